@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Beeper.h"
+#include "platform/Clock.h"
+#include "platform/FileDialogService.h"
+#include "platform/HelpViewer.h"
+#include "platform/InputBoxService.h"
+#include "platform/MessageBoxService.h"
+#include "platform/RandomSource.h"
+
+// Everything the program asks of its platform, handed to whoever needs it.
+struct Platform
+{
+    MessageBoxService &messages;
+    InputBoxService &input;
+    FileDialogService &files;
+    HelpViewer &help;
+    Beeper &beeper;
+    Clock &clock;
+    RandomSource &random;
+};

@@ -1,0 +1,27 @@
+#include "platform/RandomSource.h"
+
+#include <chrono>
+
+namespace {
+double uniform(std::mt19937_64 &engine)
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+}
+}
+
+void ClockSeededRandom::seedFromClock()
+{
+    const auto ticks = static_cast<quint64>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::seed_seq seq{ticks, ticks >> 32, ++m_seedCount};
+    m_engine.seed(seq);
+}
+
+double ClockSeededRandom::nextUniform()
+{
+    return uniform(m_engine);
+}
+
+double SeededRandom::nextUniform()
+{
+    return uniform(m_engine);
+}

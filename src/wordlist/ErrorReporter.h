@@ -1,0 +1,22 @@
+#pragma once
+
+#include "wordlist/Failure.h"
+
+#include <QString>
+
+class MessageBoxService;
+
+inline const QString ProgramTitle = QStringLiteral("Wendle Hangman");
+
+// The error report: five lines, each ended by a carriage return, in a plain message box.
+class ErrorReporter
+{
+public:
+    explicit ErrorReporter(MessageBoxService &messages) : m_messages(messages) {}
+
+    void ReportError(const QString &label, const Failure &failure);
+    static QString reportText(const QString &label, const Failure &failure);
+
+private:
+    MessageBoxService &m_messages;
+};

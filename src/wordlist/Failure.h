@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+// A trapped failure: a number and a description, as the error report shows them.
+struct Failure
+{
+    int number = 0;
+    QString description;
+
+    // The numbers callers test for.
+    static constexpr int FileNotFound = 53;
+    static constexpr int DialogCancelled = 32755;
+    // The rest follow the old numbering users may know from error reports.
+    static constexpr int DeviceIoError = 57;
+    static constexpr int FileAlreadyExists = 58;
+    static constexpr int DiskFull = 61;
+    static constexpr int PermissionDenied = 70;
+    static constexpr int PathFileAccessError = 75;
+    static constexpr int CannotStoreText = 93;
+    static constexpr int TooManyRecords = 94;
+
+    static Failure fromFile(const QFileDevice &file);
+    static Failure fromFileError(QFileDevice::FileError error, const QString &detail);
+};

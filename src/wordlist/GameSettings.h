@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class SettingsStore;
+
+// The four remembered values, read once at load and written once at exit.
+struct GameSettings
+{
+    QString Words;         // the current list's path; empty = none
+    bool ShowHints = true;
+    qint16 Guesses = 1;    // as stored; the game clamps it when it takes effect
+    bool Keyboard = true;
+
+    // Read in the fixed order Words, ShowHints, Guesses, Keyboard; a value of the wrong form gives its default.
+    static GameSettings read(SettingsStore &store);
+    // Writes all four in the same order; a failed write is passed over.
+    void write(SettingsStore &store) const;
+};
+
+// One row per setting: where it lives and what it is when absent.
+struct SettingKey
+{
+    const char *section;
+    const char *key;
+    const char *defaultText;
+};
+
+namespace SettingKeys {
+inline constexpr SettingKey Words{"Files", "Words", ""};
+inline constexpr SettingKey ShowHints{"Settings", "ShowHints", "True"};
+inline constexpr SettingKey Guesses{"Settings", "Guesses", "1"};
+inline constexpr SettingKey Keyboard{"Settings", "Keyboard", "True"};
+} // namespace SettingKeys

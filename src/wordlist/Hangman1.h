@@ -1,0 +1,53 @@
+#pragma once
+
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/FileSystem.h"
+#include "wordlist/FileTable.h"
+#include "wordlist/WordIndex.h"
+#include "wordlist/WordListView.h"
+
+class MessageBoxService;
+
+// The program-wide word list state and the procedures that open, save and close lists.
+class Hangman1
+{
+public:
+    Hangman1(FileSystem &fileSystem, ErrorReporter &errors, MessageBoxService &messages);
+
+    // The windows attach themselves once they exist; until then loading touches no window.
+    void setView(WordListView *view) { m_view = view; }
+
+    QString DatabaseFile;
+    FileTable::Handle ListFileNumber = 0;
+    qint16 RecordCount = 0;
+    QString DestFile;
+    FileTable::Handle DestFileNumber = 0;
+    FileTable::Handle BackupFileNumber = 0;
+    FileTable::Handle DestBackupFileNumber = 0;
+
+    FileTable &files() { return m_files; }
+    WordListFile *currentList() const { return m_files.file(ListFileNumber); }
+    WordListFile *destinationList() const { return m_files.file(DestFileNumber); }
+    WordIndex &index() { return m_index; } // the word index of the current list
+
+    void LoadWordList();
+    void SaveDatabase();
+    void SaveDestFile();
+    void KillFile(const QString &fileName);
+    void CloseWordList(const QString &path, FileTable::Handle handle);
+    // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
+    FileTable::Handle openList(const QString &path, Failure *failure);
+
+    static inline const QString DatabaseBackup = QStringLiteral("DATABASE.BAK");
+    static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
+
+private:
+    bool compactList(const QString &path, const QString &backupName, const QString &label);
+
+    FileSystem &m_fileSystem;
+    ErrorReporter &m_errors;
+    MessageBoxService &m_messages;
+    FileTable m_files;
+    WordIndex m_index;
+    WordListView *m_view = nullptr;
+};

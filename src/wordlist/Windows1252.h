@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The one codec between list files (single-byte Windows-1252) and Qt strings.
+namespace Windows1252 {
+
+// Every byte decodes; the five bytes the code page leaves undefined map to the C1 controls of the
+// same value, so any file reads and writes back unchanged.
+QString decode(const QByteArray &bytes);
+
+// Index of the first character that has no single byte, or -1 when all of them can be stored.
+int firstUnencodable(const QString &text);
+
+// Never stores a character as something else: false and *bytes untouched when one cannot be held.
+bool encode(const QString &text, QByteArray *bytes);
+
+} // namespace Windows1252

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// One 133-byte record of a word list file: 11 bytes of word, 120 of definition, a 16-bit flag.
+struct WordEntry
+{
+    static constexpr int WordWidth = 11;
+    static constexpr int DefinitionWidth = 120;
+    static constexpr int RecordSize = 133;
+    static constexpr qint16 DeletedMark = -1;
+
+    QByteArray Word = QByteArray(WordWidth, ' ');             // always WordWidth bytes
+    QByteArray Definition = QByteArray(DefinitionWidth, ' '); // always DefinitionWidth bytes
+    qint16 Deleted = 0;
+
+    bool isLive() const { return Deleted != DeletedMark; }
+    QString wordText() const;       // display text: spaces at both ends removed
+    QString definitionText() const;
+
+    // Text cut or padded to the field widths; false (entry unchanged) when a character cannot be stored.
+    bool setText(const QString &word, const QString &definition);
+
+    QByteArray toRecord() const;
+    // Bytes the record lacks (a trailing fragment) read as spaces and a live flag.
+    static WordEntry fromRecord(const char *bytes, int available);
+};
+
+// The stored form of a text field: cut to the width, or padded with spaces up to it.
+QByteArray fieldBytes(const QByteArray &text, int width);
+// The display text of a stored field.
+QString displayText(const QByteArray &field);
+
+// Records in a file of this length: length / 133 rounded to the nearest whole number.
+qint64 recordCountOfLength(qint64 length);
+inline constexpr qint64 MaxRecordCount = 32767;

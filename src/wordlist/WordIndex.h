@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <vector>
+
+// A sorted list of (display text, record number) that list views show directly.
+class WordIndex : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    static constexpr int RecordNumberRole = Qt::UserRole;
+
+    struct Item
+    {
+        QString text;
+        qint16 recordNumber = 0;
+    };
+
+    explicit WordIndex(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    int count() const { return int(m_items.size()); }
+    const Item &at(int row) const { return m_items[size_t(row)]; }
+    const std::vector<Item> &items() const { return m_items; }
+
+    void clear();
+    // Sorted once, in one reset: no item-by-item insertion.
+    void assign(std::vector<Item> items);
+    // Returns the row the item went to, as a sorted list box reports its last added item.
+    int insert(const QString &text, qint16 recordNumber);
+    void removeAt(int row);
+
+    // Binary search of the trimmed word, probing as the old list boxes did; -1 when absent.
+    int FindWordInList(const QString &word) const;
+
+private:
+    std::vector<Item> m_items;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "wordlist/Failure.h"
+#include "wordlist/WordEntry.h"
+
+#include <QFileDevice>
+#include <memory>
+#include <optional>
+
+// An open list: records read and written by number, from 1.
+class WordListFile
+{
+public:
+    explicit WordListFile(std::unique_ptr<QFileDevice> device);
+
+    QString path() const;
+    bool isWritable() const;
+    qint64 recordCount() const;    // of the current length
+    qint64 appendPosition() const; // recordCount() + 1: a short fragment is written over
+
+    std::optional<WordEntry> read(qint64 recordNumber, Failure *failure);
+    bool write(qint64 recordNumber, const WordEntry &entry, Failure *failure);
+    // At the handle's position, which starts at record 1 and moves one record a write.
+    bool writeNext(const WordEntry &entry, Failure *failure);
+    // The whole file in one read.
+    std::optional<QByteArray> readAll(Failure *failure);
+
+private:
+    std::unique_ptr<QFileDevice> m_device;
+    qint64 m_nextRecord = 1;
+};
