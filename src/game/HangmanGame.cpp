@@ -1,0 +1,385 @@
+#include "game/HangmanGame.h"
+
+#include "platform/Platform.h"
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/Hangman1.h"
+#include "wordlist/Nearest.h"
+#include "wordlist/Pacing.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+const QString HangmanGame::NoHintText = QStringLiteral("No hint in database for this word.");
+const QString HangmanGame::TooFewWordsText = QStringLiteral(
+    "Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.");
+const QString HangmanGame::ThresholdPrompt = QStringLiteral(
+    "How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)");
+
+namespace {
+const QString LoadWordLabel = QStringLiteral("Hangman - LoadNextGameWord");
+const QString UnguessedTile = QStringLiteral("   ");
+
+// Reading from a handle that is not open, numbered as the old file routines did.
+Failure noOpenList()
+{
+    return {52, QStringLiteral("Bad file name or number")};
+}
+}
+
+HangmanGame::HangmanGame(Hangman1 &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
+                         GameView &view)
+    : m_lists(lists), m_platform(platform), m_errors(errors), m_pacing(pacing), m_view(view)
+{
+}
+
+void HangmanGame::ResetBoard()
+{
+    ++m_gameSerial;
+    m_inProgress = false;
+    hideGallows();
+    LettersFound = 0;
+    for (int i = 0; i < LetterCount; ++i)
+        setLetterEnabled(i, false);
+    clearTiles();
+    UsedWordCount = 0;
+    WrongGuesses = 0;
+}
+
+void HangmanGame::StartNewGame()
+{
+    if (m_lists.RecordCount < 2) {
+        m_platform.messages.showMessage(TooFewWordsText, ProgramTitle);
+        CurrentWord.clear();
+        ResetBoard();
+        return;
+    }
+    const quint64 serial = ++m_gameSerial;
+    m_inProgress = false;
+    hideGallows();
+    if (Guesses < 10)
+        setHintVisible(false);
+    LettersFound = 0;
+    for (int i = 0; i < LetterCount; ++i)
+        setLetterEnabled(i, true);
+    m_view.setLettersShown(true);
+    clearTiles();
+
+    if (!LoadNextGameWord()) {
+        // A list that cannot be read leaves no game to play; "Restart Game" tries again.
+        if (serial == m_gameSerial)
+            ResetBoard();
+        return;
+    }
+    if (serial != m_gameSerial)
+        return;
+
+    WordLength = qint16(qMin(CurrentWord.size(), qsizetype(TileCount)));
+    for (int i = 0; i < WordLength; ++i) {
+        const QChar cell = CurrentWord.at(i).toUpper();
+        WordLetters[size_t(i)] = cell;
+        if (cell < QLatin1Char('A') || cell > QLatin1Char('Z')) {
+            ++LettersFound;
+            m_view.setTile(i, QString(cell), cell != QLatin1Char(' '));
+        } else {
+            m_view.setTile(i, UnguessedTile, true);
+        }
+    }
+    WrongGuesses = 0;
+    m_inProgress = true;
+}
+
+bool HangmanGame::LoadNextGameWord()
+{
+    const quint64 serial = m_gameSerial;
+    bool used = true;
+    while (used) {
+        m_platform.random.seedFromClock();
+        const double r = m_platform.random.nextUniform();
+        const qint64 count = m_lists.RecordCount;
+        const qint64 n = qBound<qint64>(1, qint64(std::floor(double(count) * r)) + 1, count);
+
+        Failure failure;
+        WordListFile *list = m_lists.currentList();
+        std::optional<WordEntry> entry;
+        if (list)
+            entry = list->read(n, &failure);
+        else
+            failure = noOpenList();
+        if (!entry) {
+            // Retrying would only repeat the same report; the draw ends with no word.
+            m_errors.ReportError(LoadWordLabel, failure);
+            CurrentWord.clear();
+            CurrentDefinition.clear();
+            return false;
+        }
+        CurrentWord = entry->wordText();
+        CurrentDefinition = entry->definitionText();
+        used = WordAlreadyUsed(CurrentWord);
+        m_view.pumpEvents();
+        if (serial != m_gameSerial)
+            return false;
+    }
+    return true;
+}
+
+bool HangmanGame::WordAlreadyUsed(const QString &word)
+{
+    ++UsedWordChecks;
+    if (UsedWordChecks >= 100) {
+        for (int i = 0; i < UsedWordCount; ++i)
+            UsedWords[size_t(i)].clear();
+        UsedWordCount = 0;
+        UsedWordChecks = 0;
+    }
+    for (int i = 0; i < UsedWordCount; ++i) {
+        if (UsedWords[size_t(i)] == word)
+            return true;
+    }
+    // Only games that end lower the count, so restarting again and again on a long list fills the
+    // history; starting it afresh keeps the newest word and still avoids it in the next draws.
+    if (UsedWordCount >= HistorySize) {
+        for (QString &w : UsedWords)
+            w.clear();
+        UsedWordCount = 0;
+    }
+    UsedWords[size_t(UsedWordCount)] = word;
+    ++UsedWordCount;
+    return false;
+}
+
+void HangmanGame::startGameOnActivation()
+{
+    if (!m_lists.DatabaseFile.isEmpty())
+        StartNewGame();
+    else
+        m_view.setRestartGameEnabled(false);
+}
+
+void HangmanGame::guessLetter(int index)
+{
+    if (index < 0 || index >= LetterCount || !m_inProgress || !m_letterEnabled[size_t(index)])
+        return;
+    const quint64 serial = m_gameSerial;
+    const qint16 threshold = m_hintsEnabled ? Guesses : qint16(0);
+    setLetterEnabled(index, false);
+
+    const QChar letter(QLatin1Char(char('A' + index)));
+    bool found = false;
+    for (int p = 0; p < WordLength; ++p) {
+        if (WordLetters[size_t(p)] != letter)
+            continue;
+        m_view.setTile(p, QString(letter), true);
+        m_view.pumpEvents();
+        if (!isCurrent(serial))
+            return;
+        found = true;
+        ++LettersFound;
+        if (LettersFound >= WordLength) {
+            endGame(true);
+            return;
+        }
+    }
+
+    if (!found) {
+        const int k = WrongGuesses;
+        if (k < GallowsPartCount - 1) {
+            m_view.setGallowsPartVisible(k, true);
+            WrongGuesses = qint16(k + 1);
+            if (threshold == GallowsPartCount - 1 - k)
+                setHintVisible(true);
+        } else {
+            m_view.setGallowsPartVisible(GallowsPartCount - 1, true);
+            m_view.pumpEvents();
+            if (!isCurrent(serial))
+                return;
+            endGame(false);
+            return;
+        }
+    }
+    m_view.pumpEvents();
+}
+
+std::optional<int> HangmanGame::letterIndexOfKey(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+        return int(u - u'A');
+    if (u >= u'a' && u <= u'z')
+        return int(u - u'a');
+    return std::nullopt;
+}
+
+void HangmanGame::endGame(bool won)
+{
+    m_inProgress = false;
+    m_pacing.MarkTime();
+    m_view.fillResult(won, CurrentWord, CurrentDefinition);
+    m_pacing.DelayFromMark(ResultDelayMs);
+    m_view.showResultModal(won);
+    const qint16 count = m_lists.RecordCount;
+    if ((count > 50 && UsedWordCount >= 50) || (count <= 50 && UsedWordCount >= count))
+        UsedWordCount = 0;
+    m_view.pumpEvents();
+}
+
+void HangmanGame::hideGallows()
+{
+    for (int order = 0; order < GallowsPartCount; ++order)
+        m_view.setGallowsPartVisible(order, false);
+}
+
+void HangmanGame::clearTiles()
+{
+    for (int i = 0; i < TileCount; ++i)
+        m_view.setTile(i, UnguessedTile, false);
+}
+
+void HangmanGame::setLetterEnabled(int index, bool enabled)
+{
+    m_letterEnabled[size_t(index)] = enabled;
+    m_view.setLetterEnabled(index, enabled);
+}
+
+void HangmanGame::setHintVisible(bool visible)
+{
+    m_hintVisible = visible;
+    m_view.setHintButtonVisible(visible);
+}
+
+void HangmanGame::applyThreshold(qint16 threshold)
+{
+    Guesses = threshold;
+    if (Guesses >= 10) {
+        Guesses = 10;
+        setHintVisible(true);
+    }
+    if (Guesses <= 0) {
+        Guesses = 0;
+        setHintVisible(false);
+    }
+}
+
+void HangmanGame::setHintsEnabled(bool enabled)
+{
+    m_hintsEnabled = enabled;
+}
+
+void HangmanGame::toggleHintsEnabled()
+{
+    m_hintsEnabled = !m_hintsEnabled;
+    if (m_hintsEnabled && Guesses >= 10) {
+        Guesses = 10;
+        setHintVisible(true);
+    } else if (!m_hintsEnabled && Guesses <= 0) {
+        Guesses = 0;
+        setHintVisible(false);
+    }
+}
+
+void HangmanGame::askHintThreshold()
+{
+    enterThreshold(m_platform.input.askText(ThresholdPrompt, ProgramTitle, QString::number(Guesses)));
+}
+
+bool HangmanGame::enterThreshold(const QString &answer)
+{
+    const std::optional<double> value = parseNumber(answer);
+    if (!value)
+        return false;
+    // Beyond the 16-bit range the clamping below gives the same result as the extreme values.
+    const std::optional<qint16> rounded = nearestInt16(*value);
+    applyThreshold(rounded ? *rounded
+                           : (*value > 0 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint16>::min()));
+    return true;
+}
+
+void HangmanGame::showHint()
+{
+    m_platform.messages.showMessage(hintText(), ProgramTitle);
+}
+
+QString HangmanGame::hintText() const
+{
+    if (CurrentDefinition.isEmpty())
+        return NoHintText;
+    return blankWord(CurrentDefinition, CurrentWord);
+}
+
+QString HangmanGame::blankWord(const QString &definition, const QString &word)
+{
+    QString text = definition;
+    if (word.isEmpty())
+        return text;
+    const QString blank(word.size(), QLatin1Char('_'));
+    // The search goes on after each blanked place: searching from the place itself would find a
+    // word of "_" characters there again and never end.
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(word, from, Qt::CaseInsensitive);
+        if (at < 0)
+            break;
+        text.replace(at, word.size(), blank);
+        from = at + word.size();
+    }
+    return text;
+}
+
+std::optional<double> HangmanGame::parseNumber(const QString &text)
+{
+    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const auto isSign = [](QChar c) { return c == QLatin1Char('+') || c == QLatin1Char('-'); };
+
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && isBlank(text.at(i)))
+        ++i;
+    while (end > i && isBlank(text.at(end - 1)))
+        --end;
+
+    // Rebuilt as sign, digits and exponent without a decimal point, which strtod would take in the
+    // user's locale.
+    QByteArray number;
+    if (i < end && isSign(text.at(i)))
+        number += char(text.at(i++).unicode());
+    qsizetype digits = 0;
+    qsizetype fractionDigits = 0;
+    while (i < end && isDigit(text.at(i))) {
+        number += char(text.at(i++).unicode());
+        ++digits;
+    }
+    if (i < end && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < end && isDigit(text.at(i))) {
+            number += char(text.at(i++).unicode());
+            ++digits;
+            ++fractionDigits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+
+    // Held far beyond any double's range, so a long exponent cannot overflow the count.
+    constexpr qint64 ExponentLimit = 1000000;
+    qint64 exponent = 0;
+    if (i < end && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        ++i;
+        const bool negative = i < end && text.at(i) == QLatin1Char('-');
+        if (i < end && isSign(text.at(i)))
+            ++i;
+        const qsizetype first = i;
+        while (i < end && isDigit(text.at(i)))
+            exponent = qMin(exponent * 10 + (text.at(i++).unicode() - u'0'), ExponentLimit);
+        if (i == first)
+            return std::nullopt;
+        if (negative)
+            exponent = -exponent;
+    }
+    if (i != end)
+        return std::nullopt;
+
+    number += 'e' + QByteArray::number(exponent - fractionDigits);
+    // Out of range gives infinity or zero, which the callers clamp like any other extreme.
+    return std::strtod(number.constData(), nullptr);
+}

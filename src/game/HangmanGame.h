@@ -3,7 +3,6 @@
 #include "game/GameView.h"
 
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -43,19 +42,25 @@ public:
 
     void ResetBoard();
     void StartNewGame();
-    void LoadNextGameWord();
+    // False when no word came of it: the list could not be read (reported), or another game or
+    // ResetBoard took over while events ran.
+    bool LoadNextGameWord();
     bool WordAlreadyUsed(const QString &word);
+    // The end of an activation of the main window: a game when a list is named, else no restart.
+    void startGameOnActivation();
 
-    // A click on alphabet button index; ignored while that button is disabled.
+    // A click on alphabet button index; ignored while that button is disabled or no game is on.
     void guessLetter(int index);
     // A typed character: the alphabet index it guesses, or nothing.
     static std::optional<int> letterIndexOfKey(QChar c);
 
     // Hints.
     void applyThreshold(qint16 threshold);
-    void setHintsEnabled(bool enabled);        // restoring the stored switch: no effect on the button
-    void toggleHintsEnabled();                 // the "Enable Hints" command
-    bool enterThreshold(const QString &answer); // the "When Shown" answer; false when it changes nothing
+    void setHintsEnabled(bool enabled);         // restoring the stored switch: no effect on the button
+    void toggleHintsEnabled();                  // the "Enable Hints" command
+    void askHintThreshold();                    // the "When Shown" command
+    bool enterThreshold(const QString &answer); // its answer; false when it changes nothing
+    void showHint();                            // the Show Hint button
     QString hintText() const;
     // The definition with every case-insensitive occurrence of the word blanked; always ends.
     static QString blankWord(const QString &definition, const QString &word);
@@ -63,10 +68,15 @@ public:
     static std::optional<double> parseNumber(const QString &text);
     static const QString NoHintText;
     static const QString TooFewWordsText;
+    static const QString ThresholdPrompt;
 
 private:
+    bool isCurrent(quint64 serial) const { return m_inProgress && serial == m_gameSerial; }
     void endGame(bool won);
     void hideGallows();
+    void clearTiles();
+    void setLetterEnabled(int index, bool enabled);
+    void setHintVisible(bool visible);
 
     Hangman1 &m_lists;
     Platform &m_platform;
@@ -76,6 +86,8 @@ private:
     bool m_hintsEnabled = true;
     bool m_hintVisible = false;
     bool m_inProgress = false;
-    quint64 m_gameSerial = 0; // a guess that lets events run stops if another game started meanwhile
+    // Moves on with every new game and every ResetBoard: code that let events run checks it afterwards,
+    // since the events may have started or ended a game meanwhile.
+    quint64 m_gameSerial = 0;
     std::array<bool, LetterCount> m_letterEnabled{};
 };

@@ -1,0 +1,23 @@
+#include "wordlist/Failure.h"
+
+Failure Failure::fromFile(const QFileDevice &file)
+{
+    return fromFileError(file.error(), file.errorString());
+}
+
+Failure Failure::fromFileError(QFileDevice::FileError error, const QString &detail)
+{
+    switch (error) {
+    case QFileDevice::ResourceError:
+        return {DiskFull, QStringLiteral("Disk full (%1)").arg(detail)};
+    case QFileDevice::PermissionsError:
+        return {PermissionDenied, QStringLiteral("Permission denied (%1)").arg(detail)};
+    case QFileDevice::OpenError:
+    case QFileDevice::RenameError:
+    case QFileDevice::RemoveError:
+    case QFileDevice::CopyError:
+        return {PathFileAccessError, QStringLiteral("Path/File access error (%1)").arg(detail)};
+    default:
+        return {DeviceIoError, QStringLiteral("Device I/O error (%1)").arg(detail)};
+    }
+}

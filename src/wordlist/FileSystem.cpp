@@ -1,0 +1,87 @@
+#include "wordlist/FileSystem.h"
+
+#include "wordlist/Failure.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+void setFailure(Failure *failure, const Failure &value)
+{
+    if (failure)
+        *failure = value;
+}
+
+std::unique_ptr<QFileDevice> openFile(const QString &path, QIODevice::OpenMode mode, Failure *failure)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (file->open(mode))
+        return file;
+    setFailure(failure, Failure::fromFile(*file));
+    return nullptr;
+}
+} // namespace
+
+std::unique_ptr<QFileDevice> FileSystem::openRandomAccess(const QString &path, Failure *failure)
+{
+    if (auto file = openFile(path, QIODevice::ReadWrite, failure))
+        return file;
+    // A list the user may read but not change still opens for play.
+    if (QFileInfo::exists(path))
+        return openFile(path, QIODevice::ReadOnly, failure);
+    return nullptr;
+}
+
+std::unique_ptr<QFileDevice> FileSystem::openForReading(const QString &path, Failure *failure)
+{
+    if (!QFileInfo::exists(path)) {
+        setFailure(failure, {Failure::FileNotFound, QStringLiteral("File not found (%1)").arg(path)});
+        return nullptr;
+    }
+    return openFile(path, QIODevice::ReadOnly, failure);
+}
+
+std::unique_ptr<QFileDevice> FileSystem::openForWriting(const QString &path, Failure *failure)
+{
+    return openFile(path, QIODevice::WriteOnly | QIODevice::Truncate, failure);
+}
+
+std::unique_ptr<QSaveFile> FileSystem::openAtomic(const QString &path, Failure *failure)
+{
+    auto file = std::make_unique<QSaveFile>(path);
+    if (file->open(QIODevice::WriteOnly))
+        return file;
+    setFailure(failure, Failure::fromFile(*file));
+    return nullptr;
+}
+
+bool FileSystem::commit(QSaveFile &file, Failure *failure)
+{
+    if (file.commit())
+        return true;
+    setFailure(failure, Failure::fromFile(file));
+    return false;
+}
+
+bool FileSystem::remove(const QString &path, Failure *failure)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        setFailure(failure, {Failure::FileNotFound, QStringLiteral("File not found (%1)").arg(path)});
+        return false;
+    }
+    if (file.remove())
+        return true;
+    setFailure(failure, Failure::fromFile(file));
+    return false;
+}
+
+bool FileSystem::exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+bool FileSystem::isWritable(const QString &path)
+{
+    return QFileInfo(path).isWritable();
+}

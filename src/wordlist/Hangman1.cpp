@@ -1,0 +1,218 @@
+#include "wordlist/Hangman1.h"
+
+#include "platform/MessageBoxService.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString SaveDatabaseLabel = QStringLiteral("Hangman1 - SaveDatabase");
+const QString SaveDestFileLabel = QStringLiteral("CustomWordListEditor - SaveDestFile");
+const QString KillFileLabel = QStringLiteral("Hangman1 - KillFile");
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+Failure tooManyRecords(const QString &path, qint64 count)
+{
+    return {Failure::TooManyRecords,
+            QStringLiteral("%1 has %2 records; a word list holds at most %3").arg(path).arg(count).arg(MaxRecordCount)};
+}
+
+// The live records in their order, renumbered from 1; a trailing fragment that counts is padded out.
+QByteArray compactRecords(const QByteArray &bytes)
+{
+    const qint64 count = recordCountOfLength(bytes.size());
+    QByteArray compacted;
+    compacted.reserve(bytes.size());
+    for (qint64 n = 0; n < count; ++n) {
+        const qint64 offset = n * WordEntry::RecordSize;
+        const int available = int(qMin<qint64>(WordEntry::RecordSize, bytes.size() - offset));
+        const WordEntry entry = WordEntry::fromRecord(bytes.constData() + offset, available);
+        if (!entry.isLive())
+            continue;
+        if (available == WordEntry::RecordSize)
+            compacted.append(bytes.constData() + offset, WordEntry::RecordSize);
+        else
+            compacted.append(entry.toRecord());
+    }
+    return compacted;
+}
+} // namespace
+
+Hangman1::Hangman1(FileSystem &fileSystem, ErrorReporter &errors, MessageBoxService &messages)
+    : m_fileSystem(fileSystem), m_errors(errors), m_messages(messages)
+{
+}
+
+FileTable::Handle Hangman1::openList(const QString &path, Failure *failure)
+{
+    if (path.isEmpty()) {
+        *failure = {Failure::PathFileAccessError, QStringLiteral("No word list is named")};
+        return 0;
+    }
+    auto device = m_fileSystem.openRandomAccess(path, failure);
+    if (!device)
+        return 0;
+    auto file = std::make_unique<WordListFile>(std::move(device));
+    const qint64 count = file->recordCount();
+    if (count > MaxRecordCount) {
+        // Record numbers are 16-bit: such a list cannot be used without losing words, so it is not opened.
+        *failure = tooManyRecords(path, count);
+        return 0;
+    }
+    const FileTable::Handle handle = m_files.freeHandle();
+    m_files.attach(handle, std::move(file));
+    return handle;
+}
+
+void Hangman1::LoadWordList()
+{
+    if (m_view)
+        m_view->ResetBoard();
+
+    if (ListFileNumber != 0)
+        m_files.close(ListFileNumber);
+    Failure failure;
+    ListFileNumber = openList(DatabaseFile, &failure);
+    if (failure.number == Failure::TooManyRecords)
+        m_messages.showMessage(QStringLiteral("The word list %1 cannot be opened: it has more than %2 words. "
+                                              "It has been left as it is.")
+                                   .arg(DatabaseFile)
+                                   .arg(MaxRecordCount),
+                               ProgramTitle);
+
+    m_index.clear();
+    if (m_view)
+        m_view->clearEditorBoxes();
+
+    WordListFile *list = currentList();
+    RecordCount = list ? qint16(list->recordCount()) : 0;
+
+    if (list) {
+        if (const auto bytes = list->readAll(&failure)) {
+            std::vector<WordIndex::Item> items;
+            items.reserve(size_t(RecordCount));
+            for (qint64 n = 1; n <= RecordCount; ++n) {
+                const qint64 offset = (n - 1) * WordEntry::RecordSize;
+                const WordEntry entry = WordEntry::fromRecord(bytes->constData() + offset,
+                                                              int(qMin<qint64>(WordEntry::RecordSize, bytes->size() - offset)));
+                if (entry.isLive())
+                    items.push_back({entry.wordText(), qint16(n)});
+            }
+            m_index.assign(std::move(items));
+        }
+    }
+
+    if (m_view) {
+        if (m_index.count() > 0)
+            m_view->selectFirstIndexEntry();
+        m_view->setRestartGameEnabled(true);
+        m_view->showListPath(DatabaseFile);
+    }
+}
+
+void Hangman1::SaveDatabase()
+{
+    if (DatabaseFile.isEmpty())
+        return;
+    compactList(DatabaseFile, DatabaseBackup, BackupFileNumber, SaveDatabaseLabel);
+    LoadWordList();
+}
+
+void Hangman1::SaveDestFile()
+{
+    compactList(DestFile, DestBackup, DestBackupFileNumber, SaveDestFileLabel);
+    LoadWordList();
+}
+
+// The compacted list is written beside the list and put in its place in one rename, after the
+// pre-save list has been written to the backup: at every instant the list's name holds either the
+// old list or the complete new one, and any failure leaves the list as it was.
+bool Hangman1::compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
+                           const QString &label)
+{
+    m_files.closeAll();
+    ListFileNumber = 0;
+    DestFileNumber = 0;
+
+    Failure failure;
+    auto source = m_fileSystem.openForReading(path, &failure);
+    if (!source) {
+        m_errors.ReportError(label, failure);
+        return false;
+    }
+    WordListFile sourceList(std::move(source));
+    const auto before = sourceList.readAll(&failure);
+    if (!before) {
+        m_errors.ReportError(label, failure);
+        return false;
+    }
+    const qint64 count = recordCountOfLength(before->size());
+    if (count > MaxRecordCount) {
+        m_errors.ReportError(label, tooManyRecords(path, count));
+        return false;
+    }
+    if (!m_fileSystem.isWritable(path)) {
+        m_errors.ReportError(label, {Failure::PermissionDenied, QStringLiteral("Permission denied (%1)").arg(path)});
+        return false;
+    }
+
+    auto replacement = m_fileSystem.openAtomic(path, &failure);
+    if (!replacement) {
+        m_errors.ReportError(label, failure);
+        return false;
+    }
+    const QByteArray compacted = compactRecords(*before);
+    if (replacement->write(compacted) != compacted.size()) {
+        m_errors.ReportError(label, Failure::fromFile(*replacement));
+        replacement->cancelWriting();
+        return false;
+    }
+
+    // A list kept under the backup's own name is its own backup: deleting it first would lose it.
+    if (!sameFile(path, backupName)) {
+        KillFile(backupName);
+        auto backupDevice = m_fileSystem.openForWriting(backupName, &failure);
+        bool backedUp = false;
+        if (backupDevice) {
+            backupHandle = m_files.freeHandle();
+            m_files.attach(backupHandle, std::make_unique<WordListFile>(std::move(backupDevice)));
+            backedUp = m_files.file(backupHandle)->writeAll(*before, &failure);
+            m_files.close(backupHandle);
+            backupHandle = 0;
+        }
+        if (!backedUp) {
+            m_errors.ReportError(label, failure);
+            // A partial backup would pass for the list before the save.
+            m_fileSystem.remove(backupName, nullptr);
+            replacement->cancelWriting();
+            return false;
+        }
+    }
+
+    if (!m_fileSystem.commit(*replacement, &failure)) {
+        m_errors.ReportError(label, failure);
+        return false;
+    }
+    return true;
+}
+
+void Hangman1::KillFile(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    Failure failure;
+    if (m_fileSystem.remove(fileName, &failure) || failure.number == Failure::FileNotFound)
+        return;
+    m_errors.ReportError(KillFileLabel, failure);
+}
+
+void Hangman1::CloseWordList(const QString &path, FileTable::Handle handle)
+{
+    if (!path.isEmpty())
+        m_files.close(handle);
+}

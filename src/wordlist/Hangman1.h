@@ -42,7 +42,8 @@ public:
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
 
 private:
-    bool compactList(const QString &path, const QString &backupName, const QString &label);
+    bool compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
+                     const QString &label);
 
     FileSystem &m_fileSystem;
     ErrorReporter &m_errors;

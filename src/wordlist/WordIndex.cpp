@@ -1,0 +1,87 @@
+#include "wordlist/WordIndex.h"
+
+#include "wordlist/WordOrder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+bool itemBefore(const WordIndex::Item &a, const WordIndex::Item &b)
+{
+    return compareWords(a.text, b.text) < 0;
+}
+} // namespace
+
+WordIndex::WordIndex(QObject *parent) : QAbstractListModel(parent) {}
+
+int WordIndex::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant WordIndex::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Item &item = at(index.row());
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return item.text;
+    if (role == RecordNumberRole)
+        return int(item.recordNumber);
+    return {};
+}
+
+void WordIndex::clear()
+{
+    beginResetModel();
+    m_items.clear();
+    endResetModel();
+}
+
+void WordIndex::assign(std::vector<Item> items)
+{
+    // Stable, so equal words keep their file order.
+    std::stable_sort(items.begin(), items.end(), itemBefore);
+    beginResetModel();
+    m_items = std::move(items);
+    endResetModel();
+}
+
+int WordIndex::insert(const QString &text, qint16 recordNumber)
+{
+    const Item item{text, recordNumber};
+    const auto pos = std::upper_bound(m_items.begin(), m_items.end(), item, itemBefore);
+    const int row = int(pos - m_items.begin());
+    beginInsertRows(QModelIndex(), row, row);
+    m_items.insert(pos, item);
+    endInsertRows();
+    return row;
+}
+
+void WordIndex::removeAt(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_items.erase(m_items.begin() + row);
+    endRemoveRows();
+}
+
+int WordIndex::FindWordInList(const QString &word) const
+{
+    const QString target = trimSpaces(word);
+    int low = 0;
+    int high = count() - 1;
+    for (;;) {
+        const int middle = int(std::nearbyint((low + high) / 2.0));
+        if (high < low)
+            return -1;
+        const int order = QString::compare(target, trimSpaces(at(middle).text), Qt::CaseInsensitive);
+        if (order > 0)
+            low = middle + 1;
+        else if (order < 0)
+            high = middle - 1;
+        else
+            return middle;
+    }
+}

@@ -20,12 +20,11 @@ public:
 
     std::optional<WordEntry> read(qint64 recordNumber, Failure *failure);
     bool write(qint64 recordNumber, const WordEntry &entry, Failure *failure);
-    // At the handle's position, which starts at record 1 and moves one record a write.
-    bool writeNext(const WordEntry &entry, Failure *failure);
+    // Replaces the whole content, for a backup.
+    bool writeAll(const QByteArray &bytes, Failure *failure);
     // The whole file in one read.
     std::optional<QByteArray> readAll(Failure *failure);
 
 private:
     std::unique_ptr<QFileDevice> m_device;
-    qint64 m_nextRecord = 1;
 };

@@ -10,3 +10,6 @@ inline bool sameWord(const QString &a, const QString &b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
+
+// Spaces at both ends removed; other white space stays, as it was typed.
+QString trimSpaces(const QString &text);

@@ -1,0 +1,8 @@
+#include "platform/qt/QtBeeper.h"
+
+#include <QApplication>
+
+void QtBeeper::beep()
+{
+    QApplication::beep();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/InputBoxService.h"
+
+class QtInputBox : public InputBoxService
+{
+public:
+    QString askText(const QString &prompt, const QString &title, const QString &preset) override;
+};

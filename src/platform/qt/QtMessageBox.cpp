@@ -1,0 +1,24 @@
+#include "platform/qt/QtMessageBox.h"
+
+#include "platform/qt/ServiceWindow.h"
+
+#include <QMessageBox>
+
+namespace {
+// The program ends its message lines with a carriage return alone.
+QString withLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+}
+
+void QtMessageBox::showMessage(const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, withLineFeeds(text), QMessageBox::Ok);
+    // Words and definitions come from the user's lists and may hold anything, '<' included.
+    box.setTextFormat(Qt::PlainText);
+    markServiceWindow(&box);
+    box.exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "wordlist/Failure.h"
+#include "wordlist/FileSystem.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+// A file system that fails one chosen step of a save, to show nothing is lost whichever it is.
+class FaultyFileSystem : public FileSystem
+{
+public:
+    enum class Fault {
+        None,
+        ReadList,        // the list cannot be opened for reading
+        OpenReplacement, // the new list cannot be created
+        WriteReplacement,// the new list's write stops after failAfterBytes
+        RemoveBackup,    // the old backup cannot be deleted
+        OpenBackup,      // the backup cannot be created
+        WriteBackup,     // the backup's write stops after failAfterBytes
+        Commit,          // the new list cannot be put in place
+        ReadOnlyLists,   // every list opens read-only, as a file the user may not change
+    };
+
+    Fault fault = Fault::None;
+    qint64 failAfterBytes = 0;
+
+    std::unique_ptr<QFileDevice> openRandomAccess(const QString &path, Failure *failure) override;
+    std::unique_ptr<QFileDevice> openForReading(const QString &path, Failure *failure) override;
+    std::unique_ptr<QFileDevice> openForWriting(const QString &path, Failure *failure) override;
+    std::unique_ptr<QSaveFile> openAtomic(const QString &path, Failure *failure) override;
+    bool commit(QSaveFile &file, Failure *failure) override;
+    bool remove(const QString &path, Failure *failure) override;
+    bool isWritable(const QString &path) override;
+};

@@ -1,0 +1,104 @@
+#include "wordlist/GameSettings.h"
+#include "wordlist/SettingsStore.h"
+
+#include <QtTest>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    QString iniPath() const { return dir.filePath(QStringLiteral("Hangman.ini")); }
+
+private slots:
+    void init() { QFile::remove(iniPath()); }
+
+    void anEmptyStoreGivesTheDefaults()
+    {
+        IniSettingsStore store(iniPath());
+        const GameSettings s = GameSettings::read(store);
+        QCOMPARE(s.Words, QString());
+        QVERIFY(s.ShowHints);
+        QCOMPARE(s.Guesses, qint16(1));
+        QVERIFY(s.Keyboard);
+    }
+
+    void writesTheStoredTextsInTheirSections()
+    {
+        {
+            IniSettingsStore store(iniPath());
+            GameSettings s;
+            s.Words = QStringLiteral("/home/pupil/lists/animals, birds.DAT");
+            s.ShowHints = false;
+            s.Guesses = 10;
+            s.Keyboard = true;
+            s.write(store);
+        }
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString ini = QString::fromUtf8(file.readAll());
+        QVERIFY(ini.contains(QStringLiteral("[Files]")));
+        QVERIFY(ini.contains(QStringLiteral("[Settings]")));
+        QVERIFY(ini.contains(QStringLiteral("ShowHints=False")));
+        QVERIFY(ini.contains(QStringLiteral("Guesses=10")));
+        QVERIFY(ini.contains(QStringLiteral("Keyboard=True")));
+
+        IniSettingsStore again(iniPath());
+        const GameSettings s = GameSettings::read(again);
+        QCOMPARE(s.Words, QStringLiteral("/home/pupil/lists/animals, birds.DAT"));
+        QVERIFY(!s.ShowHints);
+        QCOMPARE(s.Guesses, qint16(10));
+    }
+
+    void anEmptyListNameIsStoredEmpty()
+    {
+        IniSettingsStore store(iniPath());
+        GameSettings s;
+        s.Words = QStringLiteral("/x.DAT");
+        s.write(store);
+        s.Words.clear();
+        s.write(store);
+        QCOMPARE(store.read(QStringLiteral("Files"), QStringLiteral("Words"), QStringLiteral("default")), QString());
+    }
+
+    void aValueOfTheWrongFormGivesItsDefault_data()
+    {
+        QTest::addColumn<QString>("showHints");
+        QTest::addColumn<QString>("guesses");
+        QTest::addColumn<bool>("hints");
+        QTest::addColumn<int>("threshold");
+        QTest::newRow("as written") << "False" << "7" << false << 7;
+        QTest::newRow("negative kept for the game to clamp") << "True" << "-3" << true << -3;
+        QTest::newRow("large kept for the game to clamp") << "True" << "15" << true << 15;
+        QTest::newRow("lower-case boolean") << "false" << "2" << true << 2;
+        QTest::newRow("numeric boolean") << "0" << "2" << true << 2;
+        QTest::newRow("text threshold") << "True" << "many" << true << 1;
+        QTest::newRow("fraction") << "True" << "2.5" << true << 1;
+        QTest::newRow("spaces") << "True" << " 4" << true << 1;
+        QTest::newRow("out of 16 bits") << "True" << "40000" << true << 1;
+        QTest::newRow("empty") << "" << "" << true << 1;
+    }
+    void aValueOfTheWrongFormGivesItsDefault()
+    {
+        QFETCH(QString, showHints);
+        QFETCH(QString, guesses);
+        QFETCH(bool, hints);
+        QFETCH(int, threshold);
+        IniSettingsStore store(iniPath());
+        store.write(QStringLiteral("Settings"), QStringLiteral("ShowHints"), showHints);
+        store.write(QStringLiteral("Settings"), QStringLiteral("Guesses"), guesses);
+        const GameSettings s = GameSettings::read(store);
+        QCOMPARE(s.ShowHints, hints);
+        QCOMPARE(int(s.Guesses), threshold);
+    }
+
+    void theUserFileLivesInTheConfigurationFolder()
+    {
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        IniSettingsStore store;
+        QCOMPARE(store.fileName(), dir.filePath(QStringLiteral("Hangman/Hangman.ini")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
