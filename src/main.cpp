@@ -1,7 +1,18 @@
+#include "Program.h"
+#include "platform/qt/QtPlatform.h"
+#include "wordlist/SettingsStore.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Hangman"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/hangman.png")));
+
+    QtPlatform platform;
+    IniSettingsStore settings;
+    Program program(platform.platform(), settings, QCoreApplication::applicationDirPath());
+    program.start();
+    return app.exec();
 }

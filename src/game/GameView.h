@@ -15,5 +15,7 @@ public:
     virtual void setRestartGameEnabled(bool enabled) = 0;
     virtual void pumpEvents() = 0;
     virtual void fillResult(bool won, const QString &word, const QString &definition) = 0;
-    virtual void showResultModal(bool won) = 0; // returns when the player has closed it
+    // Returns when the player has closed it. The activation of the main window that follows belongs to
+    // the next pumpEvents(): the history limit is applied in between.
+    virtual void showResultModal(bool won) = 0;
 };

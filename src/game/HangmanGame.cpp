@@ -5,6 +5,7 @@
 #include "wordlist/Hangman1.h"
 #include "wordlist/Nearest.h"
 #include "wordlist/Pacing.h"
+#include "wordlist/Windows1252.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,13 @@ const QString HangmanGame::ThresholdPrompt = QStringLiteral(
 namespace {
 const QString LoadWordLabel = QStringLiteral("Hangman - LoadNextGameWord");
 const QString UnguessedTile = QStringLiteral("   ");
+
+// Upper case within the lists' character set: the micro sign, whose capital is Greek, stays as it is.
+QChar listUpper(QChar c)
+{
+    const QChar upper = c.toUpper();
+    return Windows1252::firstUnencodable(QString(upper)) < 0 ? upper : c;
+}
 
 // Reading from a handle that is not open, numbered as the old file routines did.
 Failure noOpenList()
@@ -71,12 +79,10 @@ void HangmanGame::StartNewGame()
             ResetBoard();
         return;
     }
-    if (serial != m_gameSerial)
-        return;
 
     WordLength = qint16(qMin(CurrentWord.size(), qsizetype(TileCount)));
     for (int i = 0; i < WordLength; ++i) {
-        const QChar cell = CurrentWord.at(i).toUpper();
+        const QChar cell = listUpper(CurrentWord.at(i));
         WordLetters[size_t(i)] = cell;
         if (cell < QLatin1Char('A') || cell > QLatin1Char('Z')) {
             ++LettersFound;

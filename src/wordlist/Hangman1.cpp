@@ -3,6 +3,7 @@
 #include "platform/MessageBoxService.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 namespace {
 const QString SaveDatabaseLabel = QStringLiteral("Hangman1 - SaveDatabase");
@@ -31,12 +32,15 @@ QByteArray compactRecords(const QByteArray &bytes)
     for (qint64 n = 0; n < count; ++n) {
         const qint64 offset = n * WordEntry::RecordSize;
         const int available = int(qMin<qint64>(WordEntry::RecordSize, bytes.size() - offset));
-        const WordEntry entry = WordEntry::fromRecord(bytes.constData() + offset, available);
-        if (!entry.isLive())
+        if (available == WordEntry::RecordSize) {
+            // A whole record is copied as it is: only its flag is read, without building an entry.
+            const char *flag = bytes.constData() + offset + WordEntry::WordWidth + WordEntry::DefinitionWidth;
+            if (qFromLittleEndian<qint16>(flag) != WordEntry::DeletedMark)
+                compacted.append(bytes.constData() + offset, WordEntry::RecordSize);
             continue;
-        if (available == WordEntry::RecordSize)
-            compacted.append(bytes.constData() + offset, WordEntry::RecordSize);
-        else
+        }
+        const WordEntry entry = WordEntry::fromRecord(bytes.constData() + offset, available);
+        if (entry.isLive())
             compacted.append(entry.toRecord());
     }
     return compacted;

@@ -28,7 +28,7 @@ void drawPad(QPainter &p, const PadLayout &pad)
 
     for (int y = pad.firstRule; y < paper.bottom(); y += pad.ruleStep)
         p.fillRect(paper.left(), y, paper.width(), 1, teal);
-    p.fillRect(pad.margin, paper.top() + 1, 1, paper.height() - 1, red);
+    p.fillRect(pad.margin, paper.top() + 2, 1, paper.height() - 2, red);
 
     // Each ring comes up through a punched hole and curls over the top edge.
     for (int x = paper.left() + 1; x + 1 < paper.right(); x += pad.ringStep) {

@@ -4,6 +4,23 @@
 
 #include <QFileDialog>
 
+namespace {
+// "*.*" means every file on the program's home platform; Qt would skip the names without a dot.
+QStringList withEveryFileForStarDotStar(QStringList filters)
+{
+    for (QString &filter : filters) {
+        const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+        QStringList patterns = filter.mid(open + 1).chopped(1).split(QLatin1Char(' '));
+        for (QString &pattern : patterns) {
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        filter = filter.left(open + 1) + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+}
+
 OpenFileResult QtFileDialog::askOpenFileName(const OpenFileRequest &request)
 {
     QFileDialog dialog;
@@ -14,7 +31,7 @@ OpenFileResult QtFileDialog::askOpenFileName(const OpenFileRequest &request)
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
 
-    const QStringList filters = toQtNameFilters(request.filter);
+    const QStringList filters = withEveryFileForStarDotStar(toQtNameFilters(request.filter));
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(request.filterIndex - 1, filters.first()));

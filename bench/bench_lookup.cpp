@@ -1,0 +1,47 @@
+#include "GeneratedList.h"
+#include "ListState.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Lookup_FindWordInList(benchmark::State &state)
+{
+    const GeneratedList &list = GeneratedList::instance();
+    ListState program(list.path());
+    program.lists.LoadWordList();
+    const WordIndex &index = program.lists.index();
+    int found = 0;
+    for (auto _ : state) {
+        for (const QString &word : list.queries())
+            found += index.FindWordInList(word) >= 0;
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * list.queries().size());
+}
+
+// A plain binary search over the same items with the same case-insensitive comparison.
+void Lookup_Floor(benchmark::State &state)
+{
+    const GeneratedList &list = GeneratedList::instance();
+    ListState program(list.path());
+    program.lists.LoadWordList();
+    const auto &items = program.lists.index().items();
+    int found = 0;
+    for (auto _ : state) {
+        for (const QString &word : list.queries()) {
+            const auto it = std::lower_bound(items.begin(), items.end(), word, [](const WordIndex::Item &item, const QString &w) {
+                return QString::compare(item.text, w, Qt::CaseInsensitive) < 0;
+            });
+            found += it != items.end() && QString::compare(it->text, word, Qt::CaseInsensitive) == 0;
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * list.queries().size());
+}
+
+} // namespace
+
+BENCHMARK(Lookup_FindWordInList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Lookup_Floor)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "presentation/BuiltForm.h"
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/FileSystem.h"
+#include "wordlist/Hangman1.h"
+#include "wordlist/Pacing.h"
+#include "wordlist/WordListView.h"
+
+#include <QWidget>
+#include <memory>
+
+class CreateNewListWindow;
+class HangmanWindow;
+class SettingsStore;
+class WelcomeWindow;
+struct Platform;
+
+// The whole program: the shared list state, the windows, and what loading a list shows in them.
+class Program : public WordListView
+{
+public:
+    Program(Platform &platform, SettingsStore &settings, const QString &programFolder);
+    ~Program() override;
+
+    void start(); // shows the main window; its first activation takes it from there
+
+    Hangman1 &lists() { return m_lists; }
+    HangmanWindow &mainWindow() { return *m_main; }
+    WelcomeWindow &welcome() { return *m_welcome; }
+    CreateNewListWindow &createNewList() { return *m_createNewList; }
+    const BuiltForm &databaseEditor() const { return *m_editorForm; }
+
+    // WordListView
+    void ResetBoard() override;
+    void clearEditorBoxes() override;
+    void selectFirstIndexEntry() override;
+    void setRestartGameEnabled(bool enabled) override;
+    void showListPath(const QString &path) override;
+
+private:
+    FileSystem m_fileSystem;
+    ErrorReporter m_errors;
+    Hangman1 m_lists;
+    Pacing m_pacing;
+    std::unique_ptr<HangmanWindow> m_main;
+    std::unique_ptr<WelcomeWindow> m_welcome;
+    std::unique_ptr<CreateNewListWindow> m_createNewList;
+    // The word list editor's window holds the index of the current list from the first load on.
+    std::unique_ptr<QWidget> m_editorWindow;
+    std::unique_ptr<BuiltForm> m_editorForm;
+};

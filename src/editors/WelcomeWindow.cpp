@@ -1,0 +1,58 @@
+#include "editors/WelcomeWindow.h"
+
+#include "platform/Platform.h"
+#include "presentation/FormBuilder.h"
+#include "presentation/FormDefinitions.h"
+#include "wordlist/Hangman1.h"
+
+#include <QAbstractButton>
+#include <QDir>
+
+namespace {
+const QString CancelDescription = QStringLiteral("Cancel was selected.");
+}
+
+WelcomeWindow::WelcomeWindow(Hangman1 &lists, Platform &platform, QString programFolder, QWidget *parent)
+    : QDialog(parent),
+      m_lists(lists),
+      m_platform(platform),
+      m_programFolder(std::move(programFolder)),
+      m_form(buildForm(welcomeForm(), this))
+{
+    connect(m_form->control<QAbstractButton>(QStringLiteral("Command1")), &QAbstractButton::clicked, this,
+            &WelcomeWindow::Command1_Click);
+}
+
+WelcomeWindow::~WelcomeWindow() = default;
+
+QString WelcomeWindow::sampleListPath() const
+{
+    // Plain concatenation: a folder that already ends with a separator gets a second one, which is harmless here.
+    return m_programFolder + QDir::separator() + QStringLiteral("words.dat");
+}
+
+void WelcomeWindow::Command1_Click()
+{
+    const auto selected = [this](const char *name) {
+        return m_form->control<QAbstractButton>(QLatin1String(name))->isChecked();
+    };
+    if (selected("Option1")) {
+        m_lists.DatabaseFile = sampleListPath();
+        if (!m_lists.DatabaseFile.isEmpty())
+            m_lists.LoadWordList();
+    } else if (selected("Option2")) {
+        const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
+        if (chosen.cancelled) {
+            // Cancelling is reported as the dialog's failure, so the player can choose again.
+            m_platform.messages.showMessage(QStringLiteral("Welcome - ") + CancelDescription, ProgramTitle);
+            return;
+        }
+        m_lists.DatabaseFile = chosen.path;
+        if (!m_lists.DatabaseFile.isEmpty())
+            m_lists.LoadWordList();
+    } else if (selected("Option3")) {
+        if (m_showCreateNewList)
+            m_showCreateNewList();
+    }
+    hide();
+}

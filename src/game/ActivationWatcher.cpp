@@ -1,0 +1,37 @@
+#include "game/ActivationWatcher.h"
+
+#include "platform/qt/ServiceWindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+ActivationWatcher::ActivationWatcher(QWidget *mainWindow) : QObject(mainWindow), m_main(mainWindow)
+{
+    qApp->installEventFilter(this);
+}
+
+bool ActivationWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() != QEvent::WindowActivate && event->type() != QEvent::Hide) || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (!widget->isWindow() || (widget == m_main && event->type() == QEvent::Hide))
+        return false;
+    if (event->type() == QEvent::Hide) {
+        // Without a window manager nothing hands the activation back when one of our windows closes.
+        const QWidget *active = QApplication::activeWindow();
+        if (!isServiceWindow(widget) && m_main->isVisible() && (!active || active == widget))
+            m_main->activateWindow();
+        return false;
+    }
+    if (widget == m_main) {
+        if (m_otherWindowWasActive) {
+            m_otherWindowWasActive = false;
+            emit activated();
+        }
+    } else if (!isServiceWindow(widget)) {
+        m_otherWindowWasActive = true;
+    }
+    return false;
+}

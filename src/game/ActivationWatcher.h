@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Tells when the main window becomes active after another of the program's own windows was:
+// coming back from a dialog service (message, input, file dialog, help) or another program is no
+// activation. The first activation of the main window always counts.
+class ActivationWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ActivationWatcher(QWidget *mainWindow);
+
+    // Windows that were active until now no longer count towards the next activation.
+    void forgetOtherWindows() { m_otherWindowWasActive = false; }
+
+signals:
+    void activated();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_main;
+    bool m_otherWindowWasActive = true;
+};

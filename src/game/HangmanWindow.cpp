@@ -1,0 +1,241 @@
+#include "game/HangmanWindow.h"
+
+#include "game/ActivationWatcher.h"
+#include "platform/Platform.h"
+#include "presentation/ClickableLabel.h"
+#include "presentation/FormBuilder.h"
+#include "presentation/FormDefinitions.h"
+#include "presentation/GallowsPart.h"
+#include "presentation/GallowsPicture.h"
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/GameSettings.h"
+#include "wordlist/Hangman1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+HangmanWindow::HangmanWindow(Hangman1 &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
+                             SettingsStore &settings)
+    : m_lists(lists),
+      m_platform(platform),
+      m_settings(settings),
+      m_form(buildForm(hangmanForm(), this)),
+      m_game(lists, platform, errors, pacing, *this),
+      m_congrats(std::make_unique<ResultWindow>(congratsForm(), this)),
+      m_sorry(std::make_unique<ResultWindow>(sorryForm(), this))
+{
+    setWindowTitle(ProgramTitle);
+    Tilepaper();
+    connectControls();
+    loadSettings();
+    qApp->installEventFilter(this);
+    m_activation = new ActivationWatcher(this);
+    // Queued: the activation may show modal windows, which must not run inside the activation event.
+    connect(m_activation, &ActivationWatcher::activated, this, &HangmanWindow::onActivated, Qt::QueuedConnection);
+}
+
+HangmanWindow::~HangmanWindow() = default;
+
+void HangmanWindow::connectControls()
+{
+    for (int i = 0; i < HangmanGame::LetterCount; ++i) {
+        auto *button = m_form->control<ClickableLabel>(QStringLiteral("Label1"), i);
+        connect(button, &ClickableLabel::clicked, this, [this, i] { handle([this, i] { m_game.guessLetter(i); }); });
+    }
+    connect(m_form->control<QAbstractButton>(QStringLiteral("HintButton")), &QAbstractButton::clicked, this,
+            [this] { m_game.showHint(); });
+
+    const auto onMenu = [this](const char *name, std::function<void()> command) {
+        connect(m_form->action(QLatin1String(name)), &QAction::triggered, this, [this, command] { handle(command); });
+    };
+    onMenu("BeginGameMenu", [this] { m_game.StartNewGame(); });
+    onMenu("SelectDatabaseMenu", [this] { selectWordList(); });
+    onMenu("CreateNewMenu", [this] {
+        if (m_showCreateNewList)
+            m_showCreateNewList();
+    });
+    onMenu("HintsEnabledMenu", [this] {
+        m_game.toggleHintsEnabled();
+        m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(m_game.hintsEnabled());
+    });
+    onMenu("WhenShownMenu", [this] { m_game.askHintThreshold(); });
+    onMenu("ExitMenu", [this] { close(); });
+    onMenu("HowToPlayMenu", [this] { m_platform.help.showContents(HelpFileName); });
+    onMenu("HelpTopicsMenu", [this] { m_platform.help.showKeywordSearch(HelpFileName); });
+    onMenu("TechSupportMenu", [this] { m_platform.help.showContext(HelpFileName, 22); });
+}
+
+void HangmanWindow::loadSettings()
+{
+    const GameSettings stored = GameSettings::read(m_settings);
+    m_lists.DatabaseFile = stored.Words;
+    m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(stored.ShowHints);
+    m_game.setHintsEnabled(stored.ShowHints);
+    m_game.applyThreshold(stored.Guesses);
+    m_form->action(QStringLiteral("EnableKeyboardMenu"))->setChecked(stored.Keyboard);
+    m_firstActivation = true;
+}
+
+void HangmanWindow::SaveGameSettings()
+{
+    GameSettings current;
+    current.Words = m_lists.DatabaseFile;
+    current.ShowHints = m_form->action(QStringLiteral("HintsEnabledMenu"))->isChecked();
+    current.Guesses = m_game.Guesses;
+    current.Keyboard = keyboardGuessing();
+    current.write(m_settings);
+}
+
+bool HangmanWindow::keyboardGuessing() const
+{
+    return m_form->action(QStringLiteral("EnableKeyboardMenu"))->isChecked();
+}
+
+void HangmanWindow::Tilepaper()
+{
+    // A texture brush tiles the pattern row by row from the top left, and again after every resize.
+    QPalette palette = m_form->client()->palette();
+    palette.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/pictures/tile.png"))));
+    m_form->client()->setPalette(palette);
+    m_form->client()->setAutoFillBackground(true);
+}
+
+void HangmanWindow::handle(const std::function<void()> &action)
+{
+    ++m_busy;
+    action();
+    --m_busy;
+    if (m_busy == 0 && m_activationPending) {
+        m_activationPending = false;
+        runActivation();
+    }
+}
+
+void HangmanWindow::onActivated()
+{
+    if (m_busy > 0)
+        m_activationPending = true;
+    else
+        runActivation();
+}
+
+void HangmanWindow::runActivation()
+{
+    ++m_busy;
+    showListPath(m_lists.DatabaseFile);
+    if (m_firstActivation) {
+        if (!m_lists.DatabaseFile.isEmpty())
+            m_lists.LoadWordList();
+        else if (m_showWelcome)
+            m_showWelcome();
+        m_game.ResetBoard();
+        m_firstActivation = false;
+    }
+    m_game.startGameOnActivation();
+    --m_busy;
+    // The windows this activation showed (the Welcome window) are behind it now.
+    m_activation->forgetOtherWindows();
+    m_activationPending = false;
+}
+
+void HangmanWindow::selectWordList()
+{
+    m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
+    m_lists.DatabaseFile.clear();
+    setRestartGameEnabled(false);
+    m_game.ResetBoard();
+    const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
+    if (chosen.cancelled) {
+        showListPath(m_lists.DatabaseFile);
+        return;
+    }
+    m_lists.DatabaseFile = chosen.path;
+    m_lists.LoadWordList();
+    if (!m_lists.DatabaseFile.isEmpty())
+        m_game.StartNewGame();
+}
+
+void HangmanWindow::showListPath(const QString &path)
+{
+    m_form->control<QLabel>(QStringLiteral("DatabaseLabel"))->setText(path);
+}
+
+void HangmanWindow::setTile(int position, const QString &caption, bool visible)
+{
+    QLabel *tile = m_form->control<QLabel>(QStringLiteral("Letter"), position);
+    tile->setText(caption);
+    tile->setVisible(visible);
+}
+
+void HangmanWindow::setLetterEnabled(int index, bool enabled)
+{
+    m_form->control<QWidget>(QStringLiteral("Label1"), index)->setEnabled(enabled);
+}
+
+void HangmanWindow::setLettersShown(bool shown)
+{
+    for (int i = 0; i < HangmanGame::LetterCount; ++i)
+        m_form->control<QWidget>(QStringLiteral("Label1"), i)->setVisible(shown);
+}
+
+void HangmanWindow::setGallowsPartVisible(int order, bool visible)
+{
+    m_form->control<GallowsPicture>(QStringLiteral("Picture1"))->part(order)->setVisible(visible);
+}
+
+void HangmanWindow::setHintButtonVisible(bool visible)
+{
+    QWidget *button = m_form->control<QWidget>(QStringLiteral("HintButton"));
+    button->setVisible(visible);
+    if (visible)
+        button->raise(); // it stands in front of the alphabet panel
+}
+
+void HangmanWindow::setRestartGameEnabled(bool enabled)
+{
+    m_form->action(QStringLiteral("BeginGameMenu"))->setEnabled(enabled);
+}
+
+void HangmanWindow::pumpEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void HangmanWindow::fillResult(bool won, const QString &word, const QString &definition)
+{
+    resultWindow(won).fill(word, definition);
+}
+
+void HangmanWindow::showResultModal(bool won)
+{
+    resultWindow(won).exec();
+}
+
+bool HangmanWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Key preview: the window sees a typed letter before the control with the focus, which still gets it.
+    if (event->type() != QEvent::KeyPress || !keyboardGuessing() || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (widget != target || widget->window() != this)
+        return false; // the same key passed on to a parent, or typed in another window
+    const QString text = static_cast<QKeyEvent *>(event)->text();
+    if (text.size() == 1) {
+        if (const auto index = HangmanGame::letterIndexOfKey(text.at(0)))
+            handle([this, i = *index] { m_game.guessLetter(i); });
+    }
+    return false;
+}
+
+void HangmanWindow::closeEvent(QCloseEvent *event)
+{
+    SaveGameSettings();
+    m_lists.files().closeAll();
+    event->accept();
+    QCoreApplication::quit();
+}

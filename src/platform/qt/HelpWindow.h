@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/qt/HelpFile.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextBrowser;
+
+// The help viewer's window: the topics and the keyword search on the left, the topic on the right.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    void setHelpFile(const HelpFile &file);
+    void showContents();
+    void showKeywordSearch(); // no keyword given: every keyword listed, the typing goes to the search field
+    void showContext(int contextNumber);
+    void showTopic(int topic);
+    void showNotice(const QString &text); // a plain message in place of a topic
+
+private:
+    void fillKeywordList(const QString &search);
+    void showChosenKeyword();
+
+    HelpFile m_file;
+    QTabWidget *m_tabs;
+    QListWidget *m_topicList;
+    QWidget *m_searchPage;
+    QLineEdit *m_searchField;
+    QListWidget *m_keywordList;
+    QTextBrowser *m_text;
+};

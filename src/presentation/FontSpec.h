@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// A font as the form tables name it: family and size in points.
+struct FontSpec
+{
+    QString family;
+    double points = 8.25;
+    bool bold = false;
+    bool underline = false;
+};
+
+// The font of every text that names none.
+inline const FontSpec DialogFont{QStringLiteral("MS Sans Serif"), 8.25};
+
+// Sized in pixels, so that text keeps its proportion to the pixel geometry on any screen.
+int pointsToPixels(double points);
+// The designer's fonts are not on Linux: both are set in Liberation Sans, MS Sans Serif condensed.
+QString availableFamily(const QString &family);
+QFont toQFont(const FontSpec &spec);

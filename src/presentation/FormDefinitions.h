@@ -1,0 +1,13 @@
+#pragma once
+
+#include "presentation/FormDefinition.h"
+
+// The windows of the game, one definitions file each.
+const FormDefinition &hangmanForm();
+const FormDefinition &welcomeForm();
+const FormDefinition &createNewListForm();
+const FormDefinition &databaseEditorForm();
+const FormDefinition &customWordListEditorForm();
+const FormDefinition &addToDatabaseForm();
+const FormDefinition &congratsForm();
+const FormDefinition &sorryForm();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QListView>
+
+// A list box on a model that keeps its own order (sorting is the model's job). One row is selected
+// at a time; every selection, by the user or by the program, is reported by itemSelected.
+class SortedListBox : public QListView
+{
+    Q_OBJECT
+public:
+    explicit SortedListBox(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+
+    int currentRow() const; // -1 when nothing is selected
+    // A valid row is selected and reported even when it was selected already; -1 clears quietly.
+    void setCurrentRow(int row);
+    QString rowText(int row) const;
+
+signals:
+    void itemSelected(int row);
+
+private:
+    void onSelectionChanged();
+
+    bool m_selectingByProgram = false;
+    QMetaObject::Connection m_selectionConnection;
+};

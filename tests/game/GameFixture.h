@@ -1,0 +1,78 @@
+#pragma once
+
+#include "RecordingGameView.h"
+#include "game/HangmanGame.h"
+#include "support/ScriptedPlatform.h"
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/FileSystem.h"
+#include "wordlist/Hangman1.h"
+#include "wordlist/Pacing.h"
+#include "wordlist/WordEntry.h"
+
+#include <QFile>
+#include <QPair>
+#include <QTemporaryDir>
+
+// A game on a real list file in a temporary folder, with scripted services and a recording window.
+struct GameFixture
+{
+    using Words = QList<QPair<QString, QString>>; // word, definition
+
+    QTemporaryDir dir;
+    ScriptedPlatform scripted;
+    FileSystem fileSystem;
+    ErrorReporter errors{scripted};
+    Pacing pacing{scripted};
+    Hangman1 lists{fileSystem, errors, scripted};
+    RecordingGameView view;
+    HangmanGame game{lists, scripted.platform(), errors, pacing, view};
+
+    GameFixture() { view.clock = [this] { return scripted.now(); }; }
+
+    QString listPath() const { return dir.filePath(QStringLiteral("LIST.DAT")); }
+
+    void writeList(const Words &words)
+    {
+        QByteArray bytes;
+        for (const auto &w : words) {
+            WordEntry entry;
+            entry.setText(w.first, w.second);
+            bytes += entry.toRecord();
+        }
+        QFile file(listPath());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(bytes);
+    }
+
+    void loadList(const Words &words)
+    {
+        writeList(words);
+        lists.DatabaseFile = listPath();
+        lists.LoadWordList();
+    }
+
+    // The next draw takes record n.
+    void queueRecord(int n) { scripted.queueUniform((n - 0.5) / lists.RecordCount); }
+
+    void startGameWith(int recordNumber)
+    {
+        queueRecord(recordNumber);
+        game.StartNewGame();
+    }
+
+    void guess(const QString &letters)
+    {
+        for (QChar c : letters)
+            game.guessLetter(c.unicode() - u'A');
+    }
+
+    // Every letter of the word once, so the game ends won.
+    void winGame()
+    {
+        for (int i = 0; i < game.WordLength && game.inProgress(); ++i) {
+            const QChar c = game.WordLetters[size_t(i)];
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                game.guessLetter(c.unicode() - u'A');
+        }
+    }
+};

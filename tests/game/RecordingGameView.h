@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game/GameView.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+// Keeps what the rules last did to each control, a log of tile reveals and pumps, and the results.
+class RecordingGameView : public GameView
+{
+public:
+    struct Tile
+    {
+        QString caption = QStringLiteral("   ");
+        bool visible = false;
+    };
+    struct Result
+    {
+        bool won = false;
+        QString word;
+        QString definition;
+        qint64 filledAt = 0;
+        qint64 shownAt = -1; // -1 until shown
+    };
+
+    std::array<Tile, 11> tiles;
+    std::array<bool, 26> letters{};
+    std::array<bool, 10> gallows{};
+    bool lettersShown = false;
+    bool hintVisible = false;
+    bool restartEnabled = true;
+    int pumps = 0;
+    QStringList log; // "tile N C" for each caption set on a shown tile, "pump" for each pump
+    std::vector<Result> results;
+
+    std::function<qint64()> clock = [] { return qint64(0); };
+    // Runs inside the next pump only, as a click waiting in the queue would.
+    std::function<void()> onNextPump;
+    // Runs while the result window is open, as its closing would (the main window's activation).
+    std::function<void()> onResultShown;
+
+    // One character a tile: '.' hidden, '_' shown but not guessed, else its caption.
+    QString board() const
+    {
+        QString b;
+        for (const Tile &t : tiles)
+            b += !t.visible ? QChar('.') : t.caption == QStringLiteral("   ") ? QChar('_') : t.caption.at(0);
+        return b;
+    }
+    int gallowsShown() const
+    {
+        int n = 0;
+        for (bool v : gallows)
+            n += v;
+        return n;
+    }
+    int lettersEnabled() const
+    {
+        int n = 0;
+        for (bool v : letters)
+            n += v;
+        return n;
+    }
+
+    void setTile(int position, const QString &caption, bool visible) override
+    {
+        tiles[size_t(position)] = {caption, visible};
+        if (visible && caption != QStringLiteral("   "))
+            log << QStringLiteral("tile %1 %2").arg(position).arg(caption);
+    }
+    void setLetterEnabled(int index, bool enabled) override { letters[size_t(index)] = enabled; }
+    void setLettersShown(bool shown) override { lettersShown = shown; }
+    void setGallowsPartVisible(int order, bool visible) override { gallows[size_t(order)] = visible; }
+    void setHintButtonVisible(bool visible) override { hintVisible = visible; }
+    void setRestartGameEnabled(bool enabled) override { restartEnabled = enabled; }
+    void pumpEvents() override
+    {
+        ++pumps;
+        log << QStringLiteral("pump");
+        if (onNextPump) {
+            const auto handler = std::move(onNextPump);
+            onNextPump = nullptr;
+            handler();
+        }
+    }
+    void fillResult(bool won, const QString &word, const QString &definition) override
+    {
+        results.push_back({won, word, definition, clock(), -1});
+    }
+    void showResultModal(bool won) override
+    {
+        if (results.empty() || results.back().shownAt >= 0 || results.back().won != won)
+            results.push_back({won, QStringLiteral("(not filled)"), QString(), -1, -1});
+        results.back().shownAt = clock();
+        if (onResultShown)
+            onResultShown();
+    }
+};

@@ -1,0 +1,158 @@
+#include "GameFixture.h"
+
+#include <QtTest>
+
+// The hint text, the "When Shown" answer and the "Enable Hints" switch.
+class HintsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void whenShownAnswer_data();
+    void whenShownAnswer();
+    void enableHintsToggle_data();
+    void enableHintsToggle();
+    void blankWord_data();
+    void blankWord();
+    void hintMessage_data();
+    void hintMessage();
+};
+
+void HintsTest::whenShownAnswer_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("guesses");
+    QTest::addColumn<bool>("visible");
+
+    // From a threshold of 5 with the button showing.
+    QTest::newRow("spaces around") << " 3 " << 3 << true;
+    QTest::newRow("half to even, down") << "2.5" << 2 << true;
+    QTest::newRow("half to even, up") << "3.5" << 4 << true;
+    QTest::newRow("above 10") << "15" << 10 << true;
+    QTest::newRow("negative") << "-3" << 0 << false;
+    QTest::newRow("below one half") << ".49" << 0 << false;
+    QTest::newRow("sign and trailing point") << "+7." << 7 << true;
+    QTest::newRow("exponent") << "1e1" << 10 << true;
+    QTest::newRow("beyond 16 bits") << "99999" << 10 << true;
+    QTest::newRow("beyond 16 bits, negative") << "-99999" << 0 << false;
+    QTest::newRow("beyond a double") << "1E99999" << 10 << true;
+    QTest::newRow("text") << "abc" << 5 << true;
+    QTest::newRow("cancelled") << "" << 5 << true;
+    QTest::newRow("only spaces") << "   " << 5 << true;
+    QTest::newRow("exponent without digits") << "1e" << 5 << true;
+    QTest::newRow("two numbers") << "3 4" << 5 << true;
+    QTest::newRow("point alone") << "." << 5 << true;
+    QTest::newRow("sign alone") << "-" << 5 << true;
+}
+
+void HintsTest::whenShownAnswer()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, guesses);
+    QFETCH(bool, visible);
+
+    GameFixture f;
+    f.game.applyThreshold(10);
+    QVERIFY(f.game.enterThreshold(QStringLiteral("5")));
+    QVERIFY(f.view.hintVisible);
+
+    f.scripted.answerInput(answer);
+    f.game.askHintThreshold();
+    QCOMPARE(f.scripted.inputPrompts(),
+             QStringList({"How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are "
+                          "always enabled)"}));
+    QCOMPARE(f.game.Guesses, qint16(guesses));
+    QCOMPARE(f.view.hintVisible, visible);
+    QCOMPARE(f.game.hintButtonVisible(), visible);
+    QVERIFY(f.scripted.messages().empty());
+}
+
+void HintsTest::enableHintsToggle_data()
+{
+    QTest::addColumn<bool>("enabledBefore");
+    QTest::addColumn<int>("guesses");
+    QTest::addColumn<bool>("visibleBefore");
+    QTest::addColumn<bool>("visibleAfter");
+
+    QTest::newRow("on at 10 shows") << false << 10 << false << true;
+    QTest::newRow("on at 0 keeps it hidden") << false << 0 << false << false;
+    QTest::newRow("on at 5 keeps it hidden") << false << 5 << false << false;
+    QTest::newRow("off at 0 hides") << true << 0 << true << false;
+    QTest::newRow("off at 10 keeps it shown") << true << 10 << true << true;
+    QTest::newRow("off at 5 keeps it shown") << true << 5 << true << true;
+}
+
+void HintsTest::enableHintsToggle()
+{
+    QFETCH(bool, enabledBefore);
+    QFETCH(int, guesses);
+    QFETCH(bool, visibleBefore);
+    QFETCH(bool, visibleAfter);
+
+    GameFixture f;
+    if (visibleBefore)
+        f.game.applyThreshold(10);
+    f.game.Guesses = qint16(guesses);
+    f.game.setHintsEnabled(enabledBefore);
+    QCOMPARE(f.game.hintButtonVisible(), visibleBefore); // restoring the switch leaves the button alone
+
+    f.game.toggleHintsEnabled();
+    QCOMPARE(f.game.hintsEnabled(), !enabledBefore);
+    QCOMPARE(f.game.Guesses, qint16(guesses));
+    QCOMPARE(f.view.hintVisible, visibleAfter);
+    QCOMPARE(f.game.hintButtonVisible(), visibleAfter);
+}
+
+void HintsTest::blankWord_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("every case") << "A small cat; Cat food is for a cat." << "cat"
+                                << "A small ___; ___ food is for a ___.";
+    QTest::newRow("word in another case") << "CAT or Cat" << "cAt" << "___ or ___";
+    QTest::newRow("accented, other case") << QString::fromUtf8("Émile, émile") << QString::fromUtf8("émile")
+                                          << "_____, _____";
+    QTest::newRow("not present") << "A pet." << "dog" << "A pet.";
+    QTest::newRow("empty word") << "A pet." << "" << "A pet.";
+    QTest::newRow("word of underscores") << "a ___ b ____" << "___" << "a ___ b ____";
+    QTest::newRow("overlapping") << "aaa" << "aa" << "__a";
+    QTest::newRow("full length") << QString("cat ").repeated(30) << "cat" << QString("___ ").repeated(30);
+}
+
+void HintsTest::blankWord()
+{
+    QFETCH(QString, definition);
+    QFETCH(QString, word);
+    QFETCH(QString, expected);
+    QCOMPARE(HangmanGame::blankWord(definition, word), expected);
+}
+
+void HintsTest::hintMessage_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("blanked definition") << 1 << "A small ___; ___ food is for a ___.";
+    QTest::newRow("no definition") << 2 << "No hint in database for this word.";
+}
+
+void HintsTest::hintMessage()
+{
+    QFETCH(int, record);
+    QFETCH(QString, message);
+
+    GameFixture f;
+    f.loadList({{"cat", "A small cat; Cat food is for a cat."}, {"dog", ""}});
+    f.startGameWith(record);
+    f.game.showHint();
+    f.game.showHint(); // asked again: the same text, and the game goes on
+    QCOMPARE(f.scripted.messages().size(), size_t(2));
+    QCOMPARE(f.scripted.messages().back().text, message);
+    QCOMPARE(f.scripted.messages().back().title, QStringLiteral("Wendle Hangman"));
+    QCOMPARE(f.game.WrongGuesses, qint16(0));
+    QVERIFY(f.game.inProgress());
+}
+
+QTEST_GUILESS_MAIN(HintsTest)
+#include "tst_hints.moc"

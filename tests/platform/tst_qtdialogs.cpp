@@ -1,0 +1,146 @@
+#include "ModalProbe.h"
+#include "platform/qt/QtInputBox.h"
+#include "platform/qt/QtMessageBox.h"
+#include "platform/qt/ServiceWindow.h"
+
+#include <QAbstractButton>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QtTest>
+
+class TestQtDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageBoxIsPlain();
+    void messageBoxShowsEachLine_data();
+    void messageBoxShowsEachLine();
+    void inputBoxAnswers_data();
+    void inputBoxAnswers();
+    void serviceWindowMark();
+};
+
+void TestQtDialogs::messageBoxIsPlain()
+{
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QStringList buttons;
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    QString title;
+    bool modal = false, marked = false;
+    handleNextModal<QMessageBox>([&](QMessageBox *box) {
+        icon = box->icon();
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text();
+        button = box->standardButton(box->buttons().value(0));
+        title = box->windowTitle();
+        modal = box->isModal();
+        marked = isServiceWindow(box);
+        box->buttons().value(0)->click();
+    });
+    QtMessageBox().showMessage(QStringLiteral("Your word list has less than 2 words."), QStringLiteral("Wendle Hangman"));
+
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(button, QMessageBox::Ok);
+    QCOMPARE(title, QStringLiteral("Wendle Hangman"));
+    QVERIFY(modal);
+    QVERIFY(marked);
+}
+
+void TestQtDialogs::messageBoxShowsEachLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("error report") << "ERROR\r\rModule: Hangman1 - SaveDatabase\rError Number: 75\rDescription: Path/File access error\r"
+                                  << QStringList{"ERROR", "", "Module: Hangman1 - SaveDatabase", "Error Number: 75",
+                                                 "Description: Path/File access error", ""};
+    QTest::newRow("carriage return, line feed") << "one\r\ntwo" << QStringList{"one", "two"};
+    QTest::newRow("one line") << "No hint in database for this word." << QStringList{"No hint in database for this word."};
+    // A definition is the user's text, never markup.
+    QTest::newRow("angle brackets") << "A <b>bold</b> & odd definition" << QStringList{"A <b>bold</b> & odd definition"};
+}
+
+void TestQtDialogs::messageBoxShowsEachLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    handleNextModal<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        format = box->textFormat();
+        box->buttons().value(0)->click();
+    });
+    QtMessageBox().showMessage(text, QStringLiteral("Wendle Hangman"));
+
+    QCOMPARE(shown.split(QLatin1Char('\n')), lines);
+    QCOMPARE(format, Qt::PlainText);
+}
+
+void TestQtDialogs::inputBoxAnswers_data()
+{
+    QTest::addColumn<QString>("typed"); // a null string: the preset is left as it is
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("preset kept") << QString() << true << "1";
+    QTest::newRow("typed") << " 2.5 " << true << " 2.5 ";
+    QTest::newRow("emptied") << "" << true << "";
+    QTest::newRow("cancelled") << "7" << false << "";
+}
+
+void TestQtDialogs::inputBoxAnswers()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accept);
+    QFETCH(QString, answer);
+
+    const QString prompt = QStringLiteral("How many guesses remaining when hints are enabled?");
+    QString shownPrompt, title, preset;
+    bool modal = false, marked = false;
+    handleNextModal<QInputDialog>([&](QInputDialog *dialog) {
+        shownPrompt = dialog->labelText();
+        title = dialog->windowTitle();
+        preset = dialog->textValue();
+        modal = dialog->isModal();
+        marked = isServiceWindow(dialog);
+        if (!typed.isNull())
+            dialog->findChild<QLineEdit *>()->setText(typed);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    const QString result = QtInputBox().askText(prompt, QStringLiteral("Wendle Hangman"), QStringLiteral("1"));
+
+    QCOMPARE(result, answer);
+    QCOMPARE(shownPrompt, prompt);
+    QCOMPARE(title, QStringLiteral("Wendle Hangman"));
+    QCOMPARE(preset, QStringLiteral("1"));
+    QVERIFY(modal);
+    QVERIFY(marked);
+}
+
+void TestQtDialogs::serviceWindowMark()
+{
+    QWidget service;
+    markServiceWindow(&service);
+    auto *child = new QWidget(&service);
+    auto *popup = new QWidget(child, Qt::Popup);
+    QWidget programWindow;
+    auto *programChild = new QWidget(&programWindow);
+
+    QVERIFY(isServiceWindow(&service));
+    QVERIFY(isServiceWindow(child));
+    QVERIFY(isServiceWindow(popup));
+    QVERIFY(!isServiceWindow(&programWindow));
+    QVERIFY(!isServiceWindow(programChild));
+    QVERIFY(!isServiceWindow(nullptr));
+}
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"

@@ -1,0 +1,330 @@
+#include "wordlist/ListFixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+struct Run
+{
+    int exitCode = -1; // -1 also when the tool crashed or did not finish
+    QByteArray out;
+    QByteArray err;
+};
+
+bool isOneLine(const QByteArray &text)
+{
+    return text.endsWith('\n') && text.count('\n') == 1;
+}
+
+QByteArray withFlag(const QString &word, qint16 flag)
+{
+    return record(word, QStringLiteral("About ") + word, flag);
+}
+} // namespace
+
+class TestHangmanWords : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir *dir = nullptr;
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+    QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
+    QString textPath() const { return path(QStringLiteral("words.txt")); }
+
+    Run run(const QStringList &args, const QString &workingDirectory = QString()) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(workingDirectory.isEmpty() ? dir->path() : workingDirectory);
+        process.start(QStringLiteral(HANGMAN_WORDS), args);
+        Run result;
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return result;
+        result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    Run import(const QByteArray &text, const QString &list) const
+    {
+        writeBytes(textPath(), text);
+        return run({QStringLiteral("import"), textPath(), list});
+    }
+
+private slots:
+    void init() { dir = new QTemporaryDir; }
+    void cleanup() { delete dir; }
+
+    void badUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("nothing") << QStringList() << 2 << QByteArray("usage: hangman-words COMMAND") << false;
+        QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("import TEXT FILE") << false;
+        QTest::newRow("unknown command") << QStringList{"frob", "x"} << 2 << QByteArray("unknown command \"frob\"") << true;
+        QTest::newRow("file missing") << QStringList{"list"} << 2 << QByteArray("usage: hangman-words list FILE") << true;
+        QTest::newRow("list file missing") << QStringList{"import", "words.txt"} << 2
+                                           << QByteArray("usage: hangman-words import TEXT FILE") << true;
+        QTest::newRow("one too many") << QStringList{"check", "a", "b"} << 2 << QByteArray("check FILE") << true;
+    }
+    void badUsage()
+    {
+        QFETCH(QStringList, args);
+        const Run r = run(args);
+        QTEST(r.exitCode, "exitCode");
+        QVERIFY(r.out.isEmpty());
+        QFETCH(QByteArray, message);
+        QVERIFY2(r.err.contains(message), r.err);
+        QTEST(isOneLine(r.err), "oneLine");
+    }
+
+    void unreadableList_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("directory");
+        for (const char *command : {"list", "export", "check", "compact"}) {
+            QTest::addRow("%s missing", command) << QString::fromLatin1(command) << false;
+            QTest::addRow("%s directory", command) << QString::fromLatin1(command) << true;
+        }
+    }
+    void unreadableList()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, directory);
+        const QString target = path(QStringLiteral("NOPE.DAT"));
+        if (directory)
+            QVERIFY(QDir().mkdir(target));
+        const Run r = run({command, target});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(isOneLine(r.err) || command == QLatin1String("compact"), r.err);
+        QVERIFY2(r.err.contains(target.toUtf8()), r.err);
+        QCOMPARE(QFileInfo(target).isDir(), directory); // nothing was created in its place
+        QVERIFY(!QFile::exists(path(QStringLiteral("DATABASE.BAK"))));
+    }
+
+    void unreadableImport()
+    {
+        const Run missingText = run({QStringLiteral("import"), path(QStringLiteral("none.txt")), listPath()});
+        QCOMPARE(missingText.exitCode, 1);
+        QVERIFY2(isOneLine(missingText.err) && missingText.err.contains("none.txt"), missingText.err);
+        QVERIFY(!QFile::exists(listPath()));
+
+        const Run listInMissingFolder = import("cat\tA pet\n", path(QStringLiteral("no/such/LIST.DAT")));
+        QCOMPARE(listInMissingFolder.exitCode, 1);
+        QVERIFY2(isOneLine(listInMissingFolder.err) && listInMissingFolder.err.contains("cannot open"),
+                 listInMissingFolder.err);
+    }
+
+    void importCreatesTheList_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("stored");
+        const QString word11 = QStringLiteral("abcdefghijk");
+        const QString definition120(120, QLatin1Char('d'));
+        QTest::newRow("two lines") << QByteArray("cat\tA small pet\nice cream\tCold\n")
+                                   << record("cat", "A small pet") + record("ice cream", "Cold");
+        QTest::newRow("crlf, no last line end") << QByteArray("cat\tA pet\r\ndog\tAnother\r\nowl\tBird")
+                                                << record("cat", "A pet") + record("dog", "Another") + record("owl", "Bird");
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "cat\tA pet\n") << record("cat", "A pet");
+        QTest::newRow("full widths") << (word11 + QLatin1Char('\t') + definition120 + QLatin1Char('\n')).toUtf8()
+                                     << record(word11, definition120);
+        const QString accented = QStringLiteral("étééétééété"); // 11 characters, 19 bytes of UTF-8
+        QTest::newRow("accents count as one") << (accented + QStringLiteral("\t\n")).toUtf8() << record(accented, QString());
+        QTest::newRow("as typed") << QByteArray("  lead\t  spaced\tand tabbed  \n")
+                                  << record("  lead", "  spaced\tand tabbed  ");
+        QTest::newRow("empty text") << QByteArray() << QByteArray();
+    }
+    void importCreatesTheList()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, stored);
+        const Run r = import(text, listPath());
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.isEmpty(), r.err);
+        QCOMPARE(readBytes(listPath()), stored);
+        QVERIFY(QFile::exists(listPath()));
+    }
+
+    void importAppendsAtThePosition_data()
+    {
+        QTest::addColumn<int>("fragment");
+        QTest::addColumn<int>("appendedAt");
+        QTest::newRow("no fragment") << 0 << 133;
+        QTest::newRow("1-byte fragment is overwritten") << 1 << 133;
+        QTest::newRow("66-byte fragment is overwritten") << 66 << 133;
+        QTest::newRow("67-byte fragment is a record") << 67 << 266;
+    }
+    void importAppendsAtThePosition()
+    {
+        QFETCH(int, fragment);
+        QFETCH(int, appendedAt);
+        const QByteArray before = record("first") + QByteArray(fragment, 'x');
+        writeBytes(listPath(), before);
+        const Run r = import("second\tNext\n", listPath());
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray after = readBytes(listPath());
+        QCOMPARE(after.size(), appendedAt + WordEntry::RecordSize);
+        QCOMPARE(after.mid(appendedAt), record("second", "Next"));
+        QCOMPARE(after.left(qMin(appendedAt, before.size())), before.left(appendedAt));
+        const QByteArray number = QByteArray::number(appendedAt / WordEntry::RecordSize + 1);
+        QVERIFY2(r.out.contains("records " + number + " to " + number), r.out);
+    }
+
+    void accentedTextRoundTrips()
+    {
+        const QByteArray text = "caf\xC3\xA9\tcr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e \xE2\x80\x94 \xE2\x80\x9Csweet\xE2\x80\x9D \xE2\x82\xAC" "5\n";
+        QCOMPARE(import(text, listPath()).exitCode, 0);
+        const QByteArray bytes = readBytes(listPath());
+        QCOMPARE(bytes.left(11), QByteArray("caf\xE9       "));
+        QCOMPARE(bytes.mid(11, 120), QByteArray("cr\xE8me br\xFBl\xE9" "e \x97 \x93sweet\x94 \x80" "5").leftJustified(120, ' '));
+        const Run exported = run({QStringLiteral("export"), listPath()});
+        QCOMPARE(exported.exitCode, 0);
+        QCOMPARE(exported.out, text);
+    }
+
+    void importRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("badLine");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("word too long") << QByteArray("abcdefghijkl\tTwelve") << QByteArray("12 characters; at most 11");
+        QTest::newRow("definition too long") << "word\t" + QByteArray(121, 'd') << QByteArray("121 characters; at most 120");
+        QTest::newRow("emoji") << QByteArray("smile\t\xF0\x9F\x98\x80") << QByteArray("(U+1F600) cannot be stored");
+        QTest::newRow("ideograph in the word") << QByteArray("\xE4\xB8\xAD\tMiddle") << QByteArray("(U+4E2D) cannot be stored");
+        QTest::newRow("no tab") << QByteArray("word definition") << QByteArray("no tab");
+        QTest::newRow("empty line") << QByteArray() << QByteArray("no tab");
+        QTest::newRow("empty word") << QByteArray("\tA definition") << QByteArray("the word is empty");
+        QTest::newRow("word of spaces") << QByteArray("   \tA definition") << QByteArray("the word is empty");
+        QTest::newRow("Latin-1 bytes") << QByteArray("caf\xE9\tCoffee") << QByteArray("not valid UTF-8");
+    }
+    void importRefusals()
+    {
+        QFETCH(QByteArray, badLine);
+        QFETCH(QByteArray, message);
+        const QByteArray text = "good\tFine\n" + badLine + "\nafter\tFine too\n";
+        const QByteArray list = record("keep", "Kept");
+        writeBytes(listPath(), list);
+        for (const QString &target : {listPath(), path(QStringLiteral("NEW.DAT"))}) {
+            const Run r = import(text, target);
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY(r.out.isEmpty());
+            QVERIFY2(isOneLine(r.err), r.err);
+            QVERIFY2(r.err.contains("line 2: ") && r.err.contains(message) && r.err.contains("nothing was imported"),
+                     r.err);
+        }
+        QCOMPARE(readBytes(listPath()), list);
+        QVERIFY(!QFile::exists(path(QStringLiteral("NEW.DAT"))));
+    }
+
+    void importKeepsWithinTheRecordLimit()
+    {
+        const QByteArray full = record("w").repeated(32766);
+        writeBytes(listPath(), full);
+        const Run tooMany = import("one\tFirst\ntwo\tSecond\n", listPath());
+        QCOMPARE(tooMany.exitCode, 1);
+        QVERIFY2(isOneLine(tooMany.err) && tooMany.err.contains("32768") && tooMany.err.contains("at most 32767"),
+                 tooMany.err);
+        QCOMPARE(readBytes(listPath()).size(), full.size());
+
+        const Run last = import("one\tFirst\n", listPath());
+        QCOMPARE(last.exitCode, 0);
+        QCOMPARE(readBytes(listPath()), full + record("one", "First"));
+    }
+
+    void listShowsEveryRecord()
+    {
+        writeBytes(listPath(), record("pear", "A fruit") + deletedRecord("fig", "Sweet") + record(" plum ", " Purple ", 1)
+                                   + record(QString(), QString()) + record("note", "Line one\r\nline two\rthree"));
+        const Run r = run({QStringLiteral("list"), listPath()});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.isEmpty(), r.err);
+        QCOMPARE(r.out, QByteArray("1\tlive\tpear\tA fruit\n"
+                                   "2\tdeleted\tfig\tSweet\n"
+                                   "3\tlive\tplum\tPurple\n"
+                                   "4\tlive\t\t\n"
+                                   "5\tlive\tnote\tLine one line two three\n"));
+    }
+
+    void exportWritesTheLiveRecords()
+    {
+        writeBytes(listPath(), record("pear", "A fruit") + deletedRecord("fig", "Sweet") + record("note", "Two\r\nlines"));
+        const Run r = run({QStringLiteral("export"), listPath()});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray("pear\tA fruit\nnote\tTwo lines\n"));
+        QVERIFY2(isOneLine(r.err) && r.err.contains("record 3"), r.err); // the line break that became a space
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("sound") << record("a") + deletedRecord("b") + record("c") << 0
+                               << QStringList{"3 records, 2 live, 1 deleted"};
+        QTest::newRow("empty") << QByteArray() << 0 << QStringList{"0 records, 0 live, 0 deleted"};
+        QTest::newRow("at the limit") << record("w").repeated(32767) << 0
+                                      << QStringList{"32767 records, 32767 live, 0 deleted"};
+        QTest::newRow("short fragment") << record("a") + QByteArray(66, ' ') << 1
+                                        << QStringList{"trailing fragment of 66 bytes: not a record; the next word "
+                                                       "added is written over it"};
+        QTest::newRow("long fragment") << record("a") + record("b").left(67) << 1
+                                       << QStringList{"trailing fragment of 67 bytes: it counts as record 2"};
+        QTest::newRow("odd flags") << withFlag("a", 0) + withFlag("b", 1) + withFlag("c", -1) + withFlag("d", 256) << 1
+                                   << QStringList{"record 2: flag 1 is neither 0 (live) nor -1 (deleted); it reads as live",
+                                                  "record 4: flag 256 is neither 0 (live) nor -1 (deleted); it reads as live"};
+        QTest::newRow("over the limit") << record("w").repeated(32768) << 1
+                                        << QStringList{"32768 records: a word list holds at most 32767, so the game "
+                                                       "will not open it"};
+    }
+    void check()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        writeBytes(listPath(), bytes);
+        const Run r = run({QStringLiteral("check"), listPath()});
+        QTEST(r.exitCode, "exitCode");
+        QStringList expected;
+        for (const QString &line : lines)
+            expected << listPath() + QStringLiteral(": ") + line;
+        QCOMPARE(QString::fromUtf8(r.out), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QVERIFY2(r.err.isEmpty(), r.err);
+        QCOMPARE(readBytes(listPath()), bytes);
+    }
+
+    void compactDropsDeletedRecordsAndBacksUp()
+    {
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("lists/work")));
+        const QString list = path(QStringLiteral("lists/LIST.DAT"));
+        const QString work = path(QStringLiteral("lists/work"));
+        const QByteArray before = record("a", "First") + deletedRecord("b") + record("c", "Third") + deletedRecord("d");
+        writeBytes(list, before);
+        const Run r = run({QStringLiteral("compact"), list}, work);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.isEmpty(), r.err);
+        QVERIFY2(r.out.contains("4 records before, 2 after"), r.out);
+        QCOMPARE(readBytes(list), record("a", "First") + record("c", "Third"));
+        QCOMPARE(readBytes(work + QStringLiteral("/DATABASE.BAK")), before);
+        QVERIFY(!QFile::exists(path(QStringLiteral("lists/DATABASE.BAK"))));
+    }
+
+    void failedCompactionExitsNonZero()
+    {
+        const QByteArray before = record("a") + deletedRecord("b");
+        writeBytes(listPath(), before);
+        // A folder in the backup's place can be neither deleted nor written.
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("DATABASE.BAK")));
+        const Run r = run({QStringLiteral("compact"), listPath()});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains("ERROR\n\nModule: Hangman1 - SaveDatabase\nError Number: "), r.err);
+        QVERIFY2(!r.err.contains('\r'), r.err);
+        QCOMPARE(readBytes(listPath()), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHangmanWords)
+#include "tst_hangman_words.moc"

@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Checks the text source of the sample word list.
+
+Each line holds one entry, word<TAB>definition. The game shows the definition
+as a hint with the word blanked out, and stores both in fixed-width Windows-1252
+fields, so the rules below keep every entry playable and every hint fair.
+
+Usage: check_words_source.py FILE
+Prints the counts on success; otherwise every problem as FILE:LINE: message,
+and exits with 1.
+"""
+
+import sys
+import unicodedata
+
+MIN_ENTRIES = 320
+WORD_LENGTH = (2, 11)
+DEFINITION_LENGTH = 120
+WORD_PUNCTUATION = " '-"
+
+# Wanted number of words in each special category, as (least, most).
+CATEGORIES = {
+    "space": (3, 5),
+    "apostrophe": (2, 4),
+    "hyphen": (2, 4),
+    "digit": (1, 3),
+    "accented": (3, 5),
+}
+
+# Windows-1252 holds these, but a teacher's plain typing does not: they come
+# from word processors and break the look of the hint.
+TYPOGRAPHIC = set("\u2018\u2019\u201a\u201b\u201c\u201d\u201e\u2013\u2014\u2026"
+                  "\u2022\u2020\u2021\u2030\u2039\u203a\u00a0\u00ad")
+
+
+def category_of(word):
+    """Names of the special categories the word belongs to."""
+    found = []
+    if " " in word:
+        found.append("space")
+    if "'" in word:
+        found.append("apostrophe")
+    if "-" in word:
+        found.append("hyphen")
+    if any(c.isdigit() for c in word):
+        found.append("digit")
+    if any(c.isalpha() and not c.isascii() for c in word):
+        found.append("accented")
+    return found
+
+
+def inflections(word):
+    """Regular forms of the word that do not contain it (cherries, knives, baking)."""
+    w = word.casefold()
+    forms = []
+    if len(w) > 2 and w.endswith("y") and w[-2] not in "aeiou":
+        forms += [w[:-1] + s for s in ("ies", "ied", "ier", "iest", "ily", "iness")]
+    if len(w) > 2 and w.endswith("e"):
+        forms += [w[:-1] + s for s in ("ing", "ion", "ation")]
+    if w.endswith("fe"):
+        forms.append(w[:-2] + "ves")
+    elif w.endswith("f"):
+        forms.append(w[:-1] + "ves")
+    return forms
+
+
+def bad_characters(text):
+    """Characters that Windows-1252 cannot hold, typographic marks, controls."""
+    bad = []
+    for c in text:
+        if c in TYPOGRAPHIC or unicodedata.category(c).startswith("C"):
+            bad.append(c)
+            continue
+        try:
+            c.encode("cp1252")
+        except UnicodeEncodeError:
+            bad.append(c)
+    return bad
+
+
+def describe(chars):
+    return ", ".join("U+%04X %r" % (ord(c), c) for c in dict.fromkeys(chars))
+
+
+def check_word(word):
+    problems = []
+    if not WORD_LENGTH[0] <= len(word) <= WORD_LENGTH[1]:
+        problems.append("word %r is %d long, not %d to %d characters"
+                        % (word, len(word), WORD_LENGTH[0], WORD_LENGTH[1]))
+    if word != word.strip():
+        problems.append("word %r has spaces at an end" % word)
+    if "  " in word:
+        problems.append("word %r has two spaces in a row" % word)
+    odd = [c for c in word if not (c.isalnum() or c in WORD_PUNCTUATION)]
+    if odd:
+        problems.append("word %r holds characters other than letters, digits, "
+                        "space, apostrophe and hyphen: %s" % (word, describe(odd)))
+    if not any(c.isalpha() for c in word):
+        problems.append("word %r has no letter to guess" % word)
+    return problems
+
+
+def check_definition(word, definition):
+    problems = []
+    if not definition:
+        return ["definition is empty"]
+    if len(definition) > DEFINITION_LENGTH:
+        problems.append("definition has %d characters, more than %d"
+                        % (len(definition), DEFINITION_LENGTH))
+    if definition != definition.strip():
+        problems.append("definition has spaces at an end")
+    if not definition[0].isupper():
+        problems.append("definition does not start with a capital letter")
+    if not definition.endswith("."):
+        problems.append("definition does not end with a full stop")
+    body = definition[:-1]
+    for i, c in enumerate(body):
+        between_digits = (c == "." and 0 < i < len(body) - 1
+                          and body[i - 1].isdigit() and body[i + 1].isdigit())
+        if c in ".!?" and not between_digits:
+            problems.append("definition is more than one sentence (%r at column %d)"
+                            % (c, i + 1))
+            break
+    folded = definition.casefold()
+    if word.casefold() in folded:
+        problems.append("definition contains the word %r" % word)
+    for form in inflections(word):
+        if form in folded:
+            problems.append("definition gives the word away as %r" % form)
+    return problems
+
+
+def check_lines(lines):
+    """Problems as (line number, message), the entries as (line number, word)."""
+    problems = []
+    entries = []
+    first_line_of = {}
+    for number, line in enumerate(lines, start=1):
+        def report(message):
+            problems.append((number, message))
+
+        if "\r" in line:
+            report("carriage return in line (save with Unix line ends)")
+            line = line.replace("\r", "")
+        if not line.strip():
+            report("blank line")
+            continue
+        if line.count("\t") != 1:
+            report("expected word<TAB>definition, found %d tabs" % line.count("\t"))
+            continue
+        bad = bad_characters(line.replace("\t", ""))
+        if bad:
+            report("characters not allowed in Windows-1252 text: %s" % describe(bad))
+        word, definition = line.split("\t")
+        for message in check_word(word) + check_definition(word, definition):
+            report(message)
+        key = word.casefold()
+        if key in first_line_of:
+            report("word %r already on line %d" % (word, first_line_of[key]))
+        else:
+            first_line_of[key] = number
+            entries.append((number, word))
+    return problems, entries
+
+
+def count_entries(words):
+    counts = {name: 0 for name in CATEGORIES}
+    lengths = {"2-3": 0, "4-8": 0, "9-11": 0}
+    capitalised = 0
+    for word in words:
+        for name in category_of(word):
+            counts[name] += 1
+        if len(word) <= 3:
+            lengths["2-3"] += 1
+        elif len(word) <= 8:
+            lengths["4-8"] += 1
+        else:
+            lengths["9-11"] += 1
+        if any(c.isupper() for c in word):
+            capitalised += 1
+    return counts, lengths, capitalised
+
+
+def check_counts(words):
+    """File-wide problems: size, special categories, spread of lengths, case."""
+    problems = []
+    total = len(words)
+    if total < MIN_ENTRIES:
+        problems.append("%d entries, fewer than %d" % (total, MIN_ENTRIES))
+    counts, lengths, capitalised = count_entries(words)
+    for name, (least, most) in CATEGORIES.items():
+        if not least <= counts[name] <= most:
+            problems.append("words with %s: %d, wanted %d to %d"
+                            % (name, counts[name], least, most))
+    if total:
+        if lengths["4-8"] * 2 < total:
+            problems.append("only %d words of 4 to 8 characters, fewer than half"
+                            % lengths["4-8"])
+        if lengths["9-11"] * 10 < total:
+            problems.append("only %d words of 9 to 11 characters, fewer than a tenth"
+                            % lengths["9-11"])
+        if lengths["2-3"] < 1 or lengths["2-3"] * 20 > total:
+            problems.append("words of 2 or 3 characters: %d, wanted a few (1 to 5%%)"
+                            % lengths["2-3"])
+        if capitalised * 20 > total:
+            problems.append("words with capitals: %d, wanted almost all lower case"
+                            % capitalised)
+    return problems
+
+
+def summary(words):
+    counts, lengths, capitalised = count_entries(words)
+    parts = ["%d entries" % len(words)]
+    parts += ["%d with %s" % (counts[name], name) for name in CATEGORIES]
+    parts += ["%d of length %s" % (n, span) for span, n in lengths.items()]
+    parts.append("%d capitalised" % capitalised)
+    return ", ".join(parts)
+
+
+def main(argv):
+    if len(argv) != 2:
+        print("usage: %s FILE" % argv[0], file=sys.stderr)
+        return 2
+    path = argv[1]
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError as error:
+        print("%s: %s" % (path, error.strerror), file=sys.stderr)
+        return 2
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError as error:
+        line = data[:error.start].count(b"\n") + 1
+        print("%s:%d: not UTF-8 (byte 0x%02X)" % (path, line, data[error.start]),
+              file=sys.stderr)
+        return 1
+
+    problems = []
+    if text.startswith("\ufeff"):
+        problems.append((1, "byte order mark at the start"))
+        text = text[1:]
+    lines = text.split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    line_problems, entries = check_lines(lines)
+    problems += line_problems
+    words = [word for _, word in entries]
+    file_problems = check_counts(words)
+
+    for number, message in problems:
+        print("%s:%d: %s" % (path, number, message), file=sys.stderr)
+    for message in file_problems:
+        print("%s: %s" % (path, message), file=sys.stderr)
+    if problems or file_problems:
+        return 1
+    print("%s: %s" % (path, summary(words)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,80 @@
+#include "ImportText.h"
+
+#include "wordlist/Windows1252.h"
+#include "wordlist/WordOrder.h"
+
+#include <QList>
+#include <QStringDecoder>
+
+namespace {
+QString describeCharacter(const QString &text, int at)
+{
+    char32_t code = text.at(at).unicode();
+    int length = 1;
+    if (text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+        code = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+        length = 2;
+    }
+    const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("\"%1\" (U+%2)").arg(text.mid(at, length), hex);
+}
+
+// Empty when the line fits; *entry is filled only then.
+QString problemOf(const QByteArray &bytes, WordEntry *entry)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString line = decoder(bytes);
+    if (decoder.hasError())
+        return QStringLiteral("not valid UTF-8");
+    const int tab = line.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return QStringLiteral("no tab between the word and its definition");
+    const QString word = line.left(tab);
+    const QString definition = line.mid(tab + 1);
+    if (trimSpaces(word).isEmpty())
+        return QStringLiteral("the word is empty");
+    if (const int at = Windows1252::firstUnencodable(line); at >= 0)
+        return QStringLiteral("%1 cannot be stored in a word list (Windows-1252)").arg(describeCharacter(line, at));
+    // Every character left is a single UTF-16 unit, so sizes count characters.
+    if (word.size() > WordEntry::WordWidth)
+        return QStringLiteral("the word \"%1\" has %2 characters; at most %3 fit")
+            .arg(word)
+            .arg(word.size())
+            .arg(WordEntry::WordWidth);
+    if (definition.size() > WordEntry::DefinitionWidth)
+        return QStringLiteral("the definition of \"%1\" has %2 characters; at most %3 fit")
+            .arg(word)
+            .arg(definition.size())
+            .arg(WordEntry::DefinitionWidth);
+    entry->setText(word, definition);
+    return QString();
+}
+} // namespace
+
+ImportText ImportText::parse(const QByteArray &utf8)
+{
+    QByteArray text = utf8;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.last().isEmpty()) // the line end of the last line, or an empty text
+        lines.removeLast();
+
+    ImportText result;
+    result.entries.reserve(size_t(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        WordEntry entry;
+        const QString problem = problemOf(line, &entry);
+        if (!problem.isEmpty()) {
+            result.errorLine = i + 1;
+            result.error = problem;
+            result.entries.clear();
+            return result;
+        }
+        result.entries.push_back(entry);
+    }
+    return result;
+}

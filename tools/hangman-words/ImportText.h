@@ -1,0 +1,17 @@
+#pragma once
+
+#include "wordlist/WordEntry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// The word<TAB>definition lines of a UTF-8 text, each checked to fit a record exactly as written.
+struct ImportText
+{
+    std::vector<WordEntry> entries; // empty when a line does not fit
+    int errorLine = 0;              // 1-based line of the first line that does not fit
+    QString error;
+
+    static ImportText parse(const QByteArray &utf8);
+};
