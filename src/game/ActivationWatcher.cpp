@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 ActivationWatcher::ActivationWatcher(QWidget *mainWindow) : QObject(mainWindow), m_main(mainWindow)
@@ -20,9 +21,14 @@ bool ActivationWatcher::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::Hide) {
         // Without a window manager nothing hands the activation back when one of our windows closes.
-        const QWidget *active = QApplication::activeWindow();
-        if (!isServiceWindow(widget) && m_main->isVisible() && (!active || active == widget))
-            m_main->activateWindow();
+        // Asked once the hiding is complete, as the platform may still be deactivating the window.
+        if (!isServiceWindow(widget)) {
+            QTimer::singleShot(0, m_main, [main = m_main] {
+                const QWidget *active = QApplication::activeWindow();
+                if (main->isVisible() && (!active || !active->isVisible()))
+                    main->activateWindow();
+            });
+        }
         return false;
     }
     if (widget == m_main) {

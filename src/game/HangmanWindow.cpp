@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 HangmanWindow::HangmanWindow(Hangman1 &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
                              SettingsStore &settings)
@@ -34,8 +35,7 @@ HangmanWindow::HangmanWindow(Hangman1 &lists, Platform &platform, ErrorReporter 
     loadSettings();
     qApp->installEventFilter(this);
     m_activation = new ActivationWatcher(this);
-    // Queued: the activation may show modal windows, which must not run inside the activation event.
-    connect(m_activation, &ActivationWatcher::activated, this, &HangmanWindow::onActivated, Qt::QueuedConnection);
+    connect(m_activation, &ActivationWatcher::activated, this, &HangmanWindow::onActivated);
 }
 
 HangmanWindow::~HangmanWindow() = default;
@@ -117,10 +117,13 @@ void HangmanWindow::handle(const std::function<void()> &action)
 
 void HangmanWindow::onActivated()
 {
-    if (m_busy > 0)
-        m_activationPending = true;
-    else
-        runActivation();
+    // Run from the event loop: the activation may show modal windows, which must not run inside the
+    // activation event. An activation that a running one makes moot is dropped by clearing the flag.
+    m_activationPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_busy == 0 && m_activationPending)
+            runActivation();
+    });
 }
 
 void HangmanWindow::runActivation()

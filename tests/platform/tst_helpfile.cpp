@@ -21,6 +21,7 @@ const QString Sample = QStringLiteral(
     "Guess letters.\r\n"
     "@topic Technical Support\n"
     "@context 22\n"
+    "@context none\n"
     "@keywords settings;; ; backups \n"
     "@future directive\n"
     "Settings live in a file.\n"
@@ -113,7 +114,7 @@ void TestHelpFile::malformedInputStillParses_data()
     QTest::newRow("empty keywords") << "@topic A\n@keywords\n@keywords ;;\n" << 1;
     QTest::newRow("open markup") << "@topic A\n[[B\n**bold\n[[]]\n- \n## \n##" << 1;
     QTest::newRow("byte order mark") << QString(QChar(0xFEFF)) + "@topic A\n" << 1;
-    QTest::newRow("old Mac line ends") << "@topic A\r@topic B\r" << 1;
+    QTest::newRow("old Mac line ends") << "@topic A\r@topic B\r" << 2;
     QTest::newRow("binary") << QString::fromUtf8(QByteArray("\x00\xff\xfe@topic\x01\n\x80\x81@@@\n", 16)) << 0;
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -37,34 +38,33 @@ HelpFile HelpFile::parse(const QString &text)
     if (content.startsWith(QChar(0xFEFF)))
         content.remove(0, 1);
 
-    HelpTopic *topic = nullptr;
-    const QStringList lines = content.split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = content.split(lineEnd);
+    for (const QString &line : lines) {
         const std::optional<Directive> directive = directiveOf(line);
-        if (!directive) {
-            if (topic)
-                topic->body << line;
-            continue;
-        }
-        if (directive->name == QLatin1String("topic")) {
+        if (directive && directive->name == QLatin1String("topic")) {
             const QString title = directive->argument.isEmpty() ? QStringLiteral("Untitled topic") : directive->argument;
             file.m_topics.push_back(HelpTopic{title, 0, {}, {}});
-            topic = &file.m_topics.back();
-        } else if (!topic) {
-            if (directive->name == QLatin1String("title"))
+            continue;
+        }
+        if (file.m_topics.empty()) {
+            if (directive && directive->name == QLatin1String("title"))
                 file.m_title = directive->argument;
+            continue;
+        }
+        HelpTopic &topic = file.m_topics.back();
+        if (!directive) {
+            topic.body << line;
         } else if (directive->name == QLatin1String("context")) {
-            topic->contextNumber = contextNumberOf(directive->argument);
+            if (const int number = contextNumberOf(directive->argument); number > 0)
+                topic.contextNumber = number;
         } else if (directive->name == QLatin1String("keywords")) {
             for (const QString &keyword : directive->argument.split(QLatin1Char(';'))) {
-                if (!keyword.trimmed().isEmpty())
-                    topic->keywords << keyword.trimmed();
+                if (const QString trimmed = keyword.trimmed(); !trimmed.isEmpty())
+                    topic.keywords << trimmed;
             }
-        } else if (directive->name == QLatin1String("contents")) {
-            if (file.m_contents < 0)
-                file.m_contents = static_cast<int>(file.m_topics.size()) - 1;
+        } else if (directive->name == QLatin1String("contents") && file.m_contents < 0) {
+            file.m_contents = static_cast<int>(file.m_topics.size()) - 1;
         }
     }
     if (file.m_contents < 0 && !file.m_topics.empty())
@@ -74,6 +74,8 @@ HelpFile HelpFile::parse(const QString &text)
 
 std::optional<HelpFile> HelpFile::read(const QString &path)
 {
+    if (path.isEmpty())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-// A help file is UTF-8 text (lines end with LF or CR LF) made of topics:
+// A help file is UTF-8 text (lines end with LF, CR LF or CR) made of topics:
 //
 //   @topic How to play          starts a topic and gives its title
 //   @context 22                 its context number, a whole number above 0 (optional)

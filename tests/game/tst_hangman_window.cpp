@@ -1,0 +1,289 @@
+#include "WindowFixture.h"
+#include "editors/CreateNewListWindow.h"
+
+#include <QtTest>
+
+namespace {
+const WindowFixture::Words Fruit = {{"banana", "A long yellow fruit."}, {"kiwi", "A small furry fruit."}};
+}
+
+class TestHangmanWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        // Nothing a test left behind may answer the next test's windows.
+        for (QTimer *t : qApp->findChildren<QTimer *>())
+            delete t;
+    }
+
+    void aWonGameShowsCongratsAndStartsTheNext()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        QCOMPARE(f.tiles(), QStringLiteral("______"));
+        f.guess('A'); // three positions at once
+        QCOMPARE(f.tiles(), QStringLiteral("_A_A_A"));
+        QCOMPARE(f.game().LettersFound, qint16(3));
+        QVERIFY(!f.letterButton('A')->isEnabled());
+        f.guess('B');
+        QString shownWord;
+        QString shownDefinition;
+        f.queueRecord(2, 2);
+        f.answerModal(QStringLiteral("Congrats"), QStringLiteral("OKButton"), [&](QWidget *w) {
+            shownWord = w->findChild<QLabel *>(QStringLiteral("WordLabel"))->text();
+            shownDefinition = w->findChild<QLabel *>(QStringLiteral("DefinitionLabel"))->text();
+            QCOMPARE(f.tiles(), QStringLiteral("BANANA"));
+        });
+        const qint64 before = f.scripted.now();
+        f.guess('N');
+        QCOMPARE(shownWord, QStringLiteral("banana"));
+        QCOMPARE(shownDefinition, QStringLiteral("A long yellow fruit."));
+        QVERIFY(f.scripted.now() - before >= 2000); // the pause before the result
+        // Closing the result window activates the main window: the next game is on.
+        QVERIFY(QTest::qWaitFor([&] { return f.game().CurrentWord == QStringLiteral("kiwi"); }, 2000));
+        QCOMPARE(f.tiles(), QStringLiteral("____"));
+        QVERIFY(f.letterButton('A')->isEnabled());
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    void aLostGameShowsSorryWithTheWord()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 2));
+        for (QChar c : QStringLiteral("ZXQJBCDEF"))
+            f.guess(c);
+        QCOMPARE(f.visibleGallowsParts(), 9);
+        QVERIFY(f.game().inProgress());
+        QString shownWord;
+        f.answerModal(QStringLiteral("Sorry"), QStringLiteral("OKButton"), [&](QWidget *w) {
+            shownWord = w->findChild<QLabel *>(QStringLiteral("WordLabel"))->text();
+            QCOMPARE(f.visibleGallowsParts(), 10);
+        });
+        f.guess('G');
+        QCOMPARE(shownWord, QStringLiteral("kiwi"));
+        QVERIFY(QTest::qWaitFor([&] { return f.visibleGallowsParts() == 0 && f.game().inProgress(); }, 2000));
+    }
+
+    void typedLettersGuessOnlyWithTheKeyboardOn()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        QVERIFY(f.action("EnableKeyboardMenu")->isChecked()); // the default
+        QWindow *window = f.window().windowHandle();
+        QTest::keyClick(window, Qt::Key_N);
+        QCOMPARE(f.tiles(), QStringLiteral("__N_N_"));
+        QTest::keyClick(window, Qt::Key_1);
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(f.game().WrongGuesses, qint16(0));
+
+        f.action("EnableKeyboardMenu")->trigger();
+        QTest::keyClick(window, Qt::Key_B);
+        QCOMPARE(f.tiles(), QStringLiteral("__N_N_"));
+        QVERIFY(f.letterButton('B')->isEnabled());
+
+        f.action("EnableKeyboardMenu")->trigger();
+        QTest::keyClick(window, Qt::Key_B, Qt::ShiftModifier);
+        QCOMPARE(f.tiles(), QStringLiteral("B_N_N_"));
+        QTest::keyClick(window, Qt::Key_B); // already guessed: nothing
+        QCOMPARE(f.game().WrongGuesses, qint16(0));
+    }
+
+    void theHintButtonFollowsTheThreshold_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("hints");
+        QTest::addColumn<int>("visibleAfterWrong"); // -1: never within nine wrong guesses
+        QTest::newRow("0") << "0" << true << -1;
+        QTest::newRow("1") << "1" << true << 9;
+        QTest::newRow("9") << "9" << true << 1;
+        QTest::newRow("10") << "10" << true << 0;
+        QTest::newRow("stored 15 clamps to 10") << "15" << true << 0;
+        QTest::newRow("hints off") << "5" << false << -1;
+    }
+    void theHintButtonFollowsTheThreshold()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, hints);
+        QFETCH(int, visibleAfterWrong);
+        WindowFixture f;
+        f.remember(QStringLiteral("Settings"), QStringLiteral("Guesses"), stored);
+        f.remember(QStringLiteral("Settings"), QStringLiteral("ShowHints"), hints ? "True" : "False");
+        QVERIFY(f.startWithList(Fruit, 2));
+        QCOMPARE(f.action("HintsEnabledMenu")->isChecked(), hints);
+        int shownAt = f.hintButton()->isVisible() ? 0 : -1;
+        const QString wrong = QStringLiteral("ZXQJBCDEF");
+        for (int i = 0; i < wrong.size() && shownAt < 0; ++i) {
+            f.guess(wrong.at(i));
+            if (f.hintButton()->isVisible())
+                shownAt = i + 1;
+        }
+        QCOMPARE(shownAt, visibleAfterWrong);
+    }
+
+    void theHintBlanksTheWord()
+    {
+        WindowFixture f;
+        f.remember(QStringLiteral("Settings"), QStringLiteral("Guesses"), QStringLiteral("10"));
+        QVERIFY(f.startWithList({{"cat", "A small cat; Cat food is for a cat."}, {"dog", ""}}, 1));
+        f.click(f.hintButton());
+        QCOMPARE(f.scripted.messageTexts().last(), QStringLiteral("A small ___; ___ food is for a ___."));
+        QCOMPARE(f.scripted.messages().back().title, QStringLiteral("Wendle Hangman"));
+    }
+
+    void whenShownTakesTheAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("spaces around") << " 3 " << 3 << false;
+        QTest::newRow("half to even down") << "2.5" << 2 << false;
+        QTest::newRow("half to even up") << "3.5" << 4 << false;
+        QTest::newRow("above ten") << "15" << 10 << true;
+        QTest::newRow("negative") << "-3" << 0 << false;
+        QTest::newRow("beyond 16 bits") << "99999" << 10 << true;
+        QTest::newRow("text changes nothing") << "abc" << 1 << false;
+        QTest::newRow("cancel changes nothing") << "" << 1 << false;
+    }
+    void whenShownTakesTheAnswer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, threshold);
+        QFETCH(bool, visible);
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        f.scripted.answerInput(answer);
+        f.action("WhenShownMenu")->trigger();
+        QCOMPARE(f.scripted.inputPrompts().last(),
+                 QStringLiteral("How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"));
+        QCOMPARE(int(f.game().Guesses), threshold);
+        QCOMPARE(f.hintButton()->isVisible(), visible);
+    }
+
+    void aListOfOneWordRefusesEveryGame()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList({{"solo", "Alone."}}, 1, [] { return true; }));
+        QVERIFY(QTest::qWaitFor([&] { return !f.scripted.messages().empty(); }, 2000));
+        const QString tooFew = QStringLiteral("Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.");
+        QCOMPARE(f.scripted.messageTexts(), QStringList({tooFew}));
+        QVERIFY(f.action("BeginGameMenu")->isEnabled());
+        f.action("BeginGameMenu")->trigger();
+        QCOMPARE(f.scripted.messageTexts(), QStringList({tooFew, tooFew}));
+        QVERIFY(!f.game().inProgress());
+        QVERIFY(!f.letterButton('A')->isEnabled());
+    }
+
+    void comingBackFromAProgramWindowStartsAGameButNotFromAMessageBox()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList({{"ant", ""}, {"bee", ""}, {"cow", ""}}, 1));
+        f.guess('A');
+        QCOMPARE(f.game().LettersFound, qint16(1));
+
+        // A message box (the hint) is no activation: the game goes on.
+        f.game().applyThreshold(10);
+        f.click(f.hintButton());
+        QTest::qWait(50);
+        QCOMPARE(f.game().LettersFound, qint16(1));
+
+        // Another window of the program is: returning from it starts a new game.
+        CreateNewListWindow &other = f.program->createNewList();
+        other.show();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }));
+        f.queueRecord(2, 3);
+        other.hide();
+        QVERIFY(QTest::qWaitFor([&] { return f.game().LettersFound == 0 && f.game().CurrentWord == QStringLiteral("bee"); }, 2000));
+    }
+
+    void restartKeepsTheHistory()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList({{"ant", ""}, {"bee", ""}}, 1));
+        f.queueRecord(1, 2); // the used word is drawn again, then the other
+        f.queueRecord(2, 2);
+        f.action("BeginGameMenu")->trigger();
+        QCOMPARE(f.game().CurrentWord, QStringLiteral("bee"));
+        QCOMPARE(f.game().UsedWordCount, qint16(2));
+    }
+
+    void aFirstRunPlaysTheSampleList()
+    {
+        WindowFixture f;
+        f.writeList(QStringLiteral("words.dat"), Fruit);
+        f.answerModal(QStringLiteral("Welcome"), QStringLiteral("Command1"));
+        QVERIFY(f.start());
+        QCOMPARE(f.program->lists().DatabaseFile, f.dir.path() + QStringLiteral("/words.dat"));
+        QCOMPARE(f.label(QStringLiteral("DatabaseLabel"))->text(), f.program->lists().DatabaseFile);
+        QVERIFY(f.action("BeginGameMenu")->isEnabled());
+        QCOMPARE(f.program->databaseEditor().widget(QStringLiteral("Label4"))->property("text").toString(),
+                 f.program->lists().DatabaseFile);
+        QVERIFY(f.scripted.messages().empty());
+        // The game activates once: the Welcome window closing inside the first activation is not a second one.
+        QTest::qWait(50);
+        QCOMPARE(f.game().UsedWordCount, qint16(1));
+    }
+
+    void welcomeWithAChosenListOrCancel()
+    {
+        WindowFixture f;
+        f.writeList(QStringLiteral("MINE.DAT"), Fruit);
+        f.scripted.cancelOpenFile();
+        f.scripted.answerOpenFile(f.path(QStringLiteral("MINE.DAT")));
+        // Cancel keeps the window open with the message; the second try picks the list.
+        auto choose = [&](QWidget *w) { w->findChild<QAbstractButton *>(QStringLiteral("Option2"))->setChecked(true); };
+        f.answerModal(QStringLiteral("Welcome"), QStringLiteral("Command1"), [&](QWidget *w) {
+            choose(w);
+            f.answerModal(QStringLiteral("Welcome"), QStringLiteral("Command1"));
+        });
+        QVERIFY(f.start());
+        QCOMPARE(f.scripted.messageTexts(), QStringList({"Welcome - Cancel was selected."}));
+        QCOMPARE(f.program->lists().DatabaseFile, f.path(QStringLiteral("MINE.DAT")));
+        QCOMPARE(f.scripted.fileRequests().front().filter, WordListFilter);
+        QVERIFY(f.scripted.allAnswersUsed());
+    }
+
+    void closingTheWelcomeWindowLeavesNoList()
+    {
+        WindowFixture f;
+        f.answerModal(QStringLiteral("Welcome"), QStringLiteral("nothing"), [](QWidget *w) { w->close(); });
+        QVERIFY(f.start([&] { return !f.action("BeginGameMenu")->isEnabled() && f.program->welcome().isHidden(); }));
+        QTest::qWait(50);
+        QVERIFY(f.program->lists().DatabaseFile.isEmpty());
+        QVERIFY(!f.game().inProgress());
+        QVERIFY(f.scripted.messages().empty());
+    }
+
+    void selectWordListCancelledLeavesNoList()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        f.scripted.cancelOpenFile();
+        f.action("SelectDatabaseMenu")->trigger();
+        QCOMPARE(f.label(QStringLiteral("DatabaseLabel"))->text(), QString());
+        QVERIFY(!f.action("BeginGameMenu")->isEnabled());
+        QVERIFY(!f.game().inProgress());
+        f.window().close();
+        QCOMPARE(f.settings->read(QStringLiteral("Files"), QStringLiteral("Words"), QStringLiteral("?")), QString());
+    }
+
+    void exitSavesTheSettings()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        f.action("HintsEnabledMenu")->trigger();
+        f.action("EnableKeyboardMenu")->trigger();
+        f.scripted.answerInput(QStringLiteral("7"));
+        f.action("WhenShownMenu")->trigger();
+        f.action("ExitMenu")->trigger();
+        QCOMPARE(f.settings->read("Files", "Words", ""), f.path(QStringLiteral("LIST.DAT")));
+        QCOMPARE(f.settings->read("Settings", "ShowHints", ""), QStringLiteral("False"));
+        QCOMPARE(f.settings->read("Settings", "Guesses", ""), QStringLiteral("7"));
+        QCOMPARE(f.settings->read("Settings", "Keyboard", ""), QStringLiteral("False"));
+        QCOMPARE(f.program->lists().files().openCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestHangmanWindow)
+#include "tst_hangman_window.moc"
