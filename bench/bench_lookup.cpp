@@ -17,8 +17,8 @@ void Lookup_FindWordInList(benchmark::State &state)
         for (const QString &word : list.queries())
             found += index.FindWordInList(word) >= 0;
     }
-    benchmark::DoNotOptimize(found);
     state.SetItemsProcessed(state.iterations() * list.queries().size());
+    state.counters["hit share"] = double(found) / double(state.iterations() * list.queries().size());
 }
 
 // A plain binary search over the same items with the same case-insensitive comparison.
@@ -37,8 +37,8 @@ void Lookup_Floor(benchmark::State &state)
             found += it != items.end() && QString::compare(it->text, word, Qt::CaseInsensitive) == 0;
         }
     }
-    benchmark::DoNotOptimize(found);
     state.SetItemsProcessed(state.iterations() * list.queries().size());
+    state.counters["hit share"] = double(found) / double(state.iterations() * list.queries().size());
 }
 
 } // namespace

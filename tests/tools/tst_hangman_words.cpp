@@ -101,7 +101,8 @@ private slots:
         const Run r = run({command, target});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
-        QVERIFY2(isOneLine(r.err) || command == QLatin1String("compact"), r.err);
+        // Only a folder gets as far as the save, which reports in its own words.
+        QVERIFY2(isOneLine(r.err) || (directory && command == QLatin1String("compact")), r.err);
         QVERIFY2(r.err.contains(target.toUtf8()), r.err);
         QCOMPARE(QFileInfo(target).isDir(), directory); // nothing was created in its place
         QVERIFY(!QFile::exists(path(QStringLiteral("DATABASE.BAK"))));
