@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 // The widgets made from a form definition, found by the names of the definition.
 class BuiltForm
 {
@@ -23,8 +22,8 @@ public:
 
     // name is the object name: "DatabaseLabel", or "Label1_4" for element 4 of Label1.
     QWidget *widget(const QString &name) const;
-    template <typename T> T *control(const QString &name) const { return qobject_cast<T *>(widget(name)); }
-    template <typename T> T *control(const QString &name, int index) const
+    template <typename T = QWidget> T *control(const QString &name) const { return qobject_cast<T *>(widget(name)); }
+    template <typename T = QWidget> T *control(const QString &name, int index) const
     {
         return control<T>(elementName(name, index));
     }
@@ -35,6 +34,7 @@ public:
     QAction *action(const QString &name) const; // menu items, menus and separators
     QMenu *menu(const QString &name) const;
 
+    // While building: registered under their object names.
     void addControl(QWidget *widget);
     void addAction(QAction *action);
     void addMenu(QMenu *menu);

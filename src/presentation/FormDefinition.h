@@ -64,6 +64,7 @@ struct ControlDefinition
     ControlDefinition &text(const QString &t) { caption = t; return *this; }
     ControlDefinition &styled(const FontSpec &f) { font = f; return *this; }
     ControlDefinition &centred() { alignment = Qt::AlignHCenter | Qt::AlignTop; return *this; }
+    ControlDefinition &aligned(Qt::Alignment a) { alignment = a; return *this; }
     ControlDefinition &back(FormColor c) { backColor = c; return *this; }
     ControlDefinition &fore(FormColor c) { foreColor = c; return *this; }
     ControlDefinition &seeThrough() { transparent = true; return *this; }

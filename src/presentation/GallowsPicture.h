@@ -1,10 +1,10 @@
 #pragma once
 
+#include "presentation/GallowsPart.h"
+
 #include <QFrame>
 #include <QPixmap>
 #include <vector>
-
-class GallowsPart;
 
 // The picture box of the gallows: a background painting and, over it, the ten parts in the order
 // in which wrong guesses reveal them.

@@ -65,7 +65,7 @@ std::vector<Control> controls()
                                {120 + 780 * (i % 7), AlphabetTops[i], 615, 495})
                            .in(QStringLiteral("SSPanel2"))
                            .text(QString(QChar(char16_t('A' + i))))
-                           .centred()
+                           .aligned(Qt::AlignCenter) // the large letters sit in the middle of their faces
                            .styled(LetterButtonFont)
                            .back(FormColors::LightGrey));
     }

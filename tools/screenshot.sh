@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Shows the game in a virtual display on a first run (fresh settings), takes the sample list in the
+# Welcome window and saves a screenshot of the main window with its first game: ./tools/screenshot.sh [shot.png]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath -m "${1:-shot.png}")
+build="${HANGMAN_BUILD_DIR:-$root/build}"
+
+need=()
+for p in xvfb imagemagick xdotool; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
+done
+if [ ${#need[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}"
+fi
+[ -x "$build/hangman" ] || "$root/tools/setup.sh"
+
+display=":$((90 + RANDOM % 100))"
+config=$(mktemp -d)
+Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
+trap 'kill $game $xvfb 2>/dev/null; rm -rf "$config"' EXIT
+sleep 1
+(cd "$config" && DISPLAY="$display" XDG_CONFIG_HOME="$config" exec "$build/hangman") & game=$!
+sleep 2
+DISPLAY="$display" xdotool key Return   # OK in the Welcome window: the sample list
+sleep 1
+DISPLAY="$display" import -window root "$out"
+echo "saved $out"
