@@ -31,7 +31,7 @@ QChar listUpper(QChar c)
 // Reading from a handle that is not open, numbered as the old file routines did.
 Failure noOpenList()
 {
-    return {52, QStringLiteral("Bad file name or number")};
+    return {Failure::BadFileNameOrNumber, QStringLiteral("Bad file name or number")};
 }
 }
 

@@ -13,12 +13,11 @@ struct Failure
     static constexpr int FileNotFound = 53;
     static constexpr int DialogCancelled = 32755;
     // The rest follow the old numbering users may know from error reports.
+    static constexpr int BadFileNameOrNumber = 52;
     static constexpr int DeviceIoError = 57;
-    static constexpr int FileAlreadyExists = 58;
     static constexpr int DiskFull = 61;
     static constexpr int PermissionDenied = 70;
     static constexpr int PathFileAccessError = 75;
-    static constexpr int CannotStoreText = 93;
     static constexpr int TooManyRecords = 94;
 
     static Failure fromFile(const QFileDevice &file);

@@ -3,7 +3,7 @@
 namespace {
 Failure notOpen()
 {
-    return {Failure::PathFileAccessError, QStringLiteral("The word list is not open")};
+    return {Failure::BadFileNameOrNumber, QStringLiteral("Bad file name or number: the word list is not open")};
 }
 } // namespace
 

@@ -260,6 +260,21 @@ private slots:
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QDir(dir->path()).entryList({"*.DAT", "*.BAK"}, QDir::Files));
     }
 
+    void aFailedDestinationSaveIsReportedUnderItsOwnLabel()
+    {
+        openList(records({"cur"}));
+        const QString dest = path(QStringLiteral("DEST.DAT"));
+        const QByteArray before = record("keep") + deletedRecord("drop");
+        writeBytes(dest, before);
+        lists->DestFile = dest;
+        fs->fault = FaultyFileSystem::Fault::Commit;
+        lists->SaveDestFile();
+        QCOMPARE(readBytes(dest), before);
+        QCOMPARE(platform->messageTexts().size(), 1);
+        QVERIFY(platform->messageTexts().front().contains(QStringLiteral("Module: CustomWordListEditor - SaveDestFile\r")));
+        QVERIFY(lists->currentList()); // the current list is reopened all the same
+    }
+
     void anUndeletableBackupIsReportedAndTheSaveGoesOn()
     {
         writeBytes(backupPath(), records({"old"}));
