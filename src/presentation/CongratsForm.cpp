@@ -5,7 +5,7 @@ const FormDefinition &congratsForm()
     using Kind = ControlKind;
     using Control = ControlDefinition;
     static const FormDefinition form = [] {
-        const FontSpec text{QStringLiteral("Arial"), 15.75};
+        const FontDefinition text{QStringLiteral("Arial"), 15.75};
         FormDefinition f;
         f.name = QStringLiteral("Congrats");
         f.title = QStringLiteral("Hangman");

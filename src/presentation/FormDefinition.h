@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/FontSpec.h"
+#include "presentation/FontDefinition.h"
 #include "presentation/FormColor.h"
 #include "presentation/Twips.h"
 
@@ -35,7 +35,7 @@ struct ControlDefinition
     QString parent;  // the container's object name; empty for the client area
     TwipsRect geometry;
     QString caption; // caption, or the text of text and combo boxes
-    std::optional<FontSpec> font;
+    std::optional<FontDefinition> font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     std::optional<FormColor> backColor;
     std::optional<FormColor> foreColor;
@@ -62,7 +62,7 @@ struct ControlDefinition
 
     ControlDefinition &in(const QString &container) { parent = container; return *this; }
     ControlDefinition &text(const QString &t) { caption = t; return *this; }
-    ControlDefinition &styled(const FontSpec &f) { font = f; return *this; }
+    ControlDefinition &styled(const FontDefinition &f) { font = f; return *this; }
     ControlDefinition &centred() { alignment = Qt::AlignHCenter | Qt::AlignTop; return *this; }
     ControlDefinition &aligned(Qt::Alignment a) { alignment = a; return *this; }
     ControlDefinition &back(FormColor c) { backColor = c; return *this; }
@@ -113,7 +113,7 @@ struct FormDefinition
     TwipsRect clientArea; // position on the screen and size, without the menu bar
     std::optional<FormColor> backColor;
     std::optional<FormColor> foreColor;
-    FontSpec font = DialogFont;
+    FontDefinition font = DialogFont;
     QString icon;
     bool keyPreview = false; // the window sees typed keys before its controls
     std::vector<MenuItemDefinition> menus;

@@ -6,8 +6,8 @@ using Kind = ControlKind;
 using Control = ControlDefinition;
 using Item = MenuItemDefinition;
 
-const FontSpec LetterButtonFont{QStringLiteral("MS Sans Serif"), 24, true};
-const FontSpec TileFont{QStringLiteral("MS Sans Serif"), 18, true, true};
+const FontDefinition LetterButtonFont{QStringLiteral("MS Sans Serif"), 24, true};
+const FontDefinition TileFont{QStringLiteral("MS Sans Serif"), 18, true, true};
 
 // Alphabet button i is in column i % 7; "O" and "P" stand lower than the rest of their row.
 constexpr int AlphabetTops[26] = {

@@ -5,7 +5,7 @@ const FormDefinition &sorryForm()
     using Kind = ControlKind;
     using Control = ControlDefinition;
     static const FormDefinition form = [] {
-        const FontSpec text{QStringLiteral("Arial"), 15.75};
+        const FontDefinition text{QStringLiteral("Arial"), 15.75};
         FormDefinition f;
         f.name = QStringLiteral("Sorry");
         f.title = QStringLiteral("Hangman");

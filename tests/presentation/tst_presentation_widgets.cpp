@@ -1,6 +1,6 @@
 // The custom controls the windows are built from, and the conversions of the form tables.
 #include "presentation/ClickableLabel.h"
-#include "presentation/FontSpec.h"
+#include "presentation/FontDefinition.h"
 #include "presentation/FormColor.h"
 #include "presentation/GallowsPicture.h"
 #include "presentation/MultiLineTextBox.h"

@@ -1,4 +1,4 @@
-#include "presentation/FontSpec.h"
+#include "presentation/FontDefinition.h"
 
 #include <cmath>
 
@@ -39,15 +39,15 @@ QString availableFamily(const QString &family)
     return s ? QString::fromLatin1(s->available) : family;
 }
 
-QFont toQFont(const FontSpec &spec)
+QFont toQFont(const FontDefinition &definition)
 {
-    QFont font(availableFamily(spec.family));
+    QFont font(availableFamily(definition.family));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pointsToPixels(spec.points));
+    font.setPixelSize(pointsToPixels(definition.points));
     // Set even at 100 %, or the font would take its width from the parent's font.
-    const Substitute *s = substituteFor(spec.family);
+    const Substitute *s = substituteFor(definition.family);
     font.setStretch(s ? s->stretch : 100);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setBold(definition.bold);
+    font.setUnderline(definition.underline);
     return font;
 }

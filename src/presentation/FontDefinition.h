@@ -4,7 +4,7 @@
 #include <QString>
 
 // A font as the form tables name it: family and size in points.
-struct FontSpec
+struct FontDefinition
 {
     QString family;
     double points = 8.25;
@@ -13,10 +13,10 @@ struct FontSpec
 };
 
 // The font of every text that names none.
-inline const FontSpec DialogFont{QStringLiteral("MS Sans Serif"), 8.25};
+inline const FontDefinition DialogFont{QStringLiteral("MS Sans Serif"), 8.25};
 
 // Sized in pixels, so that text keeps its proportion to the pixel geometry on any screen.
 int pointsToPixels(double points);
 // The designer's fonts are not on Linux: both are set in Liberation Sans, MS Sans Serif condensed.
 QString availableFamily(const QString &family);
-QFont toQFont(const FontSpec &spec);
+QFont toQFont(const FontDefinition &definition);
