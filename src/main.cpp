@@ -1,5 +1,6 @@
 #include "Program.h"
 #include "platform/qt/QtPlatform.h"
+#include "presentation/FormDefinition.h"
 #include "wordlist/SettingsStore.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hangman"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/hangman.png")));
+    QApplication::setWindowIcon(QIcon(Pictures::ProgramIcon));
 
     QtPlatform platform;
     IniSettingsStore settings;

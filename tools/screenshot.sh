@@ -16,11 +16,14 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 [ -x "$build/hangman" ] || "$root/tools/setup.sh"
 
-display=":$((90 + RANDOM % 100))"
 config=$(mktemp -d)
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
+game=""
+# Xvfb picks a free display itself and tells which.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
 trap 'kill $game $xvfb 2>/dev/null; rm -rf "$config"' EXIT
-sleep 1
+read -r -u "$fd" number
+display=":$number"
 (cd "$config" && DISPLAY="$display" XDG_CONFIG_HOME="$config" exec "$build/hangman") & game=$!
 sleep 2
 DISPLAY="$display" xdotool key Return   # OK in the Welcome window: the sample list

@@ -22,13 +22,11 @@ bool ActivationWatcher::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Hide) {
         // Without a window manager nothing hands the activation back when one of our windows closes.
         // Asked once the hiding is complete, as the platform may still be deactivating the window.
-        if (!isServiceWindow(widget)) {
-            QTimer::singleShot(0, m_main, [main = m_main] {
-                const QWidget *active = QApplication::activeWindow();
-                if (main->isVisible() && (!active || !active->isVisible()))
-                    main->activateWindow();
-            });
-        }
+        QTimer::singleShot(0, m_main, [main = m_main] {
+            const QWidget *active = QApplication::activeWindow();
+            if (main->isVisible() && (!active || !active->isVisible()))
+                main->activateWindow();
+        });
         return false;
     }
     if (widget == m_main) {

@@ -27,13 +27,7 @@ QChar listUpper(QChar c)
     const QChar upper = c.toUpper();
     return Windows1252::firstUnencodable(QString(upper)) < 0 ? upper : c;
 }
-
-// Reading from a handle that is not open, numbered as the old file routines did.
-Failure noOpenList()
-{
-    return {Failure::BadFileNameOrNumber, QStringLiteral("Bad file name or number")};
-}
-}
+} // namespace
 
 HangmanGame::HangmanGame(Hangman1 &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
                          GameView &view)
@@ -111,7 +105,7 @@ bool HangmanGame::LoadNextGameWord()
         if (list)
             entry = list->read(n, &failure);
         else
-            failure = noOpenList();
+            failure = Failure::notOpen();
         if (!entry) {
             // Retrying would only repeat the same report; the draw ends with no word.
             m_errors.ReportError(LoadWordLabel, failure);

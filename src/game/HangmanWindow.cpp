@@ -77,7 +77,7 @@ void HangmanWindow::loadSettings()
     m_game.setHintsEnabled(stored.ShowHints);
     m_game.applyThreshold(stored.Guesses);
     m_form->action(QStringLiteral("EnableKeyboardMenu"))->setChecked(stored.Keyboard);
-    m_firstActivation = true;
+    FirstActivation = true;
 }
 
 void HangmanWindow::SaveGameSettings()
@@ -98,8 +98,9 @@ bool HangmanWindow::keyboardGuessing() const
 void HangmanWindow::Tilepaper()
 {
     // A texture brush tiles the pattern row by row from the top left, and again after every resize.
+    const QPixmap tile = m_form->control<QLabel>(QStringLiteral("TileBox"))->pixmap();
     QPalette palette = m_form->client()->palette();
-    palette.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/pictures/tile.png"))));
+    palette.setBrush(QPalette::Window, QBrush(tile));
     m_form->client()->setPalette(palette);
     m_form->client()->setAutoFillBackground(true);
 }
@@ -130,13 +131,13 @@ void HangmanWindow::runActivation()
 {
     ++m_busy;
     showListPath(m_lists.DatabaseFile);
-    if (m_firstActivation) {
+    if (FirstActivation) {
         if (!m_lists.DatabaseFile.isEmpty())
             m_lists.LoadWordList();
         else if (m_showWelcome)
             m_showWelcome();
         m_game.ResetBoard();
-        m_firstActivation = false;
+        FirstActivation = false;
     }
     m_game.startGameOnActivation();
     --m_busy;

@@ -71,7 +71,7 @@ private:
     ActivationWatcher *m_activation = nullptr;
     std::function<void()> m_showWelcome;
     std::function<void()> m_showCreateNewList;
-    bool m_firstActivation = true;
+    bool FirstActivation = true;
     int m_busy = 0;
     bool m_activationPending = false;
 };

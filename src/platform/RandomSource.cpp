@@ -2,13 +2,6 @@
 
 #include <chrono>
 
-namespace {
-double uniform(std::mt19937_64 &engine)
-{
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
-}
-
 void ClockSeededRandom::seedFromClock()
 {
     const auto ticks = static_cast<quint64>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -18,10 +11,5 @@ void ClockSeededRandom::seedFromClock()
 
 double ClockSeededRandom::nextUniform()
 {
-    return uniform(m_engine);
-}
-
-double SeededRandom::nextUniform()
-{
-    return uniform(m_engine);
+    return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
 }

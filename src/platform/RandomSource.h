@@ -23,15 +23,3 @@ private:
     std::mt19937_64 m_engine;
     quint64 m_seedCount = 0;
 };
-
-// Seeded once with a fixed value and never reseeded: the same seed replays the same games.
-class SeededRandom : public RandomSource
-{
-public:
-    explicit SeededRandom(quint64 seed) : m_engine(seed) {}
-    void seedFromClock() override {}
-    double nextUniform() override;
-
-private:
-    std::mt19937_64 m_engine;
-};

@@ -11,7 +11,7 @@ Failure Failure::fromFileError(QFileDevice::FileError error, const QString &deta
     case QFileDevice::ResourceError:
         return {DiskFull, QStringLiteral("Disk full (%1)").arg(detail)};
     case QFileDevice::PermissionsError:
-        return {PermissionDenied, QStringLiteral("Permission denied (%1)").arg(detail)};
+        return permissionDenied(detail);
     case QFileDevice::OpenError:
     case QFileDevice::RenameError:
     case QFileDevice::RemoveError:
@@ -20,4 +20,19 @@ Failure Failure::fromFileError(QFileDevice::FileError error, const QString &deta
     default:
         return {DeviceIoError, QStringLiteral("Device I/O error (%1)").arg(detail)};
     }
+}
+
+Failure Failure::fileNotFound(const QString &path)
+{
+    return {FileNotFound, QStringLiteral("File not found (%1)").arg(path)};
+}
+
+Failure Failure::permissionDenied(const QString &path)
+{
+    return {PermissionDenied, QStringLiteral("Permission denied (%1)").arg(path)};
+}
+
+Failure Failure::notOpen()
+{
+    return {BadFileNameOrNumber, QStringLiteral("Bad file name or number: the word list is not open")};
 }

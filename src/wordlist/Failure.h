@@ -21,5 +21,8 @@ struct Failure
     static constexpr int TooManyRecords = 94;
 
     static Failure fromFile(const QFileDevice &file);
+    static Failure fileNotFound(const QString &path);
+    static Failure permissionDenied(const QString &path);
+    static Failure notOpen(); // a handle that holds no open file
     static Failure fromFileError(QFileDevice::FileError error, const QString &detail);
 };

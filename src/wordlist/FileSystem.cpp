@@ -35,7 +35,7 @@ std::unique_ptr<QFileDevice> FileSystem::openRandomAccess(const QString &path, F
 std::unique_ptr<QFileDevice> FileSystem::openForReading(const QString &path, Failure *failure)
 {
     if (!QFileInfo::exists(path)) {
-        setFailure(failure, {Failure::FileNotFound, QStringLiteral("File not found (%1)").arg(path)});
+        setFailure(failure, Failure::fileNotFound(path));
         return nullptr;
     }
     return openFile(path, QIODevice::ReadOnly, failure);
@@ -67,7 +67,7 @@ bool FileSystem::remove(const QString &path, Failure *failure)
 {
     QFile file(path);
     if (!file.exists()) {
-        setFailure(failure, {Failure::FileNotFound, QStringLiteral("File not found (%1)").arg(path)});
+        setFailure(failure, Failure::fileNotFound(path));
         return false;
     }
     if (file.remove())

@@ -3,7 +3,6 @@
 #include "platform/MessageBoxService.h"
 
 #include <QFileInfo>
-#include <QtEndian>
 
 namespace {
 const QString SaveDatabaseLabel = QStringLiteral("Hangman1 - SaveDatabase");
@@ -31,15 +30,13 @@ QByteArray compactRecords(const QByteArray &bytes)
     compacted.reserve(bytes.size());
     for (qint64 n = 0; n < count; ++n) {
         const qint64 offset = n * WordEntry::RecordSize;
-        const int available = int(qMin<qint64>(WordEntry::RecordSize, bytes.size() - offset));
-        if (available == WordEntry::RecordSize) {
-            // A whole record is copied as it is: only its flag is read, without building an entry.
-            const char *flag = bytes.constData() + offset + WordEntry::WordWidth + WordEntry::DefinitionWidth;
-            if (qFromLittleEndian<qint16>(flag) != WordEntry::DeletedMark)
+        if (offset + WordEntry::RecordSize <= bytes.size()) {
+            // A whole record is copied as it is: building an entry for each would double the save's time.
+            if (WordEntry::isLiveRecord(bytes.constData() + offset))
                 compacted.append(bytes.constData() + offset, WordEntry::RecordSize);
             continue;
         }
-        const WordEntry entry = WordEntry::fromRecord(bytes.constData() + offset, available);
+        const WordEntry entry = WordEntry::fromListBytes(bytes, n + 1);
         if (entry.isLive())
             compacted.append(entry.toRecord());
     }
@@ -83,7 +80,7 @@ void Hangman1::LoadWordList()
     Failure failure;
     ListFileNumber = openList(DatabaseFile, &failure);
     if (failure.number == Failure::TooManyRecords)
-        m_messages.showMessage(QStringLiteral("The word list %1 cannot be opened: it has more than %2 words. "
+        m_messages.showMessage(QStringLiteral("The word list %1 cannot be opened: it has more than %2 records. "
                                               "It has been left as it is.")
                                    .arg(DatabaseFile)
                                    .arg(MaxRecordCount),
@@ -101,9 +98,7 @@ void Hangman1::LoadWordList()
             std::vector<WordIndex::Item> items;
             items.reserve(size_t(RecordCount));
             for (qint64 n = 1; n <= RecordCount; ++n) {
-                const qint64 offset = (n - 1) * WordEntry::RecordSize;
-                const WordEntry entry = WordEntry::fromRecord(bytes->constData() + offset,
-                                                              int(qMin<qint64>(WordEntry::RecordSize, bytes->size() - offset)));
+                const WordEntry entry = WordEntry::fromListBytes(*bytes, n);
                 if (entry.isLive())
                     items.push_back({entry.wordText(), qint16(n)});
             }
@@ -136,7 +131,7 @@ void Hangman1::SaveDestFile()
 // The compacted list is written beside the list and put in its place in one rename, after the
 // pre-save list has been written to the backup: at every instant the list's name holds either the
 // old list or the complete new one, and any failure leaves the list as it was.
-bool Hangman1::compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
+void Hangman1::compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
                            const QString &label)
 {
     m_files.closeAll();
@@ -147,34 +142,34 @@ bool Hangman1::compactList(const QString &path, const QString &backupName, FileT
     auto source = m_fileSystem.openForReading(path, &failure);
     if (!source) {
         m_errors.ReportError(label, failure);
-        return false;
+        return;
     }
     WordListFile sourceList(std::move(source));
     const auto before = sourceList.readAll(&failure);
     if (!before) {
         m_errors.ReportError(label, failure);
-        return false;
+        return;
     }
     const qint64 count = recordCountOfLength(before->size());
     if (count > MaxRecordCount) {
         m_errors.ReportError(label, tooManyRecords(path, count));
-        return false;
+        return;
     }
     if (!m_fileSystem.isWritable(path)) {
-        m_errors.ReportError(label, {Failure::PermissionDenied, QStringLiteral("Permission denied (%1)").arg(path)});
-        return false;
+        m_errors.ReportError(label, Failure::permissionDenied(path));
+        return;
     }
 
     auto replacement = m_fileSystem.openAtomic(path, &failure);
     if (!replacement) {
         m_errors.ReportError(label, failure);
-        return false;
+        return;
     }
     const QByteArray compacted = compactRecords(*before);
     if (replacement->write(compacted) != compacted.size()) {
         m_errors.ReportError(label, Failure::fromFile(*replacement));
         replacement->cancelWriting();
-        return false;
+        return;
     }
 
     // A list kept under the backup's own name is its own backup: deleting it first would lose it.
@@ -183,6 +178,8 @@ bool Hangman1::compactList(const QString &path, const QString &backupName, FileT
         auto backupDevice = m_fileSystem.openForWriting(backupName, &failure);
         bool backedUp = false;
         if (backupDevice) {
+            // A private list must not leave a copy anyone may read.
+            backupDevice->setPermissions(QFileInfo(path).permissions());
             backupHandle = m_files.freeHandle();
             m_files.attach(backupHandle, std::make_unique<WordListFile>(std::move(backupDevice)));
             backedUp = m_files.file(backupHandle)->writeAll(*before, &failure);
@@ -194,15 +191,14 @@ bool Hangman1::compactList(const QString &path, const QString &backupName, FileT
             // A partial backup would pass for the list before the save.
             m_fileSystem.remove(backupName, nullptr);
             replacement->cancelWriting();
-            return false;
+            return;
         }
     }
 
     if (!m_fileSystem.commit(*replacement, &failure)) {
         m_errors.ReportError(label, failure);
-        return false;
+        return;
     }
-    return true;
 }
 
 void Hangman1::KillFile(const QString &fileName)

@@ -42,7 +42,7 @@ public:
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
 
 private:
-    bool compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
+    void compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
                      const QString &label);
 
     FileSystem &m_fileSystem;

@@ -1,6 +1,7 @@
 #include "wordlist/WordEntry.h"
 
 #include "wordlist/Windows1252.h"
+#include "wordlist/WordOrder.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -15,20 +16,24 @@ QByteArray fieldBytes(const QByteArray &text, int width)
 
 QString displayText(const QByteArray &field)
 {
-    // Only spaces are trimmed: other white space is part of what was stored.
-    int begin = 0;
-    int end = field.size();
-    while (begin < end && field.at(begin) == ' ')
-        ++begin;
-    while (end > begin && field.at(end - 1) == ' ')
-        --end;
-    return Windows1252::decode(field.mid(begin, end - begin));
+    return trimSpaces(Windows1252::decode(field));
 }
 
 qint64 recordCountOfLength(qint64 length)
 {
     // The record size is odd, so a length never falls on an exact half.
     return (length + WordEntry::RecordSize / 2) / WordEntry::RecordSize;
+}
+
+WordEntry WordEntry::fromListBytes(const QByteArray &list, qint64 recordNumber)
+{
+    const qint64 offset = (recordNumber - 1) * RecordSize;
+    return fromRecord(list.constData() + offset, int(qBound<qint64>(0, qint64(list.size()) - offset, qint64(RecordSize))));
+}
+
+bool WordEntry::isLiveRecord(const char *record)
+{
+    return qFromLittleEndian<qint16>(record + WordWidth + DefinitionWidth) != DeletedMark;
 }
 
 QString WordEntry::wordText() const

@@ -26,6 +26,10 @@ struct WordEntry
     QByteArray toRecord() const;
     // Bytes the record lacks (a trailing fragment) read as spaces and a live flag.
     static WordEntry fromRecord(const char *bytes, int available);
+    // Record n (from 1) of a list read whole, as every reader sees it.
+    static WordEntry fromListBytes(const QByteArray &list, qint64 recordNumber);
+    // The live test on the bytes of a whole record, without building an entry.
+    static bool isLiveRecord(const char *record);
 };
 
 // The stored form of a text field: cut to the width, or padded with spaces up to it.

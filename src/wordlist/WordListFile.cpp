@@ -1,12 +1,5 @@
 #include "wordlist/WordListFile.h"
 
-namespace {
-Failure notOpen()
-{
-    return {Failure::BadFileNameOrNumber, QStringLiteral("Bad file name or number: the word list is not open")};
-}
-} // namespace
-
 WordListFile::WordListFile(std::unique_ptr<QFileDevice> device) : m_device(std::move(device)) {}
 
 QString WordListFile::path() const
@@ -32,7 +25,7 @@ qint64 WordListFile::appendPosition() const
 std::optional<WordEntry> WordListFile::read(qint64 recordNumber, Failure *failure)
 {
     if (!m_device || !m_device->isReadable()) {
-        *failure = notOpen();
+        *failure = Failure::notOpen();
         return std::nullopt;
     }
     if (recordNumber < 1 || recordNumber > recordCount()) {
@@ -55,8 +48,7 @@ std::optional<WordEntry> WordListFile::read(qint64 recordNumber, Failure *failur
 bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *failure)
 {
     if (!isWritable()) {
-        *failure = m_device ? Failure{Failure::PermissionDenied, QStringLiteral("Permission denied (%1)").arg(path())}
-                            : notOpen();
+        *failure = m_device ? Failure::permissionDenied(path()) : Failure::notOpen();
         return false;
     }
     if (recordNumber < 1 || recordNumber > qMin<qint64>(appendPosition(), MaxRecordCount)) {
@@ -75,7 +67,7 @@ bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *f
 std::optional<QByteArray> WordListFile::readAll(Failure *failure)
 {
     if (!m_device || !m_device->isReadable() || !m_device->seek(0)) {
-        *failure = m_device ? Failure::fromFile(*m_device) : notOpen();
+        *failure = m_device ? Failure::fromFile(*m_device) : Failure::notOpen();
         return std::nullopt;
     }
     QByteArray bytes = m_device->readAll();
@@ -89,10 +81,23 @@ std::optional<QByteArray> WordListFile::readAll(Failure *failure)
 bool WordListFile::writeAll(const QByteArray &bytes, Failure *failure)
 {
     if (!isWritable()) {
-        *failure = notOpen();
+        *failure = Failure::notOpen();
         return false;
     }
     if (!m_device->seek(0) || m_device->write(bytes) != bytes.size() || !m_device->flush()) {
+        *failure = Failure::fromFile(*m_device);
+        return false;
+    }
+    return true;
+}
+
+bool WordListFile::truncate(qint64 length, Failure *failure)
+{
+    if (!isWritable()) {
+        *failure = m_device ? Failure::permissionDenied(path()) : Failure::notOpen();
+        return false;
+    }
+    if (!m_device->resize(length)) {
         *failure = Failure::fromFile(*m_device);
         return false;
     }

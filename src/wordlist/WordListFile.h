@@ -20,6 +20,8 @@ public:
 
     std::optional<WordEntry> read(qint64 recordNumber, Failure *failure);
     bool write(qint64 recordNumber, const WordEntry &entry, Failure *failure);
+    // Cuts the file back to a length it had, to take back records a failed run of writes began.
+    bool truncate(qint64 length, Failure *failure);
     // Replaces the whole content, for a backup.
     bool writeAll(const QByteArray &bytes, Failure *failure);
     // The whole file in one read.

@@ -2,6 +2,7 @@
 
 #include "RecordingGameView.h"
 #include "game/HangmanGame.h"
+#include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
@@ -34,14 +35,9 @@ struct GameFixture
     void writeList(const Words &words)
     {
         QByteArray bytes;
-        for (const auto &w : words) {
-            WordEntry entry;
-            entry.setText(w.first, w.second);
-            bytes += entry.toRecord();
-        }
-        QFile file(listPath());
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(bytes);
+        for (const auto &w : words)
+            bytes += record(w.first, w.second);
+        writeBytes(listPath(), bytes);
     }
 
     void loadList(const Words &words)

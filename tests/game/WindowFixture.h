@@ -5,6 +5,7 @@
 #include "game/HangmanWindow.h"
 #include "presentation/GallowsPart.h"
 #include "presentation/GallowsPicture.h"
+#include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/SettingsStore.h"
 #include "wordlist/WordEntry.h"
@@ -23,6 +24,7 @@ struct WindowFixture
     using Words = QList<QPair<QString, QString>>;
 
     QTemporaryDir dir;
+    QObject polls;
     ScriptedPlatform scripted;
     std::unique_ptr<IniSettingsStore> settings;
     std::unique_ptr<Program> program;
@@ -38,14 +40,9 @@ struct WindowFixture
     void writeList(const QString &name, const Words &words)
     {
         QByteArray bytes;
-        for (const auto &w : words) {
-            WordEntry entry;
-            entry.setText(w.first, w.second);
-            bytes += entry.toRecord();
-        }
-        QFile file(path(name));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(bytes);
+        for (const auto &w : words)
+            bytes += record(w.first, w.second);
+        writeBytes(path(name), bytes);
     }
 
     void remember(const QString &section, const QString &key, const QString &value)
@@ -106,12 +103,23 @@ struct WindowFixture
     void queueRecord(int n, int count) { scripted.queueUniform((n - 0.5) / count); }
 
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // Lets every event already on its way arrive, so a test can tell that nothing more happened.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+    }
     void guess(QChar letter) { click(letterButton(letter)); }
 
     // The next modal window named objectName is answered by clicking its button, once it shows.
+    // The poll belongs to the fixture, so a test that fails before the window shows leaves nothing behind.
     void answerModal(const QString &objectName, const QString &button, std::function<void(QWidget *)> inspect = {})
     {
-        auto *poll = new QTimer(qApp);
+        auto *poll = new QTimer(&polls);
         QObject::connect(poll, &QTimer::timeout, poll, [=] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal || modal->objectName() != objectName || !modal->isVisible())

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "editors/CreateNewListWindow.h"
+#include "platform/qt/ServiceWindow.h"
 
 #include <QtTest>
 
@@ -11,13 +12,6 @@ class TestHangmanWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        // Nothing a test left behind may answer the next test's windows.
-        for (QTimer *t : qApp->findChildren<QTimer *>())
-            delete t;
-    }
-
     void aWonGameShowsCongratsAndStartsTheNext()
     {
         WindowFixture f;
@@ -182,10 +176,14 @@ private slots:
         f.guess('A');
         QCOMPARE(f.game().LettersFound, qint16(1));
 
-        // A message box (the hint) is no activation: the game goes on.
-        f.game().applyThreshold(10);
-        f.click(f.hintButton());
-        QTest::qWait(50);
+        // A dialog of the platform's (a message box, the help viewer) is no activation: the game goes on.
+        QWidget dialog;
+        markServiceWindow(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        dialog.hide();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f.window(); }));
+        WindowFixture::settle();
         QCOMPARE(f.game().LettersFound, qint16(1));
 
         // Another window of the program is: returning from it starts a new game.
@@ -221,7 +219,7 @@ private slots:
                  f.program->lists().DatabaseFile);
         QVERIFY(f.scripted.messages().empty());
         // The game activates once: the Welcome window closing inside the first activation is not a second one.
-        QTest::qWait(50);
+        WindowFixture::settle();
         QCOMPARE(f.game().UsedWordCount, qint16(1));
     }
 
@@ -249,7 +247,7 @@ private slots:
         WindowFixture f;
         f.answerModal(QStringLiteral("Welcome"), QStringLiteral("nothing"), [](QWidget *w) { w->close(); });
         QVERIFY(f.start([&] { return !f.action("BeginGameMenu")->isEnabled() && f.program->welcome().isHidden(); }));
-        QTest::qWait(50);
+        WindowFixture::settle();
         QVERIFY(f.program->lists().DatabaseFile.isEmpty());
         QVERIFY(!f.game().inProgress());
         QVERIFY(f.scripted.messages().empty());

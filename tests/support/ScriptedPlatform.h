@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "support/SeededRandom.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "wordlist/ListFixture.h"
+#include "support/ListFixture.h"
 
 #include <QDir>
 #include <QProcess>

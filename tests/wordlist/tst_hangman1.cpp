@@ -1,5 +1,5 @@
 #include "FaultyFileSystem.h"
-#include "ListFixture.h"
+#include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/Hangman1.h"
 
@@ -275,6 +275,27 @@ private slots:
         QVERIFY(lists->currentList()); // the current list is reopened all the same
     }
 
+    void theBackupKeepsTheListPrivate()
+    {
+        openList(records({"secret"}));
+        QFile::setPermissions(listPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        lists->SaveDatabase();
+        QCOMPARE(QFile::permissions(backupPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(QFile::permissions(listPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void truncateTakesBackAppendedRecords()
+    {
+        openList(records({"one"}) + QByteArray(10, 'x'));
+        WordListFile *list = lists->currentList();
+        Failure failure;
+        QVERIFY(list->write(list->appendPosition(), WordEntry(), &failure));
+        QVERIFY(list->truncate(143, &failure));
+        QCOMPARE(QFileInfo(listPath()).size(), qint64(143));
+    }
+
     void anUndeletableBackupIsReportedAndTheSaveGoesOn()
     {
         writeBytes(backupPath(), records({"old"}));
@@ -325,7 +346,7 @@ private slots:
         QCOMPARE(lists->RecordCount, qint16(0));
         QVERIFY(!lists->currentList());
         QCOMPARE(platform->messages().size(), size_t(1));
-        QVERIFY(platform->messages().front().text.contains(QStringLiteral("more than 32767 words")));
+        QVERIFY(platform->messages().front().text.contains(QStringLiteral("more than 32767 records")));
 
         platform->clearMessages();
         lists->SaveDatabase();

@@ -11,6 +11,8 @@ private:
     QString iniPath() const { return dir.filePath(QStringLiteral("Hangman.ini")); }
 
 private slots:
+    // Qt keeps the configuration folder it first finds, so it is set before any settings are opened.
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit()); }
     void init() { QFile::remove(iniPath()); }
 
     void anEmptyStoreGivesTheDefaults()
@@ -94,7 +96,6 @@ private slots:
 
     void theUserFileLivesInTheConfigurationFolder()
     {
-        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
         IniSettingsStore store;
         QCOMPARE(store.fileName(), dir.filePath(QStringLiteral("Hangman/Hangman.ini")));
     }

@@ -1,4 +1,4 @@
-#include "ListFixture.h"
+#include "support/ListFixture.h"
 #include "wordlist/Nearest.h"
 #include "wordlist/Windows1252.h"
 #include "wordlist/WordEntry.h"

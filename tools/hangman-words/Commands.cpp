@@ -2,7 +2,7 @@
 
 #include "Console.h"
 #include "ImportText.h"
-#include "ListBytes.h"
+#include "wordlist/WordEntry.h"
 #include "ListCheck.h"
 #include "StderrMessages.h"
 
@@ -53,7 +53,7 @@ int listRecords(const QString &listPath)
         return Failed;
     const qint64 count = recordCountOfLength(bytes->size());
     for (qint64 n = 1; n <= count; ++n) {
-        const WordEntry entry = recordAt(*bytes, n);
+        const WordEntry entry = WordEntry::fromListBytes(*bytes, n);
         Console::out(QStringLiteral("%1\t%2\t%3\t%4")
                          .arg(n)
                          .arg(entry.isLive() ? QStringLiteral("live") : QStringLiteral("deleted"),
@@ -69,7 +69,7 @@ int exportLive(const QString &listPath)
         return Failed;
     const qint64 count = recordCountOfLength(bytes->size());
     for (qint64 n = 1; n <= count; ++n) {
-        const WordEntry entry = recordAt(*bytes, n);
+        const WordEntry entry = WordEntry::fromListBytes(*bytes, n);
         if (!entry.isLive())
             continue;
         const QString word = oneLine(entry.wordText(), true);
@@ -129,10 +129,15 @@ int importText(const QString &textPath, const QString &listPath)
     }
 
     const qint64 first = list->appendPosition();
+    const qint64 lengthBefore = QFileInfo(listPath).size();
     for (const WordEntry &entry : text.entries) {
         const qint64 position = list->appendPosition();
         if (!list->write(position, entry, &failure)) {
             Console::error(QStringLiteral("writing record %1 of %2 failed: %3").arg(position).arg(listPath, failure.description));
+            // All or nothing: the records this import wrote are taken back.
+            Failure undo;
+            if (!list->truncate(lengthBefore, &undo))
+                Console::error(QStringLiteral("%1 could not be cut back to %2 bytes: %3").arg(listPath).arg(lengthBefore).arg(undo.description));
             return Failed;
         }
     }

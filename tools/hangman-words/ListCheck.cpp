@@ -1,6 +1,6 @@
 #include "ListCheck.h"
 
-#include "ListBytes.h"
+#include "wordlist/WordEntry.h"
 
 #include "wordlist/WordEntry.h"
 
@@ -10,7 +10,7 @@ ListCheck ListCheck::of(const QByteArray &bytes)
     check.records = recordCountOfLength(bytes.size());
     check.fragmentBytes = int(bytes.size() % WordEntry::RecordSize);
     for (qint64 n = 1; n <= check.records; ++n) {
-        const WordEntry entry = recordAt(bytes, n);
+        const WordEntry entry = WordEntry::fromListBytes(bytes, n);
         if (entry.isLive())
             ++check.live;
         else
