@@ -3,6 +3,14 @@
 #include <QString>
 
 // A plain message box: OK only, no icon, a title. Returns when the user has pressed OK.
+// Message texts end their lines with a carriage return alone; displays want line feeds.
+inline QString withLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 class MessageBoxService
 {
 public:

@@ -4,16 +4,6 @@
 
 #include <QMessageBox>
 
-namespace {
-// The program ends its message lines with a carriage return alone.
-QString withLineFeeds(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-}
-
 void QtMessageBox::showMessage(const QString &text, const QString &title)
 {
     QMessageBox box(QMessageBox::NoIcon, title, withLineFeeds(text), QMessageBox::Ok);
