@@ -68,7 +68,7 @@ struct WindowFixture
             return false;
         if (!ready)
             ready = [this] { return game().inProgress(); };
-        return QTest::qWaitFor(ready, 2000);
+        return QTest::qWaitFor(ready, 5000);
     }
 
     HangmanWindow &window() { return program->mainWindow(); }

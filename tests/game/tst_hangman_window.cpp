@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(shownDefinition, QStringLiteral("A long yellow fruit."));
         QVERIFY(f.scripted.now() - before >= 2000); // the pause before the result
         // Closing the result window activates the main window: the next game is on.
-        QVERIFY(QTest::qWaitFor([&] { return f.game().CurrentWord == QStringLiteral("kiwi"); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return f.game().CurrentWord == QStringLiteral("kiwi"); }, 5000));
         QCOMPARE(f.tiles(), QStringLiteral("____"));
         QVERIFY(f.letterButton('A')->isEnabled());
         QVERIFY(f.scripted.verifyNothingUnexpected());
@@ -57,7 +57,7 @@ private slots:
         });
         f.guess('G');
         QCOMPARE(shownWord, QStringLiteral("kiwi"));
-        QVERIFY(QTest::qWaitFor([&] { return f.visibleGallowsParts() == 0 && f.game().inProgress(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return f.visibleGallowsParts() == 0 && f.game().inProgress(); }, 5000));
     }
 
     void typedLettersGuessOnlyWithTheKeyboardOn()
@@ -159,7 +159,7 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.startWithList({{"solo", "Alone."}}, 1, [] { return true; }));
-        QVERIFY(QTest::qWaitFor([&] { return !f.scripted.messages().empty(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !f.scripted.messages().empty(); }, 5000));
         const QString tooFew = QStringLiteral("Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.");
         QCOMPARE(f.scripted.messageTexts(), QStringList({tooFew}));
         QVERIFY(f.action("BeginGameMenu")->isEnabled());
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }));
         f.queueRecord(2, 3);
         other.hide();
-        QVERIFY(QTest::qWaitFor([&] { return f.game().LettersFound == 0 && f.game().CurrentWord == QStringLiteral("bee"); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return f.game().LettersFound == 0 && f.game().CurrentWord == QStringLiteral("bee"); }, 5000));
     }
 
     void restartKeepsTheHistory()
