@@ -37,7 +37,6 @@ public:
 
     bool hintsEnabled() const { return m_hintsEnabled; }
     bool hintButtonVisible() const { return m_hintVisible; }
-    bool letterEnabled(int index) const { return m_letterEnabled[size_t(index)]; }
     bool inProgress() const { return m_inProgress; }
 
     void ResetBoard();

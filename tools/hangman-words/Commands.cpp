@@ -2,11 +2,10 @@
 
 #include "Console.h"
 #include "ImportText.h"
-#include "wordlist/WordEntry.h"
 #include "ListCheck.h"
 #include "StderrMessages.h"
-
 #include "wordlist/Hangman1.h"
+#include "wordlist/WordEntry.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -42,43 +41,46 @@ QString oneLine(const QString &text, bool tabsToo)
     return line;
 }
 
+// Every record of a list, in file order; false once the reason it could not be read has been told.
+template <typename Visit>
+bool forEachRecord(const QString &listPath, Visit visit)
+{
+    const auto bytes = readWhole(listPath);
+    if (!bytes)
+        return false;
+    const qint64 count = recordCountOfLength(bytes->size());
+    for (qint64 n = 1; n <= count; ++n)
+        visit(n, WordEntry::fromListBytes(*bytes, n));
+    return true;
+}
+
 } // namespace
 
 namespace Commands {
 
 int listRecords(const QString &listPath)
 {
-    const auto bytes = readWhole(listPath);
-    if (!bytes)
-        return Failed;
-    const qint64 count = recordCountOfLength(bytes->size());
-    for (qint64 n = 1; n <= count; ++n) {
-        const WordEntry entry = WordEntry::fromListBytes(*bytes, n);
+    const bool read = forEachRecord(listPath, [](qint64 n, const WordEntry &entry) {
         Console::out(QStringLiteral("%1\t%2\t%3\t%4")
                          .arg(n)
                          .arg(entry.isLive() ? QStringLiteral("live") : QStringLiteral("deleted"),
                               oneLine(entry.wordText(), true), oneLine(entry.definitionText(), false)));
-    }
-    return Succeeded;
+    });
+    return read ? Succeeded : Failed;
 }
 
 int exportLive(const QString &listPath)
 {
-    const auto bytes = readWhole(listPath);
-    if (!bytes)
-        return Failed;
-    const qint64 count = recordCountOfLength(bytes->size());
-    for (qint64 n = 1; n <= count; ++n) {
-        const WordEntry entry = WordEntry::fromListBytes(*bytes, n);
+    const bool read = forEachRecord(listPath, [](qint64 n, const WordEntry &entry) {
         if (!entry.isLive())
-            continue;
+            return;
         const QString word = oneLine(entry.wordText(), true);
         const QString definition = oneLine(entry.definitionText(), false);
         if (word != entry.wordText() || definition != entry.definitionText())
             Console::error(QStringLiteral("record %1: a line break or tab in it is written as a space").arg(n));
         Console::out(word + QLatin1Char('\t') + definition);
-    }
-    return Succeeded;
+    });
+    return read ? Succeeded : Failed;
 }
 
 int importText(const QString &textPath, const QString &listPath)
