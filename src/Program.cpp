@@ -18,7 +18,7 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
       m_pacing(platform.clock),
       m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings)),
       m_welcome(std::make_unique<WelcomeWindow>(m_lists, platform, programFolder, m_main.get())),
-      m_createNewList(std::make_unique<CreateNewListWindow>(m_main.get())),
+      m_createNewList(std::make_unique<CreateNewListWindow>(m_lists, platform, m_errors, m_main.get())),
       m_editorWindow(std::make_unique<QWidget>()),
       m_editorForm(buildForm(databaseEditorForm(), m_editorWindow.get()))
 {
@@ -27,6 +27,12 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
     m_main->setWelcome([this] { m_welcome->exec(); });
     m_main->setCreateNewList([this] { m_createNewList->show(); });
     m_welcome->setCreateNewList([this] { m_createNewList->exec(); });
+    m_createNewList->setTargets({
+        [this] { ResetBoard(); },
+        [this](const QString &path) { m_editorForm->control<QLabel>(QStringLiteral("Label4"))->setText(path); },
+        {},
+        {},
+    });
 }
 
 Program::~Program()

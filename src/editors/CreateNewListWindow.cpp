@@ -4,14 +4,53 @@
 #include "presentation/FormDefinitions.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 
-CreateNewListWindow::CreateNewListWindow(QWidget *parent)
-    : QDialog(parent), m_form(buildForm(createNewListForm(), this))
+CreateNewListWindow::CreateNewListWindow(Hangman1 &lists, Platform &platform, ErrorReporter &errors, QWidget *parent)
+    : QDialog(parent), m_form(buildForm(createNewListForm(), this)), m_create(lists, platform, errors, *this)
 {
+    // Hidden, never destroyed: the chosen way is still selected at the next opening.
     connect(m_form->control<QAbstractButton>(QStringLiteral("CancelCommand")), &QAbstractButton::clicked, this,
             &QDialog::reject);
     connect(m_form->control<QAbstractButton>(QStringLiteral("OKCommand")), &QAbstractButton::clicked, this,
-            &QDialog::accept);
+            &CreateNewListWindow::OKCommand_Click);
 }
 
 CreateNewListWindow::~CreateNewListWindow() = default;
+
+bool CreateNewListWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        raise();
+    return QDialog::event(event);
+}
+
+void CreateNewListWindow::OKCommand_Click()
+{
+    const bool entering = m_form->control<QAbstractButton>(QStringLiteral("CreateOption"), 0)->isChecked();
+    m_create.OKCommand_Click(entering ? CreateNewList::Way::EnteringWords : CreateNewList::Way::TransferringWords);
+}
+
+void CreateNewListWindow::ResetBoard()
+{
+    if (m_targets.resetBoard)
+        m_targets.resetBoard();
+}
+
+void CreateNewListWindow::showEditorListPath(const QString &path)
+{
+    if (m_targets.showEditorListPath)
+        m_targets.showEditorListPath(path);
+}
+
+void CreateNewListWindow::showEditorModal()
+{
+    if (m_targets.showEditorModal)
+        m_targets.showEditorModal();
+}
+
+void CreateNewListWindow::showTransferModal()
+{
+    if (m_targets.showTransferModal)
+        m_targets.showTransferModal();
+}

@@ -37,6 +37,7 @@ public:
     void CloseWordList(const QString &path, FileTable::Handle handle);
     // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
     FileTable::Handle openList(const QString &path, Failure *failure);
+    bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }
 
     static inline const QString DatabaseBackup = QStringLiteral("DATABASE.BAK");
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");

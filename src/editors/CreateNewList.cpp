@@ -1,0 +1,88 @@
+#include "editors/CreateNewList.h"
+
+#include "platform/Platform.h"
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/Hangman1.h"
+
+namespace {
+const QString OKCommandLabel = QStringLiteral("CreateNewList - OKCommand_Click");
+}
+
+CreateNewList::CreateNewList(Hangman1 &lists, Platform &platform, ErrorReporter &errors, CreateNewListView &view)
+    : m_lists(lists), m_platform(platform), m_errors(errors), m_view(view)
+{
+}
+
+void CreateNewList::OKCommand_Click(Way way)
+{
+    if (way == Way::EnteringWords)
+        createByEnteringWords();
+    else
+        createByTransferringWords();
+}
+
+OpenFileResult CreateNewList::askName()
+{
+    const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, DialogTitle});
+    if (!chosen.cancelled && chosen.path.isEmpty())
+        m_platform.messages.showMessage(EmptyNameText, ProgramTitle);
+    return chosen;
+}
+
+void CreateNewList::createByEnteringWords()
+{
+    m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
+    m_lists.DatabaseFile.clear();
+    m_view.ResetBoard();
+
+    const OpenFileResult chosen = askName();
+    if (chosen.cancelled || chosen.path.isEmpty())
+        return;
+    const QString name = chosen.path;
+    m_lists.DatabaseFile = name;
+
+    const bool exists = m_lists.listFileExists(name);
+    m_lists.index().clear();
+    m_view.showEditorListPath(name);
+    if (exists) {
+        m_platform.messages.showMessage(name + ExistsText, ProgramTitle);
+        m_lists.LoadWordList();
+    }
+    if (!m_lists.currentList()) {
+        // A list that cannot be opened or created is told now, not at the first word that will not save.
+        Failure failure;
+        m_lists.ListFileNumber = m_lists.openList(name, &failure);
+        if (m_lists.ListFileNumber == 0)
+            m_errors.ReportError(OKCommandLabel, failure);
+    }
+
+    m_view.showEditorModal();
+    m_view.hideWindow();
+}
+
+void CreateNewList::createByTransferringWords()
+{
+    // The current list stays open: it is the source of the transfer.
+    m_view.ResetBoard();
+
+    const OpenFileResult chosen = askName();
+    if (chosen.cancelled)
+        return;
+    // The name given is the destination from now on, even an empty one: no destination is left open.
+    m_lists.CloseWordList(m_lists.DestFile, m_lists.DestFileNumber);
+    m_lists.DestFile = chosen.path;
+    if (chosen.path.isEmpty())
+        return;
+
+    const QString name = chosen.path;
+    if (m_lists.listFileExists(name))
+        m_platform.messages.showMessage(name + ExistsText, ProgramTitle);
+    Failure failure;
+    m_lists.DestFileNumber = m_lists.openList(name, &failure);
+    if (m_lists.DestFileNumber == 0)
+        m_errors.ReportError(OKCommandLabel, failure);
+    m_lists.index().clear();
+
+    m_view.showTransferModal();
+    m_view.hideWindow();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/FileDialogService.h"
+
+#include <QString>
+
+class ErrorReporter;
+class Hangman1;
+struct Platform;
+
+// What starting a new list does to the windows; the windows implement it.
+class CreateNewListView
+{
+public:
+    virtual ~CreateNewListView() = default;
+    virtual void ResetBoard() = 0;
+    virtual void showEditorListPath(const QString &path) = 0; // the editor's file label
+    // Each returns when the window it shows has been closed.
+    virtual void showEditorModal() = 0;
+    virtual void showTransferModal() = 0;
+    virtual void hideWindow() = 0;
+};
+
+// Starts a new list, or opens an existing one of the chosen name, for typing words into or for
+// transferring words into from the current list.
+class CreateNewList
+{
+public:
+    enum class Way { EnteringWords, TransferringWords };
+
+    CreateNewList(Hangman1 &lists, Platform &platform, ErrorReporter &errors, CreateNewListView &view);
+
+    void OKCommand_Click(Way way);
+
+    static inline const QString DialogTitle = QStringLiteral("Enter a name for the new file");
+    static inline const QString EmptyNameText = QStringLiteral("You must enter the name for the new file.");
+    static inline const QString ExistsText = QStringLiteral(" already exists. Opening existing file.");
+
+private:
+    // An empty name has been told to the user by the time this returns.
+    OpenFileResult askName();
+    void createByEnteringWords();
+    void createByTransferringWords();
+
+    Hangman1 &m_lists;
+    Platform &m_platform;
+    ErrorReporter &m_errors;
+    CreateNewListView &m_view;
+};

@@ -1,0 +1,199 @@
+#include "editors/CreateNewList.h"
+#include "support/ListFixture.h"
+#include "support/ScriptedPlatform.h"
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/Hangman1.h"
+
+#include <QtTest>
+
+namespace {
+class RecordingView : public CreateNewListView
+{
+public:
+    QStringList calls;
+    void ResetBoard() override { calls << QStringLiteral("ResetBoard"); }
+    void showEditorListPath(const QString &path) override { calls << QStringLiteral("label ") + path; }
+    void showEditorModal() override { calls << QStringLiteral("editor"); }
+    void showTransferModal() override { calls << QStringLiteral("transfer"); }
+    void hideWindow() override { calls << QStringLiteral("hide"); }
+};
+
+enum class Answer { NewName, ExistingName, EmptyName, Cancel };
+} // namespace
+
+Q_DECLARE_METATYPE(CreateNewList::Way)
+Q_DECLARE_METATYPE(Answer)
+
+class TestCreateNewList : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    FileSystem fileSystem;
+    ErrorReporter errors{platform};
+    std::unique_ptr<Hangman1> lists;
+    RecordingView view;
+    std::unique_ptr<CreateNewList> create;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    void answer(Answer a)
+    {
+        switch (a) {
+        case Answer::NewName: platform.answerOpenFile(path(QStringLiteral("NEW.DAT"))); break;
+        case Answer::ExistingName: platform.answerOpenFile(path(QStringLiteral("OLD.DAT"))); break;
+        case Answer::EmptyName: platform.answerOpenFile(QString()); break;
+        case Answer::Cancel: platform.cancelOpenFile(); break;
+        }
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(path(QStringLiteral("NEW.DAT")));
+        writeBytes(path(QStringLiteral("CURRENT.DAT")), records({"apple", "pear", "plum"}));
+        writeBytes(path(QStringLiteral("OLD.DAT")), records({"kiwi", "lime"}));
+        platform.clearMessages();
+        lists = std::make_unique<Hangman1>(fileSystem, errors, platform);
+        lists->DatabaseFile = path(QStringLiteral("CURRENT.DAT"));
+        lists->LoadWordList();
+        view.calls.clear();
+        create = std::make_unique<CreateNewList>(*lists, platform.platform(), errors, view);
+    }
+
+    // What the user sees on each path: messages, the window that opens, and whether this one hides.
+    void eachWayAndAnswer_data()
+    {
+        QTest::addColumn<CreateNewList::Way>("way");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("messages"); // %1 stands for the chosen path
+        QTest::addColumn<QStringList>("calls");
+
+        const auto entering = CreateNewList::Way::EnteringWords;
+        const auto transferring = CreateNewList::Way::TransferringWords;
+        const QString exists = QStringLiteral("%1") + CreateNewList::ExistsText;
+        const QStringList none;
+        QTest::newRow("entering, new name")
+            << entering << Answer::NewName << none << QStringList{"ResetBoard", "label %1", "editor", "hide"};
+        QTest::newRow("entering, existing name")
+            << entering << Answer::ExistingName << QStringList{exists}
+            << QStringList{"ResetBoard", "label %1", "editor", "hide"};
+        QTest::newRow("entering, empty name")
+            << entering << Answer::EmptyName << QStringList{CreateNewList::EmptyNameText} << QStringList{"ResetBoard"};
+        QTest::newRow("entering, cancelled") << entering << Answer::Cancel << none << QStringList{"ResetBoard"};
+        QTest::newRow("transferring, new name")
+            << transferring << Answer::NewName << none << QStringList{"ResetBoard", "transfer", "hide"};
+        QTest::newRow("transferring, existing name")
+            << transferring << Answer::ExistingName << QStringList{exists}
+            << QStringList{"ResetBoard", "transfer", "hide"};
+        QTest::newRow("transferring, empty name")
+            << transferring << Answer::EmptyName << QStringList{CreateNewList::EmptyNameText} << QStringList{"ResetBoard"};
+        QTest::newRow("transferring, cancelled") << transferring << Answer::Cancel << none << QStringList{"ResetBoard"};
+    }
+
+    void eachWayAndAnswer()
+    {
+        QFETCH(CreateNewList::Way, way);
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, calls);
+        this->answer(answer);
+        const QString chosen = answer == Answer::ExistingName ? path(QStringLiteral("OLD.DAT")) : path(QStringLiteral("NEW.DAT"));
+
+        create->OKCommand_Click(way);
+
+        QCOMPARE(platform.messageTexts(), messages.replaceInStrings(QStringLiteral("%1"), chosen));
+        QCOMPARE(view.calls, calls.replaceInStrings(QStringLiteral("%1"), chosen));
+        QCOMPARE(platform.fileRequests().back().title, CreateNewList::DialogTitle);
+        QCOMPARE(platform.fileRequests().back().filter, WordListFilter);
+        QVERIFY(platform.verifyNothingUnexpected());
+    }
+
+    void enteringWordsOnANewNameCreatesAnEmptyList()
+    {
+        const QString fresh = path(QStringLiteral("NEW.DAT"));
+        const qint16 countBefore = lists->RecordCount;
+        answer(Answer::NewName);
+        create->OKCommand_Click(CreateNewList::Way::EnteringWords);
+
+        QCOMPARE(lists->DatabaseFile, fresh);
+        QVERIFY(QFileInfo::exists(fresh));
+        QCOMPARE(QFileInfo(fresh).size(), 0);
+        QVERIFY(lists->currentList());
+        QCOMPARE(lists->currentList()->path(), fresh);
+        QCOMPARE(lists->files().openCount(), 1); // the previous list was closed
+        QCOMPARE(lists->index().count(), 0);
+        QCOMPARE(lists->RecordCount, countBefore); // no load runs before the editor is left
+    }
+
+    void enteringWordsOnAnExistingNameOpensIt()
+    {
+        answer(Answer::ExistingName);
+        create->OKCommand_Click(CreateNewList::Way::EnteringWords);
+
+        QCOMPARE(lists->DatabaseFile, path(QStringLiteral("OLD.DAT")));
+        QCOMPARE(lists->index().count(), 2);
+        QCOMPARE(lists->index().at(0).text, QStringLiteral("kiwi"));
+        QCOMPARE(lists->files().openCount(), 1);
+        QCOMPARE(readBytes(path(QStringLiteral("OLD.DAT"))), records({"kiwi", "lime"}));
+    }
+
+    void enteringWordsClosesTheCurrentListEvenWhenCancelled()
+    {
+        answer(Answer::Cancel);
+        create->OKCommand_Click(CreateNewList::Way::EnteringWords);
+        QVERIFY(lists->DatabaseFile.isEmpty());
+        QVERIFY(!lists->currentList());
+        QCOMPARE(lists->files().openCount(), 0);
+    }
+
+    void transferringKeepsTheCurrentListAsSource()
+    {
+        const QString fresh = path(QStringLiteral("NEW.DAT"));
+        answer(Answer::NewName);
+        create->OKCommand_Click(CreateNewList::Way::TransferringWords);
+
+        QCOMPARE(lists->DatabaseFile, path(QStringLiteral("CURRENT.DAT")));
+        QVERIFY(lists->currentList());
+        QCOMPARE(lists->DestFile, fresh);
+        QVERIFY(lists->destinationList());
+        QCOMPARE(lists->destinationList()->path(), fresh);
+        QVERIFY(lists->DestFileNumber != lists->ListFileNumber);
+        QCOMPARE(QFileInfo(fresh).size(), 0);
+    }
+
+    void aSecondTransferReplacesTheDestination()
+    {
+        answer(Answer::ExistingName);
+        create->OKCommand_Click(CreateNewList::Way::TransferringWords);
+        answer(Answer::NewName);
+        create->OKCommand_Click(CreateNewList::Way::TransferringWords);
+        QCOMPARE(lists->DestFile, path(QStringLiteral("NEW.DAT")));
+        QCOMPARE(lists->files().openCount(), 2); // the current list and one destination
+    }
+
+    void anEmptyNameOnTheTransferPathLeavesNoDestination()
+    {
+        answer(Answer::ExistingName);
+        create->OKCommand_Click(CreateNewList::Way::TransferringWords);
+        answer(Answer::EmptyName);
+        create->OKCommand_Click(CreateNewList::Way::TransferringWords);
+        QVERIFY(lists->DestFile.isEmpty());
+        QVERIFY(!lists->destinationList());
+        QCOMPARE(lists->files().openCount(), 1);
+    }
+
+    // A name that cannot become a list is told at once, and the editor still opens so the user sees why.
+    void aNameThatCannotBeCreatedIsReported()
+    {
+        platform.answerOpenFile(path(QStringLiteral("missing-folder/NEW.DAT")));
+        create->OKCommand_Click(CreateNewList::Way::EnteringWords);
+        QCOMPARE(platform.messageTexts().size(), 1);
+        QVERIFY(platform.messageTexts().first().contains(QStringLiteral("CreateNewList - OKCommand_Click")));
+        QVERIFY(view.calls.contains(QStringLiteral("editor")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCreateNewList)
+#include "tst_create_new_list.moc"
