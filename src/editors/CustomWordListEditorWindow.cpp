@@ -45,8 +45,8 @@ void CustomWordListEditorWindow::connectControls()
 {
     connect(sourceList(), &SimpleComboBox::itemSelected, this, [this] { m_transfer.sourceClicked(); });
     connect(destinationList(), &SortedListBox::itemSelected, this, [this] { m_transfer.destinationClicked(); });
-    // Typing in the source field leaves no source entry chosen: Add then offers the typed word.
-    connect(sourceList()->lineEdit(), &QLineEdit::textEdited, this, [this] { sourceList()->setCurrentRow(-1); });
+    connect(sourceList()->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_transfer.sourceTextEdited(text); });
 
     const auto onClick = [this](const char *name, void (WordTransfer::*handler)()) {
         connect(m_form->control<QAbstractButton>(QLatin1String(name)), &QAbstractButton::clicked, this,

@@ -110,6 +110,11 @@ void WordTransfer::sourceClicked()
     Busy = false;
 }
 
+void WordTransfer::sourceTextEdited(const QString &text)
+{
+    m_view.selectSource(m_source.FindWordInList(text));
+}
+
 void WordTransfer::destinationClicked()
 {
     if (Busy)

@@ -31,6 +31,8 @@ public:
     void LoadDestDatabase();
 
     void sourceClicked();
+    // Typing in the source field chooses the entry it names, or none: Add then offers the typed word.
+    void sourceTextEdited(const QString &text);
     void destinationClicked();
     void AddButton_Click();
     void DeleteButton_Click();

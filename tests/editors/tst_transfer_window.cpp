@@ -169,10 +169,13 @@ private slots:
         QVERIFY(openTransfer(f, t));
         AddToDatabaseWindow &notFound = t.window->wordNotFound();
 
-        // A word typed over a chosen one leaves the source list with no entry chosen.
+        // A typed word that names an entry chooses it; one that names none leaves no entry chosen.
         t.clickSource(QStringLiteral("pear"));
         QTest::keyClicks(t.source()->lineEdit(), QStringLiteral("s"));
         QCOMPARE(t.window->sourceRow(), -1);
+        QTest::keyClick(t.source()->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(t.window->sourceRow(), t.window->transfer().source().FindWordInList(QStringLiteral("pear")));
+        QTest::keyClicks(t.source()->lineEdit(), QStringLiteral("s"));
         QString preset;
         f.answerModal(QStringLiteral("AddToDatabase"), QStringLiteral("Command1"), [&](QWidget *w) {
             preset = lineEdit(w, "WordBox")->text();

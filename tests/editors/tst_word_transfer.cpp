@@ -212,13 +212,23 @@ private slots:
         QCOMPARE(readBytes(destPath()), QByteArray());
     }
 
-    void addWithNothingSelectedOffersTheTypedWord()
+    void addOffersATypedWordThatNamesNoEntry()
     {
         openBoth(records({"pear"}), QByteArray());
+        view->clickSource(0);
         view->text = QStringLiteral("plum");
+        transfer->sourceTextEdited(view->text);
+        QCOMPARE(view->source, -1);
         transfer->AddButton_Click();
         QCOMPARE(view->wordNotFoundShown, QStringList({"plum"}));
         QCOMPARE(readBytes(destPath()), QByteArray());
+
+        // A typed word that names an entry, in any case and with spaces around, is that entry.
+        transfer->sourceTextEdited(QStringLiteral(" PEAR "));
+        QCOMPARE(view->source, 0);
+        transfer->AddButton_Click();
+        QCOMPARE(readBytes(destPath()), record("pear", "About pear"));
+        QCOMPARE(view->wordNotFoundShown.size(), 1);
     }
 
     void openingTheOtherRolesFileIsRefused_data()
