@@ -1,5 +1,6 @@
 #include "editors/AddToDatabaseWindow.h"
 
+#include "editors/DialogKeys.h"
 #include "editors/WordTransfer.h"
 #include "presentation/FormBuilder.h"
 #include "presentation/FormDefinitions.h"
@@ -15,6 +16,7 @@ AddToDatabaseWindow::AddToDatabaseWindow(WordTransfer &transfer, QWidget *parent
             &AddToDatabaseWindow::Command1_Click);
     connect(m_form->control<QAbstractButton>(QStringLiteral("Command2")), &QAbstractButton::clicked, this,
             &QWidget::hide);
+    pressOnlyFocusedButtons(this);
 }
 
 AddToDatabaseWindow::~AddToDatabaseWindow() = default;
@@ -39,10 +41,6 @@ void AddToDatabaseWindow::Command1_Click()
 
 void AddToDatabaseWindow::keyPressEvent(QKeyEvent *event)
 {
-    // A focused button takes Enter itself; elsewhere Enter presses no button, as the form names no default.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!handleEnter(event))
+        QDialog::keyPressEvent(event);
 }

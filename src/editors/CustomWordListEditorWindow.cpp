@@ -1,6 +1,7 @@
 #include "editors/CustomWordListEditorWindow.h"
 
 #include "editors/AddToDatabaseWindow.h"
+#include "editors/DialogKeys.h"
 #include "game/ActivationWatcher.h"
 #include "presentation/FormBuilder.h"
 #include "presentation/FormDefinitions.h"
@@ -23,6 +24,7 @@ CustomWordListEditorWindow::CustomWordListEditorWindow(Hangman1 &lists, Platform
     sourceList()->setModel(&m_transfer.source());
     destinationList()->setModel(&m_transfer.destination());
     connectControls();
+    pressOnlyFocusedButtons(this);
     m_activation = new ActivationWatcher(this);
     // Run from the event loop: the rebuild may report failures in message boxes.
     connect(m_activation, &ActivationWatcher::activated, this,
@@ -132,14 +134,9 @@ void CustomWordListEditorWindow::hideWindow()
 
 void CustomWordListEditorWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Esc closes nothing here, as the window has no cancel button; a focused button takes Enter itself.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    // Esc closes nothing here, as the window has no cancel button.
+    if (event->key() == Qt::Key_Escape)
         event->accept();
-        return;
-    default:
+    else if (!handleEnter(event))
         QDialog::keyPressEvent(event);
-    }
 }

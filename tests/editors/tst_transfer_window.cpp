@@ -280,6 +280,33 @@ private slots:
         QVERIFY(!t.window->wordNotFound().isVisible());
     }
 
+    void onlyAReturnFromAProgramWindowRebuilds()
+    {
+        WindowFixture f;
+        TransferControls t;
+        QVERIFY(openTransfer(f, t));
+        t.clickSource(QStringLiteral("pear"));
+
+        // A message box or another dialog service is no activation: the choice stays.
+        QWidget service;
+        markServiceWindow(&service);
+        service.show();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &service; }));
+        service.hide();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == t.window; }));
+        WindowFixture::settle();
+        QVERIFY(t.window->sourceRow() >= 0);
+        QVERIFY(t.button("AddButton")->isEnabled());
+
+        // The main window is: coming back from it rebuilds the lists from the files.
+        writeBytes(f.path("DEST.DAT"), record("fig"));
+        f.window().activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f.window(); }));
+        t.window->activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return t.settled() && t.destination()->model()->rowCount() == 1; }, 5000));
+        QVERIFY(!t.button("AddButton")->isEnabled());
+    }
+
     void helpAndTheCloseBox()
     {
         WindowFixture f;
