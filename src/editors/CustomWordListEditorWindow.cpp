@@ -47,6 +47,8 @@ void CustomWordListEditorWindow::connectControls()
 {
     connect(sourceList(), &SimpleComboBox::itemSelected, this, [this] { m_transfer.sourceClicked(); });
     connect(destinationList(), &SortedListBox::itemSelected, this, [this] { m_transfer.destinationClicked(); });
+    // Clearing a combo box clears its edit field with its list.
+    connect(&m_transfer.source(), &QAbstractItemModel::modelReset, sourceList()->lineEdit(), &QLineEdit::clear);
     connect(sourceList()->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { m_transfer.sourceTextEdited(text); });
 

@@ -192,6 +192,7 @@ private slots:
         QCOMPARE(rows(t.destination()->model()), QStringList({"pears"}));
         QVERIFY(!notFound.isVisible());
         QVERIFY(!t.button("AddButton")->isEnabled());
+        QCOMPARE(t.source()->text(), QString()); // cleared with its list
 
         // The definition and the boxes are as they were left; an over-long word is cut to the box.
         t.clickSource(QStringLiteral("plum"));
