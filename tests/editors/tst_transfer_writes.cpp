@@ -62,6 +62,17 @@ private slots:
         transfer->activate();
         QCOMPARE(reportLabels().first(), QStringLiteral("CustomwordListEditor - LoadSourceDatabase"));
         QCOMPARE(transfer->source().count(), 0);
+
+        // A source too long is refused once, by the load of the current list, which says why.
+        platform->clearMessages();
+        QDir().rmdir(sourcePath());
+        writeBytes(sourcePath(), tooLong);
+        writeBytes(destPath(), records({"fig"}));
+        transfer->activate();
+        QCOMPARE(platform->messages().size(), size_t(1));
+        QVERIFY(platform->messageTexts().first().contains(QStringLiteral("more than 32767 records")));
+        QVERIFY(!lists->currentList());
+        QCOMPARE(transfer->source().count(), 0);
     }
 
     void aNewWordGoesToTheChosenLists_data()
