@@ -159,6 +159,13 @@ private slots:
         QCOMPARE(f.program->lists().DatabaseFile, current);
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
         QCOMPARE(f.label("DatabaseLabel")->text(), current);
+
+        // Opened again, the window shows a current list that is the destination as the destination only.
+        QSignalSpy rebuilt(t.destination()->model(), &QAbstractItemModel::modelReset);
+        f.action("TransferToDatabaseMenu")->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return t.settled() && rebuilt.count() >= 2; }, 5000)); // cleared, filled
+        QCOMPARE(t.source()->model()->rowCount(), copies == 2 ? 0 : 3);
+        QCOMPARE(t.source()->text(), QString());
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
 
