@@ -110,6 +110,15 @@ private slots:
         QVERIFY(platform->messages().empty());
     }
 
+    void aNewWordWithACharacterNoListHoldsIsStoredNowhere()
+    {
+        openBoth(records({"pear"}), records({"fig"}));
+        transfer->addNewWord(QStringLiteral("пирог"), QStringLiteral("A pie."), true, true);
+        QCOMPARE(reportLabels(), QStringList({"AddToDatabase - Command1_Click"}));
+        QCOMPARE(readBytes(sourcePath()), records({"pear"}));
+        QCOMPARE(readBytes(destPath()), records({"fig"}));
+    }
+
     void aNewWordThatTheSourceRefusesStillReachesTheDestination()
     {
         openBoth(records({"pear"}), records({"fig"}));
