@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "editors/CreateNewListWindow.h"
+#include "editors/CustomWordListEditorWindow.h"
 #include "editors/WelcomeWindow.h"
 #include "game/HangmanWindow.h"
 #include "platform/Platform.h"
@@ -19,6 +20,7 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
       m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings)),
       m_welcome(std::make_unique<WelcomeWindow>(m_lists, platform, programFolder, m_main.get())),
       m_createNewList(std::make_unique<CreateNewListWindow>(m_lists, platform, m_errors, m_main.get())),
+      m_wordTransfer(std::make_unique<CustomWordListEditorWindow>(m_lists, platform, m_errors, m_main.get())),
       m_editorWindow(std::make_unique<QWidget>()),
       m_editorForm(buildForm(databaseEditorForm(), m_editorWindow.get()))
 {
@@ -26,12 +28,12 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
     m_lists.setView(this);
     m_main->setWelcome([this] { m_welcome->exec(); });
     m_main->setCreateNewList([this] { m_createNewList->show(); });
+    m_main->setTransferWords([this] { m_wordTransfer->showModeless(); });
     m_welcome->setCreateNewList([this] { m_createNewList->exec(); });
     m_createNewList->setTargets({
-        [this] { ResetBoard(); },
         [this](const QString &path) { m_editorForm->control<QLabel>(QStringLiteral("Label4"))->setText(path); },
         {},
-        {},
+        [this] { m_wordTransfer->showModal(); },
     });
 }
 

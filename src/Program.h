@@ -11,6 +11,7 @@
 #include <memory>
 
 class CreateNewListWindow;
+class CustomWordListEditorWindow;
 class HangmanWindow;
 class SettingsStore;
 class WelcomeWindow;
@@ -29,6 +30,7 @@ public:
     HangmanWindow &mainWindow() { return *m_main; }
     WelcomeWindow &welcome() { return *m_welcome; }
     CreateNewListWindow &createNewList() { return *m_createNewList; }
+    CustomWordListEditorWindow &wordTransfer() { return *m_wordTransfer; }
     const BuiltForm &databaseEditor() const { return *m_editorForm; }
 
     // WordListView
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<HangmanWindow> m_main;
     std::unique_ptr<WelcomeWindow> m_welcome;
     std::unique_ptr<CreateNewListWindow> m_createNewList;
+    std::unique_ptr<CustomWordListEditorWindow> m_wordTransfer;
     // The word list editor's window holds the index of the current list from the first load on.
     std::unique_ptr<QWidget> m_editorWindow;
     std::unique_ptr<BuiltForm> m_editorForm;

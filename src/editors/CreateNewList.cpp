@@ -33,7 +33,7 @@ void CreateNewList::createByEnteringWords()
 {
     m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
     m_lists.DatabaseFile.clear();
-    m_view.ResetBoard();
+    m_lists.ResetBoard();
 
     const OpenFileResult chosen = askName();
     if (chosen.cancelled || chosen.path.isEmpty())
@@ -63,7 +63,7 @@ void CreateNewList::createByEnteringWords()
 void CreateNewList::createByTransferringWords()
 {
     // The current list stays open: it is the source of the transfer.
-    m_view.ResetBoard();
+    m_lists.ResetBoard();
 
     const OpenFileResult chosen = askName();
     if (chosen.cancelled)

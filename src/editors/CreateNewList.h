@@ -13,7 +13,6 @@ class CreateNewListView
 {
 public:
     virtual ~CreateNewListView() = default;
-    virtual void ResetBoard() = 0;
     virtual void showEditorListPath(const QString &path) = 0; // the editor's file label
     // Each returns when the window it shows has been closed.
     virtual void showEditorModal() = 0;

@@ -31,12 +31,6 @@ void CreateNewListWindow::OKCommand_Click()
     m_create.OKCommand_Click(entering ? CreateNewList::Way::EnteringWords : CreateNewList::Way::TransferringWords);
 }
 
-void CreateNewListWindow::ResetBoard()
-{
-    if (m_targets.resetBoard)
-        m_targets.resetBoard();
-}
-
 void CreateNewListWindow::showEditorListPath(const QString &path)
 {
     if (m_targets.showEditorListPath)

@@ -15,7 +15,6 @@ public:
     // What the window reaches in the other windows; Program wires them.
     struct Targets
     {
-        std::function<void()> resetBoard;
         std::function<void(const QString &)> showEditorListPath;
         std::function<void()> showEditorModal;
         std::function<void()> showTransferModal;
@@ -34,7 +33,6 @@ private:
     void OKCommand_Click();
 
     // CreateNewListView
-    void ResetBoard() override;
     void showEditorListPath(const QString &path) override;
     void showEditorModal() override;
     void showTransferModal() override;

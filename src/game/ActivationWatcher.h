@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <vector>
 
 class QWidget;
 
-// Tells when the main window becomes active after another of the program's own windows was:
-// coming back from a dialog service (message, input, file dialog, help) or another program is no
-// activation. The first activation of the main window always counts.
+// Tells when a window becomes active after another of the program's own windows was: coming back
+// from a dialog service (message, input, file dialog, help) or another program is no activation.
+// The first activation of the window always counts.
 class ActivationWatcher : public QObject
 {
     Q_OBJECT
 public:
-    explicit ActivationWatcher(QWidget *mainWindow);
+    explicit ActivationWatcher(QWidget *window);
 
     // Windows that were active until now no longer count towards the next activation.
     void forgetOtherWindows() { m_otherWindowWasActive = false; }
@@ -23,6 +25,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *m_main;
+    QWidget *m_window;
     bool m_otherWindowWasActive = true;
+};
+
+// Without a window manager nothing hands the activation back when one of the program's windows
+// closes. This gives it, as a window manager would, to the window that was active before the closed
+// one (the Word Transfer window after Word Not Found), or to the main window when none is left.
+class ActivationHandBack : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ActivationHandBack(QWidget *mainWindow);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void handBack();
+
+    QWidget *m_main;
+    std::vector<QPointer<QWidget>> m_activeOrder; // the most recently active last
 };

@@ -34,6 +34,7 @@ HangmanWindow::HangmanWindow(Hangman1 &lists, Platform &platform, ErrorReporter 
     connectControls();
     loadSettings();
     qApp->installEventFilter(this);
+    new ActivationHandBack(this);
     m_activation = new ActivationWatcher(this);
     connect(m_activation, &ActivationWatcher::activated, this, &HangmanWindow::onActivated);
 }
@@ -57,6 +58,11 @@ void HangmanWindow::connectControls()
     onMenu("CreateNewMenu", [this] {
         if (m_showCreateNewList)
             m_showCreateNewList();
+    });
+    onMenu("TransferToDatabaseMenu", [this] {
+        m_game.ResetBoard();
+        if (m_showTransferWords)
+            m_showTransferWords();
     });
     onMenu("HintsEnabledMenu", [this] {
         m_game.toggleHintsEnabled();

@@ -36,3 +36,8 @@ Failure Failure::notOpen()
 {
     return {BadFileNameOrNumber, QStringLiteral("Bad file name or number: the word list is not open")};
 }
+
+Failure Failure::unstorableText()
+{
+    return {InvalidArgument, QStringLiteral("Invalid procedure call or argument: a character cannot be stored in a word list")};
+}

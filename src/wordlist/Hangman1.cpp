@@ -9,13 +9,6 @@ const QString SaveDatabaseLabel = QStringLiteral("Hangman1 - SaveDatabase");
 const QString SaveDestFileLabel = QStringLiteral("CustomWordListEditor - SaveDestFile");
 const QString KillFileLabel = QStringLiteral("Hangman1 - KillFile");
 
-bool sameFile(const QString &a, const QString &b)
-{
-    const QFileInfo fa(a);
-    const QFileInfo fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
 Failure tooManyRecords(const QString &path, qint64 count)
 {
     return {Failure::TooManyRecords,
@@ -44,6 +37,15 @@ QByteArray compactRecords(const QByteArray &bytes)
 }
 } // namespace
 
+bool sameListFile(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
 Hangman1::Hangman1(FileSystem &fileSystem, ErrorReporter &errors, MessageBoxService &messages)
     : m_fileSystem(fileSystem), m_errors(errors), m_messages(messages)
 {
@@ -70,6 +72,23 @@ FileTable::Handle Hangman1::openList(const QString &path, Failure *failure)
     return handle;
 }
 
+bool Hangman1::fillIndex(WordListFile &list, WordIndex &index, Failure *failure)
+{
+    const auto bytes = list.readAll(failure);
+    if (!bytes)
+        return false;
+    const qint64 count = recordCountOfLength(bytes->size());
+    std::vector<WordIndex::Item> items;
+    items.reserve(size_t(count));
+    for (qint64 n = 1; n <= count; ++n) {
+        const WordEntry entry = WordEntry::fromListBytes(*bytes, n);
+        if (entry.isLive())
+            items.push_back({entry.wordText(), qint16(n)});
+    }
+    index.assign(std::move(items));
+    return true;
+}
+
 void Hangman1::LoadWordList()
 {
     if (m_view)
@@ -93,18 +112,8 @@ void Hangman1::LoadWordList()
     WordListFile *list = currentList();
     RecordCount = list ? qint16(list->recordCount()) : 0;
 
-    if (list) {
-        if (const auto bytes = list->readAll(&failure)) {
-            std::vector<WordIndex::Item> items;
-            items.reserve(size_t(RecordCount));
-            for (qint64 n = 1; n <= RecordCount; ++n) {
-                const WordEntry entry = WordEntry::fromListBytes(*bytes, n);
-                if (entry.isLive())
-                    items.push_back({entry.wordText(), qint16(n)});
-            }
-            m_index.assign(std::move(items));
-        }
-    }
+    if (list)
+        fillIndex(*list, m_index, &failure);
 
     if (m_view) {
         if (m_index.count() > 0)
@@ -173,7 +182,7 @@ void Hangman1::compactList(const QString &path, const QString &backupName, FileT
     }
 
     // A list kept under the backup's own name is its own backup: deleting it first would lose it.
-    if (!sameFile(path, backupName)) {
+    if (!sameListFile(path, backupName)) {
         KillFile(backupName);
         auto backupDevice = m_fileSystem.openForWriting(backupName, &failure);
         bool backedUp = false;
@@ -211,8 +220,16 @@ void Hangman1::KillFile(const QString &fileName)
     m_errors.ReportError(KillFileLabel, failure);
 }
 
-void Hangman1::CloseWordList(const QString &path, FileTable::Handle handle)
+void Hangman1::CloseWordList(const QString &path, FileTable::Handle &handle)
 {
-    if (!path.isEmpty())
-        m_files.close(handle);
+    if (path.isEmpty())
+        return;
+    m_files.close(handle);
+    handle = 0;
+}
+
+void Hangman1::ResetBoard()
+{
+    if (m_view)
+        m_view->ResetBoard();
 }

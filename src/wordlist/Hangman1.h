@@ -8,6 +8,9 @@
 
 class MessageBoxService;
 
+// Two names of one existing file (links, "..", a second spelling), or the same name.
+bool sameListFile(const QString &a, const QString &b);
+
 // The program-wide word list state and the procedures that open, save and close lists.
 class Hangman1
 {
@@ -34,10 +37,16 @@ public:
     void SaveDatabase();
     void SaveDestFile();
     void KillFile(const QString &fileName);
-    void CloseWordList(const QString &path, FileTable::Handle handle);
+    // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
+    // close or write through it after that.
+    void CloseWordList(const QString &path, FileTable::Handle &handle);
+    // The game's ResetBoard, for the windows that clear the board before changing lists.
+    void ResetBoard();
     // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
     FileTable::Handle openList(const QString &path, Failure *failure);
     bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }
+    // An index of the live words of an open list, with their record numbers.
+    static bool fillIndex(WordListFile &list, WordIndex &index, Failure *failure);
 
     static inline const QString DatabaseBackup = QStringLiteral("DATABASE.BAK");
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");

@@ -7,11 +7,15 @@
 #include <QtTest>
 
 namespace {
-class RecordingView : public CreateNewListView
+class RecordingView : public CreateNewListView, public WordListView
 {
 public:
     QStringList calls;
     void ResetBoard() override { calls << QStringLiteral("ResetBoard"); }
+    void clearEditorBoxes() override {}
+    void selectFirstIndexEntry() override {}
+    void setRestartGameEnabled(bool) override {}
+    void showListPath(const QString &) override {}
     void showEditorListPath(const QString &path) override { calls << QStringLiteral("label ") + path; }
     void showEditorModal() override { calls << QStringLiteral("editor"); }
     void showTransferModal() override { calls << QStringLiteral("transfer"); }
@@ -58,6 +62,7 @@ private slots:
         lists = std::make_unique<Hangman1>(fileSystem, errors, platform);
         lists->DatabaseFile = path(QStringLiteral("CURRENT.DAT"));
         lists->LoadWordList();
+        lists->setView(&view);
         view.calls.clear();
         create = std::make_unique<CreateNewList>(*lists, platform.platform(), errors, view);
     }
@@ -78,7 +83,7 @@ private slots:
             << entering << Answer::NewName << none << QStringList{"ResetBoard", "label %1", "editor", "hide"};
         QTest::newRow("entering, existing name")
             << entering << Answer::ExistingName << QStringList{exists}
-            << QStringList{"ResetBoard", "label %1", "editor", "hide"};
+            << QStringList{"ResetBoard", "label %1", "ResetBoard", "editor", "hide"}; // the second by the list load
         QTest::newRow("entering, empty name")
             << entering << Answer::EmptyName << QStringList{CreateNewList::EmptyNameText} << QStringList{"ResetBoard"};
         QTest::newRow("entering, cancelled") << entering << Answer::Cancel << none << QStringList{"ResetBoard"};

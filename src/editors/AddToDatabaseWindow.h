@@ -1,0 +1,32 @@
+#pragma once
+
+#include "presentation/BuiltForm.h"
+
+#include <QDialog>
+#include <memory>
+
+class WordTransfer;
+
+// The Word Not Found dialog: a word missing from the source, completed with its definition and added
+// to either list or both. Hidden, not destroyed, so the definition and both check boxes stay as the
+// user left them.
+class AddToDatabaseWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    AddToDatabaseWindow(WordTransfer &transfer, QWidget *parent);
+    ~AddToDatabaseWindow() override;
+
+    const BuiltForm &form() const { return *m_form; }
+    // Shown modal with the word box preset; returns once it has been closed.
+    void ask(const QString &word);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Command1_Click();
+
+    WordTransfer &m_transfer;
+    std::unique_ptr<BuiltForm> m_form;
+};

@@ -1,0 +1,263 @@
+#include "editors/WordTransfer.h"
+
+#include "platform/Platform.h"
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/Hangman1.h"
+#include "wordlist/WordOrder.h"
+
+const QString WordTransfer::NoDestinationText = QStringLiteral("You must select a destination word list.");
+const QString WordTransfer::NoSourceText = QStringLiteral("You must select a source word list.");
+const QString WordTransfer::SameAsDestinationText =
+    QStringLiteral("Source file name must be different than destination file name.");
+const QString WordTransfer::SameAsSourceText =
+    QStringLiteral("Destination file name must be different than source file name.");
+
+namespace {
+const QString SourceLoadLabel = QStringLiteral("CustomwordListEditor - LoadSourceDatabase");
+const QString DestLoadLabel = QStringLiteral("CustomWordListEditor - LoadDestDatabase");
+const QString AddLabel = QStringLiteral("CustomWordListEditor - AddButton_Click");
+const QString DeleteLabel = QStringLiteral("CustomWordListEditor - DeleteButton.Click");
+const QString NewWordLabel = QStringLiteral("AddToDatabase - Command1_Click");
+} // namespace
+
+// One of the two lists: its path and handle in the shared state, its index, its controls.
+struct WordTransfer::Role
+{
+    QString &path;
+    FileTable::Handle &handle;
+    WordIndex &index;
+    void (WordTransferView::*showName)(const QString &);
+    void (WordTransferView::*select)(int);
+    void (WordTransfer::*load)();
+    const QString &loadLabel;
+    bool isSource;
+};
+
+WordTransfer::WordTransfer(Hangman1 &lists, Platform &platform, ErrorReporter &errors, WordTransferView &view)
+    : m_lists(lists), m_platform(platform), m_errors(errors), m_view(view)
+{
+}
+
+WordTransfer::Role WordTransfer::sourceRole()
+{
+    return {m_lists.DatabaseFile, m_lists.ListFileNumber, m_source,
+            &WordTransferView::showSourceName, &WordTransferView::selectSource,
+            &WordTransfer::LoadSourceDatabase, SourceLoadLabel, true};
+}
+
+WordTransfer::Role WordTransfer::destinationRole()
+{
+    return {m_lists.DestFile, m_lists.DestFileNumber, m_destination,
+            &WordTransferView::showDestinationName, &WordTransferView::selectDestination,
+            &WordTransfer::LoadDestDatabase, DestLoadLabel, false};
+}
+
+void WordTransfer::activate()
+{
+    m_destination.clear();
+    m_source.clear();
+    if (!m_lists.DatabaseFile.isEmpty() && sameListFile(m_lists.DatabaseFile, m_lists.DestFile)) {
+        // The list that became current at the last Exit is the destination again: it is open in one role only.
+        m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
+        m_lists.DatabaseFile.clear();
+    }
+    if (!m_lists.DatabaseFile.isEmpty())
+        LoadSourceDatabase();
+    if (!m_lists.DestFile.isEmpty())
+        LoadDestDatabase();
+    m_view.showSourceName(m_lists.DatabaseFile);
+    m_view.showDestinationName(m_lists.DestFile);
+    m_view.setButtonsEnabled(false, false);
+}
+
+void WordTransfer::loadList(const Role &role)
+{
+    if (role.handle != 0) {
+        m_lists.files().close(role.handle);
+        role.handle = 0;
+    }
+    Failure failure;
+    role.handle = m_lists.openList(role.path, &failure);
+    // LoadWordList tells the user itself about a current list too long to open.
+    if (role.handle == 0 && !(role.isSource && failure.number == Failure::TooManyRecords))
+        m_errors.ReportError(role.loadLabel, failure);
+    role.index.clear();
+    if (WordListFile *file = m_lists.files().file(role.handle)) {
+        if (!Hangman1::fillIndex(*file, role.index, &failure))
+            m_errors.ReportError(role.loadLabel, failure);
+    }
+    (m_view.*role.showName)(role.path);
+}
+
+void WordTransfer::LoadSourceDatabase()
+{
+    loadList(sourceRole());
+    m_lists.LoadWordList();
+}
+
+void WordTransfer::LoadDestDatabase()
+{
+    loadList(destinationRole());
+}
+
+void WordTransfer::sourceClicked()
+{
+    if (Busy)
+        return;
+    Busy = true;
+    m_view.selectDestination(-1);
+    m_view.setButtonsEnabled(true, false);
+    Busy = false;
+}
+
+void WordTransfer::sourceTextEdited(const QString &text)
+{
+    m_view.selectSource(m_source.FindWordInList(text));
+}
+
+void WordTransfer::destinationClicked()
+{
+    if (Busy)
+        return;
+    Busy = true;
+    m_view.selectSource(-1);
+    m_view.setButtonsEnabled(false, true);
+    Busy = false;
+}
+
+// Written first, listed only once it is in the file: the list never shows a word the file lacks.
+bool WordTransfer::appendEntry(const Role &role, const WordEntry &entry, Failure *failure)
+{
+    WordListFile *file = m_lists.files().file(role.handle);
+    if (!file) {
+        *failure = Failure::notOpen();
+        return false;
+    }
+    const qint64 recordNumber = file->appendPosition();
+    if (!file->write(recordNumber, entry, failure))
+        return false;
+    const int row = role.index.insert(entry.wordText(), qint16(recordNumber));
+    (m_view.*role.select)(row);
+    return true;
+}
+
+void WordTransfer::endListCommand()
+{
+    m_view.selectSource(-1);
+    m_view.selectDestination(-1);
+    m_view.setButtonsEnabled(false, false);
+}
+
+void WordTransfer::AddButton_Click()
+{
+    if (m_lists.DestFile.isEmpty()) {
+        m_platform.messages.showMessage(NoDestinationText, ProgramTitle);
+        return;
+    }
+    if (m_lists.DatabaseFile.isEmpty()) {
+        m_platform.messages.showMessage(NoSourceText, ProgramTitle);
+        return;
+    }
+    const int row = m_view.sourceRow();
+    if (row < 0) {
+        m_view.showWordNotFound(m_view.sourceText());
+        return;
+    }
+    Failure failure = Failure::notOpen();
+    WordListFile *source = m_lists.currentList();
+    // A record that could not be read is not written: the destination would get whatever was at hand.
+    const auto entry = source ? source->read(m_source.at(row).recordNumber, &failure) : std::nullopt;
+    if (!entry || !appendEntry(destinationRole(), *entry, &failure)) {
+        m_errors.ReportError(AddLabel, failure);
+        return;
+    }
+    endListCommand();
+}
+
+void WordTransfer::DeleteButton_Click()
+{
+    const int row = m_view.destinationRow();
+    if (row < 0) {
+        m_platform.beeper.beep();
+        return;
+    }
+    const qint16 recordNumber = m_destination.at(row).recordNumber;
+    Failure failure = Failure::notOpen();
+    WordListFile *file = m_lists.destinationList();
+    auto entry = file ? file->read(recordNumber, &failure) : std::nullopt;
+    if (entry)
+        entry->Deleted = WordEntry::DeletedMark;
+    // The entry stays listed unless its record is marked in the file.
+    if (!entry || !file->write(recordNumber, *entry, &failure)) {
+        m_errors.ReportError(DeleteLabel, failure);
+        return;
+    }
+    m_destination.removeAt(row);
+    const int next = qMax(row - 1, 0);
+    if (next < m_destination.count())
+        m_view.selectDestination(next);
+    endListCommand();
+}
+
+void WordTransfer::openList(const Role &role, const QString &otherPath, const QString &refusal)
+{
+    m_lists.CloseWordList(role.path, role.handle);
+    role.path.clear();
+    if (role.isSource)
+        m_lists.ResetBoard();
+    const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
+    if (!chosen.cancelled && !chosen.path.isEmpty()) {
+        role.path = chosen.path;
+        // Compared as files, not as names: one file under both roles would be read and written twice over.
+        if (!sameListFile(role.path, otherPath)) {
+            (this->*role.load)();
+            return;
+        }
+        m_platform.messages.showMessage(refusal, ProgramTitle);
+        role.path.clear();
+    }
+    (m_view.*role.showName)(role.path);
+    role.index.clear();
+}
+
+void WordTransfer::OpenSourceMenu_Click()
+{
+    openList(sourceRole(), m_lists.DestFile, SameAsDestinationText);
+}
+
+void WordTransfer::OpenDestinationMenu_Click()
+{
+    openList(destinationRole(), m_lists.DatabaseFile, SameAsSourceText);
+}
+
+void WordTransfer::ExitMenu_Click()
+{
+    if (!m_lists.DestFile.isEmpty())
+        m_lists.SaveDestFile();
+    if (m_destination.count() > 1)
+        m_lists.DatabaseFile = m_lists.DestFile;
+    m_lists.LoadWordList();
+    m_view.hideWindow();
+}
+
+void WordTransfer::HelpMenu_Click()
+{
+    m_platform.help.showContext(HelpFileName, HelpContext);
+}
+
+void WordTransfer::addNewWord(const QString &word, const QString &definition, bool toSource, bool toDestination)
+{
+    if (trimSpaces(word).isEmpty())
+        return;
+    WordEntry entry;
+    if (!entry.setText(word, definition)) {
+        m_errors.ReportError(NewWordLabel, Failure::unstorableText());
+        return;
+    }
+    Failure failure;
+    // A failure on the source does not keep the word from the destination.
+    if (toSource && !appendEntry(sourceRole(), entry, &failure))
+        m_errors.ReportError(NewWordLabel, failure);
+    if (toDestination && !appendEntry(destinationRole(), entry, &failure))
+        m_errors.ReportError(NewWordLabel, failure);
+}

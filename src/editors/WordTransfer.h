@@ -1,0 +1,68 @@
+#pragma once
+
+#include "editors/WordTransferView.h"
+#include "wordlist/FileTable.h"
+#include "wordlist/WordIndex.h"
+
+#include <QString>
+
+class ErrorReporter;
+class Hangman1;
+struct Failure;
+struct Platform;
+
+// The word transfer's rules: copying words with their definitions from the current list (the source)
+// into the destination list, removing them there, choosing both lists, and the words the Word Not
+// Found dialog creates. Every change is in its file when the handler returns.
+class WordTransfer
+{
+public:
+    WordTransfer(Hangman1 &lists, Platform &platform, ErrorReporter &errors, WordTransferView &view);
+
+    WordIndex &source() { return m_source; }           // DatabaseListBox
+    WordIndex &destination() { return m_destination; } // CustomWordListBox
+
+    // True while one list's click handler runs, so the other list's, set off by it, does nothing.
+    bool Busy = false;
+
+    // The window became active after another window of the program was: both lists are rebuilt.
+    void activate();
+    void LoadSourceDatabase();
+    void LoadDestDatabase();
+
+    void sourceClicked();
+    // Typing in the source field chooses the entry it names, or none: Add then offers the typed word.
+    void sourceTextEdited(const QString &text);
+    void destinationClicked();
+    void AddButton_Click();
+    void DeleteButton_Click();
+    void OpenSourceMenu_Click();
+    void OpenDestinationMenu_Click();
+    void ExitMenu_Click();
+    void HelpMenu_Click();
+
+    // The Word Not Found dialog's OK: the new word appended to the chosen lists, source first.
+    void addNewWord(const QString &word, const QString &definition, bool toSource, bool toDestination);
+
+    static const QString NoDestinationText;
+    static const QString NoSourceText;
+    static const QString SameAsDestinationText;
+    static const QString SameAsSourceText;
+    static constexpr int HelpContext = 5;
+
+private:
+    struct Role;
+    Role sourceRole();
+    Role destinationRole();
+    void loadList(const Role &role);
+    void openList(const Role &role, const QString &otherPath, const QString &refusal);
+    bool appendEntry(const Role &role, const WordEntry &entry, Failure *failure);
+    void endListCommand();
+
+    Hangman1 &m_lists;
+    Platform &m_platform;
+    ErrorReporter &m_errors;
+    WordTransferView &m_view;
+    WordIndex m_source;
+    WordIndex m_destination;
+};

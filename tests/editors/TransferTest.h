@@ -1,0 +1,104 @@
+#pragma once
+
+#include "FailingRecordsFileSystem.h"
+#include "RecordingTransferView.h"
+#include "support/ListFixture.h"
+#include "support/ScriptedPlatform.h"
+#include "wordlist/Hangman1.h"
+
+#include <QtTest>
+
+// The main window as loading a list sees it: only the board's resets count here.
+class BoardView : public WordListView
+{
+public:
+    int resets = 0;
+    void ResetBoard() override { ++resets; }
+    void clearEditorBoxes() override {}
+    void selectFirstIndexEntry() override {}
+    void setRestartGameEnabled(bool) override {}
+    void showListPath(const QString &) override {}
+};
+
+inline QStringList words(const WordIndex &index)
+{
+    QStringList shown;
+    for (const auto &item : index.items())
+        shown << QStringLiteral("%1#%2").arg(item.text).arg(item.recordNumber);
+    return shown;
+}
+
+inline QString reportLabel(const QString &report)
+{
+    const int from = report.indexOf(QStringLiteral("Module: "));
+    return from < 0 ? QString() : report.mid(from + 8, report.indexOf(QChar(13), from) - from - 8);
+}
+// The transfer's rules over a recording view, in a temporary folder that is also the working directory.
+class TransferTest : public QObject
+{
+protected:
+    QTemporaryDir *dir = nullptr;
+    QString previousDir;
+    ScriptedPlatform *platform = nullptr;
+    ErrorReporter *errors = nullptr;
+    FailingRecordsFileSystem *fs = nullptr;
+    Hangman1 *lists = nullptr;
+    BoardView *board = nullptr;
+    RecordingTransferView *view = nullptr;
+    WordTransfer *transfer = nullptr;
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+    QString sourcePath() const { return path(QStringLiteral("SOURCE.DAT")); }
+    QString destPath() const { return path(QStringLiteral("DEST.DAT")); }
+
+    // The current list and the destination named, the window activated.
+    void openBoth(const QByteArray &source, const QByteArray &dest)
+    {
+        writeBytes(sourcePath(), source);
+        writeBytes(destPath(), dest);
+        lists->DatabaseFile = sourcePath();
+        lists->DestFile = destPath();
+        transfer->activate();
+    }
+    int sourceRowOf(const QString &word) const { return transfer->source().FindWordInList(word); }
+    int destRowOf(const QString &word) const { return transfer->destination().FindWordInList(word); }
+    QStringList reportLabels() const
+    {
+        QStringList labels;
+        for (const QString &text : platform->messageTexts())
+            labels << reportLabel(text);
+        return labels;
+    }
+
+    void setUp()
+    {
+        dir = new QTemporaryDir;
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(dir->path()); // the destination's backup lies in the working directory
+        platform = new ScriptedPlatform;
+        errors = new ErrorReporter(*platform);
+        fs = new FailingRecordsFileSystem;
+        lists = new Hangman1(*fs, *errors, *platform);
+        board = new BoardView;
+        lists->setView(board);
+        view = new RecordingTransferView;
+        transfer = new WordTransfer(*lists, platform->platform(), *errors, *view);
+        view->transfer = transfer;
+    }
+    void tearDown()
+    {
+        const bool nothingUnexpected = platform->verifyNothingUnexpected();
+        const bool allAnswersUsed = platform->allAnswersUsed();
+        QDir::setCurrent(previousDir);
+        delete transfer;
+        delete view;
+        delete lists;
+        delete board;
+        delete fs;
+        delete errors;
+        delete platform;
+        delete dir;
+        QVERIFY(nothingUnexpected);
+        QVERIFY(allAnswersUsed);
+    }
+};

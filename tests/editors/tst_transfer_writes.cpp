@@ -1,0 +1,137 @@
+#include "TransferTest.h"
+
+class TestTransferWrites : public TransferTest
+{
+    Q_OBJECT
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void aFailedCopyIsReportedAndNotListed_data()
+    {
+        QTest::addColumn<bool>("readFails");
+        QTest::newRow("source record unreadable") << true;
+        QTest::newRow("destination write fails") << false;
+    }
+    void aFailedCopyIsReportedAndNotListed()
+    {
+        QFETCH(bool, readFails);
+        const QByteArray dest = records({"fig"});
+        openBoth(records({"pear"}), dest);
+        view->clickSource(0);
+        fs->failingPath = readFails ? sourcePath() : destPath();
+        (readFails ? fs->failReads : fs->failWrites) = true;
+        transfer->AddButton_Click();
+        QCOMPARE(reportLabels(), QStringList({"CustomWordListEditor - AddButton_Click"}));
+        QCOMPARE(readBytes(destPath()), dest);
+        QCOMPARE(words(transfer->destination()), QStringList({"fig#1"}));
+        // Still usable: the word is still chosen, and the copy goes through once the file takes it.
+        QCOMPARE(view->source, 0);
+        QVERIFY(view->addEnabled);
+        fs->failReads = fs->failWrites = false;
+        transfer->AddButton_Click();
+        QCOMPARE(readBytes(destPath()), dest + record("pear", "About pear"));
+        QCOMPARE(words(transfer->destination()), QStringList({"fig#1", "pear#2"}));
+    }
+
+    void aFailedDeleteIsReportedAndTheWordStays()
+    {
+        const QByteArray dest = records({"fig", "kiwi"});
+        openBoth(records({"pear"}), dest);
+        view->clickDestination(destRowOf(QStringLiteral("kiwi")));
+        fs->failWrites = true;
+        transfer->DeleteButton_Click();
+        QCOMPARE(reportLabels(), QStringList({"CustomWordListEditor - DeleteButton.Click"}));
+        QCOMPARE(readBytes(destPath()), dest);
+        QCOMPARE(words(transfer->destination()), QStringList({"fig#1", "kiwi#2"}));
+    }
+
+    void loadFailuresCarryTheirLabels()
+    {
+        // A destination longer than record numbers reach is refused as the storage refuses it.
+        QByteArray tooLong(qint64(MaxRecordCount + 1) * WordEntry::RecordSize, ' ');
+        openBoth(records({"pear"}), tooLong);
+        QCOMPARE(reportLabels(), QStringList({"CustomWordListEditor - LoadDestDatabase"}));
+        QVERIFY(!lists->destinationList());
+        QCOMPARE(transfer->destination().count(), 0);
+        QCOMPARE(readBytes(destPath()).size(), tooLong.size());
+
+        platform->clearMessages();
+        QFile::remove(sourcePath());
+        QVERIFY(QDir().mkdir(sourcePath())); // a folder cannot be opened as a list
+        transfer->activate();
+        QCOMPARE(reportLabels().first(), QStringLiteral("CustomwordListEditor - LoadSourceDatabase"));
+        QCOMPARE(transfer->source().count(), 0);
+
+        // A source too long is refused once, by the load of the current list, which says why.
+        platform->clearMessages();
+        QDir().rmdir(sourcePath());
+        writeBytes(sourcePath(), tooLong);
+        writeBytes(destPath(), records({"fig"}));
+        transfer->activate();
+        QCOMPARE(platform->messages().size(), size_t(1));
+        QVERIFY(platform->messageTexts().first().contains(QStringLiteral("more than 32767 records")));
+        QVERIFY(!lists->currentList());
+        QCOMPARE(transfer->source().count(), 0);
+    }
+
+    void aNewWordGoesToTheChosenLists_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("toSource");
+        QTest::addColumn<bool>("toDestination");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("both") << "plum" << true << true << "plum";
+        QTest::newRow("source only") << "plum" << true << false << "plum";
+        QTest::newRow("destination only") << "plum" << false << true << "plum";
+        QTest::newRow("neither") << "plum" << false << false << "";
+        QTest::newRow("blank word") << "   " << true << true << "";
+        QTest::newRow("over-long word") << "abcdefghijklmn" << true << true << "abcdefghijk";
+    }
+    void aNewWordGoesToTheChosenLists()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, toSource);
+        QFETCH(bool, toDestination);
+        QFETCH(QString, stored);
+        const QByteArray source = records({"pear"});
+        const QByteArray dest = records({"fig"});
+        openBoth(source, dest);
+        transfer->addNewWord(word, QStringLiteral("A purple fruit."), toSource, toDestination);
+        const QByteArray added = stored.isEmpty() ? QByteArray() : record(stored, QStringLiteral("A purple fruit."));
+        QCOMPARE(readBytes(sourcePath()), source + (toSource ? added : QByteArray()));
+        QCOMPARE(readBytes(destPath()), dest + (toDestination ? added : QByteArray()));
+        if (!stored.isEmpty() && toSource)
+            QVERIFY(words(transfer->source()).contains(stored + QStringLiteral("#2")));
+        if (!stored.isEmpty() && toDestination) {
+            QVERIFY(words(transfer->destination()).contains(stored + QStringLiteral("#2")));
+            QCOMPARE(view->destination, destRowOf(stored)); // the last list added to is the selected one
+        }
+        QVERIFY(platform->messages().empty());
+    }
+
+    void aNewWordWithACharacterNoListHoldsIsStoredNowhere()
+    {
+        openBoth(records({"pear"}), records({"fig"}));
+        transfer->addNewWord(QStringLiteral("пирог"), QStringLiteral("A pie."), true, true);
+        QCOMPARE(reportLabels(), QStringList({"AddToDatabase - Command1_Click"}));
+        QCOMPARE(readBytes(sourcePath()), records({"pear"}));
+        QCOMPARE(readBytes(destPath()), records({"fig"}));
+    }
+
+    void aNewWordThatTheSourceRefusesStillReachesTheDestination()
+    {
+        openBoth(records({"pear"}), records({"fig"}));
+        fs->failingPath = sourcePath();
+        fs->failWrites = true;
+        transfer->addNewWord(QStringLiteral("plum"), QString(), true, true);
+        QCOMPARE(reportLabels(), QStringList({"AddToDatabase - Command1_Click"}));
+        QCOMPARE(readBytes(sourcePath()), records({"pear"}));
+        QCOMPARE(words(transfer->source()), QStringList({"pear#1"})); // not listed without its record
+        QCOMPARE(readBytes(destPath()), records({"fig"}) + record("plum"));
+    }
+
+};
+
+QTEST_GUILESS_MAIN(TestTransferWrites)
+#include "tst_transfer_writes.moc"
