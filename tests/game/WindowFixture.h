@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,10 +30,17 @@ struct WindowFixture
     std::unique_ptr<IniSettingsStore> settings;
     std::unique_ptr<Program> program;
 
-    WindowFixture() : settings(std::make_unique<IniSettingsStore>(dir.filePath(QStringLiteral("Hangman.ini")))) {}
+    QString previousFolder = QDir::currentPath();
+
+    // The saves' backups go to the working folder: the test's own, not the build's.
+    WindowFixture() : settings(std::make_unique<IniSettingsStore>(dir.filePath(QStringLiteral("Hangman.ini"))))
+    {
+        QDir::setCurrent(dir.path());
+    }
     ~WindowFixture()
     {
         program.reset();
+        QDir::setCurrent(previousFolder);
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
