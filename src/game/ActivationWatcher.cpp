@@ -7,7 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
-ActivationWatcher::ActivationWatcher(QWidget *mainWindow) : QObject(mainWindow), m_main(mainWindow)
+ActivationWatcher::ActivationWatcher(QWidget *mainWindow, bool takesActivationBack)
+    : QObject(mainWindow), m_main(mainWindow), m_takesActivationBack(takesActivationBack)
 {
     qApp->installEventFilter(this);
 }
@@ -20,6 +21,8 @@ bool ActivationWatcher::eventFilter(QObject *watched, QEvent *event)
     if (!widget->isWindow() || (widget == m_main && event->type() == QEvent::Hide))
         return false;
     if (event->type() == QEvent::Hide) {
+        if (!m_takesActivationBack)
+            return false;
         // Without a window manager nothing hands the activation back when one of our windows closes.
         // Asked once the hiding is complete, as the platform may still be deactivating the window.
         QTimer::singleShot(0, m_main, [main = m_main] {

@@ -58,6 +58,11 @@ void HangmanWindow::connectControls()
         if (m_showCreateNewList)
             m_showCreateNewList();
     });
+    onMenu("EditDatabaseMenu", [this] {
+        m_game.ResetBoard();
+        if (m_showEditWordList)
+            m_showEditWordList();
+    });
     onMenu("HintsEnabledMenu", [this] {
         m_game.toggleHintsEnabled();
         m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(m_game.hintsEnabled());

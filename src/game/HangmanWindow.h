@@ -32,6 +32,7 @@ public:
     // The first activation without a remembered list shows this modally; it may name and open a list.
     void setWelcome(std::function<void()> showWelcome) { m_showWelcome = std::move(showWelcome); }
     void setCreateNewList(std::function<void()> show) { m_showCreateNewList = std::move(show); }
+    void setEditWordList(std::function<void()> show) { m_showEditWordList = std::move(show); }
 
     void showListPath(const QString &path);
     void SaveGameSettings();
@@ -71,6 +72,7 @@ private:
     ActivationWatcher *m_activation = nullptr;
     std::function<void()> m_showWelcome;
     std::function<void()> m_showCreateNewList;
+    std::function<void()> m_showEditWordList;
     bool FirstActivation = true;
     int m_busy = 0;
     bool m_activationPending = false;

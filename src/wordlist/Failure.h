@@ -13,6 +13,7 @@ struct Failure
     static constexpr int FileNotFound = 53;
     static constexpr int DialogCancelled = 32755;
     // The rest follow the old numbering users may know from error reports.
+    static constexpr int InvalidArgument = 5;
     static constexpr int BadFileNameOrNumber = 52;
     static constexpr int DeviceIoError = 57;
     static constexpr int DiskFull = 61;
@@ -24,5 +25,6 @@ struct Failure
     static Failure fileNotFound(const QString &path);
     static Failure permissionDenied(const QString &path);
     static Failure notOpen(); // a handle that holds no open file
+    static Failure unstorableText(); // a character the list's code page has no byte for
     static Failure fromFileError(QFileDevice::FileError error, const QString &detail);
 };

@@ -70,10 +70,15 @@ FileTable::Handle Hangman1::openList(const QString &path, Failure *failure)
     return handle;
 }
 
-void Hangman1::LoadWordList()
+void Hangman1::ResetBoard()
 {
     if (m_view)
         m_view->ResetBoard();
+}
+
+void Hangman1::LoadWordList()
+{
+    ResetBoard();
 
     if (ListFileNumber != 0)
         m_files.close(ListFileNumber);

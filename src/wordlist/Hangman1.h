@@ -30,6 +30,7 @@ public:
     WordListFile *destinationList() const { return m_files.file(DestFileNumber); }
     WordIndex &index() { return m_index; } // the word index of the current list
 
+    void ResetBoard(); // the game window's, for the windows that open lists
     void LoadWordList();
     void SaveDatabase();
     void SaveDestFile();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Program.h"
+#include "editors/DatabaseEditorWindow.h"
 #include "editors/WelcomeWindow.h"
 #include "game/HangmanWindow.h"
 #include "presentation/GallowsPart.h"
