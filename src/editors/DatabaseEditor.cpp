@@ -138,6 +138,8 @@ void DatabaseEditor::DeleteButton_Click()
 
 void DatabaseEditor::OKButton_Click()
 {
+    if (!m_editing)
+        return; // an edit given up at a reload: its record number belongs to another entry now
     if (trimSpaces(m_view.wordText()).isEmpty()) {
         EnterViewMode();
         return;
@@ -147,9 +149,15 @@ void DatabaseEditor::OKButton_Click()
         return;
     WordListFile *file = m_lists.currentList();
     const qint64 recordNumber = EditingExisting ? EditRecordNumber : (file ? file->appendPosition() : 0);
+    const qint64 lengthBefore = file ? file->length() : 0;
     // On a failed write the window stays in edit mode with the typed text, and the list as it was.
-    if (!writeRecord(recordNumber, entry, OKLabel))
+    if (!writeRecord(recordNumber, entry, OKLabel)) {
+        // Part of a record left at the end would read as a word of its own.
+        Failure ignored;
+        if (file && !EditingExisting && file->length() > lengthBefore)
+            file->truncate(lengthBefore, &ignored);
         return;
+    }
     if (EditingExisting)
         list().removeAt(rowOfRecord(EditRecordNumber));
     m_view.selectRow(AddWordToList(qint16(recordNumber)));
@@ -247,6 +255,7 @@ void DatabaseEditor::abandonEdit()
 {
     if (m_editing)
         EnterViewMode();
+    EditingExisting = false;
 }
 
 // A list that is not open, or open read-only, cannot have been changed here: there is nothing to save.
