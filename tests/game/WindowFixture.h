@@ -28,6 +28,7 @@ struct WindowFixture
     QObject polls;
     ScriptedPlatform scripted;
     std::unique_ptr<IniSettingsStore> settings;
+    FileSystem *fileSystem = nullptr; // the program's own unless a test sets one before start()
     std::unique_ptr<Program> program;
 
     WindowFixture() : settings(std::make_unique<IniSettingsStore>(dir.filePath(QStringLiteral("Hangman.ini")))) {}
@@ -63,7 +64,7 @@ struct WindowFixture
     // Shows the main window and waits until ready holds (by default: a game is in progress).
     bool start(std::function<bool()> ready = {})
     {
-        program = std::make_unique<Program>(scripted.platform(), *settings, dir.path());
+        program = std::make_unique<Program>(scripted.platform(), *settings, dir.path(), fileSystem);
         program->start();
         if (!QTest::qWaitForWindowActive(&window()))
             return false;
