@@ -102,13 +102,8 @@ void DatabaseEditor::AddButton_Click()
 
 void DatabaseEditor::EditButton_Click()
 {
-    FindWordInList(m_view.searchText());
-    const int row = m_view.selectedRow();
-    if (row < 0) {
-        m_platform.beeper.beep();
-        return;
-    }
-    if (!listWritable(EditLabel))
+    const int row = searchedOrSelectedRow();
+    if (row < 0 || !listWritable(EditLabel))
         return;
     EnterEditMode();
     EditingExisting = true;
@@ -117,12 +112,9 @@ void DatabaseEditor::EditButton_Click()
 
 void DatabaseEditor::DeleteButton_Click()
 {
-    FindWordInList(m_view.searchText());
-    const int row = m_view.selectedRow();
-    if (row < 0) {
-        m_platform.beeper.beep();
+    const int row = searchedOrSelectedRow();
+    if (row < 0)
         return;
-    }
     WordEntry entry;
     if (!ReadEntry(&entry, DeleteLabel))
         return;
@@ -285,6 +277,16 @@ bool DatabaseEditor::writeRecord(qint64 recordNumber, const WordEntry &entry, co
         return true;
     m_errors.ReportError(label, failure);
     return false;
+}
+
+// The item the search text names, else the selected one; -1, after a beep, when there is neither.
+int DatabaseEditor::searchedOrSelectedRow()
+{
+    FindWordInList(m_view.searchText());
+    const int row = m_view.selectedRow();
+    if (row < 0)
+        m_platform.beeper.beep();
+    return row;
 }
 
 int DatabaseEditor::rowOfRecord(qint16 recordNumber) const

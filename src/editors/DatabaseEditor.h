@@ -60,6 +60,7 @@ private:
     void leave();
     bool listWritable(const QString &label);
     bool writeRecord(qint64 recordNumber, const WordEntry &entry, const QString &label);
+    int searchedOrSelectedRow();
     int rowOfRecord(qint16 recordNumber) const;
 
     Hangman1 &m_lists;
