@@ -30,6 +30,7 @@ DatabaseEditorWindow::DatabaseEditorWindow(Hangman1 &lists, Platform &platform, 
     m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->setModel(&lists.index());
     connectControls();
     connectRefusedText(this, [this] { m_platform.beeper.beep(); });
+    showMode(false);
     if (m_form->definition().keyPreview)
         qApp->installEventFilter(this);
     auto *activation = new ActivationWatcher(this, false);
@@ -142,6 +143,9 @@ void DatabaseEditorWindow::showMode(bool editing)
         palette.setColor(QPalette::Base, toQColor(back, QApplication::palette(box)));
         box->setPalette(palette);
     }
+    // Typing is refused by the key preview; read-only also keeps out the Delete key and the context menu.
+    m_form->control<QLineEdit>(QStringLiteral("WordBox"))->setReadOnly(!editing);
+    m_form->control<MultiLineTextBox>(QStringLiteral("DefinitionBox"))->setReadOnly(!editing);
 }
 
 void DatabaseEditorWindow::showListPath(const QString &path)
@@ -164,13 +168,15 @@ bool DatabaseEditorWindow::eventFilter(QObject *watched, QEvent *event)
     return !previewKey(widget, *static_cast<QKeyEvent *>(event));
 }
 
-// Keys that make a character; Tab moves the focus, and Enter or Space press a focused button.
+// Keys that make a character; Tab moves the focus, Esc does nothing here, and Enter or Space press
+// a focused button.
 bool DatabaseEditorWindow::previewKey(QWidget *target, const QKeyEvent &event)
 {
-    if (event.text().isEmpty() || event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab)
+    const int key = event.key();
+    if (event.text().isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape)
         return true;
     const bool pressesButton = qobject_cast<QAbstractButton *>(target)
-        && (event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
     if (pressesButton)
         return true;
     return m_editor.KeyPreview(m_form->tagOf(target) == SearchTag);

@@ -177,6 +177,20 @@ private slots:
         QVERIFY(f.scripted.messages().empty());
     }
 
+    // Stored as typed, listed as a reload shows it: spaces at the ends would put it out of order.
+    void aWordWithSpacesAtItsEndsStaysFindable()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        f.search.clear();
+        f.editor.AddButton_Click();
+        f.word = QStringLiteral("  zebu ");
+        f.editor.OKButton_Click();
+        QCOMPARE(f.items(), QStringList({"Bee", "kite", "owl", "zebra", "zebu"}));
+        QCOMPARE(f.editor.FindWordInList(QStringLiteral("zebu")), 4);
+        QCOMPARE(f.onDisk().mid(4 * WordEntry::RecordSize), record(QStringLiteral("  zebu ")));
+    }
+
     void editRewritesTheSameRecord()
     {
         EditorFixture f;

@@ -190,6 +190,11 @@ private slots:
 
         // Esc does nothing; Space and Enter press the focused button; Tab follows the tab order.
         QTest::keyClick(f.searchField(), Qt::Key_Escape);
+        f.wordBox()->setFocus();
+        QTest::keyClick(f.wordBox(), Qt::Key_Escape);
+        f.wordBox()->setCursorPosition(0);
+        QTest::keyClick(f.wordBox(), Qt::Key_Delete); // read-only in view mode
+        QCOMPARE(f.wordBox()->text(), QStringLiteral("Banana"));
         QVERIFY(f.editor().isVisible());
         f.control("EditButton")->setFocus();
         QTest::keyClick(f.control("EditButton"), Qt::Key_Space);
