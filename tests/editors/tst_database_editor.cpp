@@ -312,6 +312,7 @@ private slots:
         QTest::newRow("exit") << "exit";
         QTest::newRow("close box") << "close";
         QTest::newRow("open") << "open";
+        QTest::newRow("a load from another window") << "load";
     }
     void anEditUnderWayIsAbandonedWhenTheListIsReloaded()
     {
@@ -326,6 +327,8 @@ private slots:
             f.editor.ExitMenu_Click();
         else if (how == QLatin1String("close"))
             f.editor.Form_Unload();
+        else if (how == QLatin1String("load"))
+            f.lists.LoadWordList();
         else {
             f.scripted.answerOpenFile(f.listPath());
             f.editor.OpenMenu_Click();
