@@ -24,7 +24,6 @@ public:
     void showModal(); // returns when the window is hidden again
 
     const BuiltForm &form() const { return *m_form; }
-    DatabaseEditor &editor() { return m_editor; }
 
     // DatabaseEditorView
     QString searchText() const override;
