@@ -31,6 +31,9 @@ void RatioReporter::printRatios() const
     const double copy = seconds("Compaction_Floor/CopyWithoutSync");
     const double find = seconds("Lookup_FindWordInList");
     const double findFloor = seconds("Lookup_Floor");
+    const double editor = seconds("EditorOpen_EditWordList");
+    const double editorFloor = seconds("EditorOpen_Floor/SameWindow");
+    const double listAlone = seconds("EditorOpen_Floor/ListAlone");
 
     std::printf("\nRatios (goal in brackets):\n");
     if (load > 0 && indexFloor > 0)
@@ -49,5 +52,12 @@ void RatioReporter::printRatios() const
                         save / (copySync + indexFloor));
     }
     if (find > 0 && findFloor > 0)
-        std::printf("  lookup             FindWordInList / lower_bound                       %6.2f\n", find / findFloor);
+        std::printf("  lookup             FindWordInList / lower_bound                       %6.2f  [<= 2]\n",
+                    find / findFloor);
+    if (editor > 0 && listAlone > 0)
+        std::printf("  editor open        Edit Word List to first paint / plain QListView    %6.2f  [<= 2]\n",
+                    editor / listAlone);
+    if (editor > 0 && editorFloor > 0)
+        std::printf("  editor open        ... / that QListView in the editor's own form      %6.2f\n",
+                    editor / editorFloor);
 }

@@ -2,37 +2,31 @@
 
 #include "editors/CreateNewListWindow.h"
 #include "editors/CustomWordListEditorWindow.h"
+#include "editors/DatabaseEditorWindow.h"
 #include "editors/WelcomeWindow.h"
 #include "game/HangmanWindow.h"
 #include "platform/Platform.h"
-#include "presentation/FormBuilder.h"
-#include "presentation/FormDefinitions.h"
-#include "presentation/MultiLineTextBox.h"
-#include "presentation/SimpleComboBox.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
-Program::Program(Platform &platform, SettingsStore &settings, const QString &programFolder)
-    : m_errors(platform.messages),
+Program::Program(Platform &platform, SettingsStore &settings, const QString &programFolder, FileSystem *fileSystem)
+    : m_fileSystem(fileSystem ? *fileSystem : m_ownFileSystem),
+      m_errors(platform.messages),
       m_lists(m_fileSystem, m_errors, platform.messages),
       m_pacing(platform.clock),
       m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings)),
       m_welcome(std::make_unique<WelcomeWindow>(m_lists, platform, programFolder, m_main.get())),
       m_createNewList(std::make_unique<CreateNewListWindow>(m_lists, platform, m_errors, m_main.get())),
       m_wordTransfer(std::make_unique<CustomWordListEditorWindow>(m_lists, platform, m_errors, m_main.get())),
-      m_editorWindow(std::make_unique<QWidget>()),
-      m_editorForm(buildForm(databaseEditorForm(), m_editorWindow.get()))
+      m_editor(std::make_unique<DatabaseEditorWindow>(m_lists, platform, m_errors, m_main.get()))
 {
-    m_editorForm->control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->setModel(&m_lists.index());
     m_lists.setView(this);
     m_main->setWelcome([this] { m_welcome->exec(); });
     m_main->setCreateNewList([this] { m_createNewList->show(); });
     m_main->setTransferWords([this] { m_wordTransfer->showModeless(); });
+    m_main->setEditWordList([this] { m_editor->showModeless(); });
     m_welcome->setCreateNewList([this] { m_createNewList->exec(); });
     m_createNewList->setTargets({
-        [this](const QString &path) { m_editorForm->control<QLabel>(QStringLiteral("Label4"))->setText(path); },
-        {},
+        [this](const QString &path) { m_editor->showListPath(path); },
+        [this] { m_editor->showModal(); },
         [this] { m_wordTransfer->showModal(); },
     });
 }
@@ -56,13 +50,13 @@ void Program::ResetBoard()
 
 void Program::clearEditorBoxes()
 {
-    m_editorForm->control<QLineEdit>(QStringLiteral("WordBox"))->clear();
-    m_editorForm->control<MultiLineTextBox>(QStringLiteral("DefinitionBox"))->clear();
+    m_editor->setWordText(QString());
+    m_editor->setDefinitionText(QString());
 }
 
 void Program::selectFirstIndexEntry()
 {
-    m_editorForm->control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->setCurrentRow(0);
+    m_editor->selectRow(0);
 }
 
 void Program::setRestartGameEnabled(bool enabled)
@@ -72,6 +66,6 @@ void Program::setRestartGameEnabled(bool enabled)
 
 void Program::showListPath(const QString &path)
 {
-    m_editorForm->control<QLabel>(QStringLiteral("Label4"))->setText(path);
+    m_editor->showListPath(path);
     m_main->showListPath(path);
 }

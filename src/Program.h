@@ -1,17 +1,16 @@
 #pragma once
 
-#include "presentation/BuiltForm.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/Pacing.h"
 #include "wordlist/WordListView.h"
 
-#include <QWidget>
 #include <memory>
 
 class CreateNewListWindow;
 class CustomWordListEditorWindow;
+class DatabaseEditorWindow;
 class HangmanWindow;
 class SettingsStore;
 class WelcomeWindow;
@@ -21,7 +20,9 @@ struct Platform;
 class Program : public WordListView
 {
 public:
-    Program(Platform &platform, SettingsStore &settings, const QString &programFolder);
+    // fileSystem: the program's own when null; tests hand in one that fails on purpose.
+    Program(Platform &platform, SettingsStore &settings, const QString &programFolder,
+            FileSystem *fileSystem = nullptr);
     ~Program() override;
 
     void start(); // shows the main window; its first activation takes it from there
@@ -31,7 +32,7 @@ public:
     WelcomeWindow &welcome() { return *m_welcome; }
     CreateNewListWindow &createNewList() { return *m_createNewList; }
     CustomWordListEditorWindow &wordTransfer() { return *m_wordTransfer; }
-    const BuiltForm &databaseEditor() const { return *m_editorForm; }
+    DatabaseEditorWindow &databaseEditor() { return *m_editor; }
 
     // WordListView
     void ResetBoard() override;
@@ -41,7 +42,8 @@ public:
     void showListPath(const QString &path) override;
 
 private:
-    FileSystem m_fileSystem;
+    FileSystem m_ownFileSystem;
+    FileSystem &m_fileSystem;
     ErrorReporter m_errors;
     Hangman1 m_lists;
     Pacing m_pacing;
@@ -49,7 +51,6 @@ private:
     std::unique_ptr<WelcomeWindow> m_welcome;
     std::unique_ptr<CreateNewListWindow> m_createNewList;
     std::unique_ptr<CustomWordListEditorWindow> m_wordTransfer;
-    // The word list editor's window holds the index of the current list from the first load on.
-    std::unique_ptr<QWidget> m_editorWindow;
-    std::unique_ptr<BuiltForm> m_editorForm;
+    // The word list editor's window shows the index of the current list from the first load on.
+    std::unique_ptr<DatabaseEditorWindow> m_editor;
 };

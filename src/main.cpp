@@ -4,6 +4,7 @@
 #include "wordlist/SettingsStore.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char **argv)
 {

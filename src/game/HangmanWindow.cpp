@@ -64,6 +64,11 @@ void HangmanWindow::connectControls()
         if (m_showTransferWords)
             m_showTransferWords();
     });
+    onMenu("EditDatabaseMenu", [this] {
+        m_game.ResetBoard();
+        if (m_showEditWordList)
+            m_showEditWordList();
+    });
     onMenu("HintsEnabledMenu", [this] {
         m_game.toggleHintsEnabled();
         m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(m_game.hintsEnabled());

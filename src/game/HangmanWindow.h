@@ -33,6 +33,7 @@ public:
     void setWelcome(std::function<void()> showWelcome) { m_showWelcome = std::move(showWelcome); }
     void setCreateNewList(std::function<void()> show) { m_showCreateNewList = std::move(show); }
     void setTransferWords(std::function<void()> show) { m_showTransferWords = std::move(show); }
+    void setEditWordList(std::function<void()> show) { m_showEditWordList = std::move(show); }
 
     void showListPath(const QString &path);
     void SaveGameSettings();
@@ -73,6 +74,7 @@ private:
     std::function<void()> m_showWelcome;
     std::function<void()> m_showCreateNewList;
     std::function<void()> m_showTransferWords;
+    std::function<void()> m_showEditWordList;
     bool FirstActivation = true;
     int m_busy = 0;
     bool m_activationPending = false;

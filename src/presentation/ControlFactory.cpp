@@ -6,6 +6,7 @@
 #include "presentation/Panel3D.h"
 #include "presentation/SimpleComboBox.h"
 #include "presentation/SortedListBox.h"
+#include "presentation/StorableTextValidator.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -69,6 +70,7 @@ QWidget *makeWidget(const ControlDefinition &d, QWidget *container)
             return box;
         } else {
             auto *box = new QLineEdit(container);
+            box->setValidator(new StorableTextValidator(box));
             if (d.maxLength > 0)
                 box->setMaxLength(d.maxLength);
             box->setText(d.caption);

@@ -1,5 +1,8 @@
 #include "presentation/MultiLineTextBox.h"
 
+#include "presentation/StorableTextValidator.h"
+
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <climits>
@@ -23,7 +26,8 @@ QString cutToRoom(const QString &plain, int room)
 
 } // namespace
 
-MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
+MultiLineTextBox::MultiLineTextBox(QWidget *parent)
+    : QPlainTextEdit(parent), m_storable(new StorableTextValidator(this))
 {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,7 +67,8 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
 {
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool typed = lineBreak || (!event->text().isEmpty() && event->text().at(0).isPrint());
-    if (typed && room() < (lineBreak ? 2 : int(event->text().size()))) {
+    const bool refused = !event->text().isEmpty() && !m_storable->accepts(event->text());
+    if (refused || (typed && room() < (lineBreak ? 2 : int(event->text().size())))) {
         event->accept();
         return;
     }
@@ -76,5 +81,15 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
         return;
     QString plain = source->text();
     plain.replace(StoredBreak, QStringLiteral("\n"));
-    textCursor().insertText(cutToRoom(plain, room()));
+    if (m_storable->accepts(plain))
+        textCursor().insertText(cutToRoom(plain, room()));
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!m_storable->accepts(event->commitString())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "presentation/SimpleComboBox.h"
 
 #include "presentation/SortedListBox.h"
+#include "presentation/StorableTextValidator.h"
 
 #include <QAbstractItemModel>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ SimpleComboBox::SimpleComboBox(QWidget *parent)
     m_list->setFocusPolicy(Qt::ClickFocus);
     m_list->setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
+    m_edit->setValidator(new StorableTextValidator(m_edit));
 
     connect(m_list, &SortedListBox::itemSelected, this, &SimpleComboBox::onItemSelected);
 }

@@ -32,12 +32,12 @@ Failure Failure::permissionDenied(const QString &path)
     return {PermissionDenied, QStringLiteral("Permission denied (%1)").arg(path)};
 }
 
+Failure Failure::unstorableText()
+{
+    return {InvalidArgument, QStringLiteral("Invalid procedure call or argument: the text holds a character a word list cannot store")};
+}
+
 Failure Failure::notOpen()
 {
     return {BadFileNameOrNumber, QStringLiteral("Bad file name or number: the word list is not open")};
-}
-
-Failure Failure::unstorableText()
-{
-    return {InvalidArgument, QStringLiteral("Invalid procedure call or argument: a character cannot be stored in a word list")};
 }

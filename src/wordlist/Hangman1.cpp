@@ -91,8 +91,7 @@ bool Hangman1::fillIndex(WordListFile &list, WordIndex &index, Failure *failure)
 
 void Hangman1::LoadWordList()
 {
-    if (m_view)
-        m_view->ResetBoard();
+    ResetBoard();
 
     if (ListFileNumber != 0)
         m_files.close(ListFileNumber);

@@ -33,6 +33,7 @@ public:
     WordListFile *destinationList() const { return m_files.file(DestFileNumber); }
     WordIndex &index() { return m_index; } // the word index of the current list
 
+    void ResetBoard(); // the game window's, for the windows that open lists
     void LoadWordList();
     void SaveDatabase();
     void SaveDestFile();
@@ -40,8 +41,6 @@ public:
     // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
     // close or write through it after that.
     void CloseWordList(const QString &path, FileTable::Handle &handle);
-    // The game's ResetBoard, for the windows that clear the board before changing lists.
-    void ResetBoard();
     // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
     FileTable::Handle openList(const QString &path, Failure *failure);
     bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }

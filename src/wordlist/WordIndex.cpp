@@ -3,12 +3,22 @@
 #include "wordlist/WordOrder.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 bool itemBefore(const WordIndex::Item &a, const WordIndex::Item &b)
 {
     return compareWords(a.text, b.text) < 0;
+}
+
+// (low + high) / 2 as a real number, rounded to the nearest integer with a half going to the even
+// neighbour (0.5 to 0, 1.5 to 2, -0.5 to 0), in integers: a search probes it at every step.
+int roundedMiddle(int low, int high)
+{
+    const int sum = low + high;
+    if (sum % 2 == 0)
+        return sum / 2;
+    const int below = (sum - 1) / 2;
+    return below % 2 == 0 ? below : below + 1;
 }
 } // namespace
 
@@ -73,10 +83,13 @@ int WordIndex::FindWordInList(const QString &word) const
     int low = 0;
     int high = count() - 1;
     for (;;) {
-        const int middle = int(std::nearbyint((low + high) / 2.0));
+        const int middle = roundedMiddle(low, high);
         if (high < low)
             return -1;
-        const int order = QString::compare(target, trimSpaces(at(middle).text), Qt::CaseInsensitive);
+        QStringView item = at(middle).text;
+        if (!item.isEmpty() && (item.front() == QLatin1Char(' ') || item.back() == QLatin1Char(' ')))
+            item = trimSpaces(item); // only items this window added as typed have spaces at their ends
+        const int order = QString::compare(target, item, Qt::CaseInsensitive);
         if (order > 0)
             low = middle + 1;
         else if (order < 0)

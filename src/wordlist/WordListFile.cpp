@@ -12,9 +12,14 @@ bool WordListFile::isWritable() const
     return m_device && m_device->isWritable();
 }
 
+qint64 WordListFile::length() const
+{
+    return m_device ? m_device->size() : 0;
+}
+
 qint64 WordListFile::recordCount() const
 {
-    return m_device ? recordCountOfLength(m_device->size()) : 0;
+    return recordCountOfLength(length());
 }
 
 qint64 WordListFile::appendPosition() const

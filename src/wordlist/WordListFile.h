@@ -15,6 +15,7 @@ public:
 
     QString path() const;
     bool isWritable() const;
+    qint64 length() const;         // in bytes
     qint64 recordCount() const;    // of the current length
     qint64 appendPosition() const; // recordCount() + 1: a short fragment is written over
 

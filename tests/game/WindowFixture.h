@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Program.h"
+#include "editors/DatabaseEditorWindow.h"
 #include "editors/WelcomeWindow.h"
 #include "game/HangmanWindow.h"
 #include "presentation/GallowsPart.h"
@@ -28,6 +29,7 @@ struct WindowFixture
     QObject polls;
     ScriptedPlatform scripted;
     std::unique_ptr<IniSettingsStore> settings;
+    FileSystem *fileSystem = nullptr; // the program's own unless a test sets one before start()
     std::unique_ptr<Program> program;
 
     QString previousFolder = QDir::currentPath();
@@ -70,7 +72,7 @@ struct WindowFixture
     // Shows the main window and waits until ready holds (by default: a game is in progress).
     bool start(std::function<bool()> ready = {})
     {
-        program = std::make_unique<Program>(scripted.platform(), *settings, dir.path());
+        program = std::make_unique<Program>(scripted.platform(), *settings, dir.path(), fileSystem);
         program->start();
         if (!QTest::qWaitForWindowActive(&window()))
             return false;

@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(f.program->lists().DatabaseFile, f.dir.path() + QStringLiteral("/words.dat"));
         QCOMPARE(f.label(QStringLiteral("DatabaseLabel"))->text(), f.program->lists().DatabaseFile);
         QVERIFY(f.action("BeginGameMenu")->isEnabled());
-        QCOMPARE(f.program->databaseEditor().widget(QStringLiteral("Label4"))->property("text").toString(),
+        QCOMPARE(f.program->databaseEditor().form().widget(QStringLiteral("Label4"))->property("text").toString(),
                  f.program->lists().DatabaseFile);
         QVERIFY(f.scripted.messages().empty());
         // The game activates once: the Welcome window closing inside the first activation is not a second one.

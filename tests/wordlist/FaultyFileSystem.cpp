@@ -42,6 +42,13 @@ std::unique_ptr<QFileDevice> FaultyFileSystem::openRandomAccess(const QString &p
         *failure = Failure::fromFile(*file);
         return nullptr;
     }
+    if (fault == Fault::WriteList) {
+        auto file = std::make_unique<ShortWriteFile<QFile>>(path, failAfterBytes);
+        if (file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            return file;
+        *failure = Failure::fromFile(*file);
+        return nullptr;
+    }
     return FileSystem::openRandomAccess(path, failure);
 }
 

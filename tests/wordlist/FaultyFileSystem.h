@@ -20,6 +20,7 @@ public:
         WriteBackup,     // the backup's write stops after failAfterBytes
         Commit,          // the new list cannot be put in place
         ReadOnlyLists,   // every list opens read-only, as a file the user may not change
+        WriteList,       // lists open for writing, but a record write stops after failAfterBytes
     };
 
     Fault fault = Fault::None;

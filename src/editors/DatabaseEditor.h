@@ -1,0 +1,72 @@
+#pragma once
+
+#include "editors/DatabaseEditorView.h"
+
+#include <QMetaObject>
+#include <QString>
+
+class ErrorReporter;
+class Hangman1;
+class WordIndex;
+struct Platform;
+struct WordEntry;
+
+// The rules of the word list editor: its two modes, the search, and the commands that change the
+// current list. Every change is one record written to the list file before the list shows it.
+class DatabaseEditor
+{
+public:
+    DatabaseEditor(Hangman1 &lists, Platform &platform, ErrorReporter &errors, DatabaseEditorView &view);
+    ~DatabaseEditor();
+    DatabaseEditor(const DatabaseEditor &) = delete;
+    DatabaseEditor &operator=(const DatabaseEditor &) = delete;
+
+    bool EditingExisting = false;
+    qint16 EditRecordNumber = 0;
+
+    bool editing() const { return m_editing; }
+    WordIndex &list() const; // DatabaseBox's items: the index of the current list
+
+    // Searches the list; when found, selects the item (showing its entry) and returns its row, else -1.
+    int FindWordInList(const QString &word);
+
+    void DisableButtons();
+    void EnableButtons();
+
+    void Form_Activate();
+    // A key that produces a character: false (after a beep) when it must not reach the control.
+    bool KeyPreview(bool inSearchField);
+    void DatabaseBox_Click();
+    void searchTextEdited();
+
+    void AddButton_Click();
+    void EditButton_Click();
+    void DeleteButton_Click();
+    void OKButton_Click();
+    void CancelButton_Click();
+    void OpenMenu_Click();
+    void ExitMenu_Click();
+    void HelpMenu_Click();
+    void Form_Unload(); // the close box: saves, and the window is only hidden
+
+private:
+    void ClearBoxes();
+    void ShowEntry(const WordEntry &entry);
+    bool ReadEntry(WordEntry *entry, const QString &label);
+    int AddWordToList(qint16 recordNumber);
+    void EnterEditMode();
+    void EnterViewMode();
+    void abandonEdit();
+    void leave();
+    bool listWritable(const QString &label);
+    bool writeRecord(qint64 recordNumber, const WordEntry &entry, const QString &label);
+    int searchedOrSelectedRow();
+    int rowOfRecord(qint16 recordNumber) const;
+
+    Hangman1 &m_lists;
+    Platform &m_platform;
+    ErrorReporter &m_errors;
+    DatabaseEditorView &m_view;
+    bool m_editing = false;
+    QMetaObject::Connection m_reloads;
+};

@@ -1,0 +1,402 @@
+#include "editors/DatabaseEditor.h"
+#include "support/ListFixture.h"
+#include "support/ScriptedPlatform.h"
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/Hangman1.h"
+#include "wordlist/FaultyFileSystem.h"
+
+#include <QItemSelectionModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The editor's rules on a recorded window: what the window would show is kept in plain fields.
+struct EditorFixture : DatabaseEditorView, WordListView
+{
+    QTemporaryDir dir;
+    ScriptedPlatform scripted;
+    FaultyFileSystem fileSystem;
+    ErrorReporter errors{scripted};
+    Hangman1 lists{fileSystem, errors, scripted};
+    QItemSelectionModel selection{&lists.index()};
+    DatabaseEditor editor{lists, scripted.platform(), errors, *this};
+
+    QString search;
+    QString word;
+    QString definition;
+    QString path;
+    bool buttonsEnabled = true;
+    bool editingShown = false;
+    bool hidden = false;
+    int resets = 0;
+
+    EditorFixture()
+    {
+        QDir::setCurrent(dir.path()); // where the backups go
+        lists.setView(this);
+    }
+    ~EditorFixture() override { lists.setView(nullptr); }
+
+    QString listPath() const { return dir.filePath(QStringLiteral("LIST.DAT")); }
+    void open(const QByteArray &bytes)
+    {
+        writeBytes(listPath(), bytes);
+        lists.DatabaseFile = listPath();
+        lists.LoadWordList();
+        editor.Form_Activate();
+    }
+    QByteArray onDisk() const { return readBytes(listPath()); }
+    QStringList items()
+    {
+        QStringList texts;
+        for (const auto &item : lists.index().items())
+            texts << item.text;
+        return texts;
+    }
+    QString selectedText() { return selectedRow() < 0 ? QString() : lists.index().at(selectedRow()).text; }
+
+    // DatabaseEditorView
+    QString searchText() const override { return search; }
+    void setSearchText(const QString &text) override { search = text; }
+    int selectedRow() const override
+    {
+        const QModelIndexList rows = selection.selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    void selectRow(int row) override
+    {
+        if (row < 0) {
+            selection.clearSelection();
+            return;
+        }
+        selection.setCurrentIndex(lists.index().index(row), QItemSelectionModel::ClearAndSelect);
+        search = lists.index().at(row).text;
+        editor.DatabaseBox_Click();
+    }
+    QString wordText() const override { return word; }
+    QString definitionText() const override { return definition; }
+    void setWordText(const QString &text) override { word = text; }
+    void setDefinitionText(const QString &text) override { definition = text; }
+    void focusWordBox() override {}
+    void setButtonsEnabled(bool enabled) override { buttonsEnabled = enabled; }
+    void showMode(bool editing) override { editingShown = editing; }
+    void showListPath(const QString &shown) override { path = shown; }
+    void hideWindow() override { hidden = true; }
+
+    // WordListView
+    void ResetBoard() override { ++resets; }
+    void clearEditorBoxes() override { word.clear(), definition.clear(); }
+    void selectFirstIndexEntry() override { selectRow(0); }
+    void setRestartGameEnabled(bool) override {}
+};
+
+const QStringList Animals = {"owl", "Bee", "kite", "zebra"};
+
+} // namespace
+
+class TestDatabaseEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadingShowsTheFirstWordInViewMode()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        QCOMPARE(f.items(), QStringList({"Bee", "kite", "owl", "zebra"}));
+        QCOMPARE(f.selectedText(), QStringLiteral("Bee"));
+        QCOMPARE(f.word, QStringLiteral("Bee"));
+        QCOMPARE(f.definition, QStringLiteral("About Bee"));
+        QCOMPARE(f.path, f.listPath());
+        QVERIFY(f.buttonsEnabled);
+        QVERIFY(!f.editor.editing());
+    }
+
+    // Equal words show which item the search probes first: the middle rounds half to even.
+    void theSearchProbesFromTheRoundedMiddle_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("firstProbe");
+        QTest::newRow("2 items: 0.5 rounds to 0") << 2 << 0;
+        QTest::newRow("3 items: 1") << 3 << 1;
+        QTest::newRow("4 items: 1.5 rounds to 2") << 4 << 2;
+    }
+    void theSearchProbesFromTheRoundedMiddle()
+    {
+        QFETCH(int, count);
+        QFETCH(int, firstProbe);
+        QByteArray bytes;
+        for (int n = 1; n <= count; ++n)
+            bytes += record(QStringLiteral("ant"), QString::number(n));
+        EditorFixture f;
+        f.open(bytes);
+        QCOMPARE(f.editor.FindWordInList(QStringLiteral(" ANT ")), firstProbe);
+        QCOMPARE(f.selectedRow(), firstProbe);
+        QCOMPARE(f.definition, QString::number(firstProbe + 1)); // equal words keep their file order
+    }
+
+    void aSearchWithoutMatchLeavesTheSelection()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        f.selectRow(2);
+        QCOMPARE(f.editor.FindWordInList(QStringLiteral("ow")), -1);
+        QCOMPARE(f.selectedRow(), 2);
+        f.open(QByteArray());
+        QCOMPARE(f.editor.FindWordInList(QStringLiteral("owl")), -1);
+    }
+
+    void typingOutsideTheSearchFieldBeepsOnlyInViewMode()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        QVERIFY(f.editor.KeyPreview(true));
+        QCOMPARE(f.scripted.beeps(), 0);
+        QVERIFY(!f.editor.KeyPreview(false));
+        QCOMPARE(f.scripted.beeps(), 1);
+        f.editor.AddButton_Click();
+        QVERIFY(f.editor.KeyPreview(false));
+        QCOMPARE(f.scripted.beeps(), 1);
+    }
+
+    void addAppendsOneRecordAndSelectsIt()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        f.search = QStringLiteral("moth");
+        f.selectRow(-1);
+        f.editor.AddButton_Click();
+        QVERIFY(f.editor.editing());
+        QCOMPARE(f.word, QStringLiteral("moth")); // the search text, as no word matched
+        f.definition = QStringLiteral("A night flier.");
+        f.editor.OKButton_Click();
+        QVERIFY(!f.editor.editing());
+        QCOMPARE(f.onDisk(), records(Animals) + record(QStringLiteral("moth"), QStringLiteral("A night flier.")));
+        QCOMPARE(f.selectedText(), QStringLiteral("moth"));
+        QCOMPARE(f.lists.index().at(f.selectedRow()).recordNumber, qint16(5));
+        QVERIFY(f.scripted.messages().empty());
+    }
+
+    // Stored as typed, listed as a reload shows it: spaces at the ends would put it out of order.
+    void aWordWithSpacesAtItsEndsStaysFindable()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        f.search.clear();
+        f.editor.AddButton_Click();
+        f.word = QStringLiteral("  zebu ");
+        f.editor.OKButton_Click();
+        QCOMPARE(f.items(), QStringList({"Bee", "kite", "owl", "zebra", "zebu"}));
+        QCOMPARE(f.editor.FindWordInList(QStringLiteral("zebu")), 4);
+        QCOMPARE(f.onDisk().mid(4 * WordEntry::RecordSize), record(QStringLiteral("  zebu ")));
+    }
+
+    void editRewritesTheSameRecord()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        f.search = QStringLiteral("KITE ");
+        f.editor.EditButton_Click();
+        QCOMPARE(f.editor.EditRecordNumber, qint16(3));
+        f.word = QStringLiteral("Yak");
+        f.editor.OKButton_Click();
+        QCOMPARE(f.items(), QStringList({"Bee", "owl", "Yak", "zebra"}));
+        QCOMPARE(f.selectedText(), QStringLiteral("Yak"));
+        QCOMPARE(f.onDisk().mid(2 * WordEntry::RecordSize, WordEntry::RecordSize),
+                 record(QStringLiteral("Yak"), QStringLiteral("About kite")));
+        QCOMPARE(f.onDisk().size(), 4 * WordEntry::RecordSize);
+    }
+
+    void editAndDeleteWithoutAWordBeep()
+    {
+        EditorFixture f;
+        f.open(QByteArray());
+        f.search = QStringLiteral("owl");
+        f.editor.EditButton_Click();
+        f.editor.DeleteButton_Click();
+        QCOMPARE(f.scripted.beeps(), 2);
+        QVERIFY(!f.editor.editing());
+        QVERIFY(f.onDisk().isEmpty());
+    }
+
+    void aBlankWordStoresNothing()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        f.search = QStringLiteral("owl");
+        f.editor.EditButton_Click();
+        f.word = QStringLiteral("   ");
+        f.editor.OKButton_Click();
+        QVERIFY(!f.editor.editing());
+        QCOMPARE(f.items(), QStringList({"Bee", "kite", "owl", "zebra"}));
+        QCOMPARE(f.onDisk(), records(Animals));
+    }
+
+    void cancelDiscardsTheTypedChanges()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        f.search = QStringLiteral("owl");
+        f.editor.EditButton_Click();
+        f.word = QStringLiteral("newt");
+        f.editor.CancelButton_Click();
+        QCOMPARE(f.word, QStringLiteral("owl"));
+        f.editor.AddButton_Click(); // "owl" still matches: its entry is shown, then the boxes are emptied
+        QCOMPARE(f.word, QString());
+        f.word = QStringLiteral("newt");
+        f.editor.CancelButton_Click();
+        QCOMPARE(f.word, QString());
+        QCOMPARE(f.onDisk(), records(Animals));
+    }
+
+    void aFailedWriteChangesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("add") << "add" << "DatabaseEditor - OKButton_Click";
+        QTest::newRow("edit") << "edit" << "DatabaseEditor - OKButton_Click";
+        QTest::newRow("delete") << "delete" << "DatabaseEditor - DeleteButton_Click";
+    }
+    void aFailedWriteChangesNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, label);
+        EditorFixture f;
+        f.fileSystem.fault = FaultyFileSystem::Fault::WriteList;
+        f.fileSystem.failAfterBytes = 40; // part of a record gets through, as on a full disk
+        f.open(records(Animals));
+        f.search = QStringLiteral("owl");
+        if (command == QLatin1String("delete")) {
+            f.editor.DeleteButton_Click();
+        } else {
+            command == QLatin1String("add") ? f.editor.AddButton_Click() : f.editor.EditButton_Click();
+            f.word = QStringLiteral("newt");
+            f.editor.OKButton_Click();
+            QVERIFY(f.editor.editing()); // the typed word is still there to keep or cancel
+            QCOMPARE(f.word, QStringLiteral("newt"));
+        }
+        QCOMPARE(f.scripted.messages().size(), size_t(1));
+        QVERIFY(f.scripted.messages().front().text.contains(QStringLiteral("Module: ") + label));
+        QCOMPARE(f.items(), QStringList({"Bee", "kite", "owl", "zebra"}));
+        if (command != QLatin1String("edit")) // an overwrite in place cannot be taken back
+            QCOMPARE(f.onDisk().size(), 4 * WordEntry::RecordSize);
+        f.editor.CancelButton_Click();
+        QVERIFY(!f.editor.editing());
+    }
+
+    void aReadOnlyListRefusesChangesAndIsNotSaved()
+    {
+        EditorFixture f;
+        f.fileSystem.fault = FaultyFileSystem::Fault::ReadOnlyLists;
+        f.open(records(Animals));
+        f.search = QStringLiteral("owl");
+        f.editor.AddButton_Click();
+        f.editor.EditButton_Click();
+        f.editor.DeleteButton_Click();
+        QVERIFY(!f.editor.editing());
+        QCOMPARE(f.scripted.messageTexts().size(), 3);
+        for (const char *handler : {"AddButton_Click", "EditButton_Click", "DeleteButton_Click"})
+            QVERIFY(f.scripted.messageTexts().join(QString()).contains(QLatin1String(handler)));
+        QCOMPARE(f.items(), QStringList({"Bee", "kite", "owl", "zebra"}));
+        f.editor.ExitMenu_Click();
+        QVERIFY(f.hidden);
+        QCOMPARE(f.scripted.messageTexts().size(), 3); // leaving has nothing to save
+        QVERIFY(!QFile::exists(Hangman1::DatabaseBackup));
+        QCOMPARE(f.onDisk(), records(Animals));
+    }
+
+    // The reload of a save or an open renumbers the records: the edit under way is given up.
+    void anEditUnderWayIsAbandonedWhenTheListIsReloaded_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("exit") << "exit";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("open") << "open";
+        QTest::newRow("a load from another window") << "load";
+    }
+    void anEditUnderWayIsAbandonedWhenTheListIsReloaded()
+    {
+        QFETCH(QString, how);
+        EditorFixture f;
+        f.open(records(Animals) + deletedRecord(QStringLiteral("gnu")));
+        f.search = QStringLiteral("zebra");
+        f.editor.EditButton_Click();
+        QCOMPARE(f.editor.EditRecordNumber, qint16(4));
+        f.word = QStringLiteral("newt");
+        if (how == QLatin1String("exit"))
+            f.editor.ExitMenu_Click();
+        else if (how == QLatin1String("close"))
+            f.editor.Form_Unload();
+        else if (how == QLatin1String("load"))
+            f.lists.LoadWordList();
+        else {
+            f.scripted.answerOpenFile(f.listPath());
+            f.editor.OpenMenu_Click();
+        }
+        QVERIFY(!f.editor.editing());
+        QVERIFY(!f.editingShown);
+        f.editor.OKButton_Click(); // would have written record 4 and removed the selected item
+        QCOMPARE(f.items(), QStringList({"Bee", "kite", "owl", "zebra"}));
+        QVERIFY(f.onDisk().startsWith(records(Animals)));
+        QVERIFY(f.scripted.messages().empty());
+    }
+
+    void exitSavesAndHides()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        f.search = QStringLiteral("kite");
+        f.editor.DeleteButton_Click();
+        QCOMPARE(f.onDisk().size(), 4 * WordEntry::RecordSize); // marked, not yet dropped
+        f.editor.ExitMenu_Click();
+        QVERIFY(f.hidden);
+        QCOMPARE(f.onDisk(), records({"owl", "Bee", "zebra"}));
+        QCOMPARE(f.lists.RecordCount, qint16(3));
+        QCOMPARE(f.items(), QStringList({"Bee", "owl", "zebra"}));
+    }
+
+    void openingAnotherListAndCancelling()
+    {
+        EditorFixture f;
+        f.open(records(Animals));
+        const QString other = f.dir.filePath(QStringLiteral("OTHER.DAT"));
+        writeBytes(other, records({"yak"}));
+        f.scripted.answerOpenFile(other);
+        const int resetsBefore = f.resets;
+        f.editor.OpenMenu_Click();
+        QCOMPARE(f.lists.DatabaseFile, other);
+        QCOMPARE(f.items(), QStringList({"yak"}));
+        QCOMPARE(f.word, QStringLiteral("yak"));
+        QCOMPARE(f.path, other);
+        QVERIFY(f.resets > resetsBefore);
+        QCOMPARE(f.scripted.fileRequests().back().filter, WordListFilter);
+        QCOMPARE(f.scripted.fileRequests().back().filterIndex, 1);
+
+        f.scripted.cancelOpenFile();
+        f.editor.OpenMenu_Click();
+        QVERIFY(f.lists.DatabaseFile.isEmpty());
+        QVERIFY(f.items().isEmpty());
+        QVERIFY(!f.buttonsEnabled);
+        QCOMPARE(f.word, QString());
+        QCOMPARE(f.path, QString());
+        QCOMPARE(f.lists.files().openCount(), 0);
+        QCOMPARE(readBytes(other), records({"yak"}));
+    }
+
+    void activationWithoutAListEmptiesTheWindow()
+    {
+        EditorFixture f;
+        f.search = QStringLiteral("Combo1");
+        f.word = QStringLiteral("x");
+        f.editor.Form_Activate();
+        QVERIFY(!f.buttonsEnabled);
+        QCOMPARE(f.search, QString());
+        QCOMPARE(f.word, QString());
+        QCOMPARE(f.path, QString());
+        f.editor.HelpMenu_Click();
+        QCOMPARE(f.scripted.helpRequests(), QStringList({"context HANGMAN.HLP 4"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseEditor)
+#include "tst_database_editor.moc"
