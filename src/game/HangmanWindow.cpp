@@ -67,6 +67,7 @@ void HangmanWindow::connectControls()
     onMenu("HowToPlayMenu", [this] { m_platform.help.showContents(HelpFileName); });
     onMenu("HelpTopicsMenu", [this] { m_platform.help.showKeywordSearch(HelpFileName); });
     onMenu("TechSupportMenu", [this] { m_platform.help.showContext(HelpFileName, 22); });
+    onMenu("AboutHangmanMenu", [this] { m_about.show(); });
 }
 
 void HangmanWindow::loadSettings()
@@ -228,7 +229,11 @@ bool HangmanWindow::eventFilter(QObject *watched, QEvent *event)
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
     if (widget != target || widget->window() != this)
         return false; // the same key passed on to a parent, or typed in another window
-    const QString text = static_cast<QKeyEvent *>(event)->text();
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // With Ctrl, Alt or Meta held a letter is a command keystroke, not a typed character.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
     if (text.size() == 1) {
         if (const auto index = HangmanGame::letterIndexOfKey(text.at(0)))
             handle([this, i = *index] { m_game.guessLetter(i); });

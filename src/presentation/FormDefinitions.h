@@ -11,3 +11,7 @@ const FormDefinition &customWordListEditorForm();
 const FormDefinition &addToDatabaseForm();
 const FormDefinition &congratsForm();
 const FormDefinition &sorryForm();
+const FormDefinition &aboutForm();
+
+// The maker, as the title banner and the About box name it.
+inline const QString MakerName = QStringLiteral("Larkspur");
