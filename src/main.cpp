@@ -1,19 +1,36 @@
 #include "Program.h"
 #include "platform/qt/QtPlatform.h"
 #include "presentation/FormDefinition.h"
+#include "presentation/TitlePage.h"
 #include "wordlist/SettingsStore.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hangman"));
-    QApplication::setWindowIcon(QIcon(Pictures::ProgramIcon));
+    QApplication::setApplicationVersion(QStringLiteral(HANGMAN_VERSION));
 
+    // The title page is what a person sees first: it is shown before anything else is built.
     QtPlatform platform;
-    IniSettingsStore settings;
-    Program program(platform.platform(), settings, QCoreApplication::applicationDirPath());
-    program.start();
+    TitlePage title(platform.platform().clock);
+    std::unique_ptr<IniSettingsStore> settings;
+    std::unique_ptr<Program> program;
+    const auto build = [&] {
+        if (program)
+            return;
+        QApplication::setWindowIcon(QIcon(Pictures::ProgramIcon));
+        settings = std::make_unique<IniSettingsStore>();
+        program = std::make_unique<Program>(platform.platform(), *settings, QCoreApplication::applicationDirPath());
+    };
+    title.setPrepareMainWindow(build);
+    title.setShowMainWindow([&] {
+        build();
+        program->start();
+    });
+    title.show();
+    title.activateWindow();
     return app.exec();
 }

@@ -131,4 +131,6 @@ inline const QString Tile = QStringLiteral(":/pictures/tile.png");
 inline const QString Landscape = QStringLiteral(":/pictures/landscape.png");
 inline const QString ThumbsUp = QStringLiteral(":/pictures/thumbsup.png");
 inline const QString Face = QStringLiteral(":/pictures/face.png");
+inline const QString MakerBanner = QStringLiteral(":/pictures/maker.png");
+inline const QString ProductBanner = QStringLiteral(":/pictures/orbtitle.png");
 } // namespace Pictures

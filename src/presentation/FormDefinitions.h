@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/FormDefinition.h"
+#include "presentation/MakerName.h"
 
 // The windows of the game, one definitions file each.
 const FormDefinition &hangmanForm();
@@ -13,5 +14,3 @@ const FormDefinition &congratsForm();
 const FormDefinition &sorryForm();
 const FormDefinition &aboutForm();
 
-// The maker, as the title banner and the About box name it.
-inline const QString MakerName = QStringLiteral("Larkspur");

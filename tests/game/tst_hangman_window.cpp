@@ -384,6 +384,41 @@ private slots:
         QVERIFY(!f.letterButton('B')->isEnabled());
     }
 
+    // The pattern repeats from the top left corner up to the last pixel, whatever the size.
+    void theTilesCoverTheClientArea_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("as built") << "";
+        QTest::newRow("larger") << "resize";
+        QTest::newRow("a multiple of the tile") << "multiple";
+        QTest::newRow("minimized and restored") << "minimize";
+    }
+    void theTilesCoverTheClientArea()
+    {
+        QFETCH(QString, change);
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        QWidget *client = f.window().form().client();
+        const int menuBar = f.window().height() - client->height();
+        if (change == "resize")
+            f.window().setFixedSize(733, 517 + menuBar);
+        if (change == "multiple")
+            f.window().setFixedSize(700, 490 + menuBar);
+        if (change == "minimize") {
+            f.window().showMinimized();
+            QVERIFY(QTest::qWaitFor([&] { return f.window().isMinimized(); }));
+            f.window().showNormal();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return f.window().isVisible() && !f.window().isMinimized(); }));
+        WindowFixture::settle();
+        const QImage tile(Pictures::Tile);
+        const QImage shown = client->grab().toImage();
+        // The right edge, beside the landscape and above the status bar: a gap between the controls.
+        const int x = client->width() - 1;
+        for (int y : {0, 60, 200, 300})
+            QCOMPARE(shown.pixel(x, y), tile.pixel(x % tile.width(), y % tile.height()));
+    }
+
     void exitSavesTheSettings()
     {
         WindowFixture f;
