@@ -8,12 +8,15 @@
 #include "presentation/FormDefinitions.h"
 #include "presentation/MultiLineTextBox.h"
 #include "presentation/SimpleComboBox.h"
+#include "wordlist/StartingList.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
 Program::Program(Platform &platform, SettingsStore &settings, const QString &programFolder)
-    : m_errors(platform.messages),
+    : m_platform(platform),
+      m_errors(platform.messages),
       m_lists(m_fileSystem, m_errors, platform.messages),
       m_pacing(platform.clock),
       m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings)),
@@ -39,6 +42,17 @@ void Program::start()
     m_main->show();
     // Window managers activate a new window themselves; without one the window must ask.
     m_main->activateWindow();
+}
+
+bool Program::openNamedList(const QString &path)
+{
+    const QString problem = problemWithNamedList(path);
+    if (!problem.isEmpty()) {
+        m_platform.messages.showMessage(problem, ProgramTitle);
+        return false;
+    }
+    m_lists.DatabaseFile = QFileInfo(path).absoluteFilePath();
+    return true;
 }
 
 void Program::ResetBoard()

@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "platform/qt/ProgramFolder.h"
 #include "platform/qt/QtPlatform.h"
 #include "presentation/FormDefinition.h"
 #include "presentation/TitlePage.h"
@@ -23,11 +24,16 @@ int main(int argc, char **argv)
             return;
         QApplication::setWindowIcon(QIcon(Pictures::ProgramIcon));
         settings = std::make_unique<IniSettingsStore>();
-        program = std::make_unique<Program>(platform.platform(), *settings, QCoreApplication::applicationDirPath());
+        program = std::make_unique<Program>(platform.platform(), *settings, programDataFolder());
     };
     title.setPrepareMainWindow(build);
+    // "hangman FILE.DAT" plays that list instead of the remembered one.
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString namedList = arguments.size() > 1 ? arguments.at(1) : QString();
     title.setShowMainWindow([&] {
         build();
+        if (!namedList.isEmpty())
+            program->openNamedList(namedList);
         program->start();
     });
     title.show();

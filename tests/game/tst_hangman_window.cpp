@@ -317,7 +317,9 @@ private slots:
         auto *poll = new QTimer(&f.polls);
         QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != name || !QApplication::focusWidget())
+            // Return is pressed once the window is up and its OK button has the focus.
+            if (!modal || modal->objectName() != name || !QApplication::focusWidget() ||
+                QApplication::focusWidget()->window() != modal)
                 return;
             poll->stop();
             answered = true;
@@ -417,6 +419,41 @@ private slots:
         const int x = client->width() - 1;
         for (int y : {0, 60, 200, 300})
             QCOMPARE(shown.pixel(x, y), tile.pixel(x % tile.width(), y % tile.height()));
+    }
+
+    // "hangman FILE.DAT": that list instead of the remembered one, remembered from then on.
+    void aNamedListReplacesTheRememberedOne_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a list") << "NAMED.DAT" << true;
+        QTest::newRow("missing") << "MISSING.DAT" << false;
+        QTest::newRow("a folder") << "FOLDER" << false;
+        QTest::newRow("too many records") << "HUGE.DAT" << false;
+    }
+    void aNamedListReplacesTheRememberedOne()
+    {
+        QFETCH(QString, named);
+        QFETCH(bool, opens);
+        WindowFixture f;
+        f.writeList(QStringLiteral("LIST.DAT"), Fruit);
+        f.writeList(QStringLiteral("NAMED.DAT"), {{"ant", ""}, {"bee", ""}});
+        writeBytes(f.path(QStringLiteral("HUGE.DAT")), QByteArray(32768 * WordEntry::RecordSize, ' '));
+        QDir(f.dir.path()).mkdir(QStringLiteral("FOLDER"));
+        const QByteArray hugeBefore = readBytes(f.path(QStringLiteral("HUGE.DAT")));
+        f.remember(QStringLiteral("Files"), QStringLiteral("Words"), f.path(QStringLiteral("LIST.DAT")));
+        f.program = std::make_unique<Program>(f.scripted.platform(), *f.settings, f.dir.path());
+        QCOMPARE(f.program->openNamedList(f.path(named)), opens);
+        QCOMPARE(f.scripted.messages().size(), opens ? size_t(0) : size_t(1));
+        f.queueRecord(1, 2);
+        f.program->start();
+        QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
+        QCOMPARE(f.game().CurrentWord, opens ? QStringLiteral("ant") : QStringLiteral("banana"));
+        f.window().close();
+        const QString remembered = opens ? named : QStringLiteral("LIST.DAT");
+        QCOMPARE(f.settings->read("Files", "Words", ""), f.path(remembered));
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("MISSING.DAT")))); // nothing is written
+        QCOMPARE(readBytes(f.path(QStringLiteral("HUGE.DAT"))), hugeBefore);
     }
 
     void exitSavesTheSettings()
