@@ -174,6 +174,14 @@ void HangmanWindow::setTile(int position, const QString &caption, bool visible)
     QLabel *tile = m_form->control<QLabel>(QStringLiteral("Letter"), position);
     tile->setText(caption);
     tile->setVisible(visible);
+    // Read out as one text, the word so far: "C, blank, T".
+    QStringList spoken;
+    for (int i = 0; i < HangmanGame::TileCount; ++i) {
+        const QLabel *shown = m_form->control<QLabel>(QStringLiteral("Letter"), i);
+        if (!shown->isHidden())
+            spoken << (shown->text().trimmed().isEmpty() ? QStringLiteral("blank") : shown->text().trimmed());
+    }
+    m_form->widget(QStringLiteral("SSPanel4"))->setAccessibleName(spoken.join(QStringLiteral(", ")));
 }
 
 void HangmanWindow::setLetterEnabled(int index, bool enabled)
@@ -189,7 +197,12 @@ void HangmanWindow::setLettersShown(bool shown)
 
 void HangmanWindow::setGallowsPartVisible(int order, bool visible)
 {
-    m_form->control<GallowsPicture>(QStringLiteral("Picture1"))->part(order)->setVisible(visible);
+    auto *gallows = m_form->control<GallowsPicture>(QStringLiteral("Picture1"));
+    gallows->part(order)->setVisible(visible);
+    int shown = 0;
+    for (int i = 0; i < GallowsPicture::PartCount; ++i)
+        shown += gallows->part(i)->isVisible() ? 1 : 0;
+    gallows->setAccessibleName(QStringLiteral("%1 of %2 wrong guesses").arg(shown).arg(GallowsPicture::PartCount));
 }
 
 void HangmanWindow::setHintButtonVisible(bool visible)

@@ -12,8 +12,12 @@ const FormDefinition &aboutForm()
         f.maxButton = false;
         f.clientArea = {2655, 2145, 3990, 3360};
         f.icon = Pictures::ProgramIcon;
+        f.spokenName = QStringLiteral("About Wendle Hangman"); // the caption is empty
         f.controls = {
-            Control(Kind::Image, QStringLiteral("Image1"), {360, 180, 480, 480}).showing(Pictures::ProgramIcon),
+            Control(Kind::Image, QStringLiteral("Image1"), {360, 180, 480, 480})
+                .showing(Pictures::ProgramIcon)
+                .spoken(QStringLiteral("Wendle Hangman icon"))
+                .spokenAs(QAccessible::Graphic),
             Control(Kind::Label, QStringLiteral("ProductName"), {1080, 240, 2475, 315})
                 .text(QStringLiteral("Wendle Hangman"))
                 .centred()

@@ -26,6 +26,8 @@ void setUpFrame(QWidget *window, const FormDefinition &definition)
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(definition.title);
+    if (!definition.spokenName.isEmpty())
+        window->setAccessibleName(definition.spokenName);
     if (QFile::exists(definition.icon)) {
         QIcon icon(definition.icon);
         // The small size, where one is drawn, beside the large: "hangman16.png" beside "hangman.png".

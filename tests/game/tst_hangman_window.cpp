@@ -3,6 +3,7 @@
 #include "platform/qt/ServiceWindow.h"
 #include "presentation/AboutWindow.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -454,6 +455,29 @@ private slots:
         QCOMPARE(f.settings->read("Files", "Words", ""), f.path(remembered));
         QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("MISSING.DAT")))); // nothing is written
         QCOMPARE(readBytes(f.path(QStringLiteral("HUGE.DAT"))), hugeBefore);
+    }
+
+    // A screen reader hears the word so far, the gallows and which letters are left.
+    void theBoardIsReadOut()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList({{"cat", ""}, {"dog", ""}}, 1));
+        const auto name = [&](const char *control) {
+            return QAccessible::queryAccessibleInterface(f.window().form().widget(QLatin1String(control)))
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(name("SSPanel4"), QStringLiteral("blank, blank, blank"));
+        QCOMPARE(name("Picture1"), QStringLiteral("0 of 10 wrong guesses"));
+        f.guess('C');
+        f.guess('T');
+        for (QChar c : QStringLiteral("XYZ"))
+            f.guess(c);
+        QCOMPARE(name("SSPanel4"), QStringLiteral("C, blank, T"));
+        QCOMPARE(name("Picture1"), QStringLiteral("3 of 10 wrong guesses"));
+        QAccessibleInterface *c = QAccessible::queryAccessibleInterface(f.letterButton('C'));
+        QCOMPARE(c->text(QAccessible::Name), QStringLiteral("Letter C"));
+        QVERIFY(c->state().disabled);
+        QVERIFY(!QAccessible::queryAccessibleInterface(f.letterButton('D'))->state().disabled);
     }
 
     void exitSavesTheSettings()

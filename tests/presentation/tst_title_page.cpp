@@ -4,6 +4,7 @@
 #include "presentation/TitlePage.h"
 #include "support/ScriptedPlatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -22,6 +23,8 @@ private slots:
         QCOMPARE(title.geometry(), QRect(87, 135, 415, 132));
         QCOMPARE(title.productBanner()->geometry(), QRect(0, 0, 415, 134));
         QVERIFY(title.productBanner()->isHidden());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&title)->text(QAccessible::Description),
+                 QStringLiteral("Larkspur presents Wendle Hangman"));
         QCOMPARE(title.surface().copy(0, 0, 415, 132), QImage(Pictures::MakerBanner).copy(0, 0, 415, 132).convertToFormat(QImage::Format_RGB32));
     }
 
