@@ -16,8 +16,6 @@ for f in bin/hangman bin/hangman-words share/hangman/words.dat share/hangman/HAN
   [ -s "$prefix/$f" ] || { echo "missing: $f"; status=1; }
 done
 [ -x "$prefix/bin/hangman" ] || { echo "bin/hangman is not executable"; status=1; }
-# The program finds its data folder from where it is installed.
-[ -f "$prefix/bin/../share/hangman/words.dat" ] || status=1
 # It opens a file it is given, and claims no file type.
 grep -qx 'Exec=hangman %f' "$prefix/share/applications/$id.desktop" || { echo "Exec line"; status=1; }
 if grep -q '^MimeType=' "$prefix/share/applications/$id.desktop"; then echo "claims a file type"; status=1; fi
