@@ -6,9 +6,13 @@
 #include "editors/WelcomeWindow.h"
 #include "game/HangmanWindow.h"
 #include "platform/Platform.h"
+#include "wordlist/StartingList.h"
+
+#include <QFileInfo>
 
 Program::Program(Platform &platform, SettingsStore &settings, const QString &programFolder, FileSystem *fileSystem)
-    : m_fileSystem(fileSystem ? *fileSystem : m_ownFileSystem),
+    : m_platform(platform),
+      m_fileSystem(fileSystem ? *fileSystem : m_ownFileSystem),
       m_errors(platform.messages),
       m_lists(m_fileSystem, m_errors, platform.messages),
       m_pacing(platform.clock),
@@ -41,6 +45,17 @@ void Program::start()
     m_main->show();
     // Window managers activate a new window themselves; without one the window must ask.
     m_main->activateWindow();
+}
+
+bool Program::openNamedList(const QString &path)
+{
+    const QString problem = problemWithNamedList(path);
+    if (!problem.isEmpty()) {
+        m_platform.messages.showMessage(problem, ProgramTitle);
+        return false;
+    }
+    m_lists.DatabaseFile = QFileInfo(path).absoluteFilePath();
+    return true;
 }
 
 void Program::ResetBoard()

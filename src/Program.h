@@ -26,6 +26,9 @@ public:
     ~Program() override;
 
     void start(); // shows the main window; its first activation takes it from there
+    // A list named when the program is started replaces the remembered one; false (with a message
+    // shown) when it cannot be opened, and the remembered list stays.
+    bool openNamedList(const QString &path);
 
     Hangman1 &lists() { return m_lists; }
     HangmanWindow &mainWindow() { return *m_main; }
@@ -42,6 +45,7 @@ public:
     void showListPath(const QString &path) override;
 
 private:
+    Platform &m_platform;
     FileSystem m_ownFileSystem;
     FileSystem &m_fileSystem;
     ErrorReporter m_errors;

@@ -1,20 +1,43 @@
 #include "Program.h"
+#include "platform/qt/ProgramFolder.h"
 #include "platform/qt/QtPlatform.h"
 #include "presentation/FormDefinition.h"
+#include "presentation/TitlePage.h"
 #include "wordlist/SettingsStore.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hangman"));
-    QApplication::setWindowIcon(QIcon(Pictures::ProgramIcon));
+    QApplication::setApplicationVersion(QStringLiteral(HANGMAN_VERSION));
 
+    // The title page is what a person sees first: it is shown before anything else is built.
     QtPlatform platform;
-    IniSettingsStore settings;
-    Program program(platform.platform(), settings, QCoreApplication::applicationDirPath());
-    program.start();
+    TitlePage title(platform.platform().clock);
+    std::unique_ptr<IniSettingsStore> settings;
+    std::unique_ptr<Program> program;
+    const auto build = [&] {
+        if (program)
+            return;
+        QApplication::setWindowIcon(QIcon(Pictures::ProgramIcon));
+        settings = std::make_unique<IniSettingsStore>();
+        program = std::make_unique<Program>(platform.platform(), *settings, programDataFolder());
+    };
+    title.setPrepareMainWindow(build);
+    // "hangman FILE.DAT" plays that list instead of the remembered one.
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString namedList = arguments.size() > 1 ? arguments.at(1) : QString();
+    title.setShowMainWindow([&] {
+        build();
+        if (!namedList.isEmpty())
+            program->openNamedList(namedList);
+        program->start();
+    });
+    title.show();
+    title.activateWindow();
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Shows the game in a virtual display on a first run (fresh settings), takes the sample list in the
-# Welcome window and saves a screenshot of the main window with its first game: ./tools/screenshot.sh [shot.png]
+# Shows the game in a virtual display on a first run (fresh settings), waits out the title page, takes
+# the sample list in the Welcome window and saves a screenshot of the main window with its first game: ./tools/screenshot.sh [shot.png]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-shot.png}")
@@ -25,7 +25,9 @@ trap 'kill $game $xvfb 2>/dev/null; rm -rf "$config"' EXIT
 read -r -u "$fd" number
 display=":$number"
 (cd "$config" && DISPLAY="$display" XDG_CONFIG_HOME="$config" exec "$build/hangman") & game=$!
-sleep 2
+# The title page holds for about six seconds before the main window and its Welcome window come up.
+DISPLAY="$display" timeout 30 xdotool search --sync --name "Welcome to Wendle Hangman" >/dev/null
+sleep 0.5
 DISPLAY="$display" xdotool key Return   # OK in the Welcome window: the sample list
 sleep 1
 DISPLAY="$display" import -window root "$out"

@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
 
-packages=(build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation)
+packages=(build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

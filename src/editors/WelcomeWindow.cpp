@@ -1,12 +1,15 @@
 #include "editors/WelcomeWindow.h"
 
 #include "platform/Platform.h"
+#include "platform/qt/ProgramFolder.h"
 #include "presentation/FormBuilder.h"
 #include "presentation/FormDefinitions.h"
 #include "wordlist/Hangman1.h"
+#include "wordlist/StartingList.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QString CancelDescription = QStringLiteral("Cancel was selected.");
@@ -37,7 +40,14 @@ void WelcomeWindow::Command1_Click()
         return m_form->control<QAbstractButton>(QLatin1String(name))->isChecked();
     };
     if (selected("Option1")) {
-        m_lists.DatabaseFile = sampleListPath();
+        // An installed program's folder is read-only: the player gets a copy of the list to edit.
+        const SampleListChoice sample =
+            chooseSampleList(sampleListPath(), QFileInfo(m_programFolder).isWritable(), userDataFolder());
+        if (!sample.problem.isEmpty()) {
+            m_platform.messages.showMessage(QStringLiteral("Welcome - ") + sample.problem, ProgramTitle);
+            return;
+        }
+        m_lists.DatabaseFile = sample.path;
         if (!m_lists.DatabaseFile.isEmpty())
             m_lists.LoadWordList();
     } else if (selected("Option2")) {

@@ -78,6 +78,7 @@ void HangmanWindow::connectControls()
     onMenu("HowToPlayMenu", [this] { m_platform.help.showContents(HelpFileName); });
     onMenu("HelpTopicsMenu", [this] { m_platform.help.showKeywordSearch(HelpFileName); });
     onMenu("TechSupportMenu", [this] { m_platform.help.showContext(HelpFileName, 22); });
+    onMenu("AboutHangmanMenu", [this] { m_about.show(); });
 }
 
 void HangmanWindow::loadSettings()
@@ -184,6 +185,14 @@ void HangmanWindow::setTile(int position, const QString &caption, bool visible)
     QLabel *tile = m_form->control<QLabel>(QStringLiteral("Letter"), position);
     tile->setText(caption);
     tile->setVisible(visible);
+    // Read out as one text, the word so far: "C, blank, T".
+    QStringList spoken;
+    for (int i = 0; i < HangmanGame::TileCount; ++i) {
+        const QLabel *shown = m_form->control<QLabel>(QStringLiteral("Letter"), i);
+        if (!shown->isHidden())
+            spoken << (shown->text().trimmed().isEmpty() ? QStringLiteral("blank") : shown->text().trimmed());
+    }
+    m_form->widget(QStringLiteral("SSPanel4"))->setAccessibleName(spoken.join(QStringLiteral(", ")));
 }
 
 void HangmanWindow::setLetterEnabled(int index, bool enabled)
@@ -199,7 +208,12 @@ void HangmanWindow::setLettersShown(bool shown)
 
 void HangmanWindow::setGallowsPartVisible(int order, bool visible)
 {
-    m_form->control<GallowsPicture>(QStringLiteral("Picture1"))->part(order)->setVisible(visible);
+    auto *gallows = m_form->control<GallowsPicture>(QStringLiteral("Picture1"));
+    gallows->part(order)->setVisible(visible);
+    int shown = 0;
+    for (int i = 0; i < GallowsPicture::PartCount; ++i)
+        shown += gallows->part(i)->isVisible() ? 1 : 0;
+    gallows->setAccessibleName(QStringLiteral("%1 of %2 wrong guesses").arg(shown).arg(GallowsPicture::PartCount));
 }
 
 void HangmanWindow::setHintButtonVisible(bool visible)
@@ -239,7 +253,11 @@ bool HangmanWindow::eventFilter(QObject *watched, QEvent *event)
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
     if (widget != target || widget->window() != this)
         return false; // the same key passed on to a parent, or typed in another window
-    const QString text = static_cast<QKeyEvent *>(event)->text();
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // With Ctrl, Alt or Meta held a letter is a command keystroke, not a typed character.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
     if (text.size() == 1) {
         if (const auto index = HangmanGame::letterIndexOfKey(text.at(0)))
             handle([this, i = *index] { m_game.guessLetter(i); });

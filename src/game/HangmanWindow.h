@@ -3,6 +3,7 @@
 #include "game/GameView.h"
 #include "game/HangmanGame.h"
 #include "game/ResultWindow.h"
+#include "presentation/AboutWindow.h"
 #include "presentation/BuiltForm.h"
 
 #include <QMainWindow>
@@ -27,6 +28,7 @@ public:
     HangmanGame &game() { return m_game; }
     const BuiltForm &form() const { return *m_form; }
     ResultWindow &resultWindow(bool won) { return won ? *m_congrats : *m_sorry; }
+    AboutBox &about() { return m_about; }
     bool keyboardGuessing() const;
 
     // The first activation without a remembered list shows this modally; it may name and open a list.
@@ -70,6 +72,7 @@ private:
     HangmanGame m_game;
     std::unique_ptr<ResultWindow> m_congrats;
     std::unique_ptr<ResultWindow> m_sorry;
+    AboutBox m_about{this};
     ActivationWatcher *m_activation = nullptr;
     std::function<void()> m_showWelcome;
     std::function<void()> m_showCreateNewList;

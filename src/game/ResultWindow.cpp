@@ -19,4 +19,6 @@ void ResultWindow::fill(const QString &word, const QString &definition)
     m_form->control<QLabel>(QStringLiteral("WordLabel"))->setText(word);
     m_form->control<QLabel>(QStringLiteral("DefLabel"))->setVisible(!definition.isEmpty());
     m_form->control<QLabel>(QStringLiteral("DefinitionLabel"))->setText(definition);
+    setAccessibleDescription(definition.isEmpty() ? QStringLiteral("The word: %1").arg(word)
+                                                  : QStringLiteral("The word: %1. Definition: %2").arg(word, definition));
 }

@@ -18,11 +18,15 @@ const FormDefinition &addToDatabaseForm()
             Control(Kind::Label, QStringLiteral("Label2"), {120, 720, 735, 255})
                 .text(QStringLiteral("Word:"))
                 .back(FormColors::LightGrey),
-            Control(Kind::TextBox, QStringLiteral("WordBox"), {120, 960, 1335, 375}).limit(11),
+            Control(Kind::TextBox, QStringLiteral("WordBox"), {120, 960, 1335, 375})
+                .limit(11)
+                .spoken(QStringLiteral("Word")),
             Control(Kind::Label, QStringLiteral("Label3"), {120, 1560, 1215, 255})
                 .text(QStringLiteral("Definition:"))
                 .back(FormColors::LightGrey),
-            Control(Kind::TextBox, QStringLiteral("DefinitionBox"), {120, 1920, 5055, 615}).limit(60),
+            Control(Kind::TextBox, QStringLiteral("DefinitionBox"), {120, 1920, 5055, 615})
+                .limit(60)
+                .spoken(QStringLiteral("Definition")),
             Control(Kind::CheckBox, QStringLiteral("AddCheckBox"), 0, {2160, 1080, 2655, 195})
                 .text(QStringLiteral("Add to source word list"))
                 .selected(),

@@ -16,6 +16,7 @@ const FormDefinition &congratsForm()
         f.backColor = FormColors::LightGrey;
         f.foreColor = FormColors::Black;
         f.icon = Pictures::ProgramIcon;
+        f.spokenName = QStringLiteral("Congratulations");
         f.controls = {
             Control(Kind::Label, QStringLiteral("Label1"), {300, 180, 3855, 435})
                 .text(QStringLiteral("CONGRATULATIONS !"))
@@ -36,7 +37,10 @@ const FormDefinition &congratsForm()
                 .styled(text)
                 .wrapping()
                 .seeThrough(),
-            Control(Kind::Image, QStringLiteral("Image1"), {4260, 540, 2460, 3345}).showing(Pictures::ThumbsUp),
+            Control(Kind::Image, QStringLiteral("Image1"), {4260, 540, 2460, 3345})
+                .showing(Pictures::ThumbsUp)
+                .spoken(QStringLiteral("A hand giving the thumbs-up"))
+                .spokenAs(QAccessible::Graphic),
             Control(Kind::CommandButton, QStringLiteral("OKButton"), {5940, 60, 675, 375})
                 .text(QStringLiteral("OK"))
                 .styled({QStringLiteral("Arial"), 8.25}),

@@ -7,6 +7,7 @@
 #include "presentation/SimpleComboBox.h"
 #include "presentation/SortedListBox.h"
 #include "presentation/StorableTextValidator.h"
+#include "presentation/SpokenControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -157,6 +158,10 @@ QWidget *createControl(const ControlDefinition &d, QWidget *container)
         widget->setProperty("tag", d.tag);
     if (!d.enabled)
         widget->setEnabled(false);
+    if (d.spokenRole)
+        setSpokenRole(widget, *d.spokenRole);
+    if (!d.spokenName.isEmpty())
+        setSpokenName(widget, d.spokenName);
     if (!d.visible)
         widget->hide();
     return widget;

@@ -43,8 +43,10 @@ const FormDefinition &customWordListEditorForm()
             Control(Kind::Label, QStringLiteral("Label4"), {3720, 1200, 795, 195})
                 .text(QStringLiteral("Destination"))
                 .seeThrough(),
-            Control(Kind::SimpleComboBox, QStringLiteral("DatabaseListBox"), {540, 1500, 2000, 3105}),
-            Control(Kind::SortedListBox, QStringLiteral("CustomWordListBox"), {3180, 1500, 1995, 3180}),
+            Control(Kind::SimpleComboBox, QStringLiteral("DatabaseListBox"), {540, 1500, 2000, 3105})
+                .spoken(QStringLiteral("Source word list")),
+            Control(Kind::SortedListBox, QStringLiteral("CustomWordListBox"), {3180, 1500, 1995, 3180})
+                .spoken(QStringLiteral("Destination word list")),
             Control(Kind::CommandButton, QStringLiteral("AddButton"), {1020, 4800, 1095, 375})
                 .text(QStringLiteral("Add")),
             Control(Kind::CommandButton, QStringLiteral("DeleteButton"), {3720, 4800, 1095, 375})

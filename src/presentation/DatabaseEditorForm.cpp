@@ -26,7 +26,8 @@ const FormDefinition &databaseEditorForm()
         f.controls = {
             Control(Kind::SimpleComboBox, QStringLiteral("DatabaseBox"), {240, 120, 1815, 3495})
                 .text(QStringLiteral("Combo1"))
-                .tagged(QStringLiteral("SearchString")),
+                .tagged(QStringLiteral("SearchString"))
+                .spoken(QStringLiteral("Word list")),
             Control(Kind::Label, QStringLiteral("Label3"), {2340, 60, 975, 255})
                 .text(QStringLiteral("Word List"))
                 .back(FormColors::LightGrey),
@@ -39,14 +40,16 @@ const FormDefinition &databaseEditorForm()
                 .back(FormColors::LightGrey),
             Control(Kind::TextBox, QStringLiteral("WordBox"), {2400, 1200, 1455, 375})
                 .limit(11)
-                .back(FormColors::LightGrey),
+                .back(FormColors::LightGrey)
+                .spoken(QStringLiteral("Word")),
             Control(Kind::Label, QStringLiteral("Label2"), {2400, 1800, 1575, 255})
                 .text(QStringLiteral("Definition"))
                 .back(FormColors::LightGrey),
             Control(Kind::TextBox, QStringLiteral("DefinitionBox"), {2400, 2040, 3855, 855})
                 .severalLines()
                 .limit(120)
-                .back(FormColors::LightGrey),
+                .back(FormColors::LightGrey)
+                .spoken(QStringLiteral("Definition")),
             Control(Kind::CommandButton, QStringLiteral("AddButton"), {2400, 3120, 1095, 375})
                 .text(QStringLiteral("Add")),
             Control(Kind::CommandButton, QStringLiteral("OKButton"), {2400, 3120, 1095, 375})

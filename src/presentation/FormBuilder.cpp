@@ -1,10 +1,12 @@
 #include "presentation/FormBuilder.h"
 
 #include "presentation/ControlFactory.h"
+#include "presentation/KeyboardGuards.h"
 #include "presentation/MenuBuilder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QIcon>
 #include <QMainWindow>
@@ -24,6 +26,8 @@ void setUpFrame(QWidget *window, const FormDefinition &definition)
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(definition.title);
+    if (!definition.spokenName.isEmpty())
+        window->setAccessibleName(definition.spokenName);
     if (QFile::exists(definition.icon)) {
         QIcon icon(definition.icon);
         // The small size, where one is drawn, beside the large: "hangman16.png" beside "hangman.png".
@@ -60,16 +64,22 @@ QMenuBar *createMenuBar(QWidget *window)
 
 void addControls(const FormDefinition &definition, QWidget *window, BuiltForm &form)
 {
+    bool hasCancelButton = false;
     for (const ControlDefinition &control : definition.controls) {
         QWidget *container = control.parent.isEmpty() ? form.client() : form.widget(control.parent);
         QWidget *widget = createControl(control, container);
         form.addControl(widget);
+        guardHiddenFocus(widget);
         if (control.cancel) {
+            hasCancelButton = true;
             auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
             QObject::connect(escape, &QShortcut::activated, qobject_cast<QAbstractButton *>(widget),
                              &QAbstractButton::click);
         }
     }
+    // A dialog closes on Esc by itself; only a window with a cancel button reacts to it.
+    if (!hasCancelButton && qobject_cast<QDialog *>(window))
+        ignoreEscape(window);
 }
 
 void setUpTabOrder(const FormDefinition &definition, const BuiltForm &form)

@@ -4,6 +4,7 @@
 #include "presentation/FormColor.h"
 #include "presentation/Twips.h"
 
+#include <QAccessible>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -51,6 +52,8 @@ struct ControlDefinition
     bool cancel = false;    // pressed by the Esc key
     QString tag;
     QString picture;        // resource path
+    QString spokenName;     // for screen readers, where the control shows no text of its own
+    std::optional<QAccessible::Role> spokenRole;
 
     ControlDefinition(ControlKind k, QString n, TwipsRect g) : kind(k), name(std::move(n)), geometry(g) {}
     ControlDefinition(ControlKind k, QString n, int i, TwipsRect g)
@@ -79,6 +82,8 @@ struct ControlDefinition
     ControlDefinition &cancelButton() { cancel = true; return *this; }
     ControlDefinition &tagged(const QString &t) { tag = t; return *this; }
     ControlDefinition &showing(const QString &resource) { picture = resource; return *this; }
+    ControlDefinition &spoken(const QString &name) { spokenName = name; return *this; }
+    ControlDefinition &spokenAs(QAccessible::Role role) { spokenRole = role; return *this; }
 };
 
 // A menu item; with items it is a menu, otherwise a command (also on the menu bar itself).
@@ -119,6 +124,7 @@ struct FormDefinition
     std::vector<MenuItemDefinition> menus;
     std::vector<ControlDefinition> controls; // containers before their contents
     QStringList tabOrder;                    // object names
+    QString spokenName;                      // for screen readers; the title when empty
 };
 
 // Object name of element index of a control array: "Label1_4".
@@ -131,4 +137,6 @@ inline const QString Tile = QStringLiteral(":/pictures/tile.png");
 inline const QString Landscape = QStringLiteral(":/pictures/landscape.png");
 inline const QString ThumbsUp = QStringLiteral(":/pictures/thumbsup.png");
 inline const QString Face = QStringLiteral(":/pictures/face.png");
+inline const QString MakerBanner = QStringLiteral(":/pictures/maker.png");
+inline const QString ProductBanner = QStringLiteral(":/pictures/orbtitle.png");
 } // namespace Pictures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/FormDefinition.h"
+#include "presentation/MakerName.h"
 
 // The windows of the game, one definitions file each.
 const FormDefinition &hangmanForm();
@@ -11,3 +12,5 @@ const FormDefinition &customWordListEditorForm();
 const FormDefinition &addToDatabaseForm();
 const FormDefinition &congratsForm();
 const FormDefinition &sorryForm();
+const FormDefinition &aboutForm();
+

@@ -57,7 +57,10 @@ std::vector<Item> menus()
 std::vector<Control> controls()
 {
     std::vector<Control> list = {
-        Control(Kind::PictureBox, QStringLiteral("TileBox"), {0, 0, 750, 735}).showing(Pictures::Tile),
+        Control(Kind::PictureBox, QStringLiteral("TileBox"), {0, 0, 750, 735})
+            .showing(Pictures::Tile)
+            .spoken(QStringLiteral("Background pattern"))
+            .spokenAs(QAccessible::Graphic),
         Control(Kind::Panel3D, QStringLiteral("SSPanel2"), {240, 780, 5535, 2655}).back(FormColors::LightGrey),
     };
     for (int i = 0; i < 26; ++i) {
@@ -67,13 +70,17 @@ std::vector<Control> controls()
                            .text(QString(QChar(char16_t('A' + i))))
                            .aligned(Qt::AlignCenter) // the large letters sit in the middle of their faces
                            .styled(LetterButtonFont)
-                           .back(FormColors::LightGrey));
+                           .back(FormColors::LightGrey)
+                           .spoken(QStringLiteral("Letter ") + QChar(char16_t('A' + i)))
+                           .spokenAs(QAccessible::Button));
     }
     list.push_back(Control(Kind::CommandButton, QStringLiteral("HintButton"), {4440, 2760, 1155, 375})
                        .text(QStringLiteral("Show Hint"))
                        .hidden());
+    // The window reads the tiles out as one text: the word so far.
     list.push_back(Control(Kind::Panel3D, QStringLiteral("SSPanel4"), {300, 3900, 5535, 615})
-                       .back(FormColors::LightGrey));
+                       .back(FormColors::LightGrey)
+                       .spokenAs(QAccessible::StaticText));
     for (int i = 0; i < 11; ++i) {
         list.push_back(Control(Kind::Label, QStringLiteral("Letter"), i, {180 + 480 * i, 120, 375, 375})
                            .in(QStringLiteral("SSPanel4"))
@@ -84,7 +91,8 @@ std::vector<Control> controls()
     const std::vector<Control> rest = {
         Control(Kind::GallowsPicture, QStringLiteral("Picture1"), {6300, 780, 2415, 3735})
             .bordered()
-            .showing(Pictures::Landscape),
+            .showing(Pictures::Landscape)
+            .spokenAs(QAccessible::Graphic),
         Control(Kind::Panel3D, QStringLiteral("SSPanel5"), {0, 4800, 9015, 495}).back(FormColors::LightGrey),
         Control(Kind::Panel3D, QStringLiteral("SSPanel7"), {60, 60, 8895, 375})
             .in(QStringLiteral("SSPanel5"))

@@ -14,8 +14,12 @@ const FormDefinition &sorryForm()
         f.maxButton = false;
         f.clientArea = {285, 1095, 5595, 4125};
         f.icon = Pictures::ProgramIcon;
+        f.spokenName = QStringLiteral("Sorry");
         f.controls = {
-            Control(Kind::Image, QStringLiteral("Image1"), {360, 240, 480, 480}).showing(Pictures::Face),
+            Control(Kind::Image, QStringLiteral("Image1"), {360, 240, 480, 480})
+                .showing(Pictures::Face)
+                .spoken(QStringLiteral("A face with a straight mouth"))
+                .spokenAs(QAccessible::Graphic),
             Control(Kind::Label, QStringLiteral("Label1"), {1305, 240, 1725, 480})
                 .text(QStringLiteral("SORRY !"))
                 .centred()

@@ -26,7 +26,7 @@ inline const FormDefinition &formNamed(const QString &name)
 {
     for (const FormDefinition *form : {&hangmanForm(), &welcomeForm(), &createNewListForm(), &databaseEditorForm(),
                                        &customWordListEditorForm(), &addToDatabaseForm(), &congratsForm(),
-                                       &sorryForm()}) {
+                                       &sorryForm(), &aboutForm()}) {
         if (form->name == name)
             return *form;
     }

@@ -19,7 +19,8 @@
 namespace {
 
 const QStringList AllForms = {"Hangman",         "Welcome",       "CreateNewList", "DatabaseEditor",
-                              "CustomWordListEditor", "AddToDatabase", "Congrats",      "Sorry"};
+                              "CustomWordListEditor", "AddToDatabase", "Congrats",      "Sorry",
+                              "AboutForm"};
 
 QString captionOf(QWidget *w)
 {
@@ -61,6 +62,7 @@ private slots:
                                    << QRect(73, 99, 391, 182);
         QTest::newRow("congrats") << "Congrats" << "Hangman" << true << false << QRect(47, 55, 448, 263);
         QTest::newRow("sorry") << "Sorry" << "Hangman" << true << false << QRect(19, 73, 373, 275);
+        QTest::newRow("about") << "AboutForm" << "" << true << false << QRect(177, 143, 266, 224);
     }
 
     void windowFrame()

@@ -1,5 +1,6 @@
 // Draws the program's pictures into a folder; the results are committed under resources/pictures.
 #include "Pictures.h"
+#include "presentation/MakerName.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -37,6 +38,9 @@ int main(int argc, char *argv[])
         {"landscape.png", drawDesertLandscape},
         {"thumbsup.png", drawThumbsUp},
         {"face.png", drawSorryFace},
+        {"maker.png", [] { return drawTitleBanner(MakerName, QStringLiteral("presents")); }},
+        {"orbtitle.png", [] { return drawTitleBanner(QStringLiteral("Wendle Hangman"), QString()); }},
+        {"hangman256.png", [] { return drawLargeProgramIcon(256); }},
     };
     for (const auto &[name, draw] : pictures) {
         const QString path = folder.filePath(name);

@@ -1,6 +1,7 @@
 #include "platform/qt/HelpFile.h"
 
-#include <QCoreApplication>
+#include "platform/qt/ProgramFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -130,6 +131,6 @@ QString locateHelpFile(const QString &name)
     const QFileInfo given(name);
     if (given.isAbsolute() || given.exists())
         return name;
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    const QString beside = QDir(programDataFolder()).filePath(name);
     return QFileInfo::exists(beside) ? beside : name;
 }

@@ -54,5 +54,5 @@ private:
 };
 
 // The program names its help file without a folder: a relative name that is not found as given
-// is looked for in the program's own folder. Gives the name unchanged when it is found nowhere.
+// is looked for in the program's data folder. Gives the name unchanged when it is found nowhere.
 QString locateHelpFile(const QString &name);

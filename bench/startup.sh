@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Start-up against its floor: starts the game and a bare Qt window (one QLabel) in turns under a virtual
+# display, ten pairs, and prints the median ratios of launch -> first mapped window and of resident
+# memory 2 s after that. Needs the build (./tools/setup.sh) and Xvfb: ./bench/startup.sh [pairs]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${HANGMAN_BUILD_DIR:-$root/build}"
+pairs=${1:-10}
+cmake --build "$build" --target hangman map-timer bare-qt-window >/dev/null
+
+scratch=$(mktemp -d)
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
+read -r -u "$fd" number
+export DISPLAY=":$number"
+# Fresh settings and a scratch working folder: the game's first run, as a new user sees it.
+export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cd "$scratch"
+
+printf '%-5s %12s %12s %12s %12s\n' pair game_ms bare_ms game_kB bare_kB
+results=()
+for ((i = 1; i <= pairs; i++)); do
+  read -r game_ms game_kb < <("$build/map-timer" "$build/hangman")
+  read -r bare_ms bare_kb < <("$build/map-timer" "$build/bare-qt-window")
+  printf '%-5s %12s %12s %12s %12s\n' "$i" "$game_ms" "$bare_ms" "$game_kb" "$bare_kb"
+  results+=("$game_ms $bare_ms $game_kb $bare_kb")
+done
+printf '%s\n' "${results[@]}" | python3 -c '
+import statistics, sys
+rows = [list(map(float, line.split())) for line in sys.stdin if line.strip()]
+time = statistics.median(r[0] / r[1] for r in rows)
+memory = statistics.median(r[2] / r[3] for r in rows)
+print(f"median ratio, launch -> first mapped window: {time:.2f}")
+print(f"median ratio, resident memory 2 s later:     {memory:.2f}")
+'

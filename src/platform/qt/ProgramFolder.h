@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Where the program's own files (the sample list, the help file) are: beside the program in the build
+// folder, or in its data folder once installed.
+QString programDataFolder();
+
+// The user's own folder for the program's files: $XDG_DATA_HOME/Hangman (by default ~/.local/share/Hangman).
+QString userDataFolder();

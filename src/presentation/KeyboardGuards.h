@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// A control the program hides gives up the keyboard focus, so no key reaches it while it is hidden.
+void guardHiddenFocus(QWidget *control);
+
+// The window ignores the Esc key: it has no cancel button that Esc would press.
+void ignoreEscape(QWidget *window);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+// Names and roles for screen readers, set from the form definitions; nothing that is seen changes.
+// The name goes to the control and to its parts that take the focus (a combo box's edit field and list).
+void setSpokenName(QWidget *control, const QString &name);
+// A control that acts as another kind than its widget: a label taken for a button, a picture.
+void setSpokenRole(QWidget *control, QAccessible::Role role);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QtGlobal>
+#include <functional>
+
+class Pacing;
+
+// What the blind effect reads of its source picture: its size and where it lies on the window.
+struct BlindSource
+{
+    double ScaleWidth = 0;
+    double ScaleHeight = 0;
+    int Left = 0;
+    int Top = 0;
+};
+
+struct BlindPlan
+{
+    qint16 stripes = 0;
+    qint16 stepDelay = 0; // milliseconds from the start of each step
+    qint16 steps = 0;
+};
+
+// stripeWidth is at least 1.
+BlindPlan planVenetianBlind(double sourceWidth, qint16 stripeWidth, qint16 msecdelay);
+
+// Copies a rectangle of the source (a plain copy) onto the window at destination.
+using BlindCopy = std::function<void(const QRect &source, const QPoint &destination)>;
+
+// Opens vertical stripes of StripeWidth pixels from left to right, one column a step, paced from the
+// start of each step. stepDrawn runs after the copies of each step, before its wait: the window shows it there.
+void VenetianBlindVert(const BlindSource &Source, qint16 StripeWidth, qint16 msecdelay, Pacing &pacing,
+                       const BlindCopy &copy, const std::function<void()> &stepDrawn);

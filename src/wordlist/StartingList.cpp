@@ -1,0 +1,42 @@
+#include "wordlist/StartingList.h"
+
+#include "wordlist/WordEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString problemWithNamedList(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!file.exists())
+        return QStringLiteral("The word list %1 does not exist.").arg(shown);
+    if (file.isDir())
+        return QStringLiteral("%1 is a folder, not a word list.").arg(shown);
+    QFile readable(path);
+    if (!readable.open(QIODevice::ReadOnly))
+        return QStringLiteral("The word list %1 cannot be read.").arg(shown);
+    if (recordCountOfLength(file.size()) > MaxRecordCount)
+        return QStringLiteral("The word list %1 has more than %2 records, more than a word list can hold.")
+            .arg(shown)
+            .arg(MaxRecordCount);
+    return {};
+}
+
+SampleListChoice chooseSampleList(const QString &shippedPath, bool folderWritable, const QString &userFolder)
+{
+    if (folderWritable)
+        return {shippedPath, {}};
+    const QString copy = QDir(userFolder).filePath(QStringLiteral("words.dat"));
+    if (QFileInfo::exists(copy))
+        return {copy, {}};
+    if (!QFileInfo::exists(shippedPath))
+        return {{}, QStringLiteral("The sample word list %1 is missing.").arg(QDir::toNativeSeparators(shippedPath))};
+    if (!QDir().mkpath(userFolder) || !QFile::copy(shippedPath, copy))
+        return {{}, QStringLiteral("The sample word list could not be copied to %1.").arg(QDir::toNativeSeparators(copy))};
+    // The shipped list is read-only; the copy is the user's own.
+    QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                               QFileDevice::ReadOther);
+    return {copy, {}};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What keeps a list named on the command line from being opened: it must be a readable file within the
+// record limit. Empty when the list can be opened. Looks only; nothing is created or written.
+QString problemWithNamedList(const QString &path);
+
+// The list the sample-list choice opens, or why there is none.
+struct SampleListChoice
+{
+    QString path;
+    QString problem;
+};
+
+// shippedPath: the sample list in the program's folder, opened there when the folder may be written.
+// Otherwise (an installed program) a copy in userFolder is opened, made from the shipped list the first
+// time, so that a teacher can edit it.
+SampleListChoice chooseSampleList(const QString &shippedPath, bool folderWritable, const QString &userFolder);

@@ -1,0 +1,111 @@
+// Keys that must do nothing: a hidden button, Esc where no cancel button is, letters with a modifier.
+#include "WindowFixture.h"
+
+#include <QtTest>
+
+namespace {
+const WindowFixture::Words Fruit = {{"banana", "A long yellow fruit."}, {"kiwi", "A small furry fruit."}};
+}
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A hidden Show Hint button must never act: the last game's button had the focus when the
+    // result window closed, and the new game hid it.
+    void spaceAfterAResultNeverShowsTheHiddenHint_data()
+    {
+        QTest::addColumn<bool>("won");
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("won, OK clicked") << true << false;
+        QTest::newRow("won, Return") << true << true;
+        QTest::newRow("lost, OK clicked") << false << false;
+        QTest::newRow("lost, Return") << false << true;
+    }
+    void spaceAfterAResultNeverShowsTheHiddenHint()
+    {
+        QFETCH(bool, won);
+        QFETCH(bool, byReturn);
+        WindowFixture f;
+        f.remember(QStringLiteral("Settings"), QStringLiteral("Guesses"), QStringLiteral("9"));
+        QVERIFY(f.startWithList(Fruit, 2));
+        f.guess('Z'); // nine guesses left: the button shows
+        QVERIFY(f.hintButton()->isVisible());
+        f.hintButton()->setFocus();
+        const QString name = won ? QStringLiteral("Congrats") : QStringLiteral("Sorry");
+        bool answered = false;
+        auto *poll = new QTimer(&f.polls);
+        QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+            QWidget *modal = QApplication::activeModalWidget();
+            // Return is pressed once the window is up and its OK button has the focus.
+            if (!modal || modal->objectName() != name || !QApplication::focusWidget() ||
+                QApplication::focusWidget()->window() != modal)
+                return;
+            poll->stop();
+            answered = true;
+            if (byReturn)
+                QTest::keyClick(modal->windowHandle(), Qt::Key_Return);
+            else
+                modal->findChild<QAbstractButton *>(QStringLiteral("OKButton"))->click();
+        });
+        poll->start(5);
+        f.queueRecord(1, 2);
+        for (QChar c : won ? QStringLiteral("KIW") : QStringLiteral("XQJBCDEFG"))
+            f.guess(c);
+        QVERIFY(answered);
+        QVERIFY(QTest::qWaitFor([&] { return f.game().CurrentWord == QStringLiteral("banana"); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f.window(); }, 5000));
+        WindowFixture::settle();
+        QVERIFY(!f.hintButton()->isVisible());
+        QVERIFY(!f.hintButton()->hasFocus());
+        f.scripted.clearMessages();
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_Space);
+        WindowFixture::settle();
+        QCOMPARE(f.scripted.messageTexts(), QStringList());
+    }
+
+    // Esc does nothing in windows without a cancel button.
+    void escapeLeavesWindowsWithoutACancelButtonOpen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Welcome") << "Welcome";
+        QTest::newRow("Congrats") << "Congrats";
+        QTest::newRow("Sorry") << "Sorry";
+    }
+    void escapeLeavesWindowsWithoutACancelButtonOpen()
+    {
+        QFETCH(QString, window);
+        WindowFixture f;
+        f.program = std::make_unique<Program>(f.scripted.platform(), *f.settings, f.dir.path());
+        QDialog *dialog = window == QStringLiteral("Welcome") ? static_cast<QDialog *>(&f.program->welcome())
+                                                             : &f.window().resultWindow(window == "Congrats");
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+        WindowFixture::settle();
+        QVERIFY(dialog->isVisible());
+    }
+
+    void lettersTypedWithAModifierGuessNothing_data()
+    {
+        QTest::addColumn<int>("modifier");
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+        QTest::newRow("Meta") << int(Qt::MetaModifier);
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier);
+    }
+    void lettersTypedWithAModifierGuessNothing()
+    {
+        QFETCH(int, modifier);
+        WindowFixture f;
+        f.remember(QStringLiteral("Settings"), QStringLiteral("Keyboard"), QStringLiteral("True"));
+        QVERIFY(f.startWithList(Fruit, 1));
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_B, Qt::KeyboardModifiers(modifier));
+        WindowFixture::settle();
+        QVERIFY(f.letterButton('B')->isEnabled());
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_B);
+        QVERIFY(!f.letterButton('B')->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

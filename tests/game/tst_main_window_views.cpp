@@ -1,0 +1,136 @@
+// What the main window shows beyond the game: its background, its read-out for screen readers, the
+// About box, and a list named when the program starts.
+#include "WindowFixture.h"
+#include "presentation/AboutWindow.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+namespace {
+const WindowFixture::Words Fruit = {{"banana", "A long yellow fruit."}, {"kiwi", "A small furry fruit."}};
+}
+
+class TestMainWindowViews : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The pattern repeats from the top left corner up to the last pixel, whatever the size.
+    void theTilesCoverTheClientArea_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("as built") << "";
+        QTest::newRow("larger") << "resize";
+        QTest::newRow("a multiple of the tile") << "multiple";
+        QTest::newRow("minimized and restored") << "minimize";
+    }
+    void theTilesCoverTheClientArea()
+    {
+        QFETCH(QString, change);
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        QWidget *client = f.window().form().client();
+        const int menuBar = f.window().height() - client->height();
+        if (change == "resize")
+            f.window().setFixedSize(733, 517 + menuBar);
+        if (change == "multiple")
+            f.window().setFixedSize(700, 490 + menuBar);
+        if (change == "minimize") {
+            f.window().showMinimized();
+            QVERIFY(QTest::qWaitFor([&] { return f.window().isMinimized(); }));
+            f.window().showNormal();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return f.window().isVisible() && !f.window().isMinimized(); }));
+        WindowFixture::settle();
+        const QImage tile(Pictures::Tile);
+        const QImage shown = client->grab().toImage();
+        // The right edge, beside the landscape and above the status bar: a gap between the controls.
+        const int x = client->width() - 1;
+        for (int y : {0, 60, 200, 300})
+            QCOMPARE(shown.pixel(x, y), tile.pixel(x % tile.width(), y % tile.height()));
+    }
+
+    // A screen reader hears the word so far, the gallows and which letters are left.
+    void theBoardIsReadOut()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList({{"cat", ""}, {"dog", ""}}, 1));
+        const auto name = [&](const char *control) {
+            return QAccessible::queryAccessibleInterface(f.window().form().widget(QLatin1String(control)))
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(name("SSPanel4"), QStringLiteral("blank, blank, blank"));
+        QCOMPARE(name("Picture1"), QStringLiteral("0 of 10 wrong guesses"));
+        f.guess('C');
+        f.guess('T');
+        for (QChar c : QStringLiteral("XYZ"))
+            f.guess(c);
+        QCOMPARE(name("SSPanel4"), QStringLiteral("C, blank, T"));
+        QCOMPARE(name("Picture1"), QStringLiteral("3 of 10 wrong guesses"));
+        QAccessibleInterface *c = QAccessible::queryAccessibleInterface(f.letterButton('C'));
+        QCOMPARE(c->text(QAccessible::Name), QStringLiteral("Letter C"));
+        QVERIFY(c->state().disabled);
+        QVERIFY(!QAccessible::queryAccessibleInterface(f.letterButton('D'))->state().disabled);
+    }
+
+    void aboutShowsOneBoxUntilItsCloseBoxUnloadsIt()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        f.guess('N');
+        f.action("AboutHangmanMenu")->trigger();
+        f.action("AboutHangmanMenu")->trigger();
+        QCOMPARE(f.window().findChildren<AboutWindow *>().size(), 1);
+        QPointer<AboutWindow> about = f.window().about().window();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == about; }));
+        QCOMPARE(about->form().control<QLabel>(QStringLiteral("VersionLabel"))->text(),
+                 QStringLiteral("Version 2.0.0 for Linux"));
+        QVERIFY(!about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(f.game().LettersFound, qint16(2)); // the game goes on while it is open
+        // Coming back from it starts a new game.
+        about->close();
+        QVERIFY(QTest::qWaitFor([&] { return about.isNull(); }));
+        f.window().activateWindow(); // as a window manager does
+        QVERIFY(QTest::qWaitFor([&] { return f.game().LettersFound == 0 && f.game().inProgress(); }, 5000));
+        f.action("AboutHangmanMenu")->trigger();
+        QVERIFY(f.window().about().window());
+        QCOMPARE(f.window().findChildren<AboutWindow *>().size(), 1);
+    }
+
+    // "hangman FILE.DAT": that list instead of the remembered one, remembered from then on.
+    void aNamedListReplacesTheRememberedOne_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a list") << "NAMED.DAT" << true;
+        QTest::newRow("missing") << "MISSING.DAT" << false;
+        QTest::newRow("a folder") << "FOLDER" << false;
+        QTest::newRow("too many records") << "HUGE.DAT" << false;
+    }
+    void aNamedListReplacesTheRememberedOne()
+    {
+        QFETCH(QString, named);
+        QFETCH(bool, opens);
+        WindowFixture f;
+        f.writeList(QStringLiteral("LIST.DAT"), Fruit);
+        f.writeList(QStringLiteral("NAMED.DAT"), {{"ant", ""}, {"bee", ""}});
+        writeBytes(f.path(QStringLiteral("HUGE.DAT")), QByteArray(32768 * WordEntry::RecordSize, ' '));
+        QDir(f.dir.path()).mkdir(QStringLiteral("FOLDER"));
+        const QByteArray hugeBefore = readBytes(f.path(QStringLiteral("HUGE.DAT")));
+        f.remember(QStringLiteral("Files"), QStringLiteral("Words"), f.path(QStringLiteral("LIST.DAT")));
+        f.program = std::make_unique<Program>(f.scripted.platform(), *f.settings, f.dir.path());
+        QCOMPARE(f.program->openNamedList(f.path(named)), opens);
+        QCOMPARE(f.scripted.messages().size(), opens ? size_t(0) : size_t(1));
+        f.queueRecord(1, 2);
+        f.program->start();
+        QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
+        QCOMPARE(f.game().CurrentWord, opens ? QStringLiteral("ant") : QStringLiteral("banana"));
+        f.window().close();
+        const QString remembered = opens ? named : QStringLiteral("LIST.DAT");
+        QCOMPARE(f.settings->read("Files", "Words", ""), f.path(remembered));
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("MISSING.DAT")))); // nothing is written
+        QCOMPARE(readBytes(f.path(QStringLiteral("HUGE.DAT"))), hugeBefore);
+    }
+};
+
+QTEST_MAIN(TestMainWindowViews)
+#include "tst_main_window_views.moc"
