@@ -7,6 +7,8 @@
 #include "presentation/FormDefinitions.h"
 #include "presentation/SimpleComboBox.h"
 #include "presentation/SortedListBox.h"
+#include "presentation/StorableTextValidator.h"
+#include "platform/Platform.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -25,6 +27,8 @@ CustomWordListEditorWindow::CustomWordListEditorWindow(Hangman1 &lists, Platform
     destinationList()->setModel(&m_transfer.destination());
     connectControls();
     pressOnlyFocusedButtons(this);
+    // Word Not Found is a child of this window: its boxes beep through here too.
+    connectRefusedText(this, [&beeper = platform.beeper] { beeper.beep(); });
     m_activation = new ActivationWatcher(this);
     // Run from the event loop: the rebuild may report failures in message boxes.
     connect(m_activation, &ActivationWatcher::activated, this,
@@ -136,9 +140,6 @@ void CustomWordListEditorWindow::hideWindow()
 
 void CustomWordListEditorWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Esc closes nothing here, as the window has no cancel button.
-    if (event->key() == Qt::Key_Escape)
-        event->accept();
-    else if (!handleEnter(event))
+    if (!handleEnter(event))
         QDialog::keyPressEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "editors/DatabaseEditorWindow.h"
 
+#include "editors/DialogKeys.h"
 #include "game/ActivationWatcher.h"
 #include "platform/Platform.h"
 #include "presentation/FormBuilder.h"
@@ -29,6 +30,7 @@ DatabaseEditorWindow::DatabaseEditorWindow(Hangman1 &lists, Platform &platform, 
 {
     m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->setModel(&lists.index());
     connectControls();
+    pressOnlyFocusedButtons(this);
     connectRefusedText(this, [this] { m_platform.beeper.beep(); });
     showMode(false);
     if (m_form->definition().keyPreview)
@@ -185,12 +187,8 @@ bool DatabaseEditorWindow::previewKey(QWidget *target, const QKeyEvent &event)
 // No button of this window answers Esc, and Enter presses only the button that has the focus.
 void DatabaseEditorWindow::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!handleEnter(event))
+        QDialog::keyPressEvent(event);
 }
 
 // The close box saves the list and hides the window; the window and its list live on, so the list

@@ -228,6 +228,22 @@ private slots:
         f.click(t.button("AddButton"));
         QVERIFY(!sourceTicked);
         QCOMPARE(readBytes(f.path("DEST.DAT")).size(), 2 * 133);
+        QVERIFY(QTest::qWaitFor([&] { return t.settled(); }, 5000));
+
+        // Text a list cannot store is not taken by the boxes, and beeps.
+        t.clickSource(QStringLiteral("plum"));
+        QTest::keyClicks(t.source()->lineEdit(), QStringLiteral("y"));
+        QString typed;
+        const int beepsBefore = f.scripted.beeps();
+        f.answerModal(QStringLiteral("AddToDatabase"), QStringLiteral("Command2"), [&](QWidget *w) {
+            QLineEdit *definition = lineEdit(w, "DefinitionBox");
+            definition->clear();
+            definition->insert(QStringLiteral("Ж"));
+            typed = definition->text();
+        });
+        f.click(t.button("AddButton"));
+        QCOMPARE(typed, QString());
+        QCOMPARE(f.scripted.beeps(), beepsBefore + 1);
         QCOMPARE(readBytes(f.path("LIST.DAT")).size(), 4 * 133);
         QVERIFY(QTest::qWaitFor([&] { return t.settled(); }, 5000));
         QVERIFY(f.scripted.verifyNothingUnexpected());
