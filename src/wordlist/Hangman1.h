@@ -33,7 +33,7 @@ public:
     void LoadWordList();
     void SaveDatabase();
     void SaveDestFile();
-    void KillFile(const QString &fileName);
+    bool KillFile(const QString &fileName); // true when the file is gone (or was never there)
     void CloseWordList(const QString &path, FileTable::Handle handle);
     // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
     FileTable::Handle openList(const QString &path, Failure *failure);
@@ -44,6 +44,8 @@ public:
 private:
     void compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
                      const QString &label);
+    bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes,
+                     FileTable::Handle &backupHandle, Failure *failure);
 
     FileSystem &m_fileSystem;
     ErrorReporter &m_errors;

@@ -321,7 +321,7 @@ private slots:
         const Run r = run({QStringLiteral("compact"), listPath()});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
-        QVERIFY2(r.err.contains("ERROR\n\nModule: Hangman1 - SaveDatabase\nError Number: "), r.err);
+        QVERIFY2(r.err.contains("ERROR\n\nModule: Hangman1 - KillFile\nError Number: "), r.err); // and the save stops
         QVERIFY2(!r.err.contains('\r'), r.err);
         QCOMPARE(readBytes(listPath()), before);
     }

@@ -131,17 +131,11 @@ int importText(const QString &textPath, const QString &listPath)
     }
 
     const qint64 first = list->appendPosition();
-    const qint64 lengthBefore = QFileInfo(listPath).size();
-    for (const WordEntry &entry : text.entries) {
-        const qint64 position = list->appendPosition();
-        if (!list->write(position, entry, &failure)) {
-            Console::error(QStringLiteral("writing record %1 of %2 failed: %3").arg(position).arg(listPath, failure.description));
-            // All or nothing: the records this import wrote are taken back.
-            Failure undo;
-            if (!list->truncate(lengthBefore, &undo))
-                Console::error(QStringLiteral("%1 could not be cut back to %2 bytes: %3").arg(listPath).arg(lengthBefore).arg(undo.description));
-            return Failed;
-        }
+    if (!list->appendAll(text.entries, &failure)) {
+        const bool takenBack = list->recordCount() == before;
+        Console::error(QStringLiteral("writing to ") + listPath + QStringLiteral(" failed: ") + failure.description
+                       + (takenBack ? QStringLiteral("; nothing was imported") : QString()));
+        return Failed;
     }
     Console::out(adding == 0 ? QStringLiteral("%1: no words to add").arg(listPath)
                              : QStringLiteral("%1: added %2 words as records %3 to %4")
