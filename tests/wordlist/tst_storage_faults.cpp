@@ -146,6 +146,16 @@ private slots:
         QCOMPARE(failure.number, Failure::DeviceIoError); // not the next record: a bad number
     }
 
+    void aPercentSignInTheListNameStaysInTheMessage()
+    {
+        lists->DatabaseFile = dir->filePath(QStringLiteral("L%1%2.DAT"));
+        writeBytes(lists->DatabaseFile, record("w").repeated(int(MaxRecordCount) + 1));
+        lists->LoadWordList();
+        QVERIFY2(onlyMessage().startsWith(QStringLiteral("The word list ") + lists->DatabaseFile
+                                          + QStringLiteral(" cannot be opened: it has more than 32767 records.")),
+                 qPrintable(onlyMessage()));
+    }
+
     // Another user's old backup in a shared sticky folder cannot be removed: it is left alone.
     void anOldBackupThatStaysStopsTheSave()
     {

@@ -9,24 +9,39 @@
 #include "wordlist/WordEntry.h"
 
 #include <QFileInfo>
+#include <memory>
 #include <optional>
 
 namespace {
 
-// The whole file; nullopt once the reason has been told.
-std::optional<QByteArray> readWhole(const QString &path)
+void cannotRead(const QString &path, const Failure &failure)
+{
+    Console::error(QStringLiteral("cannot read ") + path + QStringLiteral(": ") + failure.description);
+}
+
+// nullptr once the reason has been told.
+std::unique_ptr<WordListFile> openToRead(const QString &path)
 {
     FileSystem fileSystem;
     Failure failure;
     auto device = fileSystem.openForReading(path, &failure);
     if (!device) {
-        Console::error(QStringLiteral("cannot read ") + path + QStringLiteral(": ") + failure.description);
-        return std::nullopt;
+        cannotRead(path, failure);
+        return nullptr;
     }
-    WordListFile file(std::move(device));
-    auto bytes = file.readAll(&failure);
+    return std::make_unique<WordListFile>(std::move(device));
+}
+
+// The whole file; nullopt once the reason has been told.
+std::optional<QByteArray> readWhole(const QString &path)
+{
+    const auto file = openToRead(path);
+    if (!file)
+        return std::nullopt;
+    Failure failure;
+    auto bytes = file->readAll(&failure);
     if (!bytes)
-        Console::error(QStringLiteral("cannot read ") + path + QStringLiteral(": ") + failure.description);
+        cannotRead(path, failure);
     return bytes;
 }
 
@@ -41,23 +56,19 @@ QString tooManyRecords(const QString &listPath, qint64 count)
 template <typename Visit>
 bool forEachRecord(const QString &listPath, Visit visit)
 {
-    FileSystem fileSystem;
-    Failure failure;
-    auto device = fileSystem.openForReading(listPath, &failure);
-    if (!device) {
-        Console::error(QStringLiteral("cannot read ") + listPath + QStringLiteral(": ") + failure.description);
+    const auto file = openToRead(listPath);
+    if (!file)
         return false;
-    }
-    WordListFile file(std::move(device));
-    const qint64 count = file.recordCount();
+    const qint64 count = file->recordCount();
     if (count > MaxRecordCount) {
         Console::error(tooManyRecords(listPath, count));
         return false;
     }
+    Failure failure;
     for (qint64 n = 1; n <= count; ++n) {
-        const auto entry = file.read(n, &failure);
+        const auto entry = file->read(n, &failure);
         if (!entry) {
-            Console::error(QStringLiteral("cannot read ") + listPath + QStringLiteral(": ") + failure.description);
+            cannotRead(listPath, failure);
             return false;
         }
         visit(n, *entry);
