@@ -6,6 +6,7 @@
 #include "../../tools/hangman-words/ListCheck.h"
 #include "platform/MessageBoxService.h"
 #include "wordlist/Hangman1.h"
+#include "wordlist/WordOrder.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,6 +96,12 @@ void checkListFile(const QByteArray &bytes)
         const int row = lists.index().FindWordInList(item.text);
         require(row >= 0 && QString::compare(lists.index().at(row).text, item.text, Qt::CaseInsensitive) == 0,
                 "every indexed word is found");
+    }
+    // A word that is not there is not found either: the bytes read as text give words of every kind.
+    for (const QString &word : QString::fromLatin1(bytes).split(QLatin1Char('\n'))) {
+        const int row = lists.index().FindWordInList(word);
+        require(row < 0 || QString::compare(lists.index().at(row).text, trimSpaces(word), Qt::CaseInsensitive) == 0,
+                "a search finds only its word");
     }
 
     QByteArray live;

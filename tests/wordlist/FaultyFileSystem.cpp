@@ -11,13 +11,19 @@ namespace {
 class FullDiskEngine : public QFSFileEngine
 {
 public:
-    FullDiskEngine(const QString &path, qint64 *freeBytes) : QFSFileEngine(path), m_freeBytes(freeBytes) {}
+    FullDiskEngine(const QString &path, qint64 *freeBytes, bool overQuota)
+        : QFSFileEngine(path), m_freeBytes(freeBytes), m_overQuota(overQuota)
+    {
+    }
 
     qint64 write(const char *data, qint64 len) override
     {
         const qint64 room = qMin(len, *m_freeBytes);
         if (room == 0 && len > 0) {
-            setError(QFile::ResourceError, qt_error_string(ENOSPC));
+            if (m_overQuota)
+                setError(QFile::WriteError, qt_error_string(EDQUOT));
+            else
+                setError(QFile::ResourceError, qt_error_string(ENOSPC));
             return -1;
         }
         const qint64 written = QFSFileEngine::write(data, room);
@@ -28,6 +34,7 @@ public:
 
 private:
     qint64 *m_freeBytes;
+    bool m_overQuota;
 };
 
 // Writes what fits of its room, then takes nothing, as a full disk does.
@@ -84,7 +91,7 @@ Failure injected(const char *what)
 class FaultyFileSystem::FullDiskEngines : public QAbstractFileEngineHandler
 {
 public:
-    explicit FullDiskEngines(qint64 *freeBytes) : m_freeBytes(freeBytes) {}
+    FullDiskEngines(qint64 *freeBytes, bool *overQuota) : m_freeBytes(freeBytes), m_overQuota(overQuota) {}
     void add(const QString &path) { m_paths.insert(path); }
 
     // Asked for every file the process touches; named as the file system was asked for them.
@@ -92,11 +99,12 @@ public:
     {
         if (!m_paths.contains(fileName))
             return nullptr;
-        return new FullDiskEngine(fileName, m_freeBytes);
+        return new FullDiskEngine(fileName, m_freeBytes, *m_overQuota);
     }
 
 private:
     qint64 *m_freeBytes;
+    bool *m_overQuota;
     QSet<QString> m_paths;
 };
 
@@ -106,7 +114,7 @@ FaultyFileSystem::~FaultyFileSystem() = default;
 void FaultyFileSystem::fullDiskFor(const QString &path)
 {
     if (!m_fullDisk)
-        m_fullDisk = std::make_unique<FullDiskEngines>(&freeBytes);
+        m_fullDisk = std::make_unique<FullDiskEngines>(&freeBytes, &overQuota);
     m_fullDisk->add(path);
 }
 

@@ -29,6 +29,7 @@ public:
     // Under FullDisk, lists and backups open buffered, as a plain QFile does, and fail inside a write
     // in the file engine, where Qt's buffer keeps what did not fit; the new list's writes stop short.
     qint64 freeBytes = 0;
+    bool overQuota = false; // the disk says so as a quota does (EDQUOT), which Qt takes for a plain write error
 
     FaultyFileSystem();
     ~FaultyFileSystem() override;

@@ -67,15 +67,19 @@ private slots:
     void aFullDiskFailsTheWriteAndLeavesTheCountTrue_data()
     {
         QTest::addColumn<qint64>("freeBytes");
-        QTest::newRow("no room") << qint64(0);
-        QTest::newRow("room for part of the record") << qint64(50);
-        QTest::newRow("one byte short") << qint64(132);
+        QTest::addColumn<bool>("overQuota");
+        QTest::newRow("no room") << qint64(0) << false;
+        QTest::newRow("room for part of the record") << qint64(50) << false;
+        QTest::newRow("one byte short") << qint64(132) << false;
+        QTest::newRow("over the quota") << qint64(50) << true;
     }
     void aFullDiskFailsTheWriteAndLeavesTheCountTrue()
     {
         QFETCH(qint64, freeBytes);
+        QFETCH(bool, overQuota);
         fs->fault = FaultyFileSystem::Fault::FullDisk;
         fs->freeBytes = freeBytes;
+        fs->overQuota = overQuota;
         WordListFile *list = openList(records({"one", "two"}));
         QVERIFY(list);
 
