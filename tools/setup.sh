@@ -4,7 +4,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
 
-packages=(build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation desktop-file-utils appstream)
+# qt6-base-private-dev: the tests fail writes inside Qt's file engine; clang and libfuzzer-14-dev: the
+# sanitizer build of the tests and the fuzz target; desktop-file-utils and appstream: the install check.
+packages=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-liberation
+          clang libfuzzer-14-dev desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,5 +1,8 @@
 #include "wordlist/Failure.h"
 
+#include <QtGlobal>
+#include <cerrno>
+
 Failure Failure::fromFile(const QFileDevice &file)
 {
     return fromFileError(file.error(), file.errorString());
@@ -7,9 +10,12 @@ Failure Failure::fromFile(const QFileDevice &file)
 
 Failure Failure::fromFileError(QFileDevice::FileError error, const QString &detail)
 {
+    // Qt names only a write that took nothing at all a resource error; a quota is a plain write error.
+    if (detail == qt_error_string(ENOSPC) || detail == qt_error_string(EDQUOT))
+        return diskFull(detail);
     switch (error) {
     case QFileDevice::ResourceError:
-        return {DiskFull, QStringLiteral("Disk full (%1)").arg(detail)};
+        return diskFull(detail);
     case QFileDevice::PermissionsError:
         return permissionDenied(detail);
     case QFileDevice::OpenError:
@@ -35,6 +41,11 @@ Failure Failure::permissionDenied(const QString &path)
 Failure Failure::unstorableText()
 {
     return {InvalidArgument, QStringLiteral("Invalid procedure call or argument: the text holds a character a word list cannot store")};
+}
+
+Failure Failure::diskFull(const QString &detail)
+{
+    return {DiskFull, QStringLiteral("Disk full (") + detail + QLatin1Char(')')};
 }
 
 Failure Failure::notOpen()

@@ -24,6 +24,7 @@ struct Failure
     static Failure fromFile(const QFileDevice &file);
     static Failure fileNotFound(const QString &path);
     static Failure permissionDenied(const QString &path);
+    static Failure diskFull(const QString &detail);
     static Failure notOpen(); // a handle that holds no open file
     static Failure unstorableText(); // a character Windows-1252 has no byte for
     static Failure fromFileError(QFileDevice::FileError error, const QString &detail);

@@ -24,7 +24,7 @@ std::unique_ptr<QFileDevice> openFile(const QString &path, QIODevice::OpenMode m
 
 std::unique_ptr<QFileDevice> FileSystem::openRandomAccess(const QString &path, Failure *failure)
 {
-    if (auto file = openFile(path, QIODevice::ReadWrite, failure))
+    if (auto file = openFile(path, QIODevice::ReadWrite | QIODevice::Unbuffered, failure))
         return file;
     // A list the user may read but not change still opens for play.
     if (QFileInfo::exists(path))
@@ -41,15 +41,20 @@ std::unique_ptr<QFileDevice> FileSystem::openForReading(const QString &path, Fai
     return openFile(path, QIODevice::ReadOnly, failure);
 }
 
-std::unique_ptr<QFileDevice> FileSystem::openForWriting(const QString &path, Failure *failure)
+std::unique_ptr<QFileDevice> FileSystem::createNew(const QString &path, QFileDevice::Permissions permissions,
+                                                  Failure *failure)
 {
-    return openFile(path, QIODevice::WriteOnly | QIODevice::Truncate, failure);
+    auto file = std::make_unique<QFile>(path);
+    if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, permissions))
+        return file;
+    setFailure(failure, Failure::fromFile(*file));
+    return nullptr;
 }
 
 std::unique_ptr<QSaveFile> FileSystem::openAtomic(const QString &path, Failure *failure)
 {
     auto file = std::make_unique<QSaveFile>(path);
-    if (file->open(QIODevice::WriteOnly))
+    if (file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file;
     setFailure(failure, Failure::fromFile(*file));
     return nullptr;
@@ -84,4 +89,22 @@ bool FileSystem::exists(const QString &path)
 bool FileSystem::isWritable(const QString &path)
 {
     return QFileInfo(path).isWritable();
+}
+
+bool writeFully(QFileDevice &device, const QByteArray &bytes, Failure *failure)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 took = device.write(bytes.constData() + written, bytes.size() - written);
+        if (took < 0) {
+            setFailure(failure, Failure::fromFile(device));
+            return false;
+        }
+        if (took == 0) {
+            setFailure(failure, Failure::diskFull(device.fileName()));
+            return false;
+        }
+        written += took;
+    }
+    return true;
 }

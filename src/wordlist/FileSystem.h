@@ -16,7 +16,10 @@ public:
     // Read-write, created when missing; read-only when the file exists but may not be written.
     virtual std::unique_ptr<QFileDevice> openRandomAccess(const QString &path, Failure *failure);
     virtual std::unique_ptr<QFileDevice> openForReading(const QString &path, Failure *failure);
-    virtual std::unique_ptr<QFileDevice> openForWriting(const QString &path, Failure *failure);
+    // A file that did not exist, created with these permissions (never wider) in the open itself:
+    // a file already there, perhaps someone else's, is not written into.
+    virtual std::unique_ptr<QFileDevice> createNew(const QString &path, QFileDevice::Permissions permissions,
+                                                   Failure *failure);
     // Written beside the target and put in its place only by commit().
     virtual std::unique_ptr<QSaveFile> openAtomic(const QString &path, Failure *failure);
     virtual bool commit(QSaveFile &file, Failure *failure);
@@ -24,3 +27,6 @@ public:
     virtual bool exists(const QString &path);
     virtual bool isWritable(const QString &path);
 };
+
+// Writes all of bytes, going on after a short write; a write that takes nothing means the disk is full.
+bool writeFully(QFileDevice &device, const QByteArray &bytes, Failure *failure);

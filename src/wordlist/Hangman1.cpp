@@ -9,10 +9,15 @@ const QString SaveDatabaseLabel = QStringLiteral("Hangman1 - SaveDatabase");
 const QString SaveDestFileLabel = QStringLiteral("CustomWordListEditor - SaveDestFile");
 const QString KillFileLabel = QStringLiteral("Hangman1 - KillFile");
 
+// The owner, group and other bits; QFileInfo adds the current user's own, which no file carries.
+constexpr QFileDevice::Permissions ModeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                              | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
 Failure tooManyRecords(const QString &path, qint64 count)
 {
-    return {Failure::TooManyRecords,
-            QStringLiteral("%1 has %2 records; a word list holds at most %3").arg(path).arg(count).arg(MaxRecordCount)};
+    return {Failure::TooManyRecords, QStringLiteral("%1 has %2 records; a word list holds at most %3")
+                                         .arg(path, QString::number(count), QString::number(MaxRecordCount))};
 }
 
 // The live records in their order, renumbered from 1; a trailing fragment that counts is padded out.
@@ -100,8 +105,7 @@ void Hangman1::LoadWordList()
     if (failure.number == Failure::TooManyRecords)
         m_messages.showMessage(QStringLiteral("The word list %1 cannot be opened: it has more than %2 records. "
                                               "It has been left as it is.")
-                                   .arg(DatabaseFile)
-                                   .arg(MaxRecordCount),
+                                   .arg(DatabaseFile, QString::number(MaxRecordCount)),
                                ProgramTitle);
 
     m_index.clear();
@@ -152,15 +156,16 @@ void Hangman1::compactList(const QString &path, const QString &backupName, FileT
         m_errors.ReportError(label, failure);
         return;
     }
+    // The length decides first: a file far too long for a list is refused before it is read.
+    const qint64 count = recordCountOfLength(source->size());
+    if (count > MaxRecordCount) {
+        m_errors.ReportError(label, tooManyRecords(path, count));
+        return;
+    }
     WordListFile sourceList(std::move(source));
     const auto before = sourceList.readAll(&failure);
     if (!before) {
         m_errors.ReportError(label, failure);
-        return;
-    }
-    const qint64 count = recordCountOfLength(before->size());
-    if (count > MaxRecordCount) {
-        m_errors.ReportError(label, tooManyRecords(path, count));
         return;
     }
     if (!m_fileSystem.isWritable(path)) {
@@ -173,31 +178,21 @@ void Hangman1::compactList(const QString &path, const QString &backupName, FileT
         m_errors.ReportError(label, failure);
         return;
     }
-    const QByteArray compacted = compactRecords(*before);
-    if (replacement->write(compacted) != compacted.size()) {
-        m_errors.ReportError(label, Failure::fromFile(*replacement));
+    if (!writeFully(*replacement, compactRecords(*before), &failure)) {
+        m_errors.ReportError(label, failure);
         replacement->cancelWriting();
         return;
     }
 
     // A list kept under the backup's own name is its own backup: deleting it first would lose it.
     if (!sameListFile(path, backupName)) {
-        KillFile(backupName);
-        auto backupDevice = m_fileSystem.openForWriting(backupName, &failure);
-        bool backedUp = false;
-        if (backupDevice) {
-            // A private list must not leave a copy anyone may read.
-            backupDevice->setPermissions(QFileInfo(path).permissions());
-            backupHandle = m_files.freeHandle();
-            m_files.attach(backupHandle, std::make_unique<WordListFile>(std::move(backupDevice)));
-            backedUp = m_files.file(backupHandle)->writeAll(*before, &failure);
-            m_files.close(backupHandle);
-            backupHandle = 0;
+        // An old backup that stays may be another user's file in a shared folder: the list is not copied into it.
+        if (!KillFile(backupName)) {
+            replacement->cancelWriting();
+            return;
         }
-        if (!backedUp) {
+        if (!writeBackup(path, backupName, *before, backupHandle, &failure)) {
             m_errors.ReportError(label, failure);
-            // A partial backup would pass for the list before the save.
-            m_fileSystem.remove(backupName, nullptr);
             replacement->cancelWriting();
             return;
         }
@@ -209,14 +204,42 @@ void Hangman1::compactList(const QString &path, const QString &backupName, FileT
     }
 }
 
-void Hangman1::KillFile(const QString &fileName)
+// The backup gets the list's permissions in the call that creates it, so no other reader can open it
+// in between; where the file system cannot hold them, there is no backup and no save.
+bool Hangman1::writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes,
+                           FileTable::Handle &backupHandle, Failure *failure)
+{
+    const QFileDevice::Permissions wanted = QFileInfo(path).permissions() & ModeBits;
+    auto device = m_fileSystem.createNew(backupName, wanted, failure);
+    if (!device)
+        return false;
+    bool backedUp = false;
+    if ((device->permissions() & ModeBits & ~wanted) != 0)
+        *failure = {Failure::PermissionDenied,
+                    QStringLiteral("Permission denied (") + backupName
+                        + QStringLiteral(" could not be made as private as the list)")};
+    else {
+        backupHandle = m_files.freeHandle();
+        m_files.attach(backupHandle, std::make_unique<WordListFile>(std::move(device)));
+        backedUp = m_files.file(backupHandle)->writeAll(bytes, failure);
+        m_files.close(backupHandle);
+        backupHandle = 0;
+    }
+    // A partial or readable backup would pass for the list before the save.
+    if (!backedUp)
+        m_fileSystem.remove(backupName, nullptr);
+    return backedUp;
+}
+
+bool Hangman1::KillFile(const QString &fileName)
 {
     if (fileName.isEmpty())
-        return;
+        return true;
     Failure failure;
     if (m_fileSystem.remove(fileName, &failure) || failure.number == Failure::FileNotFound)
-        return;
+        return true;
     m_errors.ReportError(KillFileLabel, failure);
+    return false;
 }
 
 void Hangman1::CloseWordList(const QString &path, FileTable::Handle &handle)

@@ -37,7 +37,7 @@ public:
     void LoadWordList();
     void SaveDatabase();
     void SaveDestFile();
-    void KillFile(const QString &fileName);
+    bool KillFile(const QString &fileName); // true when the file is gone (or was never there)
     // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
     // close or write through it after that.
     void CloseWordList(const QString &path, FileTable::Handle &handle);
@@ -53,6 +53,8 @@ public:
 private:
     void compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
                      const QString &label);
+    bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes,
+                     FileTable::Handle &backupHandle, Failure *failure);
 
     FileSystem &m_fileSystem;
     ErrorReporter &m_errors;

@@ -1,5 +1,26 @@
 #include "wordlist/SettingsStore.h"
 
+#include <QFile>
+
+namespace {
+// The text after "key=" in the file's section, as the line holds it.
+QString iniLineValue(const QString &fileName, const QString &section, const QString &key)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QString current;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            current = line.mid(1, line.size() - 2);
+        else if (current == section && line.section(QLatin1Char('='), 0, 0).trimmed() == key)
+            return line.section(QLatin1Char('='), 1).trimmed();
+    }
+    return QString();
+}
+} // namespace
+
 IniSettingsStore::IniSettingsStore()
     : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                              QStringLiteral("Hangman"), QStringLiteral("Hangman")))
@@ -16,9 +37,10 @@ QString IniSettingsStore::read(const QString &section, const QString &key, const
     const QVariant value = m_settings->value(section + QLatin1Char('/') + key);
     if (!value.isValid())
         return defaultValue;
-    // A list in the INI syntax ("a, b") comes back as a string list: it is still the stored text.
+    // An unquoted value with a comma, as a hand edit leaves it, comes back as a string list with the
+    // spaces around its commas gone: the stored text is the line's.
     if (value.userType() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
+        return iniLineValue(m_settings->fileName(), section, key);
     return value.toString();
 }
 

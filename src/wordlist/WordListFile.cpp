@@ -1,6 +1,24 @@
 #include "wordlist/WordListFile.h"
 
-WordListFile::WordListFile(std::unique_ptr<QFileDevice> device) : m_device(std::move(device)) {}
+#include "wordlist/FileSystem.h"
+
+namespace {
+Failure badRecordNumber(qint64 recordNumber)
+{
+    return {Failure::DeviceIoError, QStringLiteral("Bad record number ") + QString::number(recordNumber)};
+}
+} // namespace
+
+WordListFile::WordListFile(std::unique_ptr<QFileDevice> device) : m_device(std::move(device))
+{
+    // Records go straight to the file: a tail left in a buffer by a failed write would reach the disk
+    // later, past a cut-back, and until then the file's length reads as 0.
+    if (m_device && m_device->isWritable() && !(m_device->openMode() & QIODevice::Unbuffered)) {
+        const QIODevice::OpenMode mode = m_device->openMode() & ~(QIODevice::Truncate | QIODevice::NewOnly);
+        m_device->close();
+        m_device->open(mode | QIODevice::Unbuffered);
+    }
+}
 
 QString WordListFile::path() const
 {
@@ -34,7 +52,7 @@ std::optional<WordEntry> WordListFile::read(qint64 recordNumber, Failure *failur
         return std::nullopt;
     }
     if (recordNumber < 1 || recordNumber > recordCount()) {
-        *failure = {Failure::DeviceIoError, QStringLiteral("Bad record number %1").arg(recordNumber)};
+        *failure = badRecordNumber(recordNumber);
         return std::nullopt;
     }
     char bytes[WordEntry::RecordSize];
@@ -56,14 +74,32 @@ bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *f
         *failure = m_device ? Failure::permissionDenied(path()) : Failure::notOpen();
         return false;
     }
-    if (recordNumber < 1 || recordNumber > qMin<qint64>(appendPosition(), MaxRecordCount)) {
-        *failure = {Failure::DeviceIoError, QStringLiteral("Bad record number %1").arg(recordNumber)};
+    if (recordNumber == appendPosition() && recordNumber > MaxRecordCount) {
+        *failure = {Failure::TooManyRecords, QStringLiteral("Too many records: ") + path() + QStringLiteral(" holds ")
+                                                 + QString::number(MaxRecordCount) + QStringLiteral(", the most a word list can")};
         return false;
     }
-    const QByteArray record = entry.toRecord();
-    if (!m_device->seek((recordNumber - 1) * WordEntry::RecordSize)
-        || m_device->write(record) != record.size() || !m_device->flush()) {
+    if (recordNumber < 1 || recordNumber > qMin<qint64>(appendPosition(), MaxRecordCount)) {
+        *failure = badRecordNumber(recordNumber);
+        return false;
+    }
+    if (!m_device->seek((recordNumber - 1) * WordEntry::RecordSize)) {
         *failure = Failure::fromFile(*m_device);
+        return false;
+    }
+    return writeFully(*m_device, entry.toRecord(), failure);
+}
+
+bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *failure)
+{
+    const qint64 lengthBefore = m_device ? m_device->size() : 0;
+    for (const WordEntry &entry : entries) {
+        if (write(appendPosition(), entry, failure))
+            continue;
+        Failure undo;
+        if (isWritable() && !truncate(lengthBefore, &undo))
+            failure->description += QStringLiteral("; the records already written could not be taken back: ")
+                                    + undo.description;
         return false;
     }
     return true;
@@ -89,11 +125,11 @@ bool WordListFile::writeAll(const QByteArray &bytes, Failure *failure)
         *failure = Failure::notOpen();
         return false;
     }
-    if (!m_device->seek(0) || m_device->write(bytes) != bytes.size() || !m_device->flush()) {
+    if (!m_device->seek(0)) {
         *failure = Failure::fromFile(*m_device);
         return false;
     }
-    return true;
+    return writeFully(*m_device, bytes, failure);
 }
 
 bool WordListFile::truncate(qint64 length, Failure *failure)

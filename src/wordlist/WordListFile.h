@@ -6,8 +6,9 @@
 #include <QFileDevice>
 #include <memory>
 #include <optional>
+#include <vector>
 
-// An open list: records read and written by number, from 1.
+// An open list: records read and written by number, from 1, straight to the file (never buffered).
 class WordListFile
 {
 public:
@@ -21,6 +22,8 @@ public:
 
     std::optional<WordEntry> read(qint64 recordNumber, Failure *failure);
     bool write(qint64 recordNumber, const WordEntry &entry, Failure *failure);
+    // Appends every entry, or none: after a failed write the records written before it are cut off again.
+    bool appendAll(const std::vector<WordEntry> &entries, Failure *failure);
     // Cuts the file back to a length it had, to take back records a failed run of writes began.
     bool truncate(qint64 length, Failure *failure);
     // Replaces the whole content, for a backup.

@@ -1,22 +1,10 @@
+#include "ToolRun.h"
 #include "support/ListFixture.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
-struct Run
-{
-    int exitCode = -1; // -1 also when the tool crashed or did not finish
-    QByteArray out;
-    QByteArray err;
-};
-
-bool isOneLine(const QByteArray &text)
-{
-    return text.endsWith('\n') && text.count('\n') == 1;
-}
-
 QByteArray withFlag(const QString &word, qint16 flag)
 {
     return record(word, QStringLiteral("About ") + word, flag);
@@ -35,16 +23,7 @@ private:
 
     Run run(const QStringList &args, const QString &workingDirectory = QString()) const
     {
-        QProcess process;
-        process.setWorkingDirectory(workingDirectory.isEmpty() ? dir->path() : workingDirectory);
-        process.start(QStringLiteral(HANGMAN_WORDS), args);
-        Run result;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return result;
-        result.exitCode = process.exitCode();
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
+        return runTool(QStringLiteral(HANGMAN_WORDS), args, workingDirectory.isEmpty() ? dir->path() : workingDirectory);
     }
 
     Run import(const QByteArray &text, const QString &list) const
@@ -321,7 +300,7 @@ private slots:
         const Run r = run({QStringLiteral("compact"), listPath()});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
-        QVERIFY2(r.err.contains("ERROR\n\nModule: Hangman1 - SaveDatabase\nError Number: "), r.err);
+        QVERIFY2(r.err.contains("ERROR\n\nModule: Hangman1 - KillFile\nError Number: "), r.err); // and the save stops
         QVERIFY2(!r.err.contains('\r'), r.err);
         QCOMPARE(readBytes(listPath()), before);
     }

@@ -1,6 +1,62 @@
 #include "FaultyFileSystem.h"
 
+#include <QSet>
+// Only a file engine can fail where Qt's own write buffer sits.
+#include <QtCore/private/qabstractfileengine_p.h>
+#include <QtCore/private/qfsfileengine_p.h>
+#include <cerrno>
+
 namespace {
+// A real file that takes at most *freeBytes more, then fails as the kernel does on a full disk.
+class FullDiskEngine : public QFSFileEngine
+{
+public:
+    FullDiskEngine(const QString &path, qint64 *freeBytes, bool overQuota)
+        : QFSFileEngine(path), m_freeBytes(freeBytes), m_overQuota(overQuota)
+    {
+    }
+
+    qint64 write(const char *data, qint64 len) override
+    {
+        const qint64 room = qMin(len, *m_freeBytes);
+        if (room == 0 && len > 0) {
+            if (m_overQuota)
+                setError(QFile::WriteError, qt_error_string(EDQUOT));
+            else
+                setError(QFile::ResourceError, qt_error_string(ENOSPC));
+            return -1;
+        }
+        const qint64 written = QFSFileEngine::write(data, room);
+        if (written > 0)
+            *m_freeBytes -= written;
+        return written;
+    }
+
+private:
+    qint64 *m_freeBytes;
+    bool m_overQuota;
+};
+
+// Writes what fits of its room, then takes nothing, as a full disk does.
+template<class Base>
+class NoRoomFile : public Base
+{
+public:
+    NoRoomFile(const QString &path, qint64 *freeBytes) : Base(path), m_freeBytes(freeBytes) {}
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        const qint64 written = Base::writeData(data, qMin(len, *m_freeBytes));
+        if (written > 0)
+            *m_freeBytes -= written;
+        return written;
+    }
+
+private:
+    qint64 *m_freeBytes;
+};
+
 // Writes its budget of bytes, then fails as a full disk would.
 template<class Base>
 class ShortWriteFile : public Base
@@ -31,8 +87,47 @@ Failure injected(const char *what)
 }
 } // namespace
 
+// Gives the paths opened under FullDisk their failing engine, for as long as the file system lives.
+class FaultyFileSystem::FullDiskEngines : public QAbstractFileEngineHandler
+{
+public:
+    FullDiskEngines(qint64 *freeBytes, bool *overQuota) : m_freeBytes(freeBytes), m_overQuota(overQuota) {}
+    void add(const QString &path) { m_paths.insert(path); }
+
+    // Asked for every file the process touches; named as the file system was asked for them.
+    QAbstractFileEngine *create(const QString &fileName) const override
+    {
+        if (!m_paths.contains(fileName))
+            return nullptr;
+        return new FullDiskEngine(fileName, m_freeBytes, *m_overQuota);
+    }
+
+private:
+    qint64 *m_freeBytes;
+    bool *m_overQuota;
+    QSet<QString> m_paths;
+};
+
+FaultyFileSystem::FaultyFileSystem() = default;
+FaultyFileSystem::~FaultyFileSystem() = default;
+
+void FaultyFileSystem::fullDiskFor(const QString &path)
+{
+    if (!m_fullDisk)
+        m_fullDisk = std::make_unique<FullDiskEngines>(&freeBytes, &overQuota);
+    m_fullDisk->add(path);
+}
+
 std::unique_ptr<QFileDevice> FaultyFileSystem::openRandomAccess(const QString &path, Failure *failure)
 {
+    if (fault == Fault::FullDisk) {
+        fullDiskFor(path);
+        auto file = std::make_unique<QFile>(path);
+        if (file->open(QIODevice::ReadWrite))
+            return file;
+        *failure = Failure::fromFile(*file);
+        return nullptr;
+    }
     if (fault == Fault::ReadOnlyLists) {
         auto file = std::make_unique<QFile>(path);
         if (!file->exists())
@@ -61,20 +156,33 @@ std::unique_ptr<QFileDevice> FaultyFileSystem::openForReading(const QString &pat
     return FileSystem::openForReading(path, failure);
 }
 
-std::unique_ptr<QFileDevice> FaultyFileSystem::openForWriting(const QString &path, Failure *failure)
+std::unique_ptr<QFileDevice> FaultyFileSystem::createNew(const QString &path, QFileDevice::Permissions permissions,
+                                                         Failure *failure)
 {
     if (fault == Fault::OpenBackup) {
         *failure = injected("open backup");
         return nullptr;
     }
+    std::unique_ptr<QFile> file;
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly;
     if (fault == Fault::WriteBackup) {
-        auto file = std::make_unique<ShortWriteFile<QFile>>(path, failAfterBytes);
-        if (file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-            return file;
-        *failure = Failure::fromFile(*file);
-        return nullptr;
+        file = std::make_unique<ShortWriteFile<QFile>>(path, failAfterBytes);
+        mode |= QIODevice::Unbuffered;
+    } else if (fault == Fault::FullDisk) {
+        fullDiskFor(path);
+        file = std::make_unique<QFile>(path);
+    } else if (fault != Fault::WideBackup) {
+        return FileSystem::createNew(path, permissions, failure);
+    } else {
+        file = std::make_unique<QFile>(path);
     }
-    return FileSystem::openForWriting(path, failure);
+    if (file->open(mode, permissions)) {
+        if (fault == Fault::WideBackup)
+            file->setPermissions(permissions | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        return file;
+    }
+    *failure = Failure::fromFile(*file);
+    return nullptr;
 }
 
 std::unique_ptr<QSaveFile> FaultyFileSystem::openAtomic(const QString &path, Failure *failure)
@@ -83,9 +191,16 @@ std::unique_ptr<QSaveFile> FaultyFileSystem::openAtomic(const QString &path, Fai
         *failure = injected("open replacement");
         return nullptr;
     }
-    if (fault == Fault::WriteReplacement) {
-        auto file = std::make_unique<ShortWriteFile<QSaveFile>>(path, failAfterBytes);
-        if (file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (fault == Fault::WriteReplacement || fault == Fault::FullDisk) {
+        std::unique_ptr<QSaveFile> file;
+        QIODevice::OpenMode mode = QIODevice::WriteOnly;
+        if (fault == Fault::FullDisk) {
+            file = std::make_unique<NoRoomFile<QSaveFile>>(path, &freeBytes);
+        } else {
+            file = std::make_unique<ShortWriteFile<QSaveFile>>(path, failAfterBytes);
+            mode |= QIODevice::Unbuffered;
+        }
+        if (file->open(mode))
             return file;
         *failure = Failure::fromFile(*file);
         return nullptr;

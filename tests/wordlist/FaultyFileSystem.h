@@ -21,16 +21,31 @@ public:
         Commit,          // the new list cannot be put in place
         ReadOnlyLists,   // every list opens read-only, as a file the user may not change
         WriteList,       // lists open for writing, but a record write stops after failAfterBytes
+        FullDisk,        // the disk has room for freeBytes more: see below
+        WideBackup,      // the backup is created readable by all, as on a file system without modes
     };
 
     Fault fault = Fault::None;
     qint64 failAfterBytes = 0;
+    // Under FullDisk, lists and backups open buffered, as a plain QFile does, and fail inside a write
+    // in the file engine, where Qt's buffer keeps what did not fit; the new list's writes stop short.
+    qint64 freeBytes = 0;
+    bool overQuota = false; // the disk says so as a quota does (EDQUOT), which Qt takes for a plain write error
+
+    FaultyFileSystem();
+    ~FaultyFileSystem() override;
 
     std::unique_ptr<QFileDevice> openRandomAccess(const QString &path, Failure *failure) override;
     std::unique_ptr<QFileDevice> openForReading(const QString &path, Failure *failure) override;
-    std::unique_ptr<QFileDevice> openForWriting(const QString &path, Failure *failure) override;
+    std::unique_ptr<QFileDevice> createNew(const QString &path, QFileDevice::Permissions permissions,
+                                           Failure *failure) override;
     std::unique_ptr<QSaveFile> openAtomic(const QString &path, Failure *failure) override;
     bool commit(QSaveFile &file, Failure *failure) override;
     bool remove(const QString &path, Failure *failure) override;
     bool isWritable(const QString &path) override;
+
+private:
+    class FullDiskEngines;
+    void fullDiskFor(const QString &path);
+    std::unique_ptr<FullDiskEngines> m_fullDisk;
 };

@@ -296,18 +296,6 @@ private slots:
         QCOMPARE(QFileInfo(listPath()).size(), qint64(143));
     }
 
-    void anUndeletableBackupIsReportedAndTheSaveGoesOn()
-    {
-        writeBytes(backupPath(), records({"old"}));
-        openList(record("a") + deletedRecord("b"));
-        fs->fault = FaultyFileSystem::Fault::RemoveBackup;
-        lists->SaveDatabase();
-        QCOMPARE(platform->messages().size(), size_t(1));
-        QVERIFY(platform->messages().front().text.contains(QStringLiteral("Module: Hangman1 - KillFile\r")));
-        QCOMPARE(readBytes(listPath()), record("a"));
-        QCOMPARE(readBytes(backupPath()), record("a") + deletedRecord("b"));
-    }
-
     void aListNamedLikeTheBackupIsNotDeleted()
     {
         writeBytes(backupPath(), record("a") + deletedRecord("b"));

@@ -94,6 +94,25 @@ private slots:
         QCOMPARE(int(s.Guesses), threshold);
     }
 
+    void aHandEditedNameWithCommasReadsAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("no spaces") << QByteArray("Words=a,b") << QStringLiteral("a,b");
+        QTest::newRow("space after the comma") << QByteArray("Words=/lists/a, b.DAT") << QStringLiteral("/lists/a, b.DAT");
+        QTest::newRow("spaces around the sign") << QByteArray("Words = x,,y ") << QStringLiteral("x,,y");
+    }
+    void aHandEditedNameWithCommasReadsAsWritten()
+    {
+        QFETCH(QByteArray, line);
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nWords=not this one\n[Files]\n" + line + "\n");
+        file.close();
+        IniSettingsStore store(iniPath());
+        QTEST(GameSettings::read(store).Words, "words");
+    }
+
     void theUserFileLivesInTheConfigurationFolder()
     {
         IniSettingsStore store;

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Console.h"
+#include "ExportLine.h"
 #include "ImportText.h"
 #include "ListCheck.h"
 #include "StderrMessages.h"
@@ -8,50 +9,89 @@
 #include "wordlist/WordEntry.h"
 
 #include <QFileInfo>
+#include <memory>
 #include <optional>
 
 namespace {
 
-// The whole file; nullopt once the reason has been told.
-std::optional<QByteArray> readWhole(const QString &path)
+void cannotRead(const QString &path, const Failure &failure)
+{
+    Console::error(QStringLiteral("cannot read ") + path + QStringLiteral(": ") + failure.description);
+}
+
+// nullptr once the reason has been told.
+std::unique_ptr<WordListFile> openToRead(const QString &path)
 {
     FileSystem fileSystem;
     Failure failure;
     auto device = fileSystem.openForReading(path, &failure);
     if (!device) {
-        Console::error(QStringLiteral("cannot read %1: %2").arg(path, failure.description));
-        return std::nullopt;
+        cannotRead(path, failure);
+        return nullptr;
     }
-    WordListFile file(std::move(device));
-    auto bytes = file.readAll(&failure);
+    return std::make_unique<WordListFile>(std::move(device));
+}
+
+// The whole file; nullopt once the reason has been told.
+std::optional<QByteArray> readWhole(const QString &path)
+{
+    const auto file = openToRead(path);
+    if (!file)
+        return std::nullopt;
+    Failure failure;
+    auto bytes = file->readAll(&failure);
     if (!bytes)
-        Console::error(QStringLiteral("cannot read %1: %2").arg(path, failure.description));
+        cannotRead(path, failure);
     return bytes;
 }
 
-// A stored field on one output line: the multi-line definition box can store line breaks.
-QString oneLine(const QString &text, bool tabsToo)
+QString tooManyRecords(const QString &listPath, qint64 count)
 {
-    QString line = text;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (tabsToo)
-        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return line;
+    return listPath + QStringLiteral(" has ") + QString::number(count) + QStringLiteral(" records; a word list holds at most ")
+           + QString::number(MaxRecordCount);
 }
 
-// Every record of a list, in file order; false once the reason it could not be read has been told.
+// Every record of a list, in file order, read one at a time; false once the reason it could not be
+// read has been told. The length is checked first: a file too long for a list is not read at all.
 template <typename Visit>
 bool forEachRecord(const QString &listPath, Visit visit)
 {
+    const auto file = openToRead(listPath);
+    if (!file)
+        return false;
+    const qint64 count = file->recordCount();
+    if (count > MaxRecordCount) {
+        Console::error(tooManyRecords(listPath, count));
+        return false;
+    }
+    Failure failure;
+    for (qint64 n = 1; n <= count; ++n) {
+        const auto entry = file->read(n, &failure);
+        if (!entry) {
+            cannotRead(listPath, failure);
+            return false;
+        }
+        visit(n, *entry);
+    }
+    return true;
+}
+
+// What check finds in a list; nullopt once the reason it could not be read has been told.
+std::optional<ListCheck> checkList(const QString &listPath)
+{
+    const qint64 length = QFileInfo(listPath).size();
+    if (recordCountOfLength(length) > MaxRecordCount)
+        return ListCheck::ofLength(length); // all a list that long needs to be told
     const auto bytes = readWhole(listPath);
     if (!bytes)
-        return false;
-    const qint64 count = recordCountOfLength(bytes->size());
-    for (qint64 n = 1; n <= count; ++n)
-        visit(n, WordEntry::fromListBytes(*bytes, n));
-    return true;
+        return std::nullopt;
+    return ListCheck::of(*bytes);
+}
+
+void printFindings(const QString &listPath, const QStringList &findings)
+{
+    for (const QString &finding : findings)
+        Console::out(listPath + QStringLiteral(": ") + finding);
 }
 
 } // namespace
@@ -62,8 +102,7 @@ int listRecords(const QString &listPath)
 {
     const bool read = forEachRecord(listPath, [](qint64 n, const WordEntry &entry) {
         Console::out(QStringLiteral("%1\t%2\t%3\t%4")
-                         .arg(n)
-                         .arg(entry.isLive() ? QStringLiteral("live") : QStringLiteral("deleted"),
+                         .arg(QString::number(n), entry.isLive() ? QStringLiteral("live") : QStringLiteral("deleted"),
                               oneLine(entry.wordText(), true), oneLine(entry.definitionText(), false)));
     });
     return read ? Succeeded : Failed;
@@ -74,11 +113,11 @@ int exportLive(const QString &listPath)
     const bool read = forEachRecord(listPath, [](qint64 n, const WordEntry &entry) {
         if (!entry.isLive())
             return;
-        const QString word = oneLine(entry.wordText(), true);
-        const QString definition = oneLine(entry.definitionText(), false);
-        if (word != entry.wordText() || definition != entry.definitionText())
-            Console::error(QStringLiteral("record %1: a line break or tab in it is written as a space").arg(n));
-        Console::out(word + QLatin1Char('\t') + definition);
+        const ExportLine line = ExportLine::of(entry);
+        if (!line.warning.isEmpty())
+            Console::error(QStringLiteral("record ") + QString::number(n) + QStringLiteral(": ") + line.warning);
+        if (line.written)
+            Console::out(line.line);
     });
     return read ? Succeeded : Failed;
 }
@@ -91,15 +130,14 @@ int importText(const QString &textPath, const QString &listPath)
     // Every line is checked before the list is touched: a refused import writes nothing.
     const ImportText text = ImportText::parse(*textBytes);
     if (text.errorLine > 0) {
-        Console::error(QStringLiteral("%1 line %2: %3; nothing was imported").arg(textPath).arg(text.errorLine).arg(text.error));
+        Console::error(QStringLiteral("%1 line %2: %3; nothing was imported")
+                           .arg(textPath, QString::number(text.errorLine), text.error));
         return Failed;
     }
     const qint64 adding = qint64(text.entries.size());
     if (adding > MaxRecordCount) {
         Console::error(QStringLiteral("%1 has %2 lines; a word list holds at most %3 records; nothing was imported")
-                           .arg(textPath)
-                           .arg(adding)
-                           .arg(MaxRecordCount));
+                           .arg(textPath, QString::number(adding), QString::number(MaxRecordCount)));
         return Failed;
     }
 
@@ -110,72 +148,71 @@ int importText(const QString &textPath, const QString &listPath)
     Failure failure;
     const FileTable::Handle handle = lists.openList(listPath, &failure);
     if (handle == 0) {
-        Console::error(QStringLiteral("cannot open %1: %2").arg(listPath, failure.description));
+        Console::error(QStringLiteral("cannot open ") + listPath + QStringLiteral(": ") + failure.description);
         return Failed;
     }
     WordListFile *list = lists.files().file(handle);
     if (!list->isWritable()) {
-        Console::error(QStringLiteral("%1 cannot be written; nothing was imported").arg(listPath));
+        Console::error(listPath + QStringLiteral(" cannot be written; nothing was imported"));
         return Failed;
     }
     const qint64 before = list->recordCount();
     if (before + adding > MaxRecordCount) {
         Console::error(QStringLiteral("%1 has %2 records; %3 more would make %4, and a word list holds at most %5; "
                                       "nothing was imported")
-                           .arg(listPath)
-                           .arg(before)
-                           .arg(adding)
-                           .arg(before + adding)
-                           .arg(MaxRecordCount));
+                           .arg(listPath, QString::number(before), QString::number(adding),
+                                QString::number(before + adding), QString::number(MaxRecordCount)));
         return Failed;
     }
 
     const qint64 first = list->appendPosition();
-    const qint64 lengthBefore = QFileInfo(listPath).size();
-    for (const WordEntry &entry : text.entries) {
-        const qint64 position = list->appendPosition();
-        if (!list->write(position, entry, &failure)) {
-            Console::error(QStringLiteral("writing record %1 of %2 failed: %3").arg(position).arg(listPath, failure.description));
-            // All or nothing: the records this import wrote are taken back.
-            Failure undo;
-            if (!list->truncate(lengthBefore, &undo))
-                Console::error(QStringLiteral("%1 could not be cut back to %2 bytes: %3").arg(listPath).arg(lengthBefore).arg(undo.description));
-            return Failed;
-        }
+    if (!list->appendAll(text.entries, &failure)) {
+        const bool takenBack = list->recordCount() == before;
+        Console::error(QStringLiteral("writing to ") + listPath + QStringLiteral(" failed: ") + failure.description
+                       + (takenBack ? QStringLiteral("; nothing was imported") : QString()));
+        return Failed;
     }
-    Console::out(adding == 0 ? QStringLiteral("%1: no words to add").arg(listPath)
+    Console::out(adding == 0 ? listPath + QStringLiteral(": no words to add")
                              : QStringLiteral("%1: added %2 words as records %3 to %4")
-                                   .arg(listPath)
-                                   .arg(adding)
-                                   .arg(first)
-                                   .arg(first + adding - 1));
+                                   .arg(listPath, QString::number(adding), QString::number(first),
+                                        QString::number(first + adding - 1)));
     return Succeeded;
 }
 
 int check(const QString &listPath)
 {
-    const auto bytes = readWhole(listPath);
-    if (!bytes)
+    const auto result = checkList(listPath);
+    if (!result)
         return Failed;
-    const ListCheck result = ListCheck::of(*bytes);
-    const QStringList findings = result.findings();
-    for (const QString &finding : findings)
-        Console::out(listPath + QStringLiteral(": ") + finding);
+    const QStringList findings = result->findings();
+    printFindings(listPath, findings);
     if (!findings.isEmpty())
         return Failed;
-    Console::out(listPath + QStringLiteral(": ") + result.summary());
+    Console::out(listPath + QStringLiteral(": ") + result->summary());
     return Succeeded;
 }
 
-int compact(const QString &listPath)
+int compact(const QString &listPath, bool force)
 {
     FileSystem fileSystem;
     // The game's save would go on to create an empty list under a name that does not exist.
     if (!fileSystem.exists(listPath)) {
-        Console::error(QStringLiteral("cannot compact %1: File not found").arg(listPath));
+        Console::error(QStringLiteral("cannot compact ") + listPath + QStringLiteral(": File not found"));
         return Failed;
     }
-    const qint64 before = recordCountOfLength(QFileInfo(listPath).size());
+    // A file that is not a sound list (a text, a cut-off copy) would be rewritten as records.
+    const auto result = checkList(listPath);
+    if (!result)
+        return Failed;
+    const QStringList findings = result->findings();
+    if (!findings.isEmpty() && (!force || result->tooManyRecords())) {
+        printFindings(listPath, findings);
+        Console::error(QStringLiteral("not compacted: ") + listPath
+                       + (result->tooManyRecords() ? QStringLiteral(" is too long for a word list")
+                                                   : QStringLiteral(" may not be a word list; --force compacts it all the same")));
+        return Failed;
+    }
+    const qint64 before = result->records;
 
     StderrMessages messages;
     ErrorReporter errors(messages);
@@ -183,14 +220,12 @@ int compact(const QString &listPath)
     lists.DatabaseFile = listPath;
     lists.SaveDatabase();
     if (messages.shownCount() > 0) {
-        Console::error(QStringLiteral("the save of %1 reported a problem (above)").arg(listPath));
+        Console::error(QStringLiteral("the save of ") + listPath + QStringLiteral(" reported a problem (above)"));
         return Failed;
     }
     Console::out(QStringLiteral("%1: %2 records before, %3 after; the list as it was is in %4")
-                     .arg(listPath)
-                     .arg(before)
-                     .arg(lists.RecordCount)
-                     .arg(QFileInfo(Hangman1::DatabaseBackup).absoluteFilePath()));
+                     .arg(listPath, QString::number(before), QString::number(lists.RecordCount),
+                          QFileInfo(Hangman1::DatabaseBackup).absoluteFilePath()));
     return Succeeded;
 }
 

@@ -13,6 +13,6 @@ int listRecords(const QString &listPath);
 int exportLive(const QString &listPath);
 int importText(const QString &textPath, const QString &listPath);
 int check(const QString &listPath);
-int compact(const QString &listPath);
+int compact(const QString &listPath, bool force); // force: even a file check finds problems in
 
 } // namespace Commands

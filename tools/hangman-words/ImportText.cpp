@@ -16,13 +16,15 @@ QString describeCharacter(const QString &text, int at)
         length = 2;
     }
     const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QStringLiteral("\"%1\" (U+%2)").arg(text.mid(at, length), hex);
+    return QLatin1Char('"') + text.mid(at, length) + QStringLiteral("\" (U+") + hex + QLatin1Char(')');
 }
 
 // Empty when the line fits; *entry is filled only then.
 QString problemOf(const QByteArray &bytes, WordEntry *entry)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // Stateless: a sequence cut off at the line's end is an error, not something kept for later.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     const QString line = decoder(bytes);
     if (decoder.hasError())
         return QStringLiteral("not valid UTF-8");
@@ -34,20 +36,33 @@ QString problemOf(const QByteArray &bytes, WordEntry *entry)
     if (trimSpaces(word).isEmpty())
         return QStringLiteral("the word is empty");
     if (const int at = Windows1252::firstUnencodable(line); at >= 0)
-        return QStringLiteral("%1 cannot be stored in a word list (Windows-1252)").arg(describeCharacter(line, at));
+        return describeCharacter(line, at) + QStringLiteral(" cannot be stored in a word list (Windows-1252)");
     // Every character left is a single UTF-16 unit, so sizes count characters.
     if (word.size() > WordEntry::WordWidth)
         return QStringLiteral("the word \"%1\" has %2 characters; at most %3 fit")
-            .arg(word)
-            .arg(word.size())
-            .arg(WordEntry::WordWidth);
+            .arg(word, QString::number(word.size()), QString::number(WordEntry::WordWidth));
     if (definition.size() > WordEntry::DefinitionWidth)
         return QStringLiteral("the definition of \"%1\" has %2 characters; at most %3 fit")
-            .arg(word)
-            .arg(definition.size())
-            .arg(WordEntry::DefinitionWidth);
+            .arg(word, QString::number(definition.size()), QString::number(WordEntry::DefinitionWidth));
     entry->setText(word, definition);
     return QString();
+}
+// Lines end in LF, CRLF or a lone CR (old Mac texts); the last line may have no end.
+QList<QByteArray> splitLines(const QByteArray &text)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != '\n' && text.at(i) != '\r')
+            continue;
+        lines << text.mid(start, i - start);
+        if (text.at(i) == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
 }
 } // namespace
 
@@ -56,18 +71,13 @@ ImportText ImportText::parse(const QByteArray &utf8)
     QByteArray text = utf8;
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
-    QList<QByteArray> lines = text.split('\n');
-    if (lines.last().isEmpty()) // the line end of the last line, or an empty text
-        lines.removeLast();
+    const QList<QByteArray> lines = splitLines(text);
 
     ImportText result;
     result.entries.reserve(size_t(lines.size()));
     for (int i = 0; i < lines.size(); ++i) {
-        QByteArray line = lines.at(i);
-        if (line.endsWith('\r'))
-            line.chop(1);
         WordEntry entry;
-        const QString problem = problemOf(line, &entry);
+        const QString problem = problemOf(lines.at(i), &entry);
         if (!problem.isEmpty()) {
             result.errorLine = i + 1;
             result.error = problem;

@@ -2,8 +2,6 @@
 
 #include "wordlist/WordEntry.h"
 
-#include "wordlist/WordEntry.h"
-
 ListCheck ListCheck::of(const QByteArray &bytes)
 {
     ListCheck check;
@@ -18,6 +16,14 @@ ListCheck ListCheck::of(const QByteArray &bytes)
         if (entry.Deleted != 0 && entry.Deleted != WordEntry::DeletedMark)
             check.oddFlags.emplace_back(n, entry.Deleted);
     }
+    return check;
+}
+
+ListCheck ListCheck::ofLength(qint64 length)
+{
+    ListCheck check;
+    check.records = recordCountOfLength(length);
+    check.fragmentBytes = int(length % WordEntry::RecordSize);
     return check;
 }
 

@@ -15,6 +15,8 @@ struct ListCheck
     std::vector<std::pair<qint64, qint16>> oddFlags; // record number and its flag, neither 0 nor -1
 
     static ListCheck of(const QByteArray &bytes);
+    // What the length alone tells, for a file too long to be read as a list.
+    static ListCheck ofLength(qint64 length);
     bool fragmentCounts() const;
     bool tooManyRecords() const;
     QStringList findings() const; // empty when the list is sound

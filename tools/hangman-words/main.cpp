@@ -2,43 +2,118 @@
 #include "Console.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QMap>
 #include <QStringList>
+#include <new>
+#include <optional>
 
 namespace {
 const char Usage[] =
     "usage: hangman-words COMMAND ARGUMENTS\n"
     "\n"
     "  list FILE          every record: number, live or deleted, word, definition (tab-separated)\n"
-    "  export FILE        the live records as word<TAB>definition lines\n"
+    "  export FILE        the live records as word<TAB>definition lines; a warning for each record a line\n"
+    "                     cannot carry exactly (a blank word is left out)\n"
     "  import TEXT FILE   adds the word<TAB>definition lines of the UTF-8 file TEXT to the list FILE,\n"
     "                     creating it; a line that does not fit stops the import before anything is written\n"
+    "                     (lines end in LF, CRLF or CR)\n"
     "  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records\n"
-    "  compact FILE       drops the deleted records as the game's save does; the list as it was goes to\n"
-    "                     DATABASE.BAK in the working directory\n"
+    "  compact [--force] FILE\n"
+    "                     drops the deleted records as the game's save does; the list as it was goes to\n"
+    "                     DATABASE.BAK in the working directory; a file check finds problems in is left\n"
+    "                     alone unless --force is given\n"
     "\n"
     "Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.\n";
+
+// The words after the command: options (--name or --name=value, anywhere before a "--") and the rest.
+struct Invocation
+{
+    QStringList arguments;
+    QMap<QString, QString> options; // by name, "--" included; a flag's value is empty
+
+    bool has(const char *option) const { return options.contains(QLatin1String(option)); }
+};
 
 struct Command
 {
     const char *name;
     const char *arguments; // as the usage names them
     int argumentCount;
-    int (*run)(const QStringList &arguments);
+    const char *options; // those it takes, space-separated, as the usage names them ("--force", "--to=LANG")
+    int (*run)(const Invocation &invocation);
+
+    QString usage() const
+    {
+        QString text = QStringLiteral("usage: hangman-words ") + QLatin1String(name);
+        for (const QString &option : QString::fromLatin1(options).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            text += QStringLiteral(" [") + option + QLatin1Char(']');
+        return text + QLatin1Char(' ') + QLatin1String(arguments);
+    }
+
+    bool takes(const QString &option) const
+    {
+        for (const QString &known : QString::fromLatin1(options).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (known.section(QLatin1Char('='), 0, 0) == option)
+                return true;
+        return false;
+    }
 };
 
 const Command CommandTable[] = {
-    {"list", "FILE", 1, [](const QStringList &a) { return Commands::listRecords(a.at(0)); }},
-    {"export", "FILE", 1, [](const QStringList &a) { return Commands::exportLive(a.at(0)); }},
-    {"import", "TEXT FILE", 2, [](const QStringList &a) { return Commands::importText(a.at(0), a.at(1)); }},
-    {"check", "FILE", 1, [](const QStringList &a) { return Commands::check(a.at(0)); }},
-    {"compact", "FILE", 1, [](const QStringList &a) { return Commands::compact(a.at(0)); }},
+    {"list", "FILE", 1, "", [](const Invocation &i) { return Commands::listRecords(i.arguments.at(0)); }},
+    {"export", "FILE", 1, "", [](const Invocation &i) { return Commands::exportLive(i.arguments.at(0)); }},
+    {"import", "TEXT FILE", 2, "",
+     [](const Invocation &i) { return Commands::importText(i.arguments.at(0), i.arguments.at(1)); }},
+    {"check", "FILE", 1, "", [](const Invocation &i) { return Commands::check(i.arguments.at(0)); }},
+    {"compact", "FILE", 1, "--force",
+     [](const Invocation &i) { return Commands::compact(i.arguments.at(0), i.has("--force")); }},
 };
-} // namespace
 
-int main(int argc, char **argv)
+// False once the reason has been told.
+bool parse(const Command &command, const QStringList &words, Invocation *invocation)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    bool optionsEnded = false;
+    for (const QString &word : words) {
+        if (!optionsEnded && word == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && word.startsWith(QLatin1String("--"))) {
+            const QString name = word.section(QLatin1Char('='), 0, 0);
+            if (!command.takes(name)) {
+                Console::error(QStringLiteral("unknown option \"") + name + QStringLiteral("\"; ") + command.usage());
+                return false;
+            }
+            invocation->options.insert(name, word.contains(QLatin1Char('=')) ? word.section(QLatin1Char('='), 1) : QString());
+        } else {
+            invocation->arguments << word;
+        }
+    }
+    if (invocation->arguments.size() == command.argumentCount)
+        return true;
+    Console::error(command.usage());
+    return false;
+}
+
+// The arguments as the system names files: a name that is not valid UTF-8 would come back as another
+// name (with U+FFFD in it), and that other file would be read or created instead.
+std::optional<QStringList> fileNameArguments(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString name = QFile::decodeName(bytes);
+        if (QFile::encodeName(name) != bytes) {
+            Console::error(QStringLiteral("\"") + name + QStringLiteral("\" is not valid UTF-8; this tool cannot "
+                                                                      "name that file (rename it first)"));
+            return std::nullopt;
+        }
+        args << name;
+    }
+    return args;
+}
+
+int run(const QStringList &args)
+{
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         Console::errorText(QString::fromLatin1(Usage));
         return args.isEmpty() ? Commands::BadUsage : Commands::Succeeded;
@@ -46,13 +121,27 @@ int main(int argc, char **argv)
     for (const Command &command : CommandTable) {
         if (args.first() != QLatin1String(command.name))
             continue;
-        const QStringList arguments = args.mid(1);
-        if (arguments.size() != command.argumentCount) {
-            Console::error(QStringLiteral("usage: hangman-words %1 %2").arg(args.first(), QLatin1String(command.arguments)));
+        Invocation invocation;
+        if (!parse(command, args.mid(1), &invocation))
             return Commands::BadUsage;
-        }
-        return command.run(arguments);
+        return command.run(invocation);
     }
-    Console::error(QStringLiteral("unknown command \"%1\"; see hangman-words --help").arg(args.first()));
+    Console::error(QStringLiteral("unknown command \"") + args.first() + QStringLiteral("\"; see hangman-words --help"));
     return Commands::BadUsage;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const auto args = fileNameArguments(argc, argv);
+    if (!args)
+        return Commands::Failed;
+    try {
+        return run(*args);
+    } catch (const std::bad_alloc &) {
+        // A file far larger than any list can still reach a read; it ends with a message, not an abort.
+        Console::error(QStringLiteral("out of memory"));
+        return Commands::Failed;
+    }
 }

@@ -1,0 +1,31 @@
+#include "ExportLine.h"
+
+#include "wordlist/WordOrder.h"
+
+QString oneLine(const QString &text, bool tabsToo)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (tabsToo)
+        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return line;
+}
+
+ExportLine ExportLine::of(const WordEntry &entry)
+{
+    ExportLine result;
+    const QString word = oneLine(entry.wordText(), true);
+    if (trimSpaces(word).isEmpty()) {
+        result.warning = QStringLiteral("the word is blank, so import would refuse the line; not written");
+        return result;
+    }
+    // A tab in the definition is no problem: import takes all after the first tab as the definition.
+    const QString definition = oneLine(entry.definitionText(), false);
+    if (word != entry.wordText() || definition != entry.definitionText())
+        result.warning = QStringLiteral("a line break or tab in it is written as a space");
+    result.written = true;
+    result.line = word + QLatin1Char('\t') + definition;
+    return result;
+}
