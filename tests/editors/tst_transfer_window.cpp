@@ -283,10 +283,12 @@ private slots:
         t.clickSource(QStringLiteral("pear"));
         QTest::keyClicks(t.source()->lineEdit(), QStringLiteral("s"));
         QStringList tabbed;
+        bool escapeLeftItOpen = false;
         auto *poll = new QTimer(&f.polls);
         QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != QLatin1String("AddToDatabase"))
+            // Keys go to the active window only: on a busy machine activation comes a little after showing.
+            if (!modal || modal->objectName() != QLatin1String("AddToDatabase") || !modal->isActiveWindow())
                 return;
             poll->stop();
             QTest::keyClick(lineEdit(modal, "WordBox"), Qt::Key_Return);
@@ -295,9 +297,14 @@ private slots:
                 tabbed << QApplication::focusWidget()->objectName();
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (modal->isVisible()) { // fail the test, do not hang it
+                escapeLeftItOpen = true;
+                modal->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
+            }
         });
         poll->start(5);
         f.click(t.button("AddButton"));
+        QVERIFY(!escapeLeftItOpen);
         QCOMPARE(tabbed, QStringList({"DefinitionBox", "Command1", "Command2", "AddCheckBox_0", "AddCheckBox_1"}));
         QCOMPARE(readBytes(f.path("DEST.DAT")).size(), 2 * 133);
         QCOMPARE(readBytes(f.path("LIST.DAT")).size(), 3 * 133);

@@ -132,7 +132,8 @@ struct WindowFixture
         auto *poll = new QTimer(&polls);
         QObject::connect(poll, &QTimer::timeout, poll, [=] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != objectName || !modal->isVisible())
+            // Answered once active: its own activation has run, and keys reach it.
+            if (!modal || modal->objectName() != objectName || !modal->isVisible() || !modal->isActiveWindow())
                 return;
             poll->stop();
             poll->deleteLater();
