@@ -112,7 +112,12 @@ void WordTransfer::sourceClicked()
 
 void WordTransfer::sourceTextEdited(const QString &text)
 {
-    m_view.selectSource(m_source.FindWordInList(text));
+    const int row = m_source.FindWordInList(text);
+    m_view.selectSource(row);
+    // A typed word can be added as well, through Word Not Found when no entry has it; otherwise Add
+    // would wait for a click in the list that the user has no reason to make.
+    if (row < 0 && !text.trimmed().isEmpty())
+        sourceClicked();
 }
 
 void WordTransfer::destinationClicked()

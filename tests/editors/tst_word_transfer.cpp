@@ -121,10 +121,11 @@ private slots:
     void addOffersATypedWordThatNamesNoEntry()
     {
         openBoth(records({"pear"}), QByteArray());
-        view->clickSource(0);
-        view->text = QStringLiteral("plum");
+        view->text = QStringLiteral("plum"); // typed, no entry clicked first
         transfer->sourceTextEdited(view->text);
         QCOMPARE(view->source, -1);
+        QVERIFY(view->addEnabled);
+        QVERIFY(!view->deleteEnabled);
         transfer->AddButton_Click();
         QCOMPARE(view->wordNotFoundShown, QStringList({"plum"}));
         QCOMPARE(readBytes(destPath()), QByteArray());
