@@ -1,22 +1,20 @@
 #include "editors/AddToDatabaseWindow.h"
 
-#include "editors/DialogKeys.h"
 #include "editors/WordTransfer.h"
 #include "presentation/FormBuilder.h"
 #include "presentation/FormDefinitions.h"
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 AddToDatabaseWindow::AddToDatabaseWindow(WordTransfer &transfer, QWidget *parent)
-    : QDialog(parent), m_transfer(transfer), m_form(buildForm(addToDatabaseForm(), this))
+    : EditingDialog(parent), m_transfer(transfer), m_form(buildForm(addToDatabaseForm(), this))
 {
     connect(m_form->control<QAbstractButton>(QStringLiteral("Command1")), &QAbstractButton::clicked, this,
             &AddToDatabaseWindow::Command1_Click);
     connect(m_form->control<QAbstractButton>(QStringLiteral("Command2")), &QAbstractButton::clicked, this,
             &QWidget::hide);
-    pressOnlyFocusedButtons(this);
+    pressOnlyFocusedButtons();
 }
 
 AddToDatabaseWindow::~AddToDatabaseWindow() = default;
@@ -37,10 +35,4 @@ void AddToDatabaseWindow::Command1_Click()
     m_transfer.addNewWord(m_form->control<QLineEdit>(QStringLiteral("WordBox"))->text(),
                           m_form->control<QLineEdit>(QStringLiteral("DefinitionBox"))->text(), checked(0), checked(1));
     hide();
-}
-
-void AddToDatabaseWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (!handleEnter(event))
-        QDialog::keyPressEvent(event);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "editors/EditingDialog.h"
 #include "presentation/BuiltForm.h"
 
-#include <QDialog>
 #include <memory>
 
 class WordTransfer;
@@ -10,7 +10,7 @@ class WordTransfer;
 // The Word Not Found dialog: a word missing from the source, completed with its definition and added
 // to either list or both. Hidden, not destroyed, so the definition and both check boxes stay as the
 // user left them.
-class AddToDatabaseWindow : public QDialog
+class AddToDatabaseWindow : public EditingDialog
 {
     Q_OBJECT
 public:
@@ -20,9 +20,6 @@ public:
     const BuiltForm &form() const { return *m_form; }
     // Shown modal with the word box preset; returns once it has been closed.
     void ask(const QString &word);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Command1_Click();

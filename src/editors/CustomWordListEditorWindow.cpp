@@ -1,7 +1,6 @@
 #include "editors/CustomWordListEditorWindow.h"
 
 #include "editors/AddToDatabaseWindow.h"
-#include "editors/DialogKeys.h"
 #include "game/ActivationWatcher.h"
 #include "presentation/FormBuilder.h"
 #include "presentation/FormDefinitions.h"
@@ -11,14 +10,13 @@
 #include "platform/Platform.h"
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
 CustomWordListEditorWindow::CustomWordListEditorWindow(Hangman1 &lists, Platform &platform, ErrorReporter &errors,
                                                        QWidget *parent)
-    : QDialog(parent),
+    : EditingDialog(parent),
       m_form(buildForm(customWordListEditorForm(), this)),
       m_transfer(lists, platform, errors, *this),
       m_wordNotFound(std::make_unique<AddToDatabaseWindow>(m_transfer, this))
@@ -26,7 +24,7 @@ CustomWordListEditorWindow::CustomWordListEditorWindow(Hangman1 &lists, Platform
     sourceList()->setModel(&m_transfer.source());
     destinationList()->setModel(&m_transfer.destination());
     connectControls();
-    pressOnlyFocusedButtons(this);
+    pressOnlyFocusedButtons();
     // Word Not Found is a child of this window: its boxes beep through here too.
     connectRefusedText(this, [&beeper = platform.beeper] { beeper.beep(); });
     m_activation = new ActivationWatcher(this);
@@ -70,21 +68,6 @@ void CustomWordListEditorWindow::connectControls()
     onMenu("OpenDestinationMenu", &WordTransfer::OpenDestinationMenu_Click);
     onMenu("HelpMenu", &WordTransfer::HelpMenu_Click);
     onMenu("ExitMenu", &WordTransfer::ExitMenu_Click);
-}
-
-void CustomWordListEditorWindow::showModeless()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
-void CustomWordListEditorWindow::showModal()
-{
-    // Modality takes effect only at showing.
-    if (isVisible())
-        hide();
-    exec();
 }
 
 void CustomWordListEditorWindow::showSourceName(const QString &path)
@@ -136,10 +119,4 @@ void CustomWordListEditorWindow::showWordNotFound(const QString &word)
 void CustomWordListEditorWindow::hideWindow()
 {
     hide();
-}
-
-void CustomWordListEditorWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (!handleEnter(event))
-        QDialog::keyPressEvent(event);
 }

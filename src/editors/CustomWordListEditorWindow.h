@@ -1,10 +1,10 @@
 #pragma once
 
+#include "editors/EditingDialog.h"
 #include "editors/WordTransfer.h"
 #include "editors/WordTransferView.h"
 #include "presentation/BuiltForm.h"
 
-#include <QDialog>
 #include <memory>
 
 class ActivationWatcher;
@@ -16,15 +16,13 @@ class SortedListBox;
 struct Platform;
 
 // The Word Transfer window: shows the transfer's two lists and hands clicks and commands to it.
-class CustomWordListEditorWindow : public QDialog, public WordTransferView
+class CustomWordListEditorWindow : public EditingDialog, public WordTransferView
 {
     Q_OBJECT
 public:
     CustomWordListEditorWindow(Hangman1 &lists, Platform &platform, ErrorReporter &errors, QWidget *parent = nullptr);
     ~CustomWordListEditorWindow() override;
 
-    void showModeless();
-    void showModal(); // returns once the window is hidden
     const BuiltForm &form() const { return *m_form; }
     WordTransfer &transfer() { return m_transfer; }
     AddToDatabaseWindow &wordNotFound() { return *m_wordNotFound; }
@@ -40,9 +38,6 @@ public:
     QString sourceText() const override;
     void showWordNotFound(const QString &word) override;
     void hideWindow() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void connectControls();

@@ -1,6 +1,5 @@
 #include "editors/DatabaseEditorWindow.h"
 
-#include "editors/DialogKeys.h"
 #include "game/ActivationWatcher.h"
 #include "platform/Platform.h"
 #include "presentation/FormBuilder.h"
@@ -23,14 +22,14 @@ const QString SearchTag = QStringLiteral("SearchString");
 } // namespace
 
 DatabaseEditorWindow::DatabaseEditorWindow(Hangman1 &lists, Platform &platform, ErrorReporter &errors, QWidget *parent)
-    : QDialog(parent),
+    : EditingDialog(parent),
       m_platform(platform),
       m_form(buildForm(databaseEditorForm(), this)),
       m_editor(lists, platform, errors, *this)
 {
     m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->setModel(&lists.index());
     connectControls();
-    pressOnlyFocusedButtons(this);
+    pressOnlyFocusedButtons();
     connectRefusedText(this, [this] { m_platform.beeper.beep(); });
     showMode(false);
     if (m_form->definition().keyPreview)
@@ -63,20 +62,6 @@ void DatabaseEditorWindow::connectControls()
     auto *databaseBox = m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"));
     connect(databaseBox, &SimpleComboBox::itemSelected, this, [this] { m_editor.DatabaseBox_Click(); });
     connect(databaseBox->lineEdit(), &QLineEdit::textEdited, this, [this] { m_editor.searchTextEdited(); });
-}
-
-void DatabaseEditorWindow::showModeless()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
-void DatabaseEditorWindow::showModal()
-{
-    if (isVisible())
-        hide(); // shown modeless until now: modality is set when a window is shown
-    exec();
 }
 
 QString DatabaseEditorWindow::searchText() const
@@ -185,12 +170,6 @@ bool DatabaseEditorWindow::previewKey(QWidget *target, const QKeyEvent &event)
 }
 
 // No button of this window answers Esc, and Enter presses only the button that has the focus.
-void DatabaseEditorWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (!handleEnter(event))
-        QDialog::keyPressEvent(event);
-}
-
 // The close box saves the list and hides the window; the window and its list live on, so the list
 // still matches the current list when the window is shown again.
 void DatabaseEditorWindow::closeEvent(QCloseEvent *event)

@@ -2,9 +2,9 @@
 
 #include "editors/DatabaseEditor.h"
 #include "editors/DatabaseEditorView.h"
+#include "editors/EditingDialog.h"
 #include "presentation/BuiltForm.h"
 
-#include <QDialog>
 #include <memory>
 
 class ErrorReporter;
@@ -13,15 +13,12 @@ struct Platform;
 
 // The word list editor's window: shows the editor's state and hands clicks, keys and menu commands to
 // it. It lives from the program's start to its end; its list is the index of the current list.
-class DatabaseEditorWindow : public QDialog, public DatabaseEditorView
+class DatabaseEditorWindow : public EditingDialog, public DatabaseEditorView
 {
     Q_OBJECT
 public:
     DatabaseEditorWindow(Hangman1 &lists, Platform &platform, ErrorReporter &errors, QWidget *parent = nullptr);
     ~DatabaseEditorWindow() override;
-
-    void showModeless();
-    void showModal(); // returns when the window is hidden again
 
     const BuiltForm &form() const { return *m_form; }
 
@@ -42,7 +39,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
