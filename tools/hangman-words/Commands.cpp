@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "AppendRecords.h"
 #include "Console.h"
 #include "ImportText.h"
 #include "ListCheck.h"
@@ -10,10 +11,7 @@
 #include <QFileInfo>
 #include <optional>
 
-namespace {
-
-// The whole file; nullopt once the reason has been told.
-std::optional<QByteArray> readWhole(const QString &path)
+std::optional<QByteArray> Commands::readWhole(const QString &path)
 {
     FileSystem fileSystem;
     Failure failure;
@@ -28,6 +26,8 @@ std::optional<QByteArray> readWhole(const QString &path)
         Console::error(QStringLiteral("cannot read %1: %2").arg(path, failure.description));
     return bytes;
 }
+
+namespace {
 
 // A stored field on one output line: the multi-line definition box can store line breaks.
 QString oneLine(const QString &text, bool tabsToo)
@@ -45,7 +45,7 @@ QString oneLine(const QString &text, bool tabsToo)
 template <typename Visit>
 bool forEachRecord(const QString &listPath, Visit visit)
 {
-    const auto bytes = readWhole(listPath);
+    const auto bytes = Commands::readWhole(listPath);
     if (!bytes)
         return false;
     const qint64 count = recordCountOfLength(bytes->size());
@@ -103,52 +103,15 @@ int importText(const QString &textPath, const QString &listPath)
         return Failed;
     }
 
-    FileSystem fileSystem;
-    StderrMessages messages;
-    ErrorReporter errors(messages);
-    Hangman1 lists(fileSystem, errors, messages);
-    Failure failure;
-    const FileTable::Handle handle = lists.openList(listPath, &failure);
-    if (handle == 0) {
-        Console::error(QStringLiteral("cannot open %1: %2").arg(listPath, failure.description));
+    const std::optional<qint64> first = appendAllOrNothing(listPath, text.entries);
+    if (!first)
         return Failed;
-    }
-    WordListFile *list = lists.files().file(handle);
-    if (!list->isWritable()) {
-        Console::error(QStringLiteral("%1 cannot be written; nothing was imported").arg(listPath));
-        return Failed;
-    }
-    const qint64 before = list->recordCount();
-    if (before + adding > MaxRecordCount) {
-        Console::error(QStringLiteral("%1 has %2 records; %3 more would make %4, and a word list holds at most %5; "
-                                      "nothing was imported")
-                           .arg(listPath)
-                           .arg(before)
-                           .arg(adding)
-                           .arg(before + adding)
-                           .arg(MaxRecordCount));
-        return Failed;
-    }
-
-    const qint64 first = list->appendPosition();
-    const qint64 lengthBefore = QFileInfo(listPath).size();
-    for (const WordEntry &entry : text.entries) {
-        const qint64 position = list->appendPosition();
-        if (!list->write(position, entry, &failure)) {
-            Console::error(QStringLiteral("writing record %1 of %2 failed: %3").arg(position).arg(listPath, failure.description));
-            // All or nothing: the records this import wrote are taken back.
-            Failure undo;
-            if (!list->truncate(lengthBefore, &undo))
-                Console::error(QStringLiteral("%1 could not be cut back to %2 bytes: %3").arg(listPath).arg(lengthBefore).arg(undo.description));
-            return Failed;
-        }
-    }
     Console::out(adding == 0 ? QStringLiteral("%1: no words to add").arg(listPath)
                              : QStringLiteral("%1: added %2 words as records %3 to %4")
                                    .arg(listPath)
                                    .arg(adding)
-                                   .arg(first)
-                                   .arg(first + adding - 1));
+                                   .arg(*first)
+                                   .arg(*first + adding - 1));
     return Succeeded;
 }
 

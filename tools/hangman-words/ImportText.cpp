@@ -29,12 +29,18 @@ QString problemOf(const QByteArray &bytes, WordEntry *entry)
     const int tab = line.indexOf(QLatin1Char('\t'));
     if (tab < 0)
         return QStringLiteral("no tab between the word and its definition");
-    const QString word = line.left(tab);
-    const QString definition = line.mid(tab + 1);
+    return fitProblem(line.left(tab), line.mid(tab + 1), entry);
+}
+} // namespace
+
+QString fitProblem(const QString &word, const QString &definition, WordEntry *entry)
+{
     if (trimSpaces(word).isEmpty())
         return QStringLiteral("the word is empty");
-    if (const int at = Windows1252::firstUnencodable(line); at >= 0)
-        return QStringLiteral("%1 cannot be stored in a word list (Windows-1252)").arg(describeCharacter(line, at));
+    for (const QString &text : {word, definition}) {
+        if (const int at = Windows1252::firstUnencodable(text); at >= 0)
+            return QStringLiteral("%1 cannot be stored in a word list (Windows-1252)").arg(describeCharacter(text, at));
+    }
     // Every character left is a single UTF-16 unit, so sizes count characters.
     if (word.size() > WordEntry::WordWidth)
         return QStringLiteral("the word \"%1\" has %2 characters; at most %3 fit")
@@ -49,7 +55,6 @@ QString problemOf(const QByteArray &bytes, WordEntry *entry)
     entry->setText(word, definition);
     return QString();
 }
-} // namespace
 
 ImportText ImportText::parse(const QByteArray &utf8)
 {

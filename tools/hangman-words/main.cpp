@@ -1,5 +1,7 @@
 #include "Commands.h"
 #include "Console.h"
+#include "KvtmlExport.h"
+#include "KvtmlImport.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -15,6 +17,14 @@ const char Usage[] =
     "  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records\n"
     "  compact FILE       drops the deleted records as the game's save does; the list as it was goes to\n"
     "                     DATABASE.BAK in the working directory\n"
+    "  import-kvtml FILE.kvtml LIST.DAT [--translation N] [--skip-unfit]\n"
+    "                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the\n"
+    "                     text of translation N (default: the first identifier's) as the word, its comment\n"
+    "                     as the definition; an entry that does not fit stops the import before anything is\n"
+    "                     written, unless --skip-unfit, which adds the others; each such entry is named\n"
+    "  export-kvtml LIST.DAT FILE.kvtml [--title T] [--locale L]\n"
+    "                     writes the live records as a kvtml 2.0 document titled T (default: the list's\n"
+    "                     file name), its one identifier with locale L (default: en)\n"
     "\n"
     "Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.\n";
 
@@ -22,7 +32,7 @@ struct Command
 {
     const char *name;
     const char *arguments; // as the usage names them
-    int argumentCount;
+    int argumentCount; // -1: the command checks its own arguments and options
     int (*run)(const QStringList &arguments);
 };
 
@@ -32,6 +42,8 @@ const Command CommandTable[] = {
     {"import", "TEXT FILE", 2, [](const QStringList &a) { return Commands::importText(a.at(0), a.at(1)); }},
     {"check", "FILE", 1, [](const QStringList &a) { return Commands::check(a.at(0)); }},
     {"compact", "FILE", 1, [](const QStringList &a) { return Commands::compact(a.at(0)); }},
+    {"import-kvtml", KvtmlImport::Arguments, -1, KvtmlImport::run},
+    {"export-kvtml", KvtmlExport::Arguments, -1, KvtmlExport::run},
 };
 } // namespace
 
@@ -47,7 +59,7 @@ int main(int argc, char **argv)
         if (args.first() != QLatin1String(command.name))
             continue;
         const QStringList arguments = args.mid(1);
-        if (arguments.size() != command.argumentCount) {
+        if (command.argumentCount >= 0 && arguments.size() != command.argumentCount) {
             Console::error(QStringLiteral("usage: hangman-words %1 %2").arg(args.first(), QLatin1String(command.arguments)));
             return Commands::BadUsage;
         }

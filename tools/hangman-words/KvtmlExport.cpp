@@ -1,0 +1,136 @@
+#include "KvtmlExport.h"
+
+#include "CommandArguments.h"
+#include "Commands.h"
+#include "Console.h"
+#include "KvtmlDocument.h"
+#include "wordlist/WordEntry.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace {
+
+struct ExportedEntry
+{
+    QString word;
+    QString definition;
+};
+
+// XML cannot hold the control characters apart from tab and the line ends.
+QString xmlSafe(const QString &text, bool *changed)
+{
+    QString safe = text;
+    for (QChar &c : safe) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
+            c = QLatin1Char(' ');
+            *changed = true;
+        }
+    }
+    return safe;
+}
+
+// The live records, each told on stderr when importing the document would not give it back as stored.
+std::vector<ExportedEntry> liveEntries(const QByteArray &list)
+{
+    std::vector<ExportedEntry> entries;
+    const qint64 count = recordCountOfLength(list.size());
+    for (qint64 n = 1; n <= count; ++n) {
+        const WordEntry record = WordEntry::fromListBytes(list, n);
+        if (!record.isLive())
+            continue;
+        bool control = false;
+        ExportedEntry entry{xmlSafe(record.wordText(), &control), xmlSafe(record.definitionText(), &control)};
+        if (control)
+            Console::error(QStringLiteral("record %1: a control character in it is written as a space").arg(n));
+        if (foldWhiteSpace(entry.word) != entry.word || foldWhiteSpace(entry.definition) != entry.definition)
+            Console::error(QStringLiteral("record %1: its line breaks, tabs or runs of spaces read back from kvtml as "
+                                          "single spaces")
+                               .arg(n));
+        if (foldWhiteSpace(entry.word).isEmpty())
+            Console::error(QStringLiteral("record %1: the word is empty; importing the document skips it").arg(n));
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void writeDocument(QXmlStreamWriter &xml, const std::vector<ExportedEntry> &entries, const QString &title,
+                   const QString &locale)
+{
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"));
+    xml.writeStartElement(QStringLiteral("kvtml"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+
+    xml.writeStartElement(QStringLiteral("information"));
+    xml.writeTextElement(QStringLiteral("generator"), QStringLiteral("hangman-words"));
+    xml.writeTextElement(QStringLiteral("title"), title);
+    xml.writeEndElement();
+
+    xml.writeStartElement(QStringLiteral("identifiers"));
+    xml.writeStartElement(QStringLiteral("identifier"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("0"));
+    xml.writeTextElement(QStringLiteral("locale"), locale);
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    xml.writeStartElement(QStringLiteral("entries"));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        xml.writeStartElement(QStringLiteral("entry"));
+        xml.writeAttribute(QStringLiteral("id"), QString::number(i));
+        xml.writeStartElement(QStringLiteral("translation"));
+        xml.writeAttribute(QStringLiteral("id"), QStringLiteral("0"));
+        xml.writeTextElement(QStringLiteral("text"), entries[i].word);
+        if (!entries[i].definition.isEmpty())
+            xml.writeTextElement(QStringLiteral("comment"), entries[i].definition);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+
+    xml.writeEndElement();
+    xml.writeEndDocument();
+}
+
+} // namespace
+
+namespace KvtmlExport {
+
+int run(const QStringList &arguments)
+{
+    const QString titleOption = QStringLiteral("--title");
+    const QString localeOption = QStringLiteral("--locale");
+    const CommandArguments args = CommandArguments::parse(arguments, 2, {titleOption, localeOption}, {});
+    if (!args.error.isEmpty()) {
+        Console::error(QStringLiteral("%1; usage: hangman-words export-kvtml %2").arg(args.error, QLatin1String(Arguments)));
+        return Commands::BadUsage;
+    }
+    const QString &listPath = args.positional.at(0);
+    const QString &kvtmlPath = args.positional.at(1);
+
+    const auto list = Commands::readWhole(listPath);
+    if (!list)
+        return Commands::Failed;
+    const std::vector<ExportedEntry> entries = liveEntries(*list);
+
+    // The document replaces an older one only once it is complete.
+    QSaveFile file(kvtmlPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Console::error(QStringLiteral("cannot write %1: %2").arg(kvtmlPath, file.errorString()));
+        return Commands::Failed;
+    }
+    QXmlStreamWriter xml(&file);
+    writeDocument(xml, entries, args.values.value(titleOption, QFileInfo(listPath).fileName()),
+                  args.values.value(localeOption, QStringLiteral("en")));
+    if (xml.hasError() || !file.commit()) {
+        Console::error(QStringLiteral("cannot write %1: %2").arg(kvtmlPath, file.errorString()));
+        return Commands::Failed;
+    }
+    Console::out(QStringLiteral("%1: wrote %2 entries from %3").arg(kvtmlPath, QString::number(entries.size()), listPath));
+    return Commands::Succeeded;
+}
+
+} // namespace KvtmlExport
