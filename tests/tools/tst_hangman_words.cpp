@@ -1,21 +1,12 @@
 #include "support/ListFixture.h"
 
+#include "ToolRun.h"
+
 #include <QDir>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
-struct Run
-{
-    int exitCode = -1; // -1 also when the tool crashed or did not finish
-    QByteArray out;
-    QByteArray err;
-};
-
-bool isOneLine(const QByteArray &text)
-{
-    return text.endsWith('\n') && text.count('\n') == 1;
-}
+using Run = ToolRun;
 
 QByteArray withFlag(const QString &word, qint16 flag)
 {
@@ -35,16 +26,7 @@ private:
 
     Run run(const QStringList &args, const QString &workingDirectory = QString()) const
     {
-        QProcess process;
-        process.setWorkingDirectory(workingDirectory.isEmpty() ? dir->path() : workingDirectory);
-        process.start(QStringLiteral(HANGMAN_WORDS), args);
-        Run result;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return result;
-        result.exitCode = process.exitCode();
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
+        return runTool(args, workingDirectory.isEmpty() ? dir->path() : workingDirectory);
     }
 
     Run import(const QByteArray &text, const QString &list) const
