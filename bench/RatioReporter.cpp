@@ -31,6 +31,8 @@ void RatioReporter::printRatios() const
     const double copy = seconds("Compaction_Floor/CopyWithoutSync");
     const double find = seconds("Lookup_FindWordInList");
     const double findFloor = seconds("Lookup_Floor");
+    const double kvtml = seconds("KvtmlImport_ImportFile");
+    const double kvtmlFloor = seconds("KvtmlImport_Floor");
 
     std::printf("\nRatios (goal in brackets):\n");
     if (load > 0 && indexFloor > 0)
@@ -50,4 +52,7 @@ void RatioReporter::printRatios() const
     }
     if (find > 0 && findFloor > 0)
         std::printf("  lookup             FindWordInList / lower_bound                       %6.2f\n", find / findFloor);
+    if (kvtml > 0 && kvtmlFloor > 0)
+        std::printf("  kvtml import       import-kvtml / QXmlStreamReader pass               %6.2f  [<= 2]\n",
+                    kvtml / kvtmlFloor);
 }

@@ -64,6 +64,26 @@ bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *f
     return true;
 }
 
+bool WordListFile::appendRecords(const QByteArray &records, Failure *failure)
+{
+    if (!isWritable()) {
+        *failure = m_device ? Failure::permissionDenied(path()) : Failure::notOpen();
+        return false;
+    }
+    const qint64 first = appendPosition();
+    const qint64 last = first - 1 + records.size() / WordEntry::RecordSize;
+    if (records.size() % WordEntry::RecordSize != 0 || last > MaxRecordCount) {
+        *failure = {Failure::DeviceIoError, QStringLiteral("Bad record number %1").arg(last)};
+        return false;
+    }
+    if (!m_device->seek((first - 1) * WordEntry::RecordSize) || m_device->write(records) != records.size()
+        || !m_device->flush()) {
+        *failure = Failure::fromFile(*m_device);
+        return false;
+    }
+    return true;
+}
+
 std::optional<QByteArray> WordListFile::readAll(Failure *failure)
 {
     if (!m_device || !m_device->isReadable() || !m_device->seek(0)) {

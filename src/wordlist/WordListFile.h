@@ -20,6 +20,8 @@ public:
 
     std::optional<WordEntry> read(qint64 recordNumber, Failure *failure);
     bool write(qint64 recordNumber, const WordEntry &entry, Failure *failure);
+    // Whole records written at the append position in one write, for adding many words at once.
+    bool appendRecords(const QByteArray &records, Failure *failure);
     // Cuts the file back to a length it had, to take back records a failed run of writes began.
     bool truncate(qint64 length, Failure *failure);
     // Replaces the whole content, for a backup.

@@ -127,6 +127,22 @@ private slots:
         QCOMPARE(readBytes(listPath()), records({"one"}) + record("two"));
     }
 
+    void appendRecordsWritesThemAllAfterTheLast()
+    {
+        openList(records({"one"}) + QByteArray(20, 'x'));
+        WordListFile *list = lists->currentList();
+        Failure failure;
+        QVERIFY(list->appendRecords(records({"two", "three"}), &failure));
+        QCOMPARE(readBytes(listPath()), records({"one", "two", "three"}));
+
+        // Past the last record number, or not whole records: nothing is written.
+        QVERIFY(!list->appendRecords(record("w").repeated(32765), &failure));
+        QVERIFY(!list->appendRecords(record("four").left(100), &failure));
+        QCOMPARE(readBytes(listPath()), records({"one", "two", "three"}));
+        QVERIFY(list->appendRecords(record("w").repeated(32764), &failure));
+        QCOMPARE(list->recordCount(), MaxRecordCount);
+    }
+
     void aLongFragmentCountsAsARecord()
     {
         openList(records({"one"}) + record(QStringLiteral("two"), QString(56, 'x') + QStringLiteral(" cut off")).left(67));

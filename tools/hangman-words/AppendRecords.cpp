@@ -38,15 +38,20 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
 
     const qint64 first = list->appendPosition();
     const qint64 lengthBefore = QFileInfo(listPath).size();
-    for (const WordEntry &entry : entries) {
-        const qint64 position = list->appendPosition();
-        if (!list->write(position, entry, &failure)) {
-            Console::error(QStringLiteral("writing record %1 of %2 failed: %3").arg(position).arg(listPath, failure.description));
-            Failure undo;
-            if (!list->truncate(lengthBefore, &undo))
-                Console::error(QStringLiteral("%1 could not be cut back to %2 bytes: %3").arg(listPath).arg(lengthBefore).arg(undo.description));
-            return std::nullopt;
-        }
+    QByteArray records;
+    records.reserve(qsizetype(adding) * WordEntry::RecordSize);
+    for (const WordEntry &entry : entries)
+        records += entry.toRecord();
+    if (!list->appendRecords(records, &failure)) {
+        Console::error(QStringLiteral("writing records %1 to %2 of %3 failed: %4")
+                           .arg(first)
+                           .arg(first + adding - 1)
+                           .arg(listPath, failure.description));
+        // A write cut short leaves part of the records: they are taken back.
+        Failure undo;
+        if (!list->truncate(lengthBefore, &undo))
+            Console::error(QStringLiteral("%1 could not be cut back to %2 bytes: %3").arg(listPath).arg(lengthBefore).arg(undo.description));
+        return std::nullopt;
     }
     return first;
 }

@@ -33,13 +33,21 @@ int run(const QStringList &arguments)
         Console::error(QStringLiteral("%1; usage: hangman-words import-kvtml %2").arg(args.error, QLatin1String(Arguments)));
         return Commands::BadUsage;
     }
-    const QString &kvtmlPath = args.positional.at(0);
-    const QString &listPath = args.positional.at(1);
+    QString summary;
+    const int exitCode = importFile(args.positional.at(0), args.positional.at(1), args.values.value(translationOption),
+                                    args.flags.contains(skipUnfitOption), &summary);
+    if (exitCode == Commands::Succeeded)
+        Console::out(summary);
+    return exitCode;
+}
 
+int importFile(const QString &kvtmlPath, const QString &listPath, const QString &translation, bool skipUnfit,
+               QString *summary)
+{
     const auto bytes = Commands::readWhole(kvtmlPath);
     if (!bytes)
         return Commands::Failed;
-    const KvtmlDocument document = KvtmlDocument::read(*bytes, args.values.value(translationOption));
+    const KvtmlDocument document = KvtmlDocument::read(*bytes, translation);
     if (!document.error.isEmpty()) {
         Console::error(QStringLiteral("%1: %2; nothing was imported").arg(kvtmlPath, document.error));
         return Commands::Failed;
@@ -73,11 +81,11 @@ int run(const QStringList &arguments)
                                       .arg(inactive)
                                       .arg(unfit)
                                       .arg(QLatin1String(unfit == 1 ? "does" : "do"));
-    if (unfit > 0 && !args.flags.contains(skipUnfitOption)) {
-        Console::error(QStringLiteral("%1: %2 of %3 do not fit; nothing was imported (%4 adds the others)")
+    if (unfit > 0 && !skipUnfit) {
+        Console::error(QStringLiteral("%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)")
                            .arg(kvtmlPath)
                            .arg(unfit)
-                           .arg(countOf(qint64(document.entries.size()), "entry", "entries"), skipUnfitOption));
+                           .arg(countOf(qint64(document.entries.size()), "entry", "entries")));
         return Commands::Failed;
     }
     if (fitting.empty()) {
@@ -88,11 +96,11 @@ int run(const QStringList &arguments)
     const std::optional<qint64> first = appendAllOrNothing(listPath, fitting);
     if (!first)
         return Commands::Failed;
-    Console::out(QStringLiteral("%1: added %2 as records %3 to %4; %5")
-                     .arg(listPath, countOf(qint64(fitting.size()), "word", "words"))
-                     .arg(*first)
-                     .arg(*first + qint64(fitting.size()) - 1)
-                     .arg(skipped));
+    *summary = QStringLiteral("%1: added %2 as records %3 to %4; %5")
+                   .arg(listPath, countOf(qint64(fitting.size()), "word", "words"))
+                   .arg(*first)
+                   .arg(*first + qint64(fitting.size()) - 1)
+                   .arg(skipped);
     return Commands::Succeeded;
 }
 
