@@ -83,9 +83,8 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
                                       .arg(QLatin1String(unfit == 1 ? "does" : "do"));
     if (unfit > 0 && !skipUnfit) {
         Console::error(QStringLiteral("%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)")
-                           .arg(kvtmlPath)
-                           .arg(unfit)
-                           .arg(countOf(qint64(document.entries.size()), "entry", "entries")));
+                           .arg(kvtmlPath, QString::number(unfit),
+                                countOf(qint64(document.entries.size()), "entry", "entries")));
         return Commands::Failed;
     }
     if (fitting.empty()) {
@@ -97,10 +96,8 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
     if (!first)
         return Commands::Failed;
     *summary = QStringLiteral("%1: added %2 as records %3 to %4; %5")
-                   .arg(listPath, countOf(qint64(fitting.size()), "word", "words"))
-                   .arg(*first)
-                   .arg(*first + qint64(fitting.size()) - 1)
-                   .arg(skipped);
+                   .arg(listPath, countOf(qint64(fitting.size()), "word", "words"), QString::number(*first),
+                        QString::number(*first + qint64(fitting.size()) - 1), skipped);
     return Commands::Succeeded;
 }
 
