@@ -231,6 +231,22 @@ private slots:
         QVERIFY(document.contains("<entry id=\"1\">\n   <translation id=\"0\">\n    <text>dog</text>\n    <comment>Barks</comment>"));
     }
 
+    void exportKeepsTheDocumentWellFormed()
+    {
+        writeBytes(listPath(), record("bell", QStringLiteral("Ring\x01it")) + record(QString(), "No word") + record("cat"));
+        const QString exported = path(QStringLiteral("out.kvtml"));
+        const ToolRun out = run({QStringLiteral("export-kvtml"), listPath(), exported});
+        QCOMPARE(out.exitCode, 0);
+        QCOMPARE(out.err, QByteArray("hangman-words: record 1: a control character in it is written as a space\n"
+                                     "hangman-words: record 2: the word is empty; importing the document skips it\n"));
+
+        const QString back = path(QStringLiteral("BACK.DAT"));
+        const ToolRun in = run({QStringLiteral("import-kvtml"), exported, back, QStringLiteral("--skip-unfit")});
+        QCOMPARE(in.exitCode, 0);
+        QVERIFY2(isOneLine(in.err) && in.err.contains("entry 1 (line 20): the word is empty"), in.err);
+        QCOMPARE(readBytes(back), record("bell", "Ring it") + record("cat"));
+    }
+
     void exportFailures()
     {
         const ToolRun missingList = run({QStringLiteral("export-kvtml"), path(QStringLiteral("NONE.DAT")), kvtmlPath()});
