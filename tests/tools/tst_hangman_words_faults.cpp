@@ -106,6 +106,12 @@ private slots:
                                    << QByteArray("L%1%2.DAT: added 1 words as records 1 to 1");
         QTest::newRow("a missing list") << QStringList{"list", "N%1%2.DAT"} << QByteArray()
                                         << QByteArray("cannot read N%1%2.DAT: File not found (N%1%2.DAT)");
+        QTest::newRow("an entry id in a kvtml document")
+            << QStringList{"import-kvtml", "k%1.kvtml", list}
+            << QByteArray("<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/></identifiers><entries>"
+                          "<entry id=\"%2\"><translation id=\"0\"><text>%1abcdefghijk</text></translation></entry>"
+                          "</entries></kvtml>")
+            << QByteArray("k%1.kvtml entry %2 (line 1): the word \"%1abcdefghijk\" has 13 characters");
         QTest::newRow("a missing list to compact") << QStringList{"compact", "N%1%2.DAT"} << QByteArray()
                                                    << QByteArray("cannot compact N%1%2.DAT: File not found");
     }
@@ -114,7 +120,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, expected);
-        if (args.first() == QLatin1String("import"))
+        if (args.first().startsWith(QLatin1String("import")))
             writeBytes(path(args.at(1)), text);
         const ToolRun r = run(args);
         QVERIFY2((r.out + r.err).contains(expected), r.out + r.err);
