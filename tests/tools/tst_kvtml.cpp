@@ -359,6 +359,21 @@ private slots:
         QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
     }
 
+    // A full collection is far longer than a list file of the same words: no list limit applies to it.
+    void aCollectionOfTheMostWordsAListHoldsImports()
+    {
+        QByteArray entries;
+        const QByteArray comment(WordEntry::DefinitionWidth, 'd');
+        for (qint64 n = 1; n <= MaxRecordCount; ++n)
+            entries += entry(QByteArray::number(n), "w" + QByteArray::number(n), comment);
+        const QByteArray document = kvtml(entries);
+        QVERIFY(document.size() > 7'000'000);
+        const ToolRun r = import(document);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.isEmpty(), r.err);
+        QCOMPARE(QFileInfo(listPath()).size(), MaxRecordCount * WordEntry::RecordSize);
+    }
+
     void missingDocument()
     {
         const ToolRun r = run({QStringLiteral("import-kvtml"), kvtmlPath(), listPath()});
