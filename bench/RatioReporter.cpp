@@ -34,6 +34,8 @@ void RatioReporter::printRatios() const
     const double editor = seconds("EditorOpen_EditWordList");
     const double editorFloor = seconds("EditorOpen_Floor/SameWindow");
     const double listAlone = seconds("EditorOpen_Floor/ListAlone");
+    const double kvtml = seconds("KvtmlImport_ImportFile");
+    const double kvtmlFloor = seconds("KvtmlImport_Floor");
 
     std::printf("\nRatios (goal in brackets):\n");
     if (load > 0 && indexFloor > 0)
@@ -60,4 +62,7 @@ void RatioReporter::printRatios() const
     if (editor > 0 && editorFloor > 0)
         std::printf("  editor open        ... / that QListView in the editor's own form      %6.2f\n",
                     editor / editorFloor);
+    if (kvtml > 0 && kvtmlFloor > 0)
+        std::printf("  kvtml import       import-kvtml / QXmlStreamReader pass               %6.2f  [<= 2]\n",
+                    kvtml / kvtmlFloor);
 }

@@ -7,6 +7,12 @@ Failure badRecordNumber(qint64 recordNumber)
 {
     return {Failure::DeviceIoError, QStringLiteral("Bad record number ") + QString::number(recordNumber)};
 }
+
+Failure tooManyRecords(const QString &path)
+{
+    return {Failure::TooManyRecords, QStringLiteral("Too many records: ") + path + QStringLiteral(" holds ")
+                                         + QString::number(MaxRecordCount) + QStringLiteral(", the most a word list can")};
+}
 } // namespace
 
 WordListFile::WordListFile(std::unique_ptr<QFileDevice> device) : m_device(std::move(device))
@@ -75,8 +81,7 @@ bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *f
         return false;
     }
     if (recordNumber == appendPosition() && recordNumber > MaxRecordCount) {
-        *failure = {Failure::TooManyRecords, QStringLiteral("Too many records: ") + path() + QStringLiteral(" holds ")
-                                                 + QString::number(MaxRecordCount) + QStringLiteral(", the most a word list can")};
+        *failure = tooManyRecords(path());
         return false;
     }
     if (recordNumber < 1 || recordNumber > qMin<qint64>(appendPosition(), MaxRecordCount)) {
@@ -92,17 +97,31 @@ bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *f
 
 bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *failure)
 {
-    const qint64 lengthBefore = m_device ? m_device->size() : 0;
-    for (const WordEntry &entry : entries) {
-        if (write(appendPosition(), entry, failure))
-            continue;
-        Failure undo;
-        if (isWritable() && !truncate(lengthBefore, &undo))
-            failure->description += QStringLiteral("; the records already written could not be taken back: ")
-                                    + undo.description;
+    if (!isWritable()) {
+        *failure = m_device ? Failure::permissionDenied(path()) : Failure::notOpen();
         return false;
     }
-    return true;
+    const qint64 first = appendPosition();
+    if (first - 1 + qint64(entries.size()) > MaxRecordCount) {
+        *failure = tooManyRecords(path());
+        return false;
+    }
+    QByteArray records;
+    records.reserve(qsizetype(entries.size()) * WordEntry::RecordSize);
+    for (const WordEntry &entry : entries)
+        records += entry.toRecord();
+    const qint64 lengthBefore = length();
+    if (!m_device->seek((first - 1) * WordEntry::RecordSize)) {
+        *failure = Failure::fromFile(*m_device);
+        return false;
+    }
+    if (writeFully(*m_device, records, failure))
+        return true;
+    Failure undo;
+    if (!truncate(lengthBefore, &undo))
+        failure->description += QStringLiteral("; the records already written could not be taken back: ")
+                                + undo.description;
+    return false;
 }
 
 std::optional<QByteArray> WordListFile::readAll(Failure *failure)

@@ -22,7 +22,8 @@ public:
 
     std::optional<WordEntry> read(qint64 recordNumber, Failure *failure);
     bool write(qint64 recordNumber, const WordEntry &entry, Failure *failure);
-    // Appends every entry, or none: after a failed write the records written before it are cut off again.
+    // Appends every entry, or none: after a failed write the part of them that reached the file is
+    // cut off again. One write for them all, so that adding many words takes little longer than one.
     bool appendAll(const std::vector<WordEntry> &entries, Failure *failure);
     // Cuts the file back to a length it had, to take back records a failed run of writes began.
     bool truncate(qint64 length, Failure *failure);

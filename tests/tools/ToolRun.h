@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QString>
 #include <QStringList>
 
 #ifndef HANGMAN_SANITIZED
@@ -8,7 +9,7 @@
 #endif
 
 // One run of the word list tool through its real command line.
-struct Run
+struct ToolRun
 {
     int exitCode = -1; // -1 also when the tool crashed or did not finish
     QByteArray out;
@@ -22,8 +23,8 @@ inline bool isOneLine(const QByteArray &text)
 
 // limitMemory: the tool gets 256 MB of address space, far less than the files some tests hand it.
 // Builds with the address sanitizer reserve more than that up front, so there it is left out.
-inline Run runTool(const QString &program, const QStringList &args, const QString &workingDirectory,
-                   bool limitMemory = false)
+inline ToolRun runTool(const QString &program, const QStringList &args, const QString &workingDirectory,
+                       bool limitMemory = false)
 {
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
@@ -37,7 +38,7 @@ inline Run runTool(const QString &program, const QStringList &args, const QStrin
     Q_UNUSED(limitMemory);
 #endif
     process.start(program, args);
-    Run result;
+    ToolRun result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
     result.exitCode = process.exitCode();

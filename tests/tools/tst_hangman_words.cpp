@@ -21,12 +21,12 @@ private:
     QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
     QString textPath() const { return path(QStringLiteral("words.txt")); }
 
-    Run run(const QStringList &args, const QString &workingDirectory = QString()) const
+    ToolRun run(const QStringList &args, const QString &workingDirectory = QString()) const
     {
         return runTool(QStringLiteral(HANGMAN_WORDS), args, workingDirectory.isEmpty() ? dir->path() : workingDirectory);
     }
 
-    Run import(const QByteArray &text, const QString &list) const
+    ToolRun import(const QByteArray &text, const QString &list) const
     {
         writeBytes(textPath(), text);
         return run({QStringLiteral("import"), textPath(), list});
@@ -53,7 +53,7 @@ private slots:
     void badUsage()
     {
         QFETCH(QStringList, args);
-        const Run r = run(args);
+        const ToolRun r = run(args);
         QTEST(r.exitCode, "exitCode");
         QVERIFY(r.out.isEmpty());
         QFETCH(QByteArray, message);
@@ -77,7 +77,7 @@ private slots:
         const QString target = path(QStringLiteral("NOPE.DAT"));
         if (directory)
             QVERIFY(QDir().mkdir(target));
-        const Run r = run({command, target});
+        const ToolRun r = run({command, target});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
         // Only a folder gets as far as the save, which reports in its own words.
@@ -89,12 +89,12 @@ private slots:
 
     void unreadableImport()
     {
-        const Run missingText = run({QStringLiteral("import"), path(QStringLiteral("none.txt")), listPath()});
+        const ToolRun missingText = run({QStringLiteral("import"), path(QStringLiteral("none.txt")), listPath()});
         QCOMPARE(missingText.exitCode, 1);
         QVERIFY2(isOneLine(missingText.err) && missingText.err.contains("none.txt"), missingText.err);
         QVERIFY(!QFile::exists(listPath()));
 
-        const Run listInMissingFolder = import("cat\tA pet\n", path(QStringLiteral("no/such/LIST.DAT")));
+        const ToolRun listInMissingFolder = import("cat\tA pet\n", path(QStringLiteral("no/such/LIST.DAT")));
         QCOMPARE(listInMissingFolder.exitCode, 1);
         QVERIFY2(isOneLine(listInMissingFolder.err) && listInMissingFolder.err.contains("cannot open"),
                  listInMissingFolder.err);
@@ -123,7 +123,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, stored);
-        const Run r = import(text, listPath());
+        const ToolRun r = import(text, listPath());
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.err.isEmpty(), r.err);
         QCOMPARE(readBytes(listPath()), stored);
@@ -145,7 +145,7 @@ private slots:
         QFETCH(int, appendedAt);
         const QByteArray before = record("first") + QByteArray(fragment, 'x');
         writeBytes(listPath(), before);
-        const Run r = import("second\tNext\n", listPath());
+        const ToolRun r = import("second\tNext\n", listPath());
         QCOMPARE(r.exitCode, 0);
         const QByteArray after = readBytes(listPath());
         QCOMPARE(after.size(), appendedAt + WordEntry::RecordSize);
@@ -162,7 +162,7 @@ private slots:
         const QByteArray bytes = readBytes(listPath());
         QCOMPARE(bytes.left(11), QByteArray("caf\xE9       "));
         QCOMPARE(bytes.mid(11, 120), QByteArray("cr\xE8me br\xFBl\xE9" "e \x97 \x93sweet\x94 \x80" "5").leftJustified(120, ' '));
-        const Run exported = run({QStringLiteral("export"), listPath()});
+        const ToolRun exported = run({QStringLiteral("export"), listPath()});
         QCOMPARE(exported.exitCode, 0);
         QCOMPARE(exported.out, text);
     }
@@ -189,7 +189,7 @@ private slots:
         const QByteArray list = record("keep", "Kept");
         writeBytes(listPath(), list);
         for (const QString &target : {listPath(), path(QStringLiteral("NEW.DAT"))}) {
-            const Run r = import(text, target);
+            const ToolRun r = import(text, target);
             QCOMPARE(r.exitCode, 1);
             QVERIFY(r.out.isEmpty());
             QVERIFY2(isOneLine(r.err), r.err);
@@ -204,13 +204,13 @@ private slots:
     {
         const QByteArray full = record("w").repeated(32766);
         writeBytes(listPath(), full);
-        const Run tooMany = import("one\tFirst\ntwo\tSecond\n", listPath());
+        const ToolRun tooMany = import("one\tFirst\ntwo\tSecond\n", listPath());
         QCOMPARE(tooMany.exitCode, 1);
         QVERIFY2(isOneLine(tooMany.err) && tooMany.err.contains("32768") && tooMany.err.contains("at most 32767"),
                  tooMany.err);
         QCOMPARE(readBytes(listPath()).size(), full.size());
 
-        const Run last = import("one\tFirst\n", listPath());
+        const ToolRun last = import("one\tFirst\n", listPath());
         QCOMPARE(last.exitCode, 0);
         QCOMPARE(readBytes(listPath()), full + record("one", "First"));
     }
@@ -219,7 +219,7 @@ private slots:
     {
         writeBytes(listPath(), record("pear", "A fruit") + deletedRecord("fig", "Sweet") + record(" plum ", " Purple ", 1)
                                    + record(QString(), QString()) + record("note", "Line one\r\nline two\rthree"));
-        const Run r = run({QStringLiteral("list"), listPath()});
+        const ToolRun r = run({QStringLiteral("list"), listPath()});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.err.isEmpty(), r.err);
         QCOMPARE(r.out, QByteArray("1\tlive\tpear\tA fruit\n"
@@ -232,7 +232,7 @@ private slots:
     void exportWritesTheLiveRecords()
     {
         writeBytes(listPath(), record("pear", "A fruit") + deletedRecord("fig", "Sweet") + record("note", "Two\r\nlines"));
-        const Run r = run({QStringLiteral("export"), listPath()});
+        const ToolRun r = run({QStringLiteral("export"), listPath()});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, QByteArray("pear\tA fruit\nnote\tTwo lines\n"));
         QVERIFY2(isOneLine(r.err) && r.err.contains("record 3"), r.err); // the line break that became a space
@@ -265,7 +265,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
         writeBytes(listPath(), bytes);
-        const Run r = run({QStringLiteral("check"), listPath()});
+        const ToolRun r = run({QStringLiteral("check"), listPath()});
         QTEST(r.exitCode, "exitCode");
         QStringList expected;
         for (const QString &line : lines)
@@ -282,7 +282,7 @@ private slots:
         const QString work = path(QStringLiteral("lists/work"));
         const QByteArray before = record("a", "First") + deletedRecord("b") + record("c", "Third") + deletedRecord("d");
         writeBytes(list, before);
-        const Run r = run({QStringLiteral("compact"), list}, work);
+        const ToolRun r = run({QStringLiteral("compact"), list}, work);
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.err.isEmpty(), r.err);
         QVERIFY2(r.out.contains("4 records before, 2 after"), r.out);
@@ -297,7 +297,7 @@ private slots:
         writeBytes(listPath(), before);
         // A folder in the backup's place can be neither deleted nor written.
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("DATABASE.BAK")));
-        const Run r = run({QStringLiteral("compact"), listPath()});
+        const ToolRun r = run({QStringLiteral("compact"), listPath()});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains("ERROR\n\nModule: Hangman1 - KillFile\nError Number: "), r.err); // and the save stops

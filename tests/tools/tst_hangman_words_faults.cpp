@@ -16,12 +16,12 @@ private:
     QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
     QString textPath() const { return path(QStringLiteral("words.txt")); }
 
-    Run run(const QStringList &args, bool limitMemory = false) const
+    ToolRun run(const QStringList &args, bool limitMemory = false) const
     {
         return runTool(QStringLiteral(HANGMAN_WORDS), args, dir->path(), limitMemory);
     }
 
-    Run import(const QByteArray &text, const QString &list) const
+    ToolRun import(const QByteArray &text, const QString &list) const
     {
         writeBytes(textPath(), text);
         return run({QStringLiteral("import"), textPath(), list});
@@ -48,7 +48,7 @@ private slots:
         QFETCH(QByteArray, lineEnd);
         const QByteArray list = record("keep", "Kept");
         writeBytes(listPath(), list);
-        const Run r = import("good\tFine\nbad\tcut " + cutOff + lineEnd, listPath());
+        const ToolRun r = import("good\tFine\nbad\tcut " + cutOff + lineEnd, listPath());
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(isOneLine(r.err) && r.err.contains("line 2: not valid UTF-8; nothing was imported"), r.err);
         QCOMPARE(readBytes(listPath()), list);
@@ -64,7 +64,7 @@ private slots:
     void importTakesEveryLineEnd()
     {
         QFETCH(QByteArray, text);
-        const Run r = import(text, listPath());
+        const ToolRun r = import(text, listPath());
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(readBytes(listPath()), record("cat", "A pet") + record("dog", "Another"));
     }
@@ -74,7 +74,7 @@ private slots:
         writeBytes(listPath(), record("pear", "A fruit") + record("   ", "Blank word") + deletedRecord("")
                                    + record("ta\tb", "Tab in the word") + record("note", "Two\r\nlines")
                                    + record("plum", "Tab\tinside") + record(QString(), QString()));
-        const Run exported = run({QStringLiteral("export"), listPath()});
+        const ToolRun exported = run({QStringLiteral("export"), listPath()});
         QCOMPARE(exported.exitCode, 0);
         QCOMPARE(exported.out, QByteArray("pear\tA fruit\nta b\tTab in the word\nnote\tTwo lines\nplum\tTab\tinside\n"));
         const QList<QByteArray> warnings = exported.err.trimmed().split('\n');
@@ -85,9 +85,9 @@ private slots:
             QVERIFY2(exported.err.contains(warning), exported.err);
 
         // Every line written reads back; those without a warning as they were.
-        const Run again = import(exported.out, path(QStringLiteral("AGAIN.DAT")));
+        const ToolRun again = import(exported.out, path(QStringLiteral("AGAIN.DAT")));
         QCOMPARE(again.exitCode, 0);
-        const Run reexported = run({QStringLiteral("export"), path(QStringLiteral("AGAIN.DAT"))});
+        const ToolRun reexported = run({QStringLiteral("export"), path(QStringLiteral("AGAIN.DAT"))});
         QCOMPARE(reexported.out, exported.out);
         QVERIFY2(reexported.err.isEmpty(), reexported.err);
     }
@@ -106,6 +106,12 @@ private slots:
                                    << QByteArray("L%1%2.DAT: added 1 words as records 1 to 1");
         QTest::newRow("a missing list") << QStringList{"list", "N%1%2.DAT"} << QByteArray()
                                         << QByteArray("cannot read N%1%2.DAT: File not found (N%1%2.DAT)");
+        QTest::newRow("an entry id in a kvtml document")
+            << QStringList{"import-kvtml", "k%1.kvtml", list}
+            << QByteArray("<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/></identifiers><entries>"
+                          "<entry id=\"%2\"><translation id=\"0\"><text>%1abcdefghijk</text></translation></entry>"
+                          "</entries></kvtml>")
+            << QByteArray("k%1.kvtml entry %2 (line 1): the word \"%1abcdefghijk\" has 13 characters");
         QTest::newRow("a missing list to compact") << QStringList{"compact", "N%1%2.DAT"} << QByteArray()
                                                    << QByteArray("cannot compact N%1%2.DAT: File not found");
     }
@@ -114,26 +120,31 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, expected);
-        if (args.first() == QLatin1String("import"))
+        if (args.first().startsWith(QLatin1String("import")))
             writeBytes(path(args.at(1)), text);
-        const Run r = run(args);
+        const ToolRun r = run(args);
         QVERIFY2((r.out + r.err).contains(expected), r.out + r.err);
     }
 
     void aFileFarTooLongIsRefusedByItsLength_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("secondFile"); // empty when the command takes one
         QTest::addColumn<QByteArray>("message");
         const QByteArray tooMany = "8073247 records";
-        QTest::newRow("check") << "check" << tooMany;
-        QTest::newRow("compact") << "compact" << tooMany;
-        QTest::newRow("list") << "list" << tooMany;
-        QTest::newRow("export") << "export" << tooMany;
-        QTest::newRow("import of a text that size") << "import" << QByteArray("out of memory");
+        QTest::newRow("check") << "check" << QString() << tooMany;
+        QTest::newRow("compact") << "compact" << QString() << tooMany;
+        QTest::newRow("list") << "list" << QString() << tooMany;
+        QTest::newRow("export") << "export" << QString() << tooMany;
+        QTest::newRow("export-kvtml") << "export-kvtml" << "out.kvtml" << tooMany;
+        QTest::newRow("import of a text that size") << "import" << "LIST.DAT" << QByteArray("out of memory");
+        QTest::newRow("import of a kvtml document that size")
+            << "import-kvtml" << "LIST.DAT" << QByteArray("a kvtml document of more than 64 MB is not read");
     }
     void aFileFarTooLongIsRefusedByItsLength()
     {
         QFETCH(QString, command);
+        QFETCH(QString, secondFile);
         QFETCH(QByteArray, message);
 #ifdef HANGMAN_SANITIZED
         if (command == QLatin1String("import"))
@@ -145,14 +156,13 @@ private slots:
         QVERIFY(file.resize(qint64(1) << 30)); // sparse: a gigabyte that takes no room
         file.close();
         QStringList args{command, big};
-        if (command == QLatin1String("import"))
-            args << listPath();
-        const Run r = run(args, true);
+        if (!secondFile.isEmpty())
+            args << path(secondFile);
+        const ToolRun r = run(args, true);
         QCOMPARE(r.exitCode, 1);
         QVERIFY2((r.out + r.err).contains(message), r.out + r.err);
         QCOMPARE(QFileInfo(big).size(), qint64(1) << 30);
-        QVERIFY(!QFile::exists(path(QStringLiteral("DATABASE.BAK"))));
-        QVERIFY(!QFile::exists(listPath()));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"BIG.DAT"}); // no backup, list or document
     }
 
     void compactLeavesWhatIsNotAListUnlessForced_data()
@@ -171,27 +181,27 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, finding);
         writeBytes(listPath(), bytes);
-        const Run refused = run({QStringLiteral("compact"), listPath()});
+        const ToolRun refused = run({QStringLiteral("compact"), listPath()});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.out.contains(finding), refused.out);
         QVERIFY2(refused.err.contains("--force"), refused.err);
         QCOMPARE(readBytes(listPath()), bytes);
         QVERIFY(!QFile::exists(path(QStringLiteral("DATABASE.BAK"))));
 
-        const Run forced = run({QStringLiteral("compact"), QStringLiteral("--force"), listPath()});
+        const ToolRun forced = run({QStringLiteral("compact"), QStringLiteral("--force"), listPath()});
         QCOMPARE(forced.exitCode, 0);
         QCOMPARE(readBytes(path(QStringLiteral("DATABASE.BAK"))), bytes);
     }
 
     void optionsAreKnownPerCommand()
     {
-        const Run unknown = run({QStringLiteral("list"), QStringLiteral("--force"), listPath()});
+        const ToolRun unknown = run({QStringLiteral("list"), QStringLiteral("--force"), listPath()});
         QCOMPARE(unknown.exitCode, 2);
         QVERIFY2(unknown.err.contains("unknown option \"--force\"; usage: hangman-words list FILE"), unknown.err);
-        const Run usage = run({QStringLiteral("compact")});
+        const ToolRun usage = run({QStringLiteral("compact")});
         QVERIFY2(usage.err.contains("usage: hangman-words compact [--force] FILE"), usage.err);
         // After "--" a name that starts like an option is a file.
-        const Run named = run({QStringLiteral("check"), QStringLiteral("--"), QStringLiteral("--force")});
+        const ToolRun named = run({QStringLiteral("check"), QStringLiteral("--"), QStringLiteral("--force")});
         QCOMPARE(named.exitCode, 1);
         QVERIFY2(named.err.contains("cannot read --force"), named.err);
     }
@@ -200,7 +210,7 @@ private slots:
     {
         writeBytes(textPath(), "cat\tA pet\n");
         // Only a shell can hand the tool such bytes: QProcess takes its arguments as text.
-        const Run r = runTool(QStringLiteral("/bin/sh"),
+        const ToolRun r = runTool(QStringLiteral("/bin/sh"),
                               {QStringLiteral("-c"), QStringLiteral("exec \"$0\" import \"$1\" \"$(printf 'L\\377.DAT')\""),
                                QStringLiteral(HANGMAN_WORDS), textPath()},
                               dir->path());

@@ -127,6 +127,25 @@ private slots:
         QCOMPARE(readBytes(listPath()), records({"one"}) + record("two"));
     }
 
+    void appendAllWritesThemAllAfterTheLast()
+    {
+        openList(records({"one"}) + QByteArray(20, 'x'));
+        WordListFile *list = lists->currentList();
+        const auto entry = [](const QString &word) {
+            return WordEntry::fromRecord(records({word}).constData(), WordEntry::RecordSize);
+        };
+        Failure failure;
+        QVERIFY(list->appendAll({entry(QStringLiteral("two")), entry(QStringLiteral("three"))}, &failure));
+        QCOMPARE(readBytes(listPath()), records({"one", "two", "three"}));
+
+        // Past the last record number: nothing is written.
+        QVERIFY(!list->appendAll(std::vector<WordEntry>(32765, entry(QStringLiteral("w"))), &failure));
+        QCOMPARE(failure.number, Failure::TooManyRecords);
+        QCOMPARE(readBytes(listPath()), records({"one", "two", "three"}));
+        QVERIFY(list->appendAll(std::vector<WordEntry>(32764, entry(QStringLiteral("w"))), &failure));
+        QCOMPARE(list->recordCount(), MaxRecordCount);
+    }
+
     void aLongFragmentCountsAsARecord()
     {
         openList(records({"one"}) + record(QStringLiteral("two"), QString(56, 'x') + QStringLiteral(" cut off")).left(67));

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "AppendRecords.h"
 #include "Console.h"
 #include "ExportLine.h"
 #include "ImportText.h"
@@ -32,7 +33,34 @@ std::unique_ptr<WordListFile> openToRead(const QString &path)
     return std::make_unique<WordListFile>(std::move(device));
 }
 
-// The whole file; nullopt once the reason has been told.
+QString tooManyRecords(const QString &listPath, qint64 count)
+{
+    return listPath + QStringLiteral(" has ") + QString::number(count) + QStringLiteral(" records; a word list holds at most ")
+           + QString::number(MaxRecordCount);
+}
+
+// What check finds in a list; nullopt once the reason it could not be read has been told.
+std::optional<ListCheck> checkList(const QString &listPath)
+{
+    const qint64 length = QFileInfo(listPath).size();
+    if (recordCountOfLength(length) > MaxRecordCount)
+        return ListCheck::ofLength(length); // all a list that long needs to be told
+    const auto bytes = Commands::readWhole(listPath);
+    if (!bytes)
+        return std::nullopt;
+    return ListCheck::of(*bytes);
+}
+
+void printFindings(const QString &listPath, const QStringList &findings)
+{
+    for (const QString &finding : findings)
+        Console::out(listPath + QStringLiteral(": ") + finding);
+}
+
+} // namespace
+
+namespace Commands {
+
 std::optional<QByteArray> readWhole(const QString &path)
 {
     const auto file = openToRead(path);
@@ -45,16 +73,7 @@ std::optional<QByteArray> readWhole(const QString &path)
     return bytes;
 }
 
-QString tooManyRecords(const QString &listPath, qint64 count)
-{
-    return listPath + QStringLiteral(" has ") + QString::number(count) + QStringLiteral(" records; a word list holds at most ")
-           + QString::number(MaxRecordCount);
-}
-
-// Every record of a list, in file order, read one at a time; false once the reason it could not be
-// read has been told. The length is checked first: a file too long for a list is not read at all.
-template <typename Visit>
-bool forEachRecord(const QString &listPath, Visit visit)
+bool forEachRecord(const QString &listPath, const std::function<void(qint64, const WordEntry &)> &visit)
 {
     const auto file = openToRead(listPath);
     if (!file)
@@ -75,28 +94,6 @@ bool forEachRecord(const QString &listPath, Visit visit)
     }
     return true;
 }
-
-// What check finds in a list; nullopt once the reason it could not be read has been told.
-std::optional<ListCheck> checkList(const QString &listPath)
-{
-    const qint64 length = QFileInfo(listPath).size();
-    if (recordCountOfLength(length) > MaxRecordCount)
-        return ListCheck::ofLength(length); // all a list that long needs to be told
-    const auto bytes = readWhole(listPath);
-    if (!bytes)
-        return std::nullopt;
-    return ListCheck::of(*bytes);
-}
-
-void printFindings(const QString &listPath, const QStringList &findings)
-{
-    for (const QString &finding : findings)
-        Console::out(listPath + QStringLiteral(": ") + finding);
-}
-
-} // namespace
-
-namespace Commands {
 
 int listRecords(const QString &listPath)
 {
@@ -141,41 +138,13 @@ int importText(const QString &textPath, const QString &listPath)
         return Failed;
     }
 
-    FileSystem fileSystem;
-    StderrMessages messages;
-    ErrorReporter errors(messages);
-    Hangman1 lists(fileSystem, errors, messages);
-    Failure failure;
-    const FileTable::Handle handle = lists.openList(listPath, &failure);
-    if (handle == 0) {
-        Console::error(QStringLiteral("cannot open ") + listPath + QStringLiteral(": ") + failure.description);
+    const std::optional<qint64> first = appendAllOrNothing(listPath, text.entries);
+    if (!first)
         return Failed;
-    }
-    WordListFile *list = lists.files().file(handle);
-    if (!list->isWritable()) {
-        Console::error(listPath + QStringLiteral(" cannot be written; nothing was imported"));
-        return Failed;
-    }
-    const qint64 before = list->recordCount();
-    if (before + adding > MaxRecordCount) {
-        Console::error(QStringLiteral("%1 has %2 records; %3 more would make %4, and a word list holds at most %5; "
-                                      "nothing was imported")
-                           .arg(listPath, QString::number(before), QString::number(adding),
-                                QString::number(before + adding), QString::number(MaxRecordCount)));
-        return Failed;
-    }
-
-    const qint64 first = list->appendPosition();
-    if (!list->appendAll(text.entries, &failure)) {
-        const bool takenBack = list->recordCount() == before;
-        Console::error(QStringLiteral("writing to ") + listPath + QStringLiteral(" failed: ") + failure.description
-                       + (takenBack ? QStringLiteral("; nothing was imported") : QString()));
-        return Failed;
-    }
     Console::out(adding == 0 ? listPath + QStringLiteral(": no words to add")
                              : QStringLiteral("%1: added %2 words as records %3 to %4")
-                                   .arg(listPath, QString::number(adding), QString::number(first),
-                                        QString::number(first + adding - 1)));
+                                   .arg(listPath, QString::number(adding), QString::number(*first),
+                                        QString::number(*first + adding - 1)));
     return Succeeded;
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "wordlist/WordEntry.h"
+
+#include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
 
 // The tool's commands; each returns the program's exit code.
 namespace Commands {
@@ -8,6 +13,12 @@ namespace Commands {
 constexpr int Succeeded = 0;
 constexpr int Failed = 1;   // a file that cannot be read or written, a refused import, a problem found
 constexpr int BadUsage = 2;
+
+// The whole file; nullopt once the reason it could not be read has been told.
+std::optional<QByteArray> readWhole(const QString &path);
+// Every record of a list, in file order, read one at a time; false once the reason it could not be
+// read has been told. The length is checked first: a file too long for a list is not read at all.
+bool forEachRecord(const QString &listPath, const std::function<void(qint64, const WordEntry &)> &visit);
 
 int listRecords(const QString &listPath);
 int exportLive(const QString &listPath);

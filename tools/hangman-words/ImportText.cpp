@@ -31,22 +31,9 @@ QString problemOf(const QByteArray &bytes, WordEntry *entry)
     const int tab = line.indexOf(QLatin1Char('\t'));
     if (tab < 0)
         return QStringLiteral("no tab between the word and its definition");
-    const QString word = line.left(tab);
-    const QString definition = line.mid(tab + 1);
-    if (trimSpaces(word).isEmpty())
-        return QStringLiteral("the word is empty");
-    if (const int at = Windows1252::firstUnencodable(line); at >= 0)
-        return describeCharacter(line, at) + QStringLiteral(" cannot be stored in a word list (Windows-1252)");
-    // Every character left is a single UTF-16 unit, so sizes count characters.
-    if (word.size() > WordEntry::WordWidth)
-        return QStringLiteral("the word \"%1\" has %2 characters; at most %3 fit")
-            .arg(word, QString::number(word.size()), QString::number(WordEntry::WordWidth));
-    if (definition.size() > WordEntry::DefinitionWidth)
-        return QStringLiteral("the definition of \"%1\" has %2 characters; at most %3 fit")
-            .arg(word, QString::number(definition.size()), QString::number(WordEntry::DefinitionWidth));
-    entry->setText(word, definition);
-    return QString();
+    return fitProblem(line.left(tab), line.mid(tab + 1), entry);
 }
+
 // Lines end in LF, CRLF or a lone CR (old Mac texts); the last line may have no end.
 QList<QByteArray> splitLines(const QByteArray &text)
 {
@@ -65,6 +52,25 @@ QList<QByteArray> splitLines(const QByteArray &text)
     return lines;
 }
 } // namespace
+
+QString fitProblem(const QString &word, const QString &definition, WordEntry *entry)
+{
+    if (trimSpaces(word).isEmpty())
+        return QStringLiteral("the word is empty");
+    for (const QString &text : {word, definition}) {
+        if (const int at = Windows1252::firstUnencodable(text); at >= 0)
+            return describeCharacter(text, at) + QStringLiteral(" cannot be stored in a word list (Windows-1252)");
+    }
+    // Every character left is a single UTF-16 unit, so sizes count characters.
+    if (word.size() > WordEntry::WordWidth)
+        return QStringLiteral("the word \"%1\" has %2 characters; at most %3 fit")
+            .arg(word, QString::number(word.size()), QString::number(WordEntry::WordWidth));
+    if (definition.size() > WordEntry::DefinitionWidth)
+        return QStringLiteral("the definition of \"%1\" has %2 characters; at most %3 fit")
+            .arg(word, QString::number(definition.size()), QString::number(WordEntry::DefinitionWidth));
+    entry->setText(word, definition);
+    return QString();
+}
 
 ImportText ImportText::parse(const QByteArray &utf8)
 {

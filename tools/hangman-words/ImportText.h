@@ -15,3 +15,6 @@ struct ImportText
 
     static ImportText parse(const QByteArray &utf8);
 };
+
+// Empty when the word and definition fit a record exactly as given (*entry is filled only then), else why not.
+QString fitProblem(const QString &word, const QString &definition, WordEntry *entry);

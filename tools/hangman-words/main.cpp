@@ -1,5 +1,7 @@
 #include "Commands.h"
 #include "Console.h"
+#include "KvtmlExport.h"
+#include "KvtmlImport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,10 +25,21 @@ const char Usage[] =
     "                     drops the deleted records as the game's save does; the list as it was goes to\n"
     "                     DATABASE.BAK in the working directory; a file check finds problems in is left\n"
     "                     alone unless --force is given\n"
+    "  import-kvtml [--translation=N] [--skip-unfit] FILE.kvtml LIST.DAT\n"
+    "                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the\n"
+    "                     text of translation N (default: the first identifier's) as the word, its comment\n"
+    "                     as the definition; an entry that does not fit stops the import before anything is\n"
+    "                     written, unless --skip-unfit, which adds the others; each such entry is named\n"
+    "  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml\n"
+    "                     writes the live records as a kvtml 2.0 document titled T (default: the list's\n"
+    "                     file name), its one identifier with locale L (default: en)\n"
+    "\n"
+    "An option that takes a value is given as --name=VALUE or --name VALUE; \"--\" ends the options.\n"
     "\n"
     "Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.\n";
 
-// The words after the command: options (--name or --name=value, anywhere before a "--") and the rest.
+// The words after the command: options (--name, --name=value or --name value, anywhere before a "--")
+// and the rest.
 struct Invocation
 {
     QStringList arguments;
@@ -40,7 +53,8 @@ struct Command
     const char *name;
     const char *arguments; // as the usage names them
     int argumentCount;
-    const char *options; // those it takes, space-separated, as the usage names them ("--force", "--to=LANG")
+    const char *options; // those it takes, space-separated, as the usage names them ("--force", "--to=LANG"):
+                         // one named with "=" takes a value
     int (*run)(const Invocation &invocation);
 
     QString usage() const
@@ -51,12 +65,13 @@ struct Command
         return text + QLatin1Char(' ') + QLatin1String(arguments);
     }
 
-    bool takes(const QString &option) const
+    // The option as declared ("--to=LANG" for "--to"); empty when the command does not take it.
+    QString declared(const QString &option) const
     {
         for (const QString &known : QString::fromLatin1(options).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             if (known.section(QLatin1Char('='), 0, 0) == option)
-                return true;
-        return false;
+                return known;
+        return QString();
     }
 };
 
@@ -68,22 +83,43 @@ const Command CommandTable[] = {
     {"check", "FILE", 1, "", [](const Invocation &i) { return Commands::check(i.arguments.at(0)); }},
     {"compact", "FILE", 1, "--force",
      [](const Invocation &i) { return Commands::compact(i.arguments.at(0), i.has("--force")); }},
+    {"import-kvtml", "FILE.kvtml LIST.DAT", 2, "--translation=N --skip-unfit",
+     [](const Invocation &i) {
+         return KvtmlImport::run(i.arguments.at(0), i.arguments.at(1), i.options.value(QStringLiteral("--translation")),
+                                 i.has("--skip-unfit"));
+     }},
+    {"export-kvtml", "LIST.DAT FILE.kvtml", 2, "--title=T --locale=L",
+     [](const Invocation &i) {
+         return KvtmlExport::run(i.arguments.at(0), i.arguments.at(1), i.options.value(QStringLiteral("--title")),
+                                 i.options.value(QStringLiteral("--locale")));
+     }},
 };
 
 // False once the reason has been told.
 bool parse(const Command &command, const QStringList &words, Invocation *invocation)
 {
     bool optionsEnded = false;
-    for (const QString &word : words) {
+    for (qsizetype at = 0; at < words.size(); ++at) {
+        const QString &word = words.at(at);
         if (!optionsEnded && word == QLatin1String("--")) {
             optionsEnded = true;
         } else if (!optionsEnded && word.startsWith(QLatin1String("--"))) {
             const QString name = word.section(QLatin1Char('='), 0, 0);
-            if (!command.takes(name)) {
+            const QString declared = command.declared(name);
+            if (declared.isEmpty()) {
                 Console::error(QStringLiteral("unknown option \"") + name + QStringLiteral("\"; ") + command.usage());
                 return false;
             }
-            invocation->options.insert(name, word.contains(QLatin1Char('=')) ? word.section(QLatin1Char('='), 1) : QString());
+            QString value;
+            if (word.contains(QLatin1Char('=')))
+                value = word.section(QLatin1Char('='), 1);
+            else if (declared.contains(QLatin1Char('=')) && at + 1 < words.size())
+                value = words.at(++at);
+            if (declared.contains(QLatin1Char('=')) && value.isEmpty()) {
+                Console::error(QLatin1Char('"') + name + QStringLiteral("\" needs a value; ") + command.usage());
+                return false;
+            }
+            invocation->options.insert(name, value);
         } else {
             invocation->arguments << word;
         }

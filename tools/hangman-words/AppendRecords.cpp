@@ -1,0 +1,42 @@
+#include "AppendRecords.h"
+
+#include "Console.h"
+#include "StderrMessages.h"
+#include "wordlist/Hangman1.h"
+
+std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries)
+{
+    FileSystem fileSystem;
+    StderrMessages messages;
+    ErrorReporter errors(messages);
+    Hangman1 lists(fileSystem, errors, messages);
+    Failure failure;
+    const FileTable::Handle handle = lists.openList(listPath, &failure);
+    if (handle == 0) {
+        Console::error(QStringLiteral("cannot open ") + listPath + QStringLiteral(": ") + failure.description);
+        return std::nullopt;
+    }
+    WordListFile *list = lists.files().file(handle);
+    if (!list->isWritable()) {
+        Console::error(listPath + QStringLiteral(" cannot be written; nothing was imported"));
+        return std::nullopt;
+    }
+    const qint64 before = list->recordCount();
+    const qint64 adding = qint64(entries.size());
+    if (before + adding > MaxRecordCount) {
+        Console::error(QStringLiteral("%1 has %2 records; %3 more would make %4, and a word list holds at most %5; "
+                                      "nothing was imported")
+                           .arg(listPath, QString::number(before), QString::number(adding),
+                                QString::number(before + adding), QString::number(MaxRecordCount)));
+        return std::nullopt;
+    }
+
+    const qint64 first = list->appendPosition();
+    if (!list->appendAll(entries, &failure)) {
+        const bool takenBack = list->recordCount() == before;
+        Console::error(QStringLiteral("writing to ") + listPath + QStringLiteral(" failed: ") + failure.description
+                       + (takenBack ? QStringLiteral("; nothing was imported") : QString()));
+        return std::nullopt;
+    }
+    return first;
+}

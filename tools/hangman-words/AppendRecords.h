@@ -1,0 +1,12 @@
+#pragma once
+
+#include "wordlist/WordEntry.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Appends the entries to the list (created when missing) all or nothing: a write that fails takes back
+// what of them reached the file. Gives the number of the first new record, or nullopt once the reason
+// nothing was added has been told.
+std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries);

@@ -1,0 +1,208 @@
+#include "KvtmlDocument.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+bool isXmlSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// The character content of the current element, child elements left out. The reader resolves only
+// the entities the document defines; any other reference is an error rather than a silent gap.
+QString elementText(QXmlStreamReader &xml)
+{
+    QString text;
+    while (xml.readNext() != QXmlStreamReader::Invalid) {
+        if (xml.isEndElement())
+            break;
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isEntityReference())
+            xml.raiseError(QStringLiteral("the entity \"&%1;\" is not defined in the document, and nothing "
+                                          "outside it is read")
+                               .arg(xml.name()));
+        else if (xml.isStartElement())
+            xml.skipCurrentElement();
+    }
+    return foldWhiteSpace(text);
+}
+
+class Reader
+{
+public:
+    Reader(const QByteArray &bytes, const QString &translation) : m_xml(bytes) { m_document.translation = translation; }
+
+    KvtmlDocument read()
+    {
+        readRoot();
+        while (!m_xml.atEnd() && !m_xml.hasError())
+            m_xml.readNext(); // whatever follows the root must be well-formed too
+        if (m_xml.hasError()) {
+            m_document.entries.clear();
+            m_document.error = QStringLiteral("line %1, column %2: %3")
+                                   .arg(QString::number(m_xml.lineNumber()), QString::number(m_xml.columnNumber()),
+                                        m_xml.errorString());
+        } else if (m_document.error.isEmpty()) {
+            checkEntries();
+        }
+        return std::move(m_document);
+    }
+
+private:
+    void readRoot()
+    {
+        while (!m_xml.atEnd() && m_xml.readNext() != QXmlStreamReader::StartElement) {
+            if (m_xml.isDTD())
+                refuseExternalEntities();
+        }
+        if (!m_xml.isStartElement())
+            return;
+        if (m_xml.name() != QLatin1String("kvtml")) {
+            fail(QStringLiteral("not a kvtml document: its root element is <%1>").arg(m_xml.name()));
+            return;
+        }
+        const QString version = m_xml.attributes().value(QLatin1String("version")).toString();
+        if (version != QLatin1String("2.0")) {
+            fail(version.isEmpty() ? QStringLiteral("the kvtml document names no version; only version 2.0 is read")
+                                   : QStringLiteral("kvtml version %1 is not read; only version 2.0 is").arg(version));
+            return;
+        }
+        while (m_document.error.isEmpty() && m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("identifiers"))
+                readIdentifiers();
+            else if (m_xml.name() == QLatin1String("entries"))
+                readEntries();
+            else
+                m_xml.skipCurrentElement();
+        }
+    }
+
+    // The reader leaves a reference to an external entity out without a word; refused here, such a
+    // declaration cannot make a word or definition silently shorter.
+    void refuseExternalEntities()
+    {
+        const auto declarations = m_xml.entityDeclarations();
+        for (const QXmlStreamEntityDeclaration &entity : declarations) {
+            if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty()) {
+                m_xml.raiseError(QStringLiteral("the entity \"%1\" is declared to be read from \"%2\"; nothing "
+                                                "outside the document is read")
+                                     .arg(entity.name(), entity.systemId().isEmpty() ? entity.publicId() : entity.systemId()));
+                return;
+            }
+        }
+    }
+
+    void readIdentifiers()
+    {
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("identifier")) {
+                const QString id = m_xml.attributes().value(QLatin1String("id")).toString();
+                m_identifiers << id;
+                if (m_document.translation.isEmpty())
+                    m_document.translation = id;
+            }
+            m_xml.skipCurrentElement();
+        }
+    }
+
+    void readEntries()
+    {
+        if (m_document.translation.isEmpty()) {
+            fail(QStringLiteral("no identifier comes before the entries to say which translation is the word; "
+                                "name it with --translation"));
+            return;
+        }
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("entry"))
+                readEntry();
+            else
+                m_xml.skipCurrentElement();
+        }
+    }
+
+    void readEntry()
+    {
+        KvtmlEntry entry;
+        entry.id = m_xml.attributes().value(QLatin1String("id")).toString();
+        entry.line = m_xml.lineNumber();
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("inactive"))
+                entry.inactive = elementText(m_xml) == QLatin1String("true");
+            else if (m_xml.name() == QLatin1String("translation")
+                     && m_xml.attributes().value(QLatin1String("id")) == m_document.translation)
+                readTranslation(&entry);
+            else
+                m_xml.skipCurrentElement();
+        }
+        m_document.entries.push_back(std::move(entry));
+    }
+
+    void readTranslation(KvtmlEntry *entry)
+    {
+        entry->translated = true;
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("text"))
+                entry->text = elementText(m_xml);
+            else if (m_xml.name() == QLatin1String("comment"))
+                entry->comment = elementText(m_xml);
+            else
+                m_xml.skipCurrentElement();
+        }
+    }
+
+    void checkEntries()
+    {
+        if (m_document.entries.empty()) {
+            m_document.error = QStringLiteral("the document has no entries");
+            return;
+        }
+        for (const KvtmlEntry &entry : m_document.entries) {
+            if (entry.translated)
+                return;
+        }
+        const QString known = m_identifiers.isEmpty() ? QStringLiteral("none")
+                                                      : QLatin1Char('"') + m_identifiers.join(QStringLiteral("\", \"")) + QLatin1Char('"');
+        m_document.error = QStringLiteral("no entry has a translation with id \"%1\" (the identifiers: %2)")
+                               .arg(m_document.translation, known);
+        m_document.entries.clear();
+    }
+
+    // Not a document this reads: nothing more is taken from it, though it is still read to its end
+    // so that bad XML is told first.
+    void fail(const QString &why)
+    {
+        m_document.error = why;
+        m_document.entries.clear();
+    }
+
+    QXmlStreamReader m_xml;
+    KvtmlDocument m_document;
+    QStringList m_identifiers;
+};
+
+} // namespace
+
+KvtmlDocument KvtmlDocument::read(const QByteArray &xml, const QString &translation)
+{
+    return Reader(xml, translation).read();
+}
+
+QString foldWhiteSpace(const QString &text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    bool pendingSpace = false;
+    for (const QChar c : text) {
+        if (isXmlSpace(c)) {
+            pendingSpace = !folded.isEmpty();
+            continue;
+        }
+        if (pendingSpace)
+            folded += QLatin1Char(' ');
+        pendingSpace = false;
+        folded += c;
+    }
+    return folded;
+}

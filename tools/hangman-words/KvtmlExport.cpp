@@ -1,0 +1,120 @@
+#include "KvtmlExport.h"
+
+#include "Commands.h"
+#include "Console.h"
+#include "KvtmlDocument.h"
+#include "wordlist/WordEntry.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace {
+
+struct ExportedEntry
+{
+    QString word;
+    QString definition;
+};
+
+// XML cannot hold the control characters apart from tab and the line ends.
+QString xmlSafe(const QString &text, bool *changed)
+{
+    QString safe = text;
+    for (QChar &c : safe) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
+            c = QLatin1Char(' ');
+            *changed = true;
+        }
+    }
+    return safe;
+}
+
+// A live record as an entry, told on stderr when importing the document would not give it back as stored.
+ExportedEntry exportedEntry(qint64 n, const WordEntry &record)
+{
+    bool control = false;
+    ExportedEntry entry{xmlSafe(record.wordText(), &control), xmlSafe(record.definitionText(), &control)};
+    const QString number = QString::number(n);
+    if (control)
+        Console::error(QStringLiteral("record ") + number + QStringLiteral(": a control character in it is written as a space"));
+    if (foldWhiteSpace(entry.word) != entry.word || foldWhiteSpace(entry.definition) != entry.definition)
+        Console::error(QStringLiteral("record ") + number
+                       + QStringLiteral(": its line breaks, tabs or runs of spaces read back from kvtml as single spaces"));
+    if (foldWhiteSpace(entry.word).isEmpty())
+        Console::error(QStringLiteral("record ") + number + QStringLiteral(": the word is empty; importing the document skips it"));
+    return entry;
+}
+
+void writeDocument(QXmlStreamWriter &xml, const std::vector<ExportedEntry> &entries, const QString &title,
+                   const QString &locale)
+{
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"));
+    xml.writeStartElement(QStringLiteral("kvtml"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+
+    xml.writeStartElement(QStringLiteral("information"));
+    xml.writeTextElement(QStringLiteral("generator"), QStringLiteral("hangman-words"));
+    xml.writeTextElement(QStringLiteral("title"), title);
+    xml.writeEndElement();
+
+    xml.writeStartElement(QStringLiteral("identifiers"));
+    xml.writeStartElement(QStringLiteral("identifier"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("0"));
+    xml.writeTextElement(QStringLiteral("locale"), locale);
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    xml.writeStartElement(QStringLiteral("entries"));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        xml.writeStartElement(QStringLiteral("entry"));
+        xml.writeAttribute(QStringLiteral("id"), QString::number(i));
+        xml.writeStartElement(QStringLiteral("translation"));
+        xml.writeAttribute(QStringLiteral("id"), QStringLiteral("0"));
+        xml.writeTextElement(QStringLiteral("text"), entries[i].word);
+        if (!entries[i].definition.isEmpty())
+            xml.writeTextElement(QStringLiteral("comment"), entries[i].definition);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+
+    xml.writeEndElement();
+    xml.writeEndDocument();
+}
+
+} // namespace
+
+namespace KvtmlExport {
+
+int run(const QString &listPath, const QString &kvtmlPath, const QString &title, const QString &locale)
+{
+    std::vector<ExportedEntry> entries;
+    const bool read = Commands::forEachRecord(listPath, [&entries](qint64 n, const WordEntry &record) {
+        if (record.isLive())
+            entries.push_back(exportedEntry(n, record));
+    });
+    if (!read)
+        return Commands::Failed;
+
+    // The document replaces an older one only once it is complete.
+    QSaveFile file(kvtmlPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Console::error(QStringLiteral("cannot write %1: %2").arg(kvtmlPath, file.errorString()));
+        return Commands::Failed;
+    }
+    QXmlStreamWriter xml(&file);
+    writeDocument(xml, entries, title.isEmpty() ? QFileInfo(listPath).fileName() : title,
+                  locale.isEmpty() ? QStringLiteral("en") : locale);
+    if (xml.hasError() || !file.commit()) {
+        Console::error(QStringLiteral("cannot write %1: %2").arg(kvtmlPath, file.errorString()));
+        return Commands::Failed;
+    }
+    Console::out(QStringLiteral("%1: wrote %2 entries from %3").arg(kvtmlPath, QString::number(entries.size()), listPath));
+    return Commands::Succeeded;
+}
+
+} // namespace KvtmlExport

@@ -1,0 +1,102 @@
+#include "KvtmlImport.h"
+
+#include "AppendRecords.h"
+#include "Commands.h"
+#include "Console.h"
+#include "ImportText.h"
+#include "KvtmlDocument.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString entryName(const KvtmlEntry &entry)
+{
+    return entry.id.isEmpty() ? QStringLiteral("the entry without an id at line %1").arg(entry.line)
+                              : QStringLiteral("entry %1 (line %2)").arg(entry.id, QString::number(entry.line));
+}
+
+QString countOf(qint64 count, const char *one, const char *many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+} // namespace
+
+namespace KvtmlImport {
+
+int run(const QString &kvtmlPath, const QString &listPath, const QString &translation, bool skipUnfit)
+{
+    QString summary;
+    const int exitCode = importFile(kvtmlPath, listPath, translation, skipUnfit, &summary);
+    if (exitCode == Commands::Succeeded)
+        Console::out(summary);
+    return exitCode;
+}
+
+int importFile(const QString &kvtmlPath, const QString &listPath, const QString &translation, bool skipUnfit,
+               QString *summary)
+{
+    // A document is read whole; one far larger than any collection is refused before that.
+    if (const qint64 size = QFileInfo(kvtmlPath).size(); size > MaxDocumentBytes) {
+        Console::error(QStringLiteral("%1 has %2 bytes; a kvtml document of more than %3 MB is not read; "
+                                      "nothing was imported")
+                           .arg(kvtmlPath, QString::number(size), QString::number(MaxDocumentBytes >> 20)));
+        return Commands::Failed;
+    }
+    const auto bytes = Commands::readWhole(kvtmlPath);
+    if (!bytes)
+        return Commands::Failed;
+    const KvtmlDocument document = KvtmlDocument::read(*bytes, translation);
+    if (!document.error.isEmpty()) {
+        Console::error(QStringLiteral("%1: %2; nothing was imported").arg(kvtmlPath, document.error));
+        return Commands::Failed;
+    }
+
+    // Every entry is checked before the list is touched.
+    std::vector<WordEntry> fitting;
+    fitting.reserve(document.entries.size());
+    qint64 inactive = 0;
+    qint64 unfit = 0;
+    for (const KvtmlEntry &entry : document.entries) {
+        if (entry.inactive) {
+            ++inactive;
+            continue;
+        }
+        WordEntry record;
+        const QString problem = entry.translated
+                                    ? fitProblem(entry.text, entry.comment, &record)
+                                    : QStringLiteral("it has no translation with id \"%1\"").arg(document.translation);
+        if (problem.isEmpty()) {
+            fitting.push_back(record);
+        } else {
+            ++unfit;
+            Console::error(QStringLiteral("%1 %2: %3").arg(kvtmlPath, entryName(entry), problem));
+        }
+    }
+    const QString skipped = inactive + unfit == 0
+                                ? QStringLiteral("skipped 0")
+                                : QStringLiteral("skipped %1: %2 inactive, %3 that %4 not fit")
+                                      .arg(QString::number(inactive + unfit), QString::number(inactive),
+                                           QString::number(unfit), QLatin1String(unfit == 1 ? "does" : "do"));
+    if (unfit > 0 && !skipUnfit) {
+        Console::error(QStringLiteral("%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)")
+                           .arg(kvtmlPath, QString::number(unfit),
+                                countOf(qint64(document.entries.size()), "entry", "entries")));
+        return Commands::Failed;
+    }
+    if (fitting.empty()) {
+        Console::error(QStringLiteral("%1: no words to add: %2; nothing was imported").arg(kvtmlPath, skipped));
+        return Commands::Failed;
+    }
+
+    const std::optional<qint64> first = appendAllOrNothing(listPath, fitting);
+    if (!first)
+        return Commands::Failed;
+    *summary = QStringLiteral("%1: added %2 as records %3 to %4; %5")
+                   .arg(listPath, countOf(qint64(fitting.size()), "word", "words"), QString::number(*first),
+                        QString::number(*first + qint64(fitting.size()) - 1), skipped);
+    return Commands::Succeeded;
+}
+
+} // namespace KvtmlImport
