@@ -1,7 +1,4 @@
-#include "FaultyFileSystem.h"
-#include "support/ListFixture.h"
-#include "support/ScriptedPlatform.h"
-#include "wordlist/Hangman1.h"
+#include "ListStateTest.h"
 
 #include <QtTest>
 
@@ -26,52 +23,23 @@ QStringList indexWords(WordIndex &index)
 }
 } // namespace
 
-class TestHangman1 : public QObject
+class TestHangman1 : public ListStateTest
 {
     Q_OBJECT
 private:
-    QTemporaryDir *dir = nullptr;
-    ScriptedPlatform *platform = nullptr;
-    ErrorReporter *errors = nullptr;
-    FaultyFileSystem *fs = nullptr;
-    Hangman1 *lists = nullptr;
     RecordingView *view = nullptr;
-    QString previousDir;
-
-    QString path(const QString &name) const { return dir->filePath(name); }
-    QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
-    QString backupPath() const { return path(Hangman1::DatabaseBackup); }
-
-    void openList(const QByteArray &bytes)
-    {
-        writeBytes(listPath(), bytes);
-        lists->DatabaseFile = listPath();
-        lists->LoadWordList();
-    }
 
 private slots:
     void init()
     {
-        dir = new QTemporaryDir;
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(dir->path()); // the backups lie in the working directory
-        platform = new ScriptedPlatform;
-        errors = new ErrorReporter(*platform);
-        fs = new FaultyFileSystem;
-        lists = new Hangman1(*fs, *errors, *platform);
+        setUpListState();
         view = new RecordingView;
         lists->setView(view);
     }
     void cleanup()
     {
-        QVERIFY(platform->verifyNothingUnexpected());
-        QDir::setCurrent(previousDir);
-        delete lists;
+        tearDownListState();
         delete view;
-        delete fs;
-        delete errors;
-        delete platform;
-        delete dir;
     }
 
     void loadsInOrderAndBuildsTheSortedIndex()

@@ -1,34 +1,14 @@
-#include "FaultyFileSystem.h"
-#include "support/ListFixture.h"
-#include "support/ScriptedPlatform.h"
-#include "wordlist/Hangman1.h"
+#include "ListStateTest.h"
 
 #include <QtTest>
 
 // Lists on a full disk and in shared folders: after any failure the file on disk and the program's
 // idea of it agree, and no list is copied where another user could read it.
-class TestStorageFaults : public QObject
+class TestStorageFaults : public ListStateTest
 {
     Q_OBJECT
 private:
-    QTemporaryDir *dir = nullptr;
-    ScriptedPlatform *platform = nullptr;
-    ErrorReporter *errors = nullptr;
-    FaultyFileSystem *fs = nullptr;
-    Hangman1 *lists = nullptr;
-    QString previousDir;
-
-    QString listPath() const { return dir->filePath(QStringLiteral("LIST.DAT")); }
-    QString backupPath() const { return dir->filePath(Hangman1::DatabaseBackup); }
     qint64 lengthOnDisk() const { return QFileInfo(listPath()).size(); }
-
-    WordListFile *openList(const QByteArray &bytes)
-    {
-        writeBytes(listPath(), bytes);
-        lists->DatabaseFile = listPath();
-        lists->LoadWordList();
-        return lists->currentList();
-    }
 
     static WordEntry entry(const QString &word)
     {
@@ -43,26 +23,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        dir = new QTemporaryDir;
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(dir->path());
-        platform = new ScriptedPlatform;
-        errors = new ErrorReporter(*platform);
-        fs = new FaultyFileSystem;
-        lists = new Hangman1(*fs, *errors, *platform);
-    }
-    void cleanup()
-    {
-        QVERIFY(platform->verifyNothingUnexpected());
-        QDir::setCurrent(previousDir);
-        delete lists;
-        delete fs;
-        delete errors;
-        delete platform;
-        delete dir;
-    }
+    void init() { setUpListState(); }
+    void cleanup() { tearDownListState(); }
 
     void aFullDiskFailsTheWriteAndLeavesTheCountTrue_data()
     {

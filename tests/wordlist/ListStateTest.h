@@ -1,0 +1,55 @@
+#pragma once
+
+#include "FaultyFileSystem.h"
+#include "support/ListFixture.h"
+#include "support/ScriptedPlatform.h"
+#include "wordlist/Hangman1.h"
+
+#include <QtTest>
+
+// The list state on a file system that fails where a test says, in a folder of its own that is also the
+// working folder (the saves' backups go there). Each test function gets a fresh one.
+class ListStateTest : public QObject
+{
+protected:
+    QTemporaryDir *dir = nullptr;
+    ScriptedPlatform *platform = nullptr;
+    ErrorReporter *errors = nullptr;
+    FaultyFileSystem *fs = nullptr;
+    Hangman1 *lists = nullptr;
+    QString previousDir;
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+    QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
+    QString backupPath() const { return path(Hangman1::DatabaseBackup); }
+
+    WordListFile *openList(const QByteArray &bytes)
+    {
+        writeBytes(listPath(), bytes);
+        lists->DatabaseFile = listPath();
+        lists->LoadWordList();
+        return lists->currentList();
+    }
+
+    void setUpListState()
+    {
+        dir = new QTemporaryDir;
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(dir->path());
+        platform = new ScriptedPlatform;
+        errors = new ErrorReporter(*platform);
+        fs = new FaultyFileSystem;
+        lists = new Hangman1(*fs, *errors, *platform);
+    }
+    // For cleanup(): fails the test when a dialog came that it did not expect.
+    void tearDownListState()
+    {
+        QVERIFY(platform->verifyNothingUnexpected());
+        QDir::setCurrent(previousDir);
+        delete lists;
+        delete fs;
+        delete errors;
+        delete platform;
+        delete dir;
+    }
+};
