@@ -1,8 +1,12 @@
 #pragma once
 
+#include "support/ListFixture.h"
+
+#include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #ifndef HANGMAN_SANITIZED
 #include <sys/resource.h>
@@ -46,3 +50,30 @@ inline ToolRun runTool(const QString &program, const QStringList &args, const QS
     result.err = process.readAllStandardError();
     return result;
 }
+
+// A test of the word list tool: a fresh folder for each test function (init() and cleanup() make and
+// remove it), the tool run there.
+class ToolTest : public QObject
+{
+protected:
+    QTemporaryDir *dir = nullptr;
+
+    void makeFolder() { dir = new QTemporaryDir; }
+    void removeFolder() { delete dir; }
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+    QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
+    QString textPath() const { return path(QStringLiteral("words.txt")); }
+
+    ToolRun run(const QStringList &args, const QString &workingDirectory = QString(), bool limitMemory = false) const
+    {
+        return runTool(QStringLiteral(HANGMAN_WORDS), args, workingDirectory.isEmpty() ? dir->path() : workingDirectory,
+                       limitMemory);
+    }
+    // The text written to words.txt and imported into list.
+    ToolRun importText(const QByteArray &text, const QString &list) const
+    {
+        writeBytes(textPath(), text);
+        return run({QStringLiteral("import"), textPath(), list});
+    }
+};

@@ -11,30 +11,12 @@ QByteArray withFlag(const QString &word, qint16 flag)
 }
 } // namespace
 
-class TestHangmanWords : public QObject
+class TestHangmanWords : public ToolTest
 {
     Q_OBJECT
-private:
-    QTemporaryDir *dir = nullptr;
-
-    QString path(const QString &name) const { return dir->filePath(name); }
-    QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
-    QString textPath() const { return path(QStringLiteral("words.txt")); }
-
-    ToolRun run(const QStringList &args, const QString &workingDirectory = QString()) const
-    {
-        return runTool(QStringLiteral(HANGMAN_WORDS), args, workingDirectory.isEmpty() ? dir->path() : workingDirectory);
-    }
-
-    ToolRun import(const QByteArray &text, const QString &list) const
-    {
-        writeBytes(textPath(), text);
-        return run({QStringLiteral("import"), textPath(), list});
-    }
-
 private slots:
-    void init() { dir = new QTemporaryDir; }
-    void cleanup() { delete dir; }
+    void init() { makeFolder(); }
+    void cleanup() { removeFolder(); }
 
     void badUsage_data()
     {
@@ -94,7 +76,7 @@ private slots:
         QVERIFY2(isOneLine(missingText.err) && missingText.err.contains("none.txt"), missingText.err);
         QVERIFY(!QFile::exists(listPath()));
 
-        const ToolRun listInMissingFolder = import("cat\tA pet\n", path(QStringLiteral("no/such/LIST.DAT")));
+        const ToolRun listInMissingFolder = importText("cat\tA pet\n", path(QStringLiteral("no/such/LIST.DAT")));
         QCOMPARE(listInMissingFolder.exitCode, 1);
         QVERIFY2(isOneLine(listInMissingFolder.err) && listInMissingFolder.err.contains("cannot open"),
                  listInMissingFolder.err);
@@ -123,7 +105,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, stored);
-        const ToolRun r = import(text, listPath());
+        const ToolRun r = importText(text, listPath());
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.err.isEmpty(), r.err);
         QCOMPARE(readBytes(listPath()), stored);
@@ -145,7 +127,7 @@ private slots:
         QFETCH(int, appendedAt);
         const QByteArray before = record("first") + QByteArray(fragment, 'x');
         writeBytes(listPath(), before);
-        const ToolRun r = import("second\tNext\n", listPath());
+        const ToolRun r = importText("second\tNext\n", listPath());
         QCOMPARE(r.exitCode, 0);
         const QByteArray after = readBytes(listPath());
         QCOMPARE(after.size(), appendedAt + WordEntry::RecordSize);
@@ -158,7 +140,7 @@ private slots:
     void accentedTextRoundTrips()
     {
         const QByteArray text = "caf\xC3\xA9\tcr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e \xE2\x80\x94 \xE2\x80\x9Csweet\xE2\x80\x9D \xE2\x82\xAC" "5\n";
-        QCOMPARE(import(text, listPath()).exitCode, 0);
+        QCOMPARE(importText(text, listPath()).exitCode, 0);
         const QByteArray bytes = readBytes(listPath());
         QCOMPARE(bytes.left(11), QByteArray("caf\xE9       "));
         QCOMPARE(bytes.mid(11, 120), QByteArray("cr\xE8me br\xFBl\xE9" "e \x97 \x93sweet\x94 \x80" "5").leftJustified(120, ' '));
@@ -189,7 +171,7 @@ private slots:
         const QByteArray list = record("keep", "Kept");
         writeBytes(listPath(), list);
         for (const QString &target : {listPath(), path(QStringLiteral("NEW.DAT"))}) {
-            const ToolRun r = import(text, target);
+            const ToolRun r = importText(text, target);
             QCOMPARE(r.exitCode, 1);
             QVERIFY(r.out.isEmpty());
             QVERIFY2(isOneLine(r.err), r.err);
@@ -204,13 +186,13 @@ private slots:
     {
         const QByteArray full = record("w").repeated(32766);
         writeBytes(listPath(), full);
-        const ToolRun tooMany = import("one\tFirst\ntwo\tSecond\n", listPath());
+        const ToolRun tooMany = importText("one\tFirst\ntwo\tSecond\n", listPath());
         QCOMPARE(tooMany.exitCode, 1);
         QVERIFY2(isOneLine(tooMany.err) && tooMany.err.contains("32768") && tooMany.err.contains("at most 32767"),
                  tooMany.err);
         QCOMPARE(readBytes(listPath()).size(), full.size());
 
-        const ToolRun last = import("one\tFirst\n", listPath());
+        const ToolRun last = importText("one\tFirst\n", listPath());
         QCOMPARE(last.exitCode, 0);
         QCOMPARE(readBytes(listPath()), full + record("one", "First"));
     }

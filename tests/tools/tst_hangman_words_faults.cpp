@@ -6,30 +6,12 @@
 
 // The word list tool handed what a hostile user would: broken texts, files that are no lists, a
 // gigabyte, names that are not UTF-8, and percent signs where messages put outside text.
-class TestHangmanWordsFaults : public QObject
+class TestHangmanWordsFaults : public ToolTest
 {
     Q_OBJECT
-private:
-    QTemporaryDir *dir = nullptr;
-
-    QString path(const QString &name) const { return dir->filePath(name); }
-    QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
-    QString textPath() const { return path(QStringLiteral("words.txt")); }
-
-    ToolRun run(const QStringList &args, bool limitMemory = false) const
-    {
-        return runTool(QStringLiteral(HANGMAN_WORDS), args, dir->path(), limitMemory);
-    }
-
-    ToolRun import(const QByteArray &text, const QString &list) const
-    {
-        writeBytes(textPath(), text);
-        return run({QStringLiteral("import"), textPath(), list});
-    }
-
 private slots:
-    void init() { dir = new QTemporaryDir; }
-    void cleanup() { delete dir; }
+    void init() { makeFolder(); }
+    void cleanup() { removeFolder(); }
 
     void importRefusesASequenceCutOffAtTheLineEnd_data()
     {
@@ -48,7 +30,7 @@ private slots:
         QFETCH(QByteArray, lineEnd);
         const QByteArray list = record("keep", "Kept");
         writeBytes(listPath(), list);
-        const ToolRun r = import("good\tFine\nbad\tcut " + cutOff + lineEnd, listPath());
+        const ToolRun r = importText("good\tFine\nbad\tcut " + cutOff + lineEnd, listPath());
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(isOneLine(r.err) && r.err.contains("line 2: not valid UTF-8; nothing was imported"), r.err);
         QCOMPARE(readBytes(listPath()), list);
@@ -64,7 +46,7 @@ private slots:
     void importTakesEveryLineEnd()
     {
         QFETCH(QByteArray, text);
-        const ToolRun r = import(text, listPath());
+        const ToolRun r = importText(text, listPath());
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(readBytes(listPath()), record("cat", "A pet") + record("dog", "Another"));
     }
@@ -85,7 +67,7 @@ private slots:
             QVERIFY2(exported.err.contains(warning), exported.err);
 
         // Every line written reads back; those without a warning as they were.
-        const ToolRun again = import(exported.out, path(QStringLiteral("AGAIN.DAT")));
+        const ToolRun again = importText(exported.out, path(QStringLiteral("AGAIN.DAT")));
         QCOMPARE(again.exitCode, 0);
         const ToolRun reexported = run({QStringLiteral("export"), path(QStringLiteral("AGAIN.DAT"))});
         QCOMPARE(reexported.out, exported.out);
@@ -158,7 +140,7 @@ private slots:
         QStringList args{command, big};
         if (!secondFile.isEmpty())
             args << path(secondFile);
-        const ToolRun r = run(args, true);
+        const ToolRun r = run(args, QString(), true);
         QCOMPARE(r.exitCode, 1);
         QVERIFY2((r.out + r.err).contains(message), r.out + r.err);
         QCOMPARE(QFileInfo(big).size(), qint64(1) << 30);

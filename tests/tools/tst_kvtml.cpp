@@ -39,27 +39,21 @@ const QByteArray GoodEntry = entry("1", "cat", "A small pet");
 
 } // namespace
 
-class TestKvtml : public QObject
+class TestKvtml : public ToolTest
 {
     Q_OBJECT
 private:
-    QTemporaryDir *dir = nullptr;
-
-    QString path(const QString &name) const { return dir->filePath(name); }
-    QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
     QString kvtmlPath() const { return path(QStringLiteral("pets.kvtml")); }
 
-    ToolRun run(const QStringList &args) const { return runTool(QStringLiteral(HANGMAN_WORDS), args, dir->path()); }
-
-    ToolRun import(const QByteArray &document, const QStringList &options = {}) const
+    ToolRun importKvtml(const QByteArray &document, const QStringList &options = {}) const
     {
         writeBytes(kvtmlPath(), document);
         return run(QStringList{QStringLiteral("import-kvtml"), kvtmlPath(), listPath()} + options);
     }
 
 private slots:
-    void init() { dir = new QTemporaryDir; }
-    void cleanup() { delete dir; }
+    void init() { makeFolder(); }
+    void cleanup() { removeFolder(); }
 
     void entries_data()
     {
@@ -107,7 +101,7 @@ private slots:
         const QByteArray document = kvtml(GoodEntry + entryXml);
         const bool inactive = stored.isEmpty() && problem.isEmpty();
 
-        const ToolRun plain = import(document);
+        const ToolRun plain = importKvtml(document);
         if (problem.isEmpty()) {
             QCOMPARE(plain.exitCode, 0);
             QVERIFY2(plain.err.isEmpty(), plain.err);
@@ -126,7 +120,7 @@ private slots:
                  lines.at(1));
         QVERIFY(!QFile::exists(listPath()));
 
-        const ToolRun skipping = import(document, {QStringLiteral("--skip-unfit")});
+        const ToolRun skipping = importKvtml(document, {QStringLiteral("--skip-unfit")});
         QCOMPARE(skipping.exitCode, 0);
         QCOMPARE(skipping.err, lines.at(0) + '\n');
         QVERIFY2(skipping.out.endsWith("added 1 word as records 1 to 1; skipped 1: 0 inactive, 1 that does not fit\n"),
@@ -144,7 +138,7 @@ private slots:
         const QByteArray before = record("keep", "Kept");
         writeBytes(listPath(), before);
 
-        const ToolRun refused = import(document);
+        const ToolRun refused = importKvtml(document);
         QCOMPARE(refused.exitCode, 1);
         const QList<QByteArray> lines = refused.err.trimmed().split('\n');
         QCOMPARE(lines.size(), 3);
@@ -153,7 +147,7 @@ private slots:
         QVERIFY2(lines.at(2).contains("2 of 5 entries do not fit; nothing was imported"), lines.at(2));
         QCOMPARE(readBytes(listPath()), before);
 
-        const ToolRun skipping = import(document, {QStringLiteral("--skip-unfit")});
+        const ToolRun skipping = importKvtml(document, {QStringLiteral("--skip-unfit")});
         QCOMPARE(skipping.exitCode, 0);
         QCOMPARE(skipping.err.count('\n'), 2);
         QCOMPARE(skipping.out, listPath().toUtf8() + ": added 2 words as records 2 to 3; skipped 3: 1 inactive, 2 that do not fit\n");
@@ -178,7 +172,7 @@ private slots:
             "  <entry id=\"0\"><translation id=\"0\"><text>cat</text><comment>Purrs</comment></translation>"
             "<translation id=\"1\"><text>chat</text><comment>Miaule</comment></translation></entry>\n"
             "  <entry id=\"1\"><translation id=\"1\"><text>chien</text></translation></entry>\n";
-        const ToolRun r = import(kvtml(entries, identifiers), options + QStringList{"--skip-unfit"});
+        const ToolRun r = importKvtml(kvtml(entries, identifiers), options + QStringList{"--skip-unfit"});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(readBytes(listPath()), stored);
         QCOMPARE(r.err.isEmpty(), options.isEmpty()); // entry 1 has no English
@@ -368,7 +362,7 @@ private slots:
             entries += entry(QByteArray::number(n), "w" + QByteArray::number(n), comment);
         const QByteArray document = kvtml(entries);
         QVERIFY(document.size() > 7'000'000);
-        const ToolRun r = import(document);
+        const ToolRun r = importKvtml(document);
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.err.isEmpty(), r.err);
         QCOMPARE(QFileInfo(listPath()).size(), MaxRecordCount * WordEntry::RecordSize);
