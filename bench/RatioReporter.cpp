@@ -22,6 +22,19 @@ double RatioReporter::seconds(const std::string &name) const
     return it == m_seconds.end() ? 0.0 : it->second;
 }
 
+namespace {
+// One line of the summary; goal 0 is a figure shown for comparison only.
+void printRatio(const char *label, double measured, double floor, double goal)
+{
+    if (measured <= 0 || floor <= 0)
+        return;
+    std::printf("  %-70s %6.2f", label, measured / floor);
+    if (goal > 0)
+        std::printf("  [<= %g]", goal);
+    std::printf("\n");
+}
+} // namespace
+
 void RatioReporter::printRatios() const
 {
     const double load = seconds("IndexBuild_LoadWordList");
@@ -29,40 +42,28 @@ void RatioReporter::printRatios() const
     const double save = seconds("Compaction_SaveDatabase");
     const double copySync = seconds("Compaction_Floor/CopyAndSync");
     const double copy = seconds("Compaction_Floor/CopyWithoutSync");
-    const double find = seconds("Lookup_FindWordInList");
-    const double findFloor = seconds("Lookup_Floor");
     const double editor = seconds("EditorOpen_EditWordList");
-    const double editorFloor = seconds("EditorOpen_Floor/SameWindow");
-    const double listAlone = seconds("EditorOpen_Floor/ListAlone");
-    const double kvtml = seconds("KvtmlImport_ImportFile");
-    const double kvtmlFloor = seconds("KvtmlImport_Floor");
 
     std::printf("\nRatios (goal in brackets):\n");
-    if (load > 0 && indexFloor > 0)
-        std::printf("  index build        LoadWordList / (read + decode + sort)              %6.2f  [<= 3]\n",
-                    load / indexFloor);
+    printRatio("index build        LoadWordList / (read + decode + sort)", load, indexFloor, 3);
     if (save > 0 && load > 0 && copySync > 0) {
         // SaveDatabase ends by reloading the list; what is left is the compaction.
         const double compaction = save - load;
-        std::printf("  compaction         (SaveDatabase - LoadWordList) / (copy + sync)      %6.2f  [<= 3]\n",
-                    compaction / copySync);
-        if (copy > 0 && copySync > copy)
-            std::printf("  compaction - sync  over the copy without sync (sync %.2f ms)         %6.2f  [<= 3]\n",
-                        (copySync - copy) * 1e3, (compaction - (copySync - copy)) / copy);
-        if (indexFloor > 0)
-            std::printf("  whole save         SaveDatabase / (copy + sync + index floor)         %6.2f\n",
-                        save / (copySync + indexFloor));
+        printRatio("compaction         (SaveDatabase - LoadWordList) / (copy + sync)", compaction, copySync, 3);
+        if (copy > 0 && copySync > copy) {
+            char label[96];
+            std::snprintf(label, sizeof label, "compaction - sync  over the copy without sync (sync %.2f ms)",
+                          (copySync - copy) * 1e3);
+            printRatio(label, compaction - (copySync - copy), copy, 3);
+        }
+        printRatio("whole save         SaveDatabase / (copy + sync + index floor)", save, copySync + indexFloor, 0);
     }
-    if (find > 0 && findFloor > 0)
-        std::printf("  lookup             FindWordInList / lower_bound                       %6.2f  [<= 2]\n",
-                    find / findFloor);
-    if (editor > 0 && listAlone > 0)
-        std::printf("  editor open        Edit Word List to first paint / plain QListView    %6.2f  [<= 2]\n",
-                    editor / listAlone);
-    if (editor > 0 && editorFloor > 0)
-        std::printf("  editor open        ... / that QListView in the editor's own form      %6.2f\n",
-                    editor / editorFloor);
-    if (kvtml > 0 && kvtmlFloor > 0)
-        std::printf("  kvtml import       import-kvtml / QXmlStreamReader pass               %6.2f  [<= 2]\n",
-                    kvtml / kvtmlFloor);
+    printRatio("lookup             FindWordInList / lower_bound", seconds("Lookup_FindWordInList"),
+               seconds("Lookup_Floor"), 2);
+    printRatio("editor open        Edit Word List to first paint / plain QListView", editor,
+               seconds("EditorOpen_Floor/ListAlone"), 2);
+    printRatio("editor open        ... / that QListView in the editor's own form", editor,
+               seconds("EditorOpen_Floor/SameWindow"), 0);
+    printRatio("kvtml import       import-kvtml / QXmlStreamReader pass", seconds("KvtmlImport_ImportFile"),
+               seconds("KvtmlImport_Floor"), 2);
 }
