@@ -31,8 +31,6 @@ public:
     void Form_Activate();
     void Timer1_Timer();
 
-    bool finished() const { return m_finished; }
-
     qint16 TitleState = 0; // 0: the reveal is to come; 2: holding the product banner
     qint16 HoldTicks = 0;
 
