@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class Hangman1;
+class ListState;
 
 // A full list (32,767 records, every tenth deleted) of made-up but word-like words and sentence
 // definitions, written once into a temporary folder and shared by every benchmark.

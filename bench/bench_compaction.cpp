@@ -1,5 +1,5 @@
 #include "GeneratedList.h"
-#include "ListState.h"
+#include "HeadlessLists.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@ void Compaction_SaveDatabase(benchmark::State &state)
 {
     const GeneratedList &list = GeneratedList::instance();
     QDir::setCurrent(list.folder()); // where the backup goes
-    ListState program(list.path());
+    HeadlessLists program(list.path());
     for (auto _ : state) {
         state.PauseTiming();
         list.restore();

@@ -1,5 +1,5 @@
 #include "GeneratedList.h"
-#include "ListState.h"
+#include "HeadlessLists.h"
 
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
@@ -14,7 +14,7 @@ namespace {
 void IndexBuild_LoadWordList(benchmark::State &state)
 {
     const GeneratedList &list = GeneratedList::instance();
-    ListState program(list.path());
+    HeadlessLists program(list.path());
     for (auto _ : state) {
         program.lists.LoadWordList();
         benchmark::DoNotOptimize(program.lists.index().count());

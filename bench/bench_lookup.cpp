@@ -1,5 +1,5 @@
 #include "GeneratedList.h"
-#include "ListState.h"
+#include "HeadlessLists.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -9,7 +9,7 @@ namespace {
 void Lookup_FindWordInList(benchmark::State &state)
 {
     const GeneratedList &list = GeneratedList::instance();
-    ListState program(list.path());
+    HeadlessLists program(list.path());
     program.lists.LoadWordList();
     const WordIndex &index = program.lists.index();
     int found = 0;
@@ -25,7 +25,7 @@ void Lookup_FindWordInList(benchmark::State &state)
 void Lookup_Floor(benchmark::State &state)
 {
     const GeneratedList &list = GeneratedList::instance();
-    ListState program(list.path());
+    HeadlessLists program(list.path());
     program.lists.LoadWordList();
     const auto &items = program.lists.index().items();
     int found = 0;

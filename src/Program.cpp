@@ -1,10 +1,10 @@
 #include "Program.h"
 
-#include "editors/CreateNewListWindow.h"
-#include "editors/CustomWordListEditorWindow.h"
-#include "editors/DatabaseEditorWindow.h"
-#include "editors/WelcomeWindow.h"
-#include "game/HangmanWindow.h"
+#include "editors/ui/CreateNewListWindow.h"
+#include "editors/ui/WordTransferWindow.h"
+#include "editors/ui/DatabaseEditorWindow.h"
+#include "editors/ui/WelcomeWindow.h"
+#include "game/ui/HangmanWindow.h"
 #include "platform/Platform.h"
 #include "wordlist/StartingList.h"
 
@@ -19,7 +19,7 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
       m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings)),
       m_welcome(std::make_unique<WelcomeWindow>(m_lists, platform, programFolder, m_main.get())),
       m_createNewList(std::make_unique<CreateNewListWindow>(m_lists, platform, m_errors, m_main.get())),
-      m_wordTransfer(std::make_unique<CustomWordListEditorWindow>(m_lists, platform, m_errors, m_main.get())),
+      m_wordTransfer(std::make_unique<WordTransferWindow>(m_lists, platform, m_errors, m_main.get())),
       m_editor(std::make_unique<DatabaseEditorWindow>(m_lists, platform, m_errors, m_main.get()))
 {
     m_lists.setView(this);

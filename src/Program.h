@@ -2,14 +2,14 @@
 
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 #include "wordlist/Pacing.h"
 #include "wordlist/WordListView.h"
 
 #include <memory>
 
 class CreateNewListWindow;
-class CustomWordListEditorWindow;
+class WordTransferWindow;
 class DatabaseEditorWindow;
 class HangmanWindow;
 class SettingsStore;
@@ -30,11 +30,11 @@ public:
     // shown) when it cannot be opened, and the remembered list stays.
     bool openNamedList(const QString &path);
 
-    Hangman1 &lists() { return m_lists; }
+    ListState &lists() { return m_lists; }
     HangmanWindow &mainWindow() { return *m_main; }
     WelcomeWindow &welcome() { return *m_welcome; }
     CreateNewListWindow &createNewList() { return *m_createNewList; }
-    CustomWordListEditorWindow &wordTransfer() { return *m_wordTransfer; }
+    WordTransferWindow &wordTransfer() { return *m_wordTransfer; }
     DatabaseEditorWindow &databaseEditor() { return *m_editor; }
 
     // WordListView
@@ -49,12 +49,12 @@ private:
     FileSystem m_ownFileSystem;
     FileSystem &m_fileSystem;
     ErrorReporter m_errors;
-    Hangman1 m_lists;
+    ListState m_lists;
     Pacing m_pacing;
     std::unique_ptr<HangmanWindow> m_main;
     std::unique_ptr<WelcomeWindow> m_welcome;
     std::unique_ptr<CreateNewListWindow> m_createNewList;
-    std::unique_ptr<CustomWordListEditorWindow> m_wordTransfer;
+    std::unique_ptr<WordTransferWindow> m_wordTransfer;
     // The word list editor's window shows the index of the current list from the first load on.
     std::unique_ptr<DatabaseEditorWindow> m_editor;
 };

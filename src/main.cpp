@@ -1,8 +1,8 @@
 #include "Program.h"
 #include "platform/qt/ProgramFolder.h"
 #include "platform/qt/QtPlatform.h"
-#include "presentation/FormDefinition.h"
-#include "presentation/TitlePage.h"
+#include "presentation/forms/FormDefinition.h"
+#include "presentation/ui/TitlePage.h"
 #include "wordlist/SettingsStore.h"
 
 #include <QApplication>

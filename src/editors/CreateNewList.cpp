@@ -2,13 +2,13 @@
 
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 
 namespace {
 const QString OKCommandLabel = QStringLiteral("CreateNewList - OKCommand_Click");
 }
 
-CreateNewList::CreateNewList(Hangman1 &lists, Platform &platform, ErrorReporter &errors, CreateNewListView &view)
+CreateNewList::CreateNewList(ListState &lists, Platform &platform, ErrorReporter &errors, CreateNewListView &view)
     : m_lists(lists), m_platform(platform), m_errors(errors), m_view(view)
 {
 }

@@ -5,7 +5,7 @@
 #include <QString>
 
 class ErrorReporter;
-class Hangman1;
+class ListState;
 struct Platform;
 
 // What starting a new list does to the windows; the windows implement it.
@@ -27,7 +27,7 @@ class CreateNewList
 public:
     enum class Way { EnteringWords, TransferringWords };
 
-    CreateNewList(Hangman1 &lists, Platform &platform, ErrorReporter &errors, CreateNewListView &view);
+    CreateNewList(ListState &lists, Platform &platform, ErrorReporter &errors, CreateNewListView &view);
 
     void OKCommand_Click(Way way);
 
@@ -41,7 +41,7 @@ private:
     void createByEnteringWords();
     void createByTransferringWords();
 
-    Hangman1 &m_lists;
+    ListState &m_lists;
     Platform &m_platform;
     ErrorReporter &m_errors;
     CreateNewListView &m_view;

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 #include "wordlist/WordOrder.h"
 
 namespace {
@@ -13,7 +13,7 @@ const QString OKLabel = QStringLiteral("DatabaseEditor - OKButton_Click");
 constexpr int HelpContext = 4;
 } // namespace
 
-DatabaseEditor::DatabaseEditor(Hangman1 &lists, Platform &platform, ErrorReporter &errors, DatabaseEditorView &view)
+DatabaseEditor::DatabaseEditor(ListState &lists, Platform &platform, ErrorReporter &errors, DatabaseEditorView &view)
     : m_lists(lists), m_platform(platform), m_errors(errors), m_view(view)
 {
     // A reload renumbers the records and replaces the items: an edit begun before it has lost its entry.

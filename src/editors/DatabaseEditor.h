@@ -6,7 +6,7 @@
 #include <QString>
 
 class ErrorReporter;
-class Hangman1;
+class ListState;
 class WordIndex;
 struct Platform;
 struct WordEntry;
@@ -16,7 +16,7 @@ struct WordEntry;
 class DatabaseEditor
 {
 public:
-    DatabaseEditor(Hangman1 &lists, Platform &platform, ErrorReporter &errors, DatabaseEditorView &view);
+    DatabaseEditor(ListState &lists, Platform &platform, ErrorReporter &errors, DatabaseEditorView &view);
     ~DatabaseEditor();
     DatabaseEditor(const DatabaseEditor &) = delete;
     DatabaseEditor &operator=(const DatabaseEditor &) = delete;
@@ -63,7 +63,7 @@ private:
     int searchedOrSelectedRow();
     int rowOfRecord(qint16 recordNumber) const;
 
-    Hangman1 &m_lists;
+    ListState &m_lists;
     Platform &m_platform;
     ErrorReporter &m_errors;
     DatabaseEditorView &m_view;

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 #include "wordlist/WordOrder.h"
 
 const QString WordTransfer::NoDestinationText = QStringLiteral("You must select a destination word list.");
@@ -33,7 +33,7 @@ struct WordTransfer::Role
     bool isSource;
 };
 
-WordTransfer::WordTransfer(Hangman1 &lists, Platform &platform, ErrorReporter &errors, WordTransferView &view)
+WordTransfer::WordTransfer(ListState &lists, Platform &platform, ErrorReporter &errors, WordTransferView &view)
     : m_lists(lists), m_platform(platform), m_errors(errors), m_view(view)
 {
 }
@@ -83,7 +83,7 @@ void WordTransfer::loadList(const Role &role)
         m_errors.ReportError(role.loadLabel, failure);
     role.index.clear();
     if (WordListFile *file = m_lists.files().file(role.handle)) {
-        if (!Hangman1::fillIndex(*file, role.index, &failure))
+        if (!ListState::fillIndex(*file, role.index, &failure))
             m_errors.ReportError(role.loadLabel, failure);
     }
     (m_view.*role.showName)(role.path);

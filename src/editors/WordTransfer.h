@@ -7,7 +7,7 @@
 #include <QString>
 
 class ErrorReporter;
-class Hangman1;
+class ListState;
 struct Failure;
 struct Platform;
 
@@ -17,7 +17,7 @@ struct Platform;
 class WordTransfer
 {
 public:
-    WordTransfer(Hangman1 &lists, Platform &platform, ErrorReporter &errors, WordTransferView &view);
+    WordTransfer(ListState &lists, Platform &platform, ErrorReporter &errors, WordTransferView &view);
 
     WordIndex &source() { return m_source; }           // DatabaseListBox
     WordIndex &destination() { return m_destination; } // CustomWordListBox
@@ -59,7 +59,7 @@ private:
     bool appendEntry(const Role &role, const WordEntry &entry, Failure *failure);
     void endListCommand();
 
-    Hangman1 &m_lists;
+    ListState &m_lists;
     Platform &m_platform;
     ErrorReporter &m_errors;
     WordTransferView &m_view;

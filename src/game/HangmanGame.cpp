@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 #include "wordlist/Nearest.h"
 #include "wordlist/Pacing.h"
 #include "wordlist/Windows1252.h"
@@ -29,7 +29,7 @@ QChar listUpper(QChar c)
 }
 } // namespace
 
-HangmanGame::HangmanGame(Hangman1 &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
+HangmanGame::HangmanGame(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
                          GameView &view)
     : m_lists(lists), m_platform(platform), m_errors(errors), m_pacing(pacing), m_view(view)
 {
@@ -59,7 +59,7 @@ void HangmanGame::StartNewGame()
     const quint64 serial = ++m_gameSerial;
     m_inProgress = false;
     hideGallows();
-    if (Guesses < 10)
+    if (hintThreshold < 10)
         setHintVisible(false);
     LettersFound = 0;
     for (int i = 0; i < LetterCount; ++i)
@@ -161,7 +161,7 @@ void HangmanGame::guessLetter(int index)
     if (index < 0 || index >= LetterCount || !m_inProgress || !m_letterEnabled[size_t(index)])
         return;
     const quint64 serial = m_gameSerial;
-    const qint16 threshold = m_hintsEnabled ? Guesses : qint16(0);
+    const qint16 threshold = m_hintsEnabled ? hintThreshold : qint16(0);
     setLetterEnabled(index, false);
 
     const QChar letter(QLatin1Char(char('A' + index)));
@@ -249,13 +249,13 @@ void HangmanGame::setHintVisible(bool visible)
 
 void HangmanGame::applyThreshold(qint16 threshold)
 {
-    Guesses = threshold;
-    if (Guesses >= 10) {
-        Guesses = 10;
+    hintThreshold = threshold;
+    if (hintThreshold >= 10) {
+        hintThreshold = 10;
         setHintVisible(true);
     }
-    if (Guesses <= 0) {
-        Guesses = 0;
+    if (hintThreshold <= 0) {
+        hintThreshold = 0;
         setHintVisible(false);
     }
 }
@@ -268,18 +268,18 @@ void HangmanGame::setHintsEnabled(bool enabled)
 void HangmanGame::toggleHintsEnabled()
 {
     m_hintsEnabled = !m_hintsEnabled;
-    if (m_hintsEnabled && Guesses >= 10) {
-        Guesses = 10;
+    if (m_hintsEnabled && hintThreshold >= 10) {
+        hintThreshold = 10;
         setHintVisible(true);
-    } else if (!m_hintsEnabled && Guesses <= 0) {
-        Guesses = 0;
+    } else if (!m_hintsEnabled && hintThreshold <= 0) {
+        hintThreshold = 0;
         setHintVisible(false);
     }
 }
 
 void HangmanGame::askHintThreshold()
 {
-    enterThreshold(m_platform.input.askText(ThresholdPrompt, ProgramTitle, QString::number(Guesses)));
+    enterThreshold(m_platform.input.askText(ThresholdPrompt, ProgramTitle, QString::number(hintThreshold)));
 }
 
 bool HangmanGame::enterThreshold(const QString &answer)

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-class Hangman1;
+class ListState;
 class ErrorReporter;
 class Pacing;
 struct Platform;
@@ -21,14 +21,14 @@ public:
     static constexpr int HistorySize = 51;
     static constexpr int ResultDelayMs = 2000;
 
-    HangmanGame(Hangman1 &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing, GameView &view);
+    HangmanGame(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing, GameView &view);
 
     // Game state, under the names the rest of the program uses.
     qint16 WordLength = 0;
     qint16 LettersFound = 0;
     qint16 WrongGuesses = 0;
     qint16 UsedWordCount = 0;
-    qint16 Guesses = 1;
+    qint16 hintThreshold = 1;
     std::array<QChar, 12> WordLetters{};
     QString CurrentWord;
     QString CurrentDefinition;
@@ -77,7 +77,7 @@ private:
     void setLetterEnabled(int index, bool enabled);
     void setHintVisible(bool visible);
 
-    Hangman1 &m_lists;
+    ListState &m_lists;
     Platform &m_platform;
     ErrorReporter &m_errors;
     Pacing &m_pacing;

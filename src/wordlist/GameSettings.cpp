@@ -48,7 +48,7 @@ GameSettings GameSettings::read(SettingsStore &store)
     GameSettings settings;
     settings.Words = readText(store, SettingKeys::Words);
     settings.ShowHints = readBoolean(store, SettingKeys::ShowHints);
-    settings.Guesses = readInt16(store, SettingKeys::Guesses);
+    settings.hintThreshold = readInt16(store, SettingKeys::Guesses);
     settings.Keyboard = readBoolean(store, SettingKeys::Keyboard);
     return settings;
 }
@@ -57,6 +57,6 @@ void GameSettings::write(SettingsStore &store) const
 {
     writeText(store, SettingKeys::Words, Words);
     writeText(store, SettingKeys::ShowHints, booleanText(ShowHints));
-    writeText(store, SettingKeys::Guesses, QString::number(Guesses));
+    writeText(store, SettingKeys::Guesses, QString::number(hintThreshold));
     writeText(store, SettingKeys::Keyboard, booleanText(Keyboard));
 }

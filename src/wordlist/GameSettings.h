@@ -10,7 +10,7 @@ struct GameSettings
 {
     QString Words;         // the current list's path; empty = none
     bool ShowHints = true;
-    qint16 Guesses = 1;    // as stored; the game clamps it when it takes effect
+    qint16 hintThreshold = 1;    // as stored; the game clamps it when it takes effect
     bool Keyboard = true;
 
     // Read in the fixed order Words, ShowHints, Guesses, Keyboard; a value of the wrong form gives its default.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/WindowFixture.h"
-#include "presentation/MultiLineTextBox.h"
-#include "presentation/SimpleComboBox.h"
-#include "presentation/SortedListBox.h"
+#include "presentation/widgets/MultiLineTextBox.h"
+#include "presentation/widgets/SimpleComboBox.h"
+#include "presentation/widgets/SortedListBox.h"
 
 #include <QDir>
 #include <QKeyEvent>

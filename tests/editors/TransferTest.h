@@ -4,7 +4,7 @@
 #include "RecordingTransferView.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 
 #include <QtTest>
 
@@ -42,7 +42,7 @@ protected:
     ScriptedPlatform *platform = nullptr;
     ErrorReporter *errors = nullptr;
     FailingRecordsFileSystem *fs = nullptr;
-    Hangman1 *lists = nullptr;
+    ListState *lists = nullptr;
     BoardView *board = nullptr;
     RecordingTransferView *view = nullptr;
     WordTransfer *transfer = nullptr;
@@ -78,7 +78,7 @@ protected:
         platform = new ScriptedPlatform;
         errors = new ErrorReporter(*platform);
         fs = new FailingRecordsFileSystem;
-        lists = new Hangman1(*fs, *errors, *platform);
+        lists = new ListState(*fs, *errors, *platform);
         board = new BoardView;
         lists->setView(board);
         view = new RecordingTransferView;

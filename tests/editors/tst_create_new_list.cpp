@@ -2,7 +2,7 @@
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/ErrorReporter.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 
 #include <QtTest>
 
@@ -36,7 +36,7 @@ private:
     ScriptedPlatform platform;
     FileSystem fileSystem;
     ErrorReporter errors{platform};
-    std::unique_ptr<Hangman1> lists;
+    std::unique_ptr<ListState> lists;
     RecordingView view;
     std::unique_ptr<CreateNewList> create;
 
@@ -59,7 +59,7 @@ private slots:
         writeBytes(path(QStringLiteral("CURRENT.DAT")), records({"apple", "pear", "plum"}));
         writeBytes(path(QStringLiteral("OLD.DAT")), records({"kiwi", "lime"}));
         platform.clearMessages();
-        lists = std::make_unique<Hangman1>(fileSystem, errors, platform);
+        lists = std::make_unique<ListState>(fileSystem, errors, platform);
         lists->DatabaseFile = path(QStringLiteral("CURRENT.DAT"));
         lists->LoadWordList();
         lists->setView(&view);

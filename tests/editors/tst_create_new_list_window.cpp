@@ -1,6 +1,6 @@
 #include "EditorWindowFixture.h"
-#include "editors/CreateNewListWindow.h"
-#include "editors/CustomWordListEditorWindow.h"
+#include "editors/ui/CreateNewListWindow.h"
+#include "editors/ui/WordTransferWindow.h"
 
 #include <QtTest>
 
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(f.startWithList(Fruit));
         const QString fresh = f.path(QStringLiteral("FRESH.DAT"));
         CreateNewListWindow &create = f.program->createNewList();
-        CustomWordListEditorWindow &transfer = f.program->wordTransfer();
+        WordTransferWindow &transfer = f.program->wordTransfer();
         f.action("CreateNewMenu")->trigger();
         QVERIFY(QTest::qWaitFor([&] { return create.isActiveWindow(); }, 5000));
         QVERIFY(!create.isModal());

@@ -2,7 +2,7 @@
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/ErrorReporter.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 #include "wordlist/FaultyFileSystem.h"
 
 #include <QItemSelectionModel>
@@ -18,7 +18,7 @@ struct EditorFixture : DatabaseEditorView, WordListView
     ScriptedPlatform scripted;
     FaultyFileSystem fileSystem;
     ErrorReporter errors{scripted};
-    Hangman1 lists{fileSystem, errors, scripted};
+    ListState lists{fileSystem, errors, scripted};
     QItemSelectionModel selection{&lists.index()};
     DatabaseEditor editor{lists, scripted.platform(), errors, *this};
 
@@ -301,7 +301,7 @@ private slots:
         f.editor.ExitMenu_Click();
         QVERIFY(f.hidden);
         QCOMPARE(f.scripted.messageTexts().size(), 3); // leaving has nothing to save
-        QVERIFY(!QFile::exists(Hangman1::DatabaseBackup));
+        QVERIFY(!QFile::exists(ListState::DatabaseBackup));
         QCOMPARE(f.onDisk(), records(Animals));
     }
 

@@ -1,11 +1,11 @@
 #include "FailingRecordsFileSystem.h"
-#include "editors/AddToDatabaseWindow.h"
-#include "editors/CustomWordListEditorWindow.h"
-#include "game/ActivationWatcher.h"
+#include "editors/ui/WordNotFoundDialog.h"
+#include "editors/ui/WordTransferWindow.h"
+#include "presentation/widgets/ActivationWatcher.h"
 #include "game/WindowFixture.h"
 #include "platform/qt/ServiceWindow.h"
-#include "presentation/SimpleComboBox.h"
-#include "presentation/SortedListBox.h"
+#include "presentation/widgets/SimpleComboBox.h"
+#include "presentation/widgets/SortedListBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -32,7 +32,7 @@ void clickRow(QListView *list, int row)
 // The controls of a transfer window, found by their names.
 struct TransferControls
 {
-    CustomWordListEditorWindow *window;
+    WordTransferWindow *window;
 
     const BuiltForm &form() const { return window->form(); }
     SimpleComboBox *source() const { return form().control<SimpleComboBox>(QStringLiteral("DatabaseListBox")); }
@@ -174,7 +174,7 @@ private slots:
         WindowFixture f;
         TransferControls t;
         QVERIFY(openTransfer(f, t));
-        AddToDatabaseWindow &notFound = t.window->wordNotFound();
+        WordNotFoundDialog &notFound = t.window->wordNotFound();
 
         // A typed word that names an entry chooses it; one that names none leaves no entry chosen.
         t.clickSource(QStringLiteral("pear"));
@@ -379,10 +379,10 @@ private slots:
         ScriptedPlatform scripted;
         ErrorReporter errors(scripted);
         FailingRecordsFileSystem fs;
-        Hangman1 lists(fs, errors, scripted);
+        ListState lists(fs, errors, scripted);
         lists.DatabaseFile = source;
         lists.DestFile = dest;
-        CustomWordListEditorWindow window(lists, scripted.platform(), errors);
+        WordTransferWindow window(lists, scripted.platform(), errors);
         new ActivationHandBack(&window); // the main window's part, without one
         TransferControls t{&window};
         window.showModeless();

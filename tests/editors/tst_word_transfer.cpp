@@ -239,7 +239,7 @@ private slots:
         transfer->ExitMenu_Click();
         QVERIFY(view->hidden);
         QCOMPARE(readBytes(destPath()), records(destWords));
-        QCOMPARE(readBytes(path(Hangman1::DestBackup)), deletedRecord("old") + records(destWords));
+        QCOMPARE(readBytes(path(ListState::DestBackup)), deletedRecord("old") + records(destWords));
         QCOMPARE(lists->DatabaseFile, becomesCurrent ? destPath() : sourcePath());
         QCOMPARE(lists->RecordCount, qint16(2));
         QCOMPARE(lists->currentList()->path(), lists->DatabaseFile);
@@ -254,7 +254,7 @@ private slots:
         transfer->ExitMenu_Click();
         QVERIFY(view->hidden);
         QCOMPARE(readBytes(sourcePath()), records({"pear"}) + deletedRecord("old"));
-        QVERIFY(!QFile::exists(path(Hangman1::DestBackup)));
+        QVERIFY(!QFile::exists(path(ListState::DestBackup)));
         QCOMPARE(lists->RecordCount, qint16(2));
     }
 

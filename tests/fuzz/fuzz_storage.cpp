@@ -5,7 +5,7 @@
 #include "../../tools/hangman-words/ImportText.h"
 #include "../../tools/hangman-words/ListCheck.h"
 #include "platform/MessageBoxService.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 #include "wordlist/WordOrder.h"
 
 #include <QDir>
@@ -70,7 +70,7 @@ void checkImport(const QByteArray &bytes)
 void checkListFile(const QByteArray &bytes)
 {
     const QString path = QStringLiteral("LIST.DAT");
-    QFile::remove(Hangman1::DatabaseBackup);
+    QFile::remove(ListState::DatabaseBackup);
     QFile file(path);
     require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
             "the input is written");
@@ -79,7 +79,7 @@ void checkListFile(const QByteArray &bytes)
     FileSystem fileSystem;
     CountingMessages messages;
     ErrorReporter errors(messages);
-    Hangman1 lists(fileSystem, errors, messages);
+    ListState lists(fileSystem, errors, messages);
     lists.DatabaseFile = path;
     lists.LoadWordList();
 
@@ -112,7 +112,7 @@ void checkListFile(const QByteArray &bytes)
     require(messages.shown == 0, "a save reports nothing");
     QFile saved(path);
     require(saved.open(QIODevice::ReadOnly) && saved.readAll() == live, "the save keeps the live records in order");
-    QFile backup(Hangman1::DatabaseBackup);
+    QFile backup(ListState::DatabaseBackup);
     require(backup.open(QIODevice::ReadOnly) && backup.readAll() == bytes, "the backup is the list as it was");
     require(lists.RecordCount == check.live, "the saved list counts its live records");
 }

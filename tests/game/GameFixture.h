@@ -6,7 +6,7 @@
 #include "support/ScriptedPlatform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 #include "wordlist/Pacing.h"
 #include "wordlist/WordEntry.h"
 
@@ -24,7 +24,7 @@ struct GameFixture
     FileSystem fileSystem;
     ErrorReporter errors{scripted};
     Pacing pacing{scripted};
-    Hangman1 lists{fileSystem, errors, scripted};
+    ListState lists{fileSystem, errors, scripted};
     RecordingGameView view;
     HangmanGame game{lists, scripted.platform(), errors, pacing, view};
 

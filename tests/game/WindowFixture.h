@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Program.h"
-#include "editors/DatabaseEditorWindow.h"
-#include "editors/WelcomeWindow.h"
-#include "game/HangmanWindow.h"
-#include "presentation/GallowsPart.h"
-#include "presentation/GallowsPicture.h"
+#include "editors/ui/DatabaseEditorWindow.h"
+#include "editors/ui/WelcomeWindow.h"
+#include "game/ui/HangmanWindow.h"
+#include "presentation/widgets/GallowsPart.h"
+#include "presentation/widgets/GallowsPicture.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/SettingsStore.h"

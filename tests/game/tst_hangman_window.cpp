@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "editors/CreateNewListWindow.h"
+#include "editors/ui/CreateNewListWindow.h"
 #include "platform/qt/ServiceWindow.h"
 
 #include <QtTest>
@@ -151,7 +151,7 @@ private slots:
         f.action("WhenShownMenu")->trigger();
         QCOMPARE(f.scripted.inputPrompts().last(),
                  QStringLiteral("How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"));
-        QCOMPARE(int(f.game().Guesses), threshold);
+        QCOMPARE(int(f.game().hintThreshold), threshold);
         QCOMPARE(f.hintButton()->isVisible(), visible);
     }
 

@@ -61,7 +61,7 @@ void HintsTest::whenShownAnswer()
     QCOMPARE(f.scripted.inputPrompts(),
              QStringList({"How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are "
                           "always enabled)"}));
-    QCOMPARE(f.game.Guesses, qint16(guesses));
+    QCOMPARE(f.game.hintThreshold, qint16(guesses));
     QCOMPARE(f.view.hintVisible, visible);
     QCOMPARE(f.game.hintButtonVisible(), visible);
     QVERIFY(f.scripted.messages().empty());
@@ -92,13 +92,13 @@ void HintsTest::enableHintsToggle()
     GameFixture f;
     if (visibleBefore)
         f.game.applyThreshold(10);
-    f.game.Guesses = qint16(guesses);
+    f.game.hintThreshold = qint16(guesses);
     f.game.setHintsEnabled(enabledBefore);
     QCOMPARE(f.game.hintButtonVisible(), visibleBefore); // restoring the switch leaves the button alone
 
     f.game.toggleHintsEnabled();
     QCOMPARE(f.game.hintsEnabled(), !enabledBefore);
-    QCOMPARE(f.game.Guesses, qint16(guesses));
+    QCOMPARE(f.game.hintThreshold, qint16(guesses));
     QCOMPARE(f.view.hintVisible, visibleAfter);
     QCOMPARE(f.game.hintButtonVisible(), visibleAfter);
 }

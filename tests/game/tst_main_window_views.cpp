@@ -1,7 +1,7 @@
 // What the main window shows beyond the game: its background, its read-out for screen readers, the
 // About box, and a list named when the program starts.
 #include "WindowFixture.h"
-#include "presentation/AboutWindow.h"
+#include "presentation/ui/AboutWindow.h"
 
 #include <QAccessible>
 #include <QtTest>

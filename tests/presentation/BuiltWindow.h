@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/FormBuilder.h"
-#include "presentation/FormDefinitions.h"
+#include "presentation/forms/FormBuilder.h"
+#include "presentation/forms/FormDefinitions.h"
 
 #include <QMainWindow>
 #include <memory>

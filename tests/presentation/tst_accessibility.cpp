@@ -1,8 +1,8 @@
 // What a screen reader is told about the windows' controls, read through Qt's accessibility interfaces.
 #include "BuiltWindow.h"
-#include "game/ResultWindow.h"
-#include "presentation/AboutWindow.h"
-#include "presentation/ClickableLabel.h"
+#include "game/ui/ResultWindow.h"
+#include "presentation/ui/AboutWindow.h"
+#include "presentation/widgets/ClickableLabel.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

@@ -2,9 +2,9 @@
 // fonts, initial states and the order of the Tab key.
 #include "BuiltWindow.h"
 
-#include "presentation/GallowsPicture.h"
-#include "presentation/MultiLineTextBox.h"
-#include "presentation/SimpleComboBox.h"
+#include "presentation/widgets/GallowsPicture.h"
+#include "presentation/widgets/MultiLineTextBox.h"
+#include "presentation/widgets/SimpleComboBox.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

@@ -1,11 +1,11 @@
 // The custom controls the windows are built from, and the conversions of the form tables.
-#include "presentation/ClickableLabel.h"
-#include "presentation/FontDefinition.h"
-#include "presentation/FormColor.h"
-#include "presentation/GallowsPicture.h"
-#include "presentation/MultiLineTextBox.h"
-#include "presentation/SimpleComboBox.h"
-#include "presentation/SortedListBox.h"
+#include "presentation/widgets/ClickableLabel.h"
+#include "presentation/forms/FontDefinition.h"
+#include "presentation/forms/FormColor.h"
+#include "presentation/widgets/GallowsPicture.h"
+#include "presentation/widgets/MultiLineTextBox.h"
+#include "presentation/widgets/SimpleComboBox.h"
+#include "presentation/widgets/SortedListBox.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // Congrats and Sorry: filled with the word and its definition, hidden by OK or the close box.
-#include "game/ResultWindow.h"
-#include "presentation/FormDefinitions.h"
+#include "game/ui/ResultWindow.h"
+#include "presentation/forms/FormDefinitions.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The title page window: its frame, the reveal drawn onto its surface, the hold and the hand-over,
 // driven tick by tick with the scripted clock.
-#include "presentation/FormDefinition.h"
-#include "presentation/TitlePage.h"
+#include "presentation/forms/FormDefinition.h"
+#include "presentation/ui/TitlePage.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QAccessible>

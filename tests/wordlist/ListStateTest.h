@@ -3,7 +3,7 @@
 #include "FaultyFileSystem.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 
 #include <QtTest>
 
@@ -16,12 +16,12 @@ protected:
     ScriptedPlatform *platform = nullptr;
     ErrorReporter *errors = nullptr;
     FaultyFileSystem *fs = nullptr;
-    Hangman1 *lists = nullptr;
+    ListState *lists = nullptr;
     QString previousDir;
 
     QString path(const QString &name) const { return dir->filePath(name); }
     QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
-    QString backupPath() const { return path(Hangman1::DatabaseBackup); }
+    QString backupPath() const { return path(ListState::DatabaseBackup); }
 
     WordListFile *openList(const QByteArray &bytes)
     {
@@ -39,7 +39,7 @@ protected:
         platform = new ScriptedPlatform;
         errors = new ErrorReporter(*platform);
         fs = new FaultyFileSystem;
-        lists = new Hangman1(*fs, *errors, *platform);
+        lists = new ListState(*fs, *errors, *platform);
     }
     // For cleanup(): fails the test when a dialog came that it did not expect.
     void tearDownListState()

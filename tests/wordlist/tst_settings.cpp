@@ -21,7 +21,7 @@ private slots:
         const GameSettings s = GameSettings::read(store);
         QCOMPARE(s.Words, QString());
         QVERIFY(s.ShowHints);
-        QCOMPARE(s.Guesses, qint16(1));
+        QCOMPARE(s.hintThreshold, qint16(1));
         QVERIFY(s.Keyboard);
     }
 
@@ -32,7 +32,7 @@ private slots:
             GameSettings s;
             s.Words = QStringLiteral("/home/pupil/lists/animals, birds.DAT");
             s.ShowHints = false;
-            s.Guesses = 10;
+            s.hintThreshold = 10;
             s.Keyboard = true;
             s.write(store);
         }
@@ -49,7 +49,7 @@ private slots:
         const GameSettings s = GameSettings::read(again);
         QCOMPARE(s.Words, QStringLiteral("/home/pupil/lists/animals, birds.DAT"));
         QVERIFY(!s.ShowHints);
-        QCOMPARE(s.Guesses, qint16(10));
+        QCOMPARE(s.hintThreshold, qint16(10));
     }
 
     void anEmptyListNameIsStoredEmpty()
@@ -91,7 +91,7 @@ private slots:
         store.write(QStringLiteral("Settings"), QStringLiteral("Guesses"), guesses);
         const GameSettings s = GameSettings::read(store);
         QCOMPARE(s.ShowHints, hints);
-        QCOMPARE(int(s.Guesses), threshold);
+        QCOMPARE(int(s.hintThreshold), threshold);
     }
 
     void aHandEditedNameWithCommasReadsAsWritten_data()

@@ -2,14 +2,14 @@
 
 #include "Console.h"
 #include "StderrMessages.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 
 std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries)
 {
     FileSystem fileSystem;
     StderrMessages messages;
     ErrorReporter errors(messages);
-    Hangman1 lists(fileSystem, errors, messages);
+    ListState lists(fileSystem, errors, messages);
     Failure failure;
     const FileTable::Handle handle = lists.openList(listPath, &failure);
     if (handle == 0) {

@@ -6,7 +6,7 @@
 #include "ImportText.h"
 #include "ListCheck.h"
 #include "StderrMessages.h"
-#include "wordlist/Hangman1.h"
+#include "wordlist/ListState.h"
 #include "wordlist/WordEntry.h"
 
 #include <QFileInfo>
@@ -185,7 +185,7 @@ int compact(const QString &listPath, bool force)
 
     StderrMessages messages;
     ErrorReporter errors(messages);
-    Hangman1 lists(fileSystem, errors, messages);
+    ListState lists(fileSystem, errors, messages);
     lists.DatabaseFile = listPath;
     lists.SaveDatabase();
     if (messages.shownCount() > 0) {
@@ -194,7 +194,7 @@ int compact(const QString &listPath, bool force)
     }
     Console::out(QStringLiteral("%1: %2 records before, %3 after; the list as it was is in %4")
                      .arg(listPath, QString::number(before), QString::number(lists.RecordCount),
-                          QFileInfo(Hangman1::DatabaseBackup).absoluteFilePath()));
+                          QFileInfo(ListState::DatabaseBackup).absoluteFilePath()));
     return Succeeded;
 }
 

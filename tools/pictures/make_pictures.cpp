@@ -1,6 +1,6 @@
 // Draws the program's pictures into a folder; the results are committed under resources/pictures.
 #include "Pictures.h"
-#include "presentation/MakerName.h"
+#include "presentation/forms/MakerName.h"
 
 #include <QDir>
 #include <QGuiApplication>

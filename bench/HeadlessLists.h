@@ -1,0 +1,19 @@
+#pragma once
+
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/FileSystem.h"
+#include "wordlist/ListState.h"
+#include "platform/MessageBoxService.h"
+
+#include <QtGlobal>
+
+// The program's list state with no windows; a message means the measured code failed, which ends the run.
+struct HeadlessLists : MessageBoxService
+{
+    FileSystem fileSystem;
+    ErrorReporter errors{*this};
+    ListState lists{fileSystem, errors, *this};
+
+    explicit HeadlessLists(const QString &path) { lists.DatabaseFile = path; }
+    void showMessage(const QString &text, const QString &) override { qFatal("%s", qPrintable(text)); }
+};

@@ -1,0 +1,50 @@
+#include "editors/ui/CreateNewListWindow.h"
+
+#include "presentation/forms/FormBuilder.h"
+#include "presentation/forms/FormDefinitions.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+
+CreateNewListWindow::CreateNewListWindow(ListState &lists, Platform &platform, ErrorReporter &errors, QWidget *parent)
+    : QDialog(parent), m_form(buildForm(createNewListForm(), this)), m_create(lists, platform, errors, *this)
+{
+    // Hidden, never destroyed: the chosen way is still selected at the next opening.
+    connect(m_form->control<QAbstractButton>(QStringLiteral("CancelCommand")), &QAbstractButton::clicked, this,
+            &QDialog::reject);
+    connect(m_form->control<QAbstractButton>(QStringLiteral("OKCommand")), &QAbstractButton::clicked, this,
+            &CreateNewListWindow::OKCommand_Click);
+}
+
+CreateNewListWindow::~CreateNewListWindow() = default;
+
+bool CreateNewListWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        raise();
+    return QDialog::event(event);
+}
+
+void CreateNewListWindow::OKCommand_Click()
+{
+    const bool entering = m_form->control<QAbstractButton>(QStringLiteral("CreateOption"), 0)->isChecked();
+    m_create.OKCommand_Click(entering ? CreateNewList::Way::EnteringWords : CreateNewList::Way::TransferringWords);
+}
+
+void CreateNewListWindow::showEditorListPath(const QString &path)
+{
+    if (m_targets.showEditorListPath)
+        m_targets.showEditorListPath(path);
+}
+
+void CreateNewListWindow::showEditorModal()
+{
+    if (m_targets.showEditorModal)
+        m_targets.showEditorModal();
+}
+
+void CreateNewListWindow::showTransferModal()
+{
+    if (m_targets.showTransferModal)
+        m_targets.showTransferModal();
+}

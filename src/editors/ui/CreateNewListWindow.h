@@ -1,0 +1,44 @@
+#pragma once
+
+#include "editors/CreateNewList.h"
+#include "presentation/forms/BuiltForm.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+// Starts a new word list, by typing words or by transferring them from another list.
+class CreateNewListWindow : public QDialog, private CreateNewListView
+{
+    Q_OBJECT
+public:
+    // What the window reaches in the other windows; Program wires them.
+    struct Targets
+    {
+        std::function<void(const QString &)> showEditorListPath;
+        std::function<void()> showEditorModal;
+        std::function<void()> showTransferModal;
+    };
+
+    CreateNewListWindow(ListState &lists, Platform &platform, ErrorReporter &errors, QWidget *parent = nullptr);
+    ~CreateNewListWindow() override;
+
+    void setTargets(Targets targets) { m_targets = std::move(targets); }
+    const BuiltForm &form() const { return *m_form; }
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void OKCommand_Click();
+
+    // CreateNewListView
+    void showEditorListPath(const QString &path) override;
+    void showEditorModal() override;
+    void showTransferModal() override;
+    void hideWindow() override { hide(); }
+
+    std::unique_ptr<BuiltForm> m_form;
+    CreateNewList m_create;
+    Targets m_targets;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "editors/DatabaseEditor.h"
+#include "editors/DatabaseEditorView.h"
+#include "editors/ui/EditingDialog.h"
+#include "presentation/forms/BuiltForm.h"
+
+#include <memory>
+
+class ErrorReporter;
+class ListState;
+struct Platform;
+
+// The word list editor's window: shows the editor's state and hands clicks, keys and menu commands to
+// it. It lives from the program's start to its end; its list is the index of the current list.
+class DatabaseEditorWindow : public EditingDialog, public DatabaseEditorView
+{
+    Q_OBJECT
+public:
+    DatabaseEditorWindow(ListState &lists, Platform &platform, ErrorReporter &errors, QWidget *parent = nullptr);
+    ~DatabaseEditorWindow() override;
+
+    const BuiltForm &form() const { return *m_form; }
+
+    // DatabaseEditorView
+    QString searchText() const override;
+    void setSearchText(const QString &text) override;
+    int selectedRow() const override;
+    void selectRow(int row) override;
+    QString wordText() const override;
+    QString definitionText() const override;
+    void setWordText(const QString &text) override;
+    void setDefinitionText(const QString &text) override;
+    void focusWordBox() override;
+    void setButtonsEnabled(bool enabled) override;
+    void showMode(bool editing) override;
+    void showListPath(const QString &path) override;
+    void hideWindow() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectControls();
+    bool previewKey(QWidget *target, const QKeyEvent &event);
+
+    Platform &m_platform;
+    std::unique_ptr<BuiltForm> m_form;
+    DatabaseEditor m_editor;
+};

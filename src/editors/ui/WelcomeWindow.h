@@ -1,0 +1,33 @@
+#pragma once
+
+#include "presentation/forms/BuiltForm.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class ListState;
+struct Platform;
+
+// Makes sure a list is open before the first game: the sample list, a chosen list, or a new one.
+class WelcomeWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    // programFolder: where the sample list "words.dat" ships.
+    WelcomeWindow(ListState &lists, Platform &platform, QString programFolder, QWidget *parent = nullptr);
+    ~WelcomeWindow() override;
+
+    void setCreateNewList(std::function<void()> showModal) { m_showCreateNewList = std::move(showModal); }
+    const BuiltForm &form() const { return *m_form; }
+    QString sampleListPath() const;
+
+private:
+    void Command1_Click();
+
+    ListState &m_lists;
+    Platform &m_platform;
+    QString m_programFolder;
+    std::unique_ptr<BuiltForm> m_form;
+    std::function<void()> m_showCreateNewList;
+};

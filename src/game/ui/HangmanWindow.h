@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/GameView.h"
+#include "game/HangmanGame.h"
+#include "game/ui/ResultWindow.h"
+#include "presentation/ui/AboutWindow.h"
+#include "presentation/forms/BuiltForm.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class ActivationWatcher;
+class ErrorReporter;
+class ListState;
+class Pacing;
+class SettingsStore;
+struct Platform;
+
+// The main window: shows the game's state and hands the player's clicks, keys and menu commands to it.
+class HangmanWindow : public QMainWindow, public GameView
+{
+    Q_OBJECT
+public:
+    HangmanWindow(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing, SettingsStore &settings);
+    ~HangmanWindow() override;
+
+    HangmanGame &game() { return m_game; }
+    const BuiltForm &form() const { return *m_form; }
+    ResultWindow &resultWindow(bool won) { return won ? *m_congrats : *m_sorry; }
+    AboutBox &about() { return m_about; }
+    bool keyboardGuessing() const;
+
+    // The first activation without a remembered list shows this modally; it may name and open a list.
+    void setWelcome(std::function<void()> showWelcome) { m_showWelcome = std::move(showWelcome); }
+    void setCreateNewList(std::function<void()> show) { m_showCreateNewList = std::move(show); }
+    void setTransferWords(std::function<void()> show) { m_showTransferWords = std::move(show); }
+    void setEditWordList(std::function<void()> show) { m_showEditWordList = std::move(show); }
+
+    void showListPath(const QString &path);
+    void SaveGameSettings();
+
+    // GameView
+    void setTile(int position, const QString &caption, bool visible) override;
+    void setLetterEnabled(int index, bool enabled) override;
+    void setLettersShown(bool shown) override;
+    void setGallowsPartVisible(int order, bool visible) override;
+    void setHintButtonVisible(bool visible) override;
+    void setRestartGameEnabled(bool enabled) override;
+    void pumpEvents() override;
+    void fillResult(bool won, const QString &word, const QString &definition) override;
+    void showResultModal(bool won) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Runs an action of the player; an activation that arrives meanwhile waits until it is done.
+    void handle(const std::function<void()> &action);
+    void onActivated();
+    void runActivation();
+    void loadSettings();
+    void connectControls();
+    void selectWordList();
+    void Tilepaper();
+
+    ListState &m_lists;
+    Platform &m_platform;
+    SettingsStore &m_settings;
+    std::unique_ptr<BuiltForm> m_form;
+    HangmanGame m_game;
+    std::unique_ptr<ResultWindow> m_congrats;
+    std::unique_ptr<ResultWindow> m_sorry;
+    AboutBox m_about{this};
+    ActivationWatcher *m_activation = nullptr;
+    std::function<void()> m_showWelcome;
+    std::function<void()> m_showCreateNewList;
+    std::function<void()> m_showTransferWords;
+    std::function<void()> m_showEditWordList;
+    bool FirstActivation = true;
+    int m_busy = 0;
+    bool m_activationPending = false;
+};

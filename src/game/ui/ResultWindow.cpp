@@ -1,0 +1,24 @@
+#include "game/ui/ResultWindow.h"
+
+#include "presentation/forms/FormBuilder.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+ResultWindow::ResultWindow(const FormDefinition &definition, QWidget *parent)
+    : QDialog(parent), m_form(buildForm(definition, this))
+{
+    connect(m_form->control<QPushButton>(QStringLiteral("OKButton")), &QPushButton::clicked, this,
+            &QDialog::accept);
+}
+
+ResultWindow::~ResultWindow() = default;
+
+void ResultWindow::fill(const QString &word, const QString &definition)
+{
+    m_form->control<QLabel>(QStringLiteral("WordLabel"))->setText(word);
+    m_form->control<QLabel>(QStringLiteral("DefLabel"))->setVisible(!definition.isEmpty());
+    m_form->control<QLabel>(QStringLiteral("DefinitionLabel"))->setText(definition);
+    setAccessibleDescription(definition.isEmpty() ? QStringLiteral("The word: %1").arg(word)
+                                                  : QStringLiteral("The word: %1. Definition: %2").arg(word, definition));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "presentation/forms/BuiltForm.h"
+#include "presentation/forms/FormDefinition.h"
+
+#include <QDialog>
+#include <memory>
+
+// Congrats or Sorry: shows the word of a decided game and its definition until the player's OK.
+// Closing only hides it; it is filled afresh before every showing.
+class ResultWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    // definition: congratsForm() or sorryForm()
+    explicit ResultWindow(const FormDefinition &definition, QWidget *parent = nullptr);
+    ~ResultWindow() override;
+
+    // The word as stored in the list; an empty definition hides the "DEFINITION:" caption.
+    void fill(const QString &word, const QString &definition);
+
+    const BuiltForm &form() const { return *m_form; }
+
+private:
+    std::unique_ptr<BuiltForm> m_form;
+};

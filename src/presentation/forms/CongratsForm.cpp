@@ -1,0 +1,52 @@
+#include "presentation/forms/FormDefinitions.h"
+
+const FormDefinition &congratsForm()
+{
+    using Kind = ControlKind;
+    using Control = ControlDefinition;
+    static const FormDefinition form = [] {
+        const FontDefinition text{QStringLiteral("Arial"), 15.75};
+        FormDefinition f;
+        f.name = QStringLiteral("Congrats");
+        f.title = QStringLiteral("Hangman");
+        f.border = BorderKind::FixedSingle;
+        f.minButton = false;
+        f.maxButton = false;
+        f.clientArea = {705, 825, 6720, 3945};
+        f.backColor = FormColors::LightGrey;
+        f.foreColor = FormColors::Black;
+        f.icon = Pictures::ProgramIcon;
+        f.spokenName = QStringLiteral("Congratulations");
+        f.controls = {
+            Control(Kind::Label, QStringLiteral("Label1"), {300, 180, 3855, 435})
+                .text(QStringLiteral("CONGRATULATIONS !"))
+                .centred()
+                .styled({QStringLiteral("Arial"), 18, true})
+                .fore(FormColors::DarkGrey)
+                .seeThrough(),
+            Control(Kind::Label, QStringLiteral("Label2"), {300, 720, 1095, 360})
+                .text(QStringLiteral("WORD:"))
+                .styled(text)
+                .seeThrough(),
+            Control(Kind::Label, QStringLiteral("WordLabel"), {1740, 720, 2535, 375}).styled(text).seeThrough(),
+            Control(Kind::Label, QStringLiteral("DefLabel"), {300, 1200, 1830, 360})
+                .text(QStringLiteral("DEFINITION:"))
+                .styled(text)
+                .seeThrough(),
+            Control(Kind::Label, QStringLiteral("DefinitionLabel"), {300, 1620, 3555, 2235})
+                .styled(text)
+                .wrapping()
+                .seeThrough(),
+            Control(Kind::Image, QStringLiteral("Image1"), {4260, 540, 2460, 3345})
+                .showing(Pictures::ThumbsUp)
+                .spoken(QStringLiteral("A hand giving the thumbs-up"))
+                .spokenAs(QAccessible::Graphic),
+            Control(Kind::CommandButton, QStringLiteral("OKButton"), {5940, 60, 675, 375})
+                .text(QStringLiteral("OK"))
+                .styled({QStringLiteral("Arial"), 8.25}),
+        };
+        f.tabOrder = {QStringLiteral("OKButton")};
+        return f;
+    }();
+    return form;
+}

@@ -1,0 +1,55 @@
+#include "presentation/forms/MenuBuilder.h"
+
+#include "presentation/forms/BuiltForm.h"
+#include "presentation/forms/ControlFactory.h"
+
+#include <QMenuBar>
+
+namespace {
+
+void setUpAction(QAction *action, const MenuItemDefinition &item, BuiltForm &form)
+{
+    action->setObjectName(item.name);
+    action->setEnabled(item.enabled);
+    if (item.checkable) {
+        action->setCheckable(true);
+        action->setChecked(item.checked);
+    }
+    form.addAction(action);
+}
+
+void addItems(QMenu *menu, const std::vector<MenuItemDefinition> &items, BuiltForm &form);
+
+// A menu, or a command when the item has no items of its own.
+void addItem(QWidget *owner, const MenuItemDefinition &item, BuiltForm &form)
+{
+    QAction *action = nullptr;
+    if (item.separator) {
+        action = new QAction(owner);
+        action->setSeparator(true);
+    } else if (!item.items.empty()) {
+        auto *menu = new QMenu(withoutMnemonics(item.caption), owner);
+        menu->setObjectName(item.name);
+        form.addMenu(menu);
+        addItems(menu, item.items, form);
+        action = menu->menuAction();
+    } else {
+        action = new QAction(withoutMnemonics(item.caption), owner);
+    }
+    setUpAction(action, item, form);
+    owner->addAction(action);
+}
+
+void addItems(QMenu *menu, const std::vector<MenuItemDefinition> &items, BuiltForm &form)
+{
+    for (const MenuItemDefinition &item : items)
+        addItem(menu, item, form);
+}
+
+} // namespace
+
+void addMenus(QMenuBar *bar, const std::vector<MenuItemDefinition> &menus, BuiltForm &form)
+{
+    for (const MenuItemDefinition &item : menus)
+        addItem(bar, item, form);
+}

@@ -1,0 +1,54 @@
+#include "presentation/forms/FormDefinitions.h"
+
+const FormDefinition &sorryForm()
+{
+    using Kind = ControlKind;
+    using Control = ControlDefinition;
+    static const FormDefinition form = [] {
+        const FontDefinition text{QStringLiteral("Arial"), 15.75};
+        FormDefinition f;
+        f.name = QStringLiteral("Sorry");
+        f.title = QStringLiteral("Hangman");
+        f.border = BorderKind::FixedSingle;
+        f.minButton = false;
+        f.maxButton = false;
+        f.clientArea = {285, 1095, 5595, 4125};
+        f.icon = Pictures::ProgramIcon;
+        f.spokenName = QStringLiteral("Sorry");
+        f.controls = {
+            Control(Kind::Image, QStringLiteral("Image1"), {360, 240, 480, 480})
+                .showing(Pictures::Face)
+                .spoken(QStringLiteral("A face with a straight mouth"))
+                .spokenAs(QAccessible::Graphic),
+            Control(Kind::Label, QStringLiteral("Label1"), {1305, 240, 1725, 480})
+                .text(QStringLiteral("SORRY !"))
+                .centred()
+                .styled({QStringLiteral("Arial"), 20.25, true})
+                .fore(FormColors::Black)
+                .seeThrough(),
+            Control(Kind::Label, QStringLiteral("Label2"), {360, 960, 1095, 360})
+                .text(QStringLiteral("WORD:"))
+                .styled(text)
+                .fore(FormColors::Black)
+                .seeThrough(),
+            Control(Kind::Label, QStringLiteral("WordLabel"), {1800, 960, 3255, 375})
+                .text(QStringLiteral(" "))
+                .styled(text)
+                .seeThrough(),
+            Control(Kind::Label, QStringLiteral("DefLabel"), {360, 1740, 1830, 360})
+                .text(QStringLiteral("DEFINITION:"))
+                .styled(text)
+                .seeThrough(),
+            Control(Kind::Label, QStringLiteral("DefinitionLabel"), {360, 2220, 4635, 1635})
+                .styled(text)
+                .wrapping()
+                .seeThrough(),
+            Control(Kind::CommandButton, QStringLiteral("OKButton"), {4020, 240, 795, 375})
+                .text(QStringLiteral("OK"))
+                .styled({QStringLiteral("Arial"), 8.25}),
+        };
+        f.tabOrder = {QStringLiteral("OKButton")};
+        return f;
+    }();
+    return form;
+}

@@ -1,0 +1,27 @@
+#include "presentation/ui/AboutWindow.h"
+
+#include "presentation/forms/FormBuilder.h"
+#include "presentation/forms/FormDefinitions.h"
+#include "presentation/ProgramVersion.h"
+
+#include <QLabel>
+
+AboutWindow::AboutWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_form(buildForm(aboutForm(), this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Filled once, at load.
+    m_form->control<QLabel>(QStringLiteral("VersionLabel"))->setText(ProgramVersion::ofBuild().labelText());
+    m_form->control<QLabel>(QStringLiteral("CopyrightLabel"))
+        ->setText(QStringLiteral("Copyright \u00A9 2026 ") + MakerName);
+}
+
+AboutWindow::~AboutWindow() = default;
+
+void AboutBox::show()
+{
+    if (!m_window)
+        m_window = new AboutWindow(m_owner);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}

@@ -1,0 +1,128 @@
+#include "presentation/ui/TitlePage.h"
+
+#include "presentation/forms/FormDefinitions.h"
+#include "presentation/forms/Twips.h"
+#include "presentation/VenetianBlind.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+const TwipsRect ClientArea{1305, 2025, 6225, 1980};
+const TwipsRect OrbTitleArea{0, 0, 6225, 2010};
+} // namespace
+
+TitlePage::TitlePage(Clock &clock)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_pacing(clock), m_sequence(*this)
+{
+    setObjectName(QStringLiteral("HMTitlePage"));
+    setWindowTitle(QStringLiteral("Title"));
+    setGeometry(twipsToPixels(ClientArea));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // The window's own picture, the maker banner, on black; the banners are two rows taller than the window.
+    m_surface = QImage(size(), QImage::Format_RGB32);
+    m_surface.fill(Qt::black);
+    QPainter(&m_surface).drawImage(0, 0, QImage(Pictures::MakerBanner));
+
+    OrbTitle = new QLabel(this);
+    OrbTitle->setObjectName(QStringLiteral("OrbTitle"));
+    OrbTitle->setGeometry(twipsToPixels(OrbTitleArea));
+    OrbTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    OrbTitle->setPixmap(QPixmap(Pictures::ProductBanner));
+    OrbTitle->setAccessibleName(QStringLiteral("Wendle Hangman"));
+    OrbTitle->hide();
+    setAccessibleName(QStringLiteral("Title"));
+    setAccessibleDescription(MakerName + QStringLiteral(" presents Wendle Hangman"));
+
+    Timer1.setInterval(TitleSequence::TickMs);
+    connect(&Timer1, &QTimer::timeout, this, [this] { m_sequence.Timer1_Timer(); });
+    m_sequence.Form_Load();
+}
+
+TitlePage::~TitlePage()
+{
+    setHourglass(false);
+}
+
+void TitlePage::VenetianBlindVert(QLabel *Source, qint16 StripeWidth, qint16 msecdelay)
+{
+    const QImage picture = Source->pixmap().toImage();
+    const BlindSource source{double(Source->width()), double(Source->height()), Source->x(), Source->y()};
+    ::VenetianBlindVert(
+        source, StripeWidth, msecdelay, m_pacing,
+        [&](const QRect &from, const QPoint &to) {
+            QPainter painter(&m_surface);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(to, picture, from);
+        },
+        [this] { repaint(); });
+}
+
+void TitlePage::setHourglass(bool on)
+{
+    if (on == m_hourglass)
+        return;
+    m_hourglass = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TitlePage::setTimerEnabled(bool enabled)
+{
+    if (!enabled)
+        Timer1.stop();
+    else if (!Timer1.isActive()) // enabling a running timer does not restart its count
+        Timer1.start();
+}
+
+void TitlePage::pumpEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void TitlePage::revealProductBanner()
+{
+    VenetianBlindVert(OrbTitle, TitleSequence::StripeWidth, TitleSequence::RevealMs);
+    OrbTitle->show(); // from now on the banner repaints itself, over the window's own picture
+}
+
+void TitlePage::prepareMainWindow()
+{
+    if (m_prepareMain)
+        m_prepareMain();
+}
+
+void TitlePage::hideTitle()
+{
+    hide();
+}
+
+void TitlePage::showMainWindow()
+{
+    if (m_showMain)
+        m_showMain();
+}
+
+bool TitlePage::event(QEvent *event)
+{
+    // The timer runs from the first showing; activation brings the hourglass (and enables it again).
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        m_sequence.Form_Activate();
+    return QWidget::event(event);
+}
+
+void TitlePage::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(0, 0, m_surface);
+}
+
+void TitlePage::closeEvent(QCloseEvent *event)
+{
+    // The sequence cannot be cut short; once it has ended the window stays loaded, hidden.
+    event->ignore();
+}

@@ -1,0 +1,42 @@
+#include "presentation/widgets/GallowsPart.h"
+
+#include "presentation/forms/Twips.h"
+
+#include <QPainter>
+#include <QWidget>
+
+GallowsPart::GallowsPart(const Definition &definition, QWidget *picture)
+    : QObject(picture), m_picture(picture), m_shape(definition.shape), m_width(definition.width)
+{
+    setObjectName(QString::fromLatin1(definition.name));
+    const QPoint from = twipsToPixels(definition.from);
+    const QPoint to = twipsToPixels(definition.to);
+    if (m_shape == Shape::Line)
+        m_line = QLine(from, to);
+    else
+        m_circle = QRect(from, QSize(to.x(), to.y()));
+}
+
+void GallowsPart::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    m_picture->update();
+}
+
+void GallowsPart::paint(QPainter &painter) const
+{
+    if (!m_visible)
+        return;
+    painter.save();
+    painter.setPen(QPen(m_picture->palette().color(QPalette::WindowText), m_width, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    if (m_shape == Shape::Line) {
+        painter.drawLine(m_line);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawEllipse(m_circle);
+    }
+    painter.restore();
+}

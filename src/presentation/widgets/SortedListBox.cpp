@@ -1,0 +1,60 @@
+#include "presentation/widgets/SortedListBox.h"
+
+#include <QItemSelectionModel>
+
+SortedListBox::SortedListBox(QWidget *parent) : QListView(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+}
+
+void SortedListBox::setModel(QAbstractItemModel *model)
+{
+    disconnect(m_selectionConnection);
+    QListView::setModel(model);
+    if (selectionModel())
+        m_selectionConnection = connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                                        &SortedListBox::onSelectionChanged);
+}
+
+int SortedListBox::currentRow() const
+{
+    if (!selectionModel())
+        return -1;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void SortedListBox::setCurrentRow(int row)
+{
+    if (!model() || !selectionModel())
+        return;
+    m_selectingByProgram = true;
+    if (row < 0 || row >= model()->rowCount()) {
+        selectionModel()->clearSelection();
+        m_selectingByProgram = false;
+        return;
+    }
+    const QModelIndex index = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_selectingByProgram = false;
+    scrollTo(index);
+    emit itemSelected(row);
+}
+
+QString SortedListBox::rowText(int row) const
+{
+    if (!model() || row < 0 || row >= model()->rowCount())
+        return QString();
+    return model()->index(row, 0).data(Qt::DisplayRole).toString();
+}
+
+void SortedListBox::onSelectionChanged()
+{
+    if (m_selectingByProgram)
+        return;
+    const int row = currentRow();
+    if (row >= 0)
+        emit itemSelected(row);
+}

@@ -1,0 +1,257 @@
+#include "wordlist/ListState.h"
+
+#include "platform/MessageBoxService.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString SaveDatabaseLabel = QStringLiteral("Hangman1 - SaveDatabase");
+const QString SaveDestFileLabel = QStringLiteral("CustomWordListEditor - SaveDestFile");
+const QString KillFileLabel = QStringLiteral("Hangman1 - KillFile");
+
+// The owner, group and other bits; QFileInfo adds the current user's own, which no file carries.
+constexpr QFileDevice::Permissions ModeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                              | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+Failure tooManyRecords(const QString &path, qint64 count)
+{
+    return {Failure::TooManyRecords, QStringLiteral("%1 has %2 records; a word list holds at most %3")
+                                         .arg(path, QString::number(count), QString::number(MaxRecordCount))};
+}
+
+// The live records in their order, renumbered from 1; a trailing fragment that counts is padded out.
+QByteArray compactRecords(const QByteArray &bytes)
+{
+    const qint64 count = recordCountOfLength(bytes.size());
+    QByteArray compacted;
+    compacted.reserve(bytes.size());
+    for (qint64 n = 0; n < count; ++n) {
+        const qint64 offset = n * WordEntry::RecordSize;
+        if (offset + WordEntry::RecordSize <= bytes.size()) {
+            // A whole record is copied as it is: building an entry for each would double the save's time.
+            if (WordEntry::isLiveRecord(bytes.constData() + offset))
+                compacted.append(bytes.constData() + offset, WordEntry::RecordSize);
+            continue;
+        }
+        const WordEntry entry = WordEntry::fromListBytes(bytes, n + 1);
+        if (entry.isLive())
+            compacted.append(entry.toRecord());
+    }
+    return compacted;
+}
+} // namespace
+
+bool sameListFile(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+ListState::ListState(FileSystem &fileSystem, ErrorReporter &errors, MessageBoxService &messages)
+    : m_fileSystem(fileSystem), m_errors(errors), m_messages(messages)
+{
+}
+
+FileTable::Handle ListState::openList(const QString &path, Failure *failure)
+{
+    if (path.isEmpty()) {
+        *failure = {Failure::PathFileAccessError, QStringLiteral("No word list is named")};
+        return 0;
+    }
+    auto device = m_fileSystem.openRandomAccess(path, failure);
+    if (!device)
+        return 0;
+    auto file = std::make_unique<WordListFile>(std::move(device));
+    const qint64 count = file->recordCount();
+    if (count > MaxRecordCount) {
+        // Record numbers are 16-bit: such a list cannot be used without losing words, so it is not opened.
+        *failure = tooManyRecords(path, count);
+        return 0;
+    }
+    const FileTable::Handle handle = m_files.freeHandle();
+    m_files.attach(handle, std::move(file));
+    return handle;
+}
+
+bool ListState::fillIndex(WordListFile &list, WordIndex &index, Failure *failure)
+{
+    const auto bytes = list.readAll(failure);
+    if (!bytes)
+        return false;
+    const qint64 count = recordCountOfLength(bytes->size());
+    std::vector<WordIndex::Item> items;
+    items.reserve(size_t(count));
+    for (qint64 n = 1; n <= count; ++n) {
+        const WordEntry entry = WordEntry::fromListBytes(*bytes, n);
+        if (entry.isLive())
+            items.push_back({entry.wordText(), qint16(n)});
+    }
+    index.assign(std::move(items));
+    return true;
+}
+
+void ListState::LoadWordList()
+{
+    ResetBoard();
+
+    if (ListFileNumber != 0)
+        m_files.close(ListFileNumber);
+    Failure failure;
+    ListFileNumber = openList(DatabaseFile, &failure);
+    if (failure.number == Failure::TooManyRecords)
+        m_messages.showMessage(QStringLiteral("The word list %1 cannot be opened: it has more than %2 records. "
+                                              "It has been left as it is.")
+                                   .arg(DatabaseFile, QString::number(MaxRecordCount)),
+                               ProgramTitle);
+
+    m_index.clear();
+    if (m_view)
+        m_view->clearEditorBoxes();
+
+    WordListFile *list = currentList();
+    RecordCount = list ? qint16(list->recordCount()) : 0;
+
+    if (list)
+        fillIndex(*list, m_index, &failure);
+
+    if (m_view) {
+        if (m_index.count() > 0)
+            m_view->selectFirstIndexEntry();
+        m_view->setRestartGameEnabled(true);
+        m_view->showListPath(DatabaseFile);
+    }
+}
+
+void ListState::SaveDatabase()
+{
+    if (DatabaseFile.isEmpty())
+        return;
+    compactList(DatabaseFile, DatabaseBackup, BackupFileNumber, SaveDatabaseLabel);
+    LoadWordList();
+}
+
+void ListState::SaveDestFile()
+{
+    compactList(DestFile, DestBackup, DestBackupFileNumber, SaveDestFileLabel);
+    LoadWordList();
+}
+
+// The compacted list is written beside the list and put in its place in one rename, after the
+// pre-save list has been written to the backup: at every instant the list's name holds either the
+// old list or the complete new one, and any failure leaves the list as it was.
+void ListState::compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
+                           const QString &label)
+{
+    m_files.closeAll();
+    ListFileNumber = 0;
+    DestFileNumber = 0;
+
+    Failure failure;
+    auto source = m_fileSystem.openForReading(path, &failure);
+    if (!source) {
+        m_errors.ReportError(label, failure);
+        return;
+    }
+    // The length decides first: a file far too long for a list is refused before it is read.
+    const qint64 count = recordCountOfLength(source->size());
+    if (count > MaxRecordCount) {
+        m_errors.ReportError(label, tooManyRecords(path, count));
+        return;
+    }
+    WordListFile sourceList(std::move(source));
+    const auto before = sourceList.readAll(&failure);
+    if (!before) {
+        m_errors.ReportError(label, failure);
+        return;
+    }
+    if (!m_fileSystem.isWritable(path)) {
+        m_errors.ReportError(label, Failure::permissionDenied(path));
+        return;
+    }
+
+    auto replacement = m_fileSystem.openAtomic(path, &failure);
+    if (!replacement) {
+        m_errors.ReportError(label, failure);
+        return;
+    }
+    if (!writeFully(*replacement, compactRecords(*before), &failure)) {
+        m_errors.ReportError(label, failure);
+        replacement->cancelWriting();
+        return;
+    }
+
+    // A list kept under the backup's own name is its own backup: deleting it first would lose it.
+    if (!sameListFile(path, backupName)) {
+        // An old backup that stays may be another user's file in a shared folder: the list is not copied into it.
+        if (!KillFile(backupName)) {
+            replacement->cancelWriting();
+            return;
+        }
+        if (!writeBackup(path, backupName, *before, backupHandle, &failure)) {
+            m_errors.ReportError(label, failure);
+            replacement->cancelWriting();
+            return;
+        }
+    }
+
+    if (!m_fileSystem.commit(*replacement, &failure)) {
+        m_errors.ReportError(label, failure);
+        return;
+    }
+}
+
+// The backup gets the list's permissions in the call that creates it, so no other reader can open it
+// in between; where the file system cannot hold them, there is no backup and no save.
+bool ListState::writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes,
+                           FileTable::Handle &backupHandle, Failure *failure)
+{
+    const QFileDevice::Permissions wanted = QFileInfo(path).permissions() & ModeBits;
+    auto device = m_fileSystem.createNew(backupName, wanted, failure);
+    if (!device)
+        return false;
+    bool backedUp = false;
+    if ((device->permissions() & ModeBits & ~wanted) != 0)
+        *failure = {Failure::PermissionDenied,
+                    QStringLiteral("Permission denied (") + backupName
+                        + QStringLiteral(" could not be made as private as the list)")};
+    else {
+        backupHandle = m_files.freeHandle();
+        m_files.attach(backupHandle, std::make_unique<WordListFile>(std::move(device)));
+        backedUp = m_files.file(backupHandle)->writeAll(bytes, failure);
+        m_files.close(backupHandle);
+        backupHandle = 0;
+    }
+    // A partial or readable backup would pass for the list before the save.
+    if (!backedUp)
+        m_fileSystem.remove(backupName, nullptr);
+    return backedUp;
+}
+
+bool ListState::KillFile(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return true;
+    Failure failure;
+    if (m_fileSystem.remove(fileName, &failure) || failure.number == Failure::FileNotFound)
+        return true;
+    m_errors.ReportError(KillFileLabel, failure);
+    return false;
+}
+
+void ListState::CloseWordList(const QString &path, FileTable::Handle &handle)
+{
+    if (path.isEmpty())
+        return;
+    m_files.close(handle);
+    handle = 0;
+}
+
+void ListState::ResetBoard()
+{
+    if (m_view)
+        m_view->ResetBoard();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "wordlist/ErrorReporter.h"
+#include "wordlist/FileSystem.h"
+#include "wordlist/FileTable.h"
+#include "wordlist/WordIndex.h"
+#include "wordlist/WordListView.h"
+
+class MessageBoxService;
+
+// Two names of one existing file (links, "..", a second spelling), or the same name.
+bool sameListFile(const QString &a, const QString &b);
+
+// The program-wide word list state and the procedures that open, save and close lists.
+class ListState
+{
+public:
+    ListState(FileSystem &fileSystem, ErrorReporter &errors, MessageBoxService &messages);
+
+    // The windows attach themselves once they exist; until then loading touches no window.
+    void setView(WordListView *view) { m_view = view; }
+
+    QString DatabaseFile;
+    FileTable::Handle ListFileNumber = 0;
+    qint16 RecordCount = 0;
+    QString DestFile;
+    FileTable::Handle DestFileNumber = 0;
+    FileTable::Handle BackupFileNumber = 0;
+    FileTable::Handle DestBackupFileNumber = 0;
+
+    FileTable &files() { return m_files; }
+    WordListFile *currentList() const { return m_files.file(ListFileNumber); }
+    WordListFile *destinationList() const { return m_files.file(DestFileNumber); }
+    WordIndex &index() { return m_index; } // the word index of the current list
+
+    void ResetBoard(); // the game window's, for the windows that open lists
+    void LoadWordList();
+    void SaveDatabase();
+    void SaveDestFile();
+    bool KillFile(const QString &fileName); // true when the file is gone (or was never there)
+    // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
+    // close or write through it after that.
+    void CloseWordList(const QString &path, FileTable::Handle &handle);
+    // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
+    FileTable::Handle openList(const QString &path, Failure *failure);
+    bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }
+    // An index of the live words of an open list, with their record numbers.
+    static bool fillIndex(WordListFile &list, WordIndex &index, Failure *failure);
+
+    static inline const QString DatabaseBackup = QStringLiteral("DATABASE.BAK");
+    static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
+
+private:
+    void compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
+                     const QString &label);
+    bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes,
+                     FileTable::Handle &backupHandle, Failure *failure);
+
+    FileSystem &m_fileSystem;
+    ErrorReporter &m_errors;
+    MessageBoxService &m_messages;
+    FileTable m_files;
+    WordIndex m_index;
+    WordListView *m_view = nullptr;
+};
