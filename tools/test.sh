@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
 sanitize="${HANGMAN_SANITIZE_DIR:-$build-sanitize}"
-jobs="$(nproc)"
+jobs="${HANGMAN_JOBS:-$(nproc)}"
 
 "$root/tools/setup.sh"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
