@@ -113,20 +113,20 @@ private slots:
         title.Form_Activate();
         QCOMPARE(view.calls, QStringList({"hourglass", "timer on"}));
         view.calls.clear();
-        title.Timer1_Timer();
+        title.timerTicked();
         QCOMPARE(view.calls, QStringList({"pump", "reveal", "prepare"}));
         QCOMPARE(title.TitleState, qint16(2));
         QCOMPARE(title.HoldTicks, qint16(0));
         view.calls.clear();
         for (int tick = 1; tick <= 3; ++tick) {
-            title.Timer1_Timer();
+            title.timerTicked();
             QCOMPARE(title.HoldTicks, qint16(tick));
         }
         QVERIFY(view.calls.isEmpty()); // no main window during the hold
-        title.Timer1_Timer();
+        title.timerTicked();
         QCOMPARE(view.calls, QStringList({"timer off", "pointer", "hide", "main"}));
         view.calls.clear();
-        title.Timer1_Timer();
+        title.timerTicked();
         title.Form_Activate();
         QVERIFY(view.calls.isEmpty());
     }
