@@ -6,6 +6,7 @@
 #include "wordlist/WordOrder.h"
 
 namespace {
+// Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString AddLabel = QStringLiteral("DatabaseEditor - AddButton_Click");
 const QString EditLabel = QStringLiteral("DatabaseEditor - EditButton_Click");
 const QString DeleteLabel = QStringLiteral("DatabaseEditor - DeleteButton_Click");
