@@ -170,7 +170,6 @@ void DatabaseEditor::OpenMenu_Click()
 {
     abandonEdit();
     m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
-    m_lists.ListFileNumber = 0; // the closed handle may be handed to another list
     m_lists.DatabaseFile.clear();
     m_lists.ResetBoard();
     const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
