@@ -1,5 +1,6 @@
 #include "game/ui/HangmanWindow.h"
 
+#include "presentation/widgets/ActivationHandBack.h"
 #include "presentation/widgets/ActivationWatcher.h"
 #include "platform/Platform.h"
 #include "presentation/widgets/ClickableLabel.h"
