@@ -5,6 +5,7 @@
 #include "wordlist/ListState.h"
 
 namespace {
+// Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString OKCommandLabel = QStringLiteral("CreateNewList - OKCommand_Click");
 }
 

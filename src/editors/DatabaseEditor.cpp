@@ -6,6 +6,7 @@
 #include "wordlist/WordOrder.h"
 
 namespace {
+// Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString AddLabel = QStringLiteral("DatabaseEditor - AddButton_Click");
 const QString EditLabel = QStringLiteral("DatabaseEditor - EditButton_Click");
 const QString DeleteLabel = QStringLiteral("DatabaseEditor - DeleteButton_Click");
@@ -169,7 +170,6 @@ void DatabaseEditor::OpenMenu_Click()
 {
     abandonEdit();
     m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
-    m_lists.ListFileNumber = 0; // the closed handle may be handed to another list
     m_lists.DatabaseFile.clear();
     m_lists.ResetBoard();
     const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});

@@ -13,6 +13,7 @@ const QString WordTransfer::SameAsSourceText =
     QStringLiteral("Destination file name must be different than source file name.");
 
 namespace {
+// Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString SourceLoadLabel = QStringLiteral("CustomwordListEditor - LoadSourceDatabase");
 const QString DestLoadLabel = QStringLiteral("CustomWordListEditor - LoadDestDatabase");
 const QString AddLabel = QStringLiteral("CustomWordListEditor - AddButton_Click");

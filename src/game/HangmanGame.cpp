@@ -18,6 +18,7 @@ const QString HangmanGame::ThresholdPrompt = QStringLiteral(
     "How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)");
 
 namespace {
+// Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString LoadWordLabel = QStringLiteral("Hangman - LoadNextGameWord");
 const QString UnguessedTile = QStringLiteral("   ");
 

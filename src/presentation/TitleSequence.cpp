@@ -8,7 +8,7 @@ void TitleSequence::Form_Activate()
     m_view.setTimerEnabled(true);
 }
 
-void TitleSequence::Timer1_Timer()
+void TitleSequence::timerTicked()
 {
     if (m_finished)
         return;

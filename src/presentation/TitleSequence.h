@@ -29,7 +29,7 @@ public:
 
     void Form_Load() { TitleState = 0; }
     void Form_Activate();
-    void Timer1_Timer();
+    void timerTicked();
 
     qint16 TitleState = 0; // 0: the reveal is to come; 2: holding the product banner
     qint16 HoldTicks = 0;

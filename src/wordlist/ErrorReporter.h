@@ -14,6 +14,9 @@ class ErrorReporter
 public:
     explicit ErrorReporter(MessageBoxService &messages) : m_messages(messages) {}
 
+    // label says where it failed, "Form - Procedure". The labels are kept verbatim on purpose, odd
+    // spellings and all ("CustomwordListEditor", "DeleteButton.Click", "Hangman1"): players have seen
+    // them in reports, and they are no names of our code, which may be renamed freely.
     void ReportError(const QString &label, const Failure &failure);
     static QString reportText(const QString &label, const Failure &failure);
 

@@ -19,7 +19,9 @@ struct GameSettings
     void write(SettingsStore &store) const;
 };
 
-// One row per setting: where it lives and what it is when absent.
+// One row per setting: where it lives and what it is when absent. Sections and keys are kept verbatim
+// on purpose, even where the name misleads ("Guesses" holds the hint threshold): a settings file
+// written by an earlier version must still be read.
 struct SettingKey
 {
     const char *section;

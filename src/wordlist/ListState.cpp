@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 namespace {
+// Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString SaveDatabaseLabel = QStringLiteral("Hangman1 - SaveDatabase");
 const QString SaveDestFileLabel = QStringLiteral("CustomWordListEditor - SaveDestFile");
 const QString KillFileLabel = QStringLiteral("Hangman1 - KillFile");

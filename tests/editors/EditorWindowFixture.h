@@ -5,7 +5,6 @@
 #include "presentation/widgets/SimpleComboBox.h"
 #include "presentation/widgets/SortedListBox.h"
 
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,8 +13,6 @@
 // The program with its word list editor opened from the main menu.
 struct EditorWindowFixture : WindowFixture
 {
-    EditorWindowFixture() { QDir::setCurrent(dir.path()); } // the save's backup goes there
-
     DatabaseEditorWindow &editor() { return program->databaseEditor(); }
     template <typename T = QWidget> T *control(const char *name) { return editor().form().control<T>(QLatin1String(name)); }
     SimpleComboBox *databaseBox() { return control<SimpleComboBox>("DatabaseBox"); }

@@ -1,7 +1,7 @@
 #include "FailingRecordsFileSystem.h"
 #include "editors/ui/WordNotFoundDialog.h"
 #include "editors/ui/WordTransferWindow.h"
-#include "presentation/widgets/ActivationWatcher.h"
+#include "presentation/widgets/ActivationHandBack.h"
 #include "game/WindowFixture.h"
 #include "platform/qt/ServiceWindow.h"
 #include "presentation/widgets/SimpleComboBox.h"

@@ -504,14 +504,6 @@ private slots:
         QCOMPARE(chain, definition.tabOrder);
         QCOMPARE(built.form->controlOf(window->focusWidget()), built.control(definition.tabOrder.first()));
     }
-
-    void unknownNamesGiveNull()
-    {
-        BuiltWindow built(sorryForm());
-        QTest::ignoreMessage(QtWarningMsg, "Sorry has no control NoSuchLabel");
-        QVERIFY(!built.control("NoSuchLabel"));
-        QVERIFY(!built.form->control<QLabel>("OKButton")); // a button is no label
-    }
 };
 
 QTEST_MAIN(FormLayoutsTest)

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(title.sequence().TitleState, qint16(0));
 
         const qint64 before = scripted.now();
-        title.sequence().Timer1_Timer();
+        title.sequence().timerTicked();
         QVERIFY(scripted.now() - before >= 1500); // 15 steps of 100 ms
         const QImage product =
             QImage(Pictures::ProductBanner).copy(0, 0, 415, 132).convertToFormat(QImage::Format_RGB32);
@@ -62,11 +62,11 @@ private slots:
         QCOMPARE(prepared, 1);
 
         for (int tick = 1; tick <= 3; ++tick) {
-            title.sequence().Timer1_Timer();
+            title.sequence().timerTicked();
             QCOMPARE(shown, 0);
             QVERIFY(title.isVisible());
         }
-        title.sequence().Timer1_Timer();
+        title.sequence().timerTicked();
         QCOMPARE(shown, 1);
         QVERIFY(!title.isVisible());
         QVERIFY(!title.timer().isActive());

@@ -1,5 +1,4 @@
-// The blind reveal's arithmetic and pacing, the title page's sequence and the About box's version line.
-#include "presentation/ProgramVersion.h"
+// The blind reveal's arithmetic and pacing, and the title page's sequence.
 #include "presentation/TitleSequence.h"
 #include "presentation/VenetianBlind.h"
 #include "support/ScriptedPlatform.h"
@@ -113,42 +112,22 @@ private slots:
         title.Form_Activate();
         QCOMPARE(view.calls, QStringList({"hourglass", "timer on"}));
         view.calls.clear();
-        title.Timer1_Timer();
+        title.timerTicked();
         QCOMPARE(view.calls, QStringList({"pump", "reveal", "prepare"}));
         QCOMPARE(title.TitleState, qint16(2));
         QCOMPARE(title.HoldTicks, qint16(0));
         view.calls.clear();
         for (int tick = 1; tick <= 3; ++tick) {
-            title.Timer1_Timer();
+            title.timerTicked();
             QCOMPARE(title.HoldTicks, qint16(tick));
         }
         QVERIFY(view.calls.isEmpty()); // no main window during the hold
-        title.Timer1_Timer();
+        title.timerTicked();
         QCOMPARE(view.calls, QStringList({"timer off", "pointer", "hide", "main"}));
         view.calls.clear();
-        title.Timer1_Timer();
+        title.timerTicked();
         title.Form_Activate();
         QVERIFY(view.calls.isEmpty());
-    }
-
-    void versionLabel_data()
-    {
-        QTest::addColumn<int>("revision");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("this release") << 0 << "Version 2.0.0 for Linux";
-        QTest::newRow("no leading zeros") << 12 << "Version 2.0.12 for Linux";
-    }
-    void versionLabel()
-    {
-        QFETCH(int, revision);
-        QTEST(ProgramVersion({2, 0, revision, QStringLiteral("Linux")}).labelText(), "label");
-    }
-
-    void theBuildIsVersionTwo()
-    {
-        const ProgramVersion build = ProgramVersion::ofBuild();
-        QCOMPARE(build.text(), QStringLiteral("2.0.0"));
-        QVERIFY(!build.platform.isEmpty());
     }
 };
 

@@ -9,11 +9,13 @@
 CreateNewListWindow::CreateNewListWindow(ListState &lists, Platform &platform, ErrorReporter &errors, QWidget *parent)
     : QDialog(parent), m_form(buildForm(createNewListForm(), this)), m_create(lists, platform, errors, *this)
 {
+    m_ui.enterWordsOption = m_form->control<QAbstractButton>(QStringLiteral("CreateOption"), 0);
+    m_ui.okButton = m_form->control<QAbstractButton>(QStringLiteral("OKCommand"));
+    m_ui.cancelButton = m_form->control<QAbstractButton>(QStringLiteral("CancelCommand"));
+
     // Hidden, never destroyed: the chosen way is still selected at the next opening.
-    connect(m_form->control<QAbstractButton>(QStringLiteral("CancelCommand")), &QAbstractButton::clicked, this,
-            &QDialog::reject);
-    connect(m_form->control<QAbstractButton>(QStringLiteral("OKCommand")), &QAbstractButton::clicked, this,
-            &CreateNewListWindow::OKCommand_Click);
+    connect(m_ui.cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_ui.okButton, &QAbstractButton::clicked, this, &CreateNewListWindow::okClicked);
 }
 
 CreateNewListWindow::~CreateNewListWindow() = default;
@@ -25,9 +27,9 @@ bool CreateNewListWindow::event(QEvent *event)
     return QDialog::event(event);
 }
 
-void CreateNewListWindow::OKCommand_Click()
+void CreateNewListWindow::okClicked()
 {
-    const bool entering = m_form->control<QAbstractButton>(QStringLiteral("CreateOption"), 0)->isChecked();
+    const bool entering = m_ui.enterWordsOption->isChecked();
     m_create.OKCommand_Click(entering ? CreateNewList::Way::EnteringWords : CreateNewList::Way::TransferringWords);
 }
 

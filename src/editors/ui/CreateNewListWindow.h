@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
+
 // Starts a new word list, by typing words or by transferring them from another list.
 class CreateNewListWindow : public QDialog, private CreateNewListView
 {
@@ -30,7 +32,15 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void OKCommand_Click();
+    // The controls the code reaches, found once in the constructor.
+    struct Controls
+    {
+        QAbstractButton *enterWordsOption = nullptr; // the other option transfers words from a list
+        QAbstractButton *okButton = nullptr;
+        QAbstractButton *cancelButton = nullptr;
+    };
+
+    void okClicked();
 
     // CreateNewListView
     void showEditorListPath(const QString &path) override;
@@ -39,6 +49,7 @@ private:
     void hideWindow() override { hide(); }
 
     std::unique_ptr<BuiltForm> m_form;
+    Controls m_ui;
     CreateNewList m_create;
     Targets m_targets;
 };

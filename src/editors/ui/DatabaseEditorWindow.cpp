@@ -27,7 +27,20 @@ DatabaseEditorWindow::DatabaseEditorWindow(ListState &lists, Platform &platform,
       m_form(buildForm(databaseEditorForm(), this)),
       m_editor(lists, platform, errors, *this)
 {
-    m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->setModel(&lists.index());
+    m_ui.wordList = m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"));
+    m_ui.listPath = m_form->control<QLabel>(QStringLiteral("Label4"));
+    m_ui.wordBox = m_form->control<QLineEdit>(QStringLiteral("WordBox"));
+    m_ui.definitionBox = m_form->control<MultiLineTextBox>(QStringLiteral("DefinitionBox"));
+    m_ui.addButton = m_form->control<QAbstractButton>(QStringLiteral("AddButton"));
+    m_ui.editButton = m_form->control<QAbstractButton>(QStringLiteral("EditButton"));
+    m_ui.deleteButton = m_form->control<QAbstractButton>(QStringLiteral("DeleteButton"));
+    m_ui.okButton = m_form->control<QAbstractButton>(QStringLiteral("OKButton"));
+    m_ui.cancelButton = m_form->control<QAbstractButton>(QStringLiteral("CancelButton"));
+    m_ui.openMenu = m_form->action(QStringLiteral("OpenMenu"));
+    m_ui.exitMenu = m_form->action(QStringLiteral("ExitMenu"));
+    m_ui.helpMenu = m_form->action(QStringLiteral("HelpMenu"));
+
+    m_ui.wordList->setModel(&lists.index());
     connectControls();
     pressOnlyFocusedButtons();
     connectRefusedText(this, [this] { m_platform.beeper.beep(); });
@@ -42,102 +55,99 @@ DatabaseEditorWindow::~DatabaseEditorWindow() = default;
 
 void DatabaseEditorWindow::connectControls()
 {
-    const auto onClick = [this](const char *name, void (DatabaseEditor::*handler)()) {
-        connect(m_form->control<QAbstractButton>(QLatin1String(name)), &QAbstractButton::clicked, this,
-                [this, handler] { (m_editor.*handler)(); });
+    const auto onClick = [this](QAbstractButton *button, void (DatabaseEditor::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { (m_editor.*handler)(); });
     };
-    onClick("AddButton", &DatabaseEditor::AddButton_Click);
-    onClick("EditButton", &DatabaseEditor::EditButton_Click);
-    onClick("DeleteButton", &DatabaseEditor::DeleteButton_Click);
-    onClick("OKButton", &DatabaseEditor::OKButton_Click);
-    onClick("CancelButton", &DatabaseEditor::CancelButton_Click);
+    onClick(m_ui.addButton, &DatabaseEditor::AddButton_Click);
+    onClick(m_ui.editButton, &DatabaseEditor::EditButton_Click);
+    onClick(m_ui.deleteButton, &DatabaseEditor::DeleteButton_Click);
+    onClick(m_ui.okButton, &DatabaseEditor::OKButton_Click);
+    onClick(m_ui.cancelButton, &DatabaseEditor::CancelButton_Click);
 
-    const auto onMenu = [this](const char *name, void (DatabaseEditor::*handler)()) {
-        connect(m_form->action(QLatin1String(name)), &QAction::triggered, this, [this, handler] { (m_editor.*handler)(); });
+    const auto onMenu = [this](QAction *action, void (DatabaseEditor::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { (m_editor.*handler)(); });
     };
-    onMenu("OpenMenu", &DatabaseEditor::OpenMenu_Click);
-    onMenu("ExitMenu", &DatabaseEditor::ExitMenu_Click);
-    onMenu("HelpMenu", &DatabaseEditor::HelpMenu_Click);
+    onMenu(m_ui.openMenu, &DatabaseEditor::OpenMenu_Click);
+    onMenu(m_ui.exitMenu, &DatabaseEditor::ExitMenu_Click);
+    onMenu(m_ui.helpMenu, &DatabaseEditor::HelpMenu_Click);
 
-    auto *databaseBox = m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"));
-    connect(databaseBox, &SimpleComboBox::itemSelected, this, [this] { m_editor.DatabaseBox_Click(); });
-    connect(databaseBox->lineEdit(), &QLineEdit::textEdited, this, [this] { m_editor.searchTextEdited(); });
+    connect(m_ui.wordList, &SimpleComboBox::itemSelected, this, [this] { m_editor.DatabaseBox_Click(); });
+    connect(m_ui.wordList->lineEdit(), &QLineEdit::textEdited, this, [this] { m_editor.searchTextEdited(); });
 }
 
 QString DatabaseEditorWindow::searchText() const
 {
-    return m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->text();
+    return m_ui.wordList->text();
 }
 
 void DatabaseEditorWindow::setSearchText(const QString &text)
 {
-    m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->setText(text);
+    m_ui.wordList->setText(text);
 }
 
 int DatabaseEditorWindow::selectedRow() const
 {
-    return m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->currentRow();
+    return m_ui.wordList->currentRow();
 }
 
 void DatabaseEditorWindow::selectRow(int row)
 {
-    m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->setCurrentRow(row);
+    m_ui.wordList->setCurrentRow(row);
 }
 
 QString DatabaseEditorWindow::wordText() const
 {
-    return m_form->control<QLineEdit>(QStringLiteral("WordBox"))->text();
+    return m_ui.wordBox->text();
 }
 
 QString DatabaseEditorWindow::definitionText() const
 {
-    return m_form->control<MultiLineTextBox>(QStringLiteral("DefinitionBox"))->text();
+    return m_ui.definitionBox->text();
 }
 
 void DatabaseEditorWindow::setWordText(const QString &text)
 {
-    m_form->control<QLineEdit>(QStringLiteral("WordBox"))->setText(text);
+    m_ui.wordBox->setText(text);
 }
 
 void DatabaseEditorWindow::setDefinitionText(const QString &text)
 {
-    m_form->control<MultiLineTextBox>(QStringLiteral("DefinitionBox"))->setText(text);
+    m_ui.definitionBox->setText(text);
 }
 
 void DatabaseEditorWindow::focusWordBox()
 {
-    m_form->widget(QStringLiteral("WordBox"))->setFocus();
+    m_ui.wordBox->setFocus();
 }
 
 void DatabaseEditorWindow::setButtonsEnabled(bool enabled)
 {
-    for (const char *name : {"AddButton", "EditButton", "DeleteButton"})
-        m_form->widget(QLatin1String(name))->setEnabled(enabled);
+    for (QWidget *button : {m_ui.addButton, m_ui.editButton, m_ui.deleteButton})
+        button->setEnabled(enabled);
 }
 
 // The one place that sets the controls from the mode, in the order of the view/edit table.
 void DatabaseEditorWindow::showMode(bool editing)
 {
-    for (const char *name : {"AddButton", "EditButton", "DeleteButton"})
-        m_form->widget(QLatin1String(name))->setVisible(!editing);
-    for (const char *name : {"OKButton", "CancelButton"})
-        m_form->widget(QLatin1String(name))->setVisible(editing);
-    m_form->widget(QStringLiteral("DatabaseBox"))->setEnabled(!editing);
-    for (const char *name : {"WordBox", "DefinitionBox"}) {
-        QWidget *box = m_form->widget(QLatin1String(name));
+    for (QWidget *button : {m_ui.addButton, m_ui.editButton, m_ui.deleteButton})
+        button->setVisible(!editing);
+    for (QWidget *button : {m_ui.okButton, m_ui.cancelButton})
+        button->setVisible(editing);
+    m_ui.wordList->setEnabled(!editing);
+    for (QWidget *box : std::initializer_list<QWidget *>{m_ui.wordBox, m_ui.definitionBox}) {
         QPalette palette = box->palette();
         const FormColor back = editing ? FormColors::WindowBackground : FormColors::LightGrey;
         palette.setColor(QPalette::Base, toQColor(back, QApplication::palette(box)));
         box->setPalette(palette);
     }
     // Typing is refused by the key preview; read-only also keeps out the Delete key and the context menu.
-    m_form->control<QLineEdit>(QStringLiteral("WordBox"))->setReadOnly(!editing);
-    m_form->control<MultiLineTextBox>(QStringLiteral("DefinitionBox"))->setReadOnly(!editing);
+    m_ui.wordBox->setReadOnly(!editing);
+    m_ui.definitionBox->setReadOnly(!editing);
 }
 
 void DatabaseEditorWindow::showListPath(const QString &path)
 {
-    m_form->control<QLabel>(QStringLiteral("Label4"))->setText(path);
+    m_ui.listPath->setText(path);
 }
 
 void DatabaseEditorWindow::hideWindow()

@@ -9,6 +9,12 @@
 
 class ErrorReporter;
 class ListState;
+class MultiLineTextBox;
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QLineEdit;
+class SimpleComboBox;
 struct Platform;
 
 // The word list editor's window: shows the editor's state and hands clicks, keys and menu commands to
@@ -42,10 +48,28 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The controls the code reaches, found once in the constructor.
+    struct Controls
+    {
+        SimpleComboBox *wordList = nullptr; // the list's words under the search field
+        QLabel *listPath = nullptr;
+        QLineEdit *wordBox = nullptr;
+        MultiLineTextBox *definitionBox = nullptr;
+        QAbstractButton *addButton = nullptr;
+        QAbstractButton *editButton = nullptr;
+        QAbstractButton *deleteButton = nullptr;
+        QAbstractButton *okButton = nullptr;
+        QAbstractButton *cancelButton = nullptr;
+        QAction *openMenu = nullptr;
+        QAction *exitMenu = nullptr;
+        QAction *helpMenu = nullptr;
+    };
+
     void connectControls();
     bool previewKey(QWidget *target, const QKeyEvent &event);
 
     Platform &m_platform;
     std::unique_ptr<BuiltForm> m_form;
+    Controls m_ui;
     DatabaseEditor m_editor;
 };

@@ -22,8 +22,12 @@ WelcomeWindow::WelcomeWindow(ListState &lists, Platform &platform, QString progr
       m_programFolder(std::move(programFolder)),
       m_form(buildForm(welcomeForm(), this))
 {
-    connect(m_form->control<QAbstractButton>(QStringLiteral("Command1")), &QAbstractButton::clicked, this,
-            &WelcomeWindow::Command1_Click);
+    m_ui.sampleListOption = m_form->control<QAbstractButton>(QStringLiteral("Option1"));
+    m_ui.selectListOption = m_form->control<QAbstractButton>(QStringLiteral("Option2"));
+    m_ui.newListOption = m_form->control<QAbstractButton>(QStringLiteral("Option3"));
+    m_ui.okButton = m_form->control<QAbstractButton>(QStringLiteral("Command1"));
+
+    connect(m_ui.okButton, &QAbstractButton::clicked, this, &WelcomeWindow::okClicked);
 }
 
 WelcomeWindow::~WelcomeWindow() = default;
@@ -34,12 +38,9 @@ QString WelcomeWindow::sampleListPath() const
     return m_programFolder + QDir::separator() + QStringLiteral("words.dat");
 }
 
-void WelcomeWindow::Command1_Click()
+void WelcomeWindow::okClicked()
 {
-    const auto selected = [this](const char *name) {
-        return m_form->control<QAbstractButton>(QLatin1String(name))->isChecked();
-    };
-    if (selected("Option1")) {
+    if (m_ui.sampleListOption->isChecked()) {
         // An installed program's folder is read-only: the player gets a copy of the list to edit.
         const SampleListChoice sample =
             chooseSampleList(sampleListPath(), QFileInfo(m_programFolder).isWritable(), userDataFolder());
@@ -50,7 +51,7 @@ void WelcomeWindow::Command1_Click()
         m_lists.DatabaseFile = sample.path;
         if (!m_lists.DatabaseFile.isEmpty())
             m_lists.LoadWordList();
-    } else if (selected("Option2")) {
+    } else if (m_ui.selectListOption->isChecked()) {
         const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
         if (chosen.cancelled) {
             // Cancelling is reported as the dialog's failure, so the player can choose again.
@@ -60,7 +61,7 @@ void WelcomeWindow::Command1_Click()
         m_lists.DatabaseFile = chosen.path;
         if (!m_lists.DatabaseFile.isEmpty())
             m_lists.LoadWordList();
-    } else if (selected("Option3")) {
+    } else if (m_ui.newListOption->isChecked()) {
         if (m_showCreateNewList)
             m_showCreateNewList();
     }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class ListState;
+class QAbstractButton;
 struct Platform;
 
 // Makes sure a list is open before the first game: the sample list, a chosen list, or a new one.
@@ -23,11 +24,21 @@ public:
     QString sampleListPath() const;
 
 private:
-    void Command1_Click();
+    // The controls the code reaches, found once in the constructor.
+    struct Controls
+    {
+        QAbstractButton *sampleListOption = nullptr;
+        QAbstractButton *selectListOption = nullptr;
+        QAbstractButton *newListOption = nullptr;
+        QAbstractButton *okButton = nullptr;
+    };
+
+    void okClicked();
 
     ListState &m_lists;
     Platform &m_platform;
     QString m_programFolder;
     std::unique_ptr<BuiltForm> m_form;
+    Controls m_ui;
     std::function<void()> m_showCreateNewList;
 };

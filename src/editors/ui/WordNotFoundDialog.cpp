@@ -10,10 +10,15 @@
 WordNotFoundDialog::WordNotFoundDialog(WordTransfer &transfer, QWidget *parent)
     : EditingDialog(parent), m_transfer(transfer), m_form(buildForm(addToDatabaseForm(), this))
 {
-    connect(m_form->control<QAbstractButton>(QStringLiteral("Command1")), &QAbstractButton::clicked, this,
-            &WordNotFoundDialog::Command1_Click);
-    connect(m_form->control<QAbstractButton>(QStringLiteral("Command2")), &QAbstractButton::clicked, this,
-            &QWidget::hide);
+    m_ui.wordBox = m_form->control<QLineEdit>(QStringLiteral("WordBox"));
+    m_ui.definitionBox = m_form->control<QLineEdit>(QStringLiteral("DefinitionBox"));
+    m_ui.addToSource = m_form->control<QAbstractButton>(QStringLiteral("AddCheckBox"), 0);
+    m_ui.addToDestination = m_form->control<QAbstractButton>(QStringLiteral("AddCheckBox"), 1);
+    m_ui.okButton = m_form->control<QAbstractButton>(QStringLiteral("Command1"));
+    m_ui.cancelButton = m_form->control<QAbstractButton>(QStringLiteral("Command2"));
+
+    connect(m_ui.okButton, &QAbstractButton::clicked, this, &WordNotFoundDialog::okClicked);
+    connect(m_ui.cancelButton, &QAbstractButton::clicked, this, &QWidget::hide);
     pressOnlyFocusedButtons();
 }
 
@@ -21,18 +26,14 @@ WordNotFoundDialog::~WordNotFoundDialog() = default;
 
 void WordNotFoundDialog::ask(const QString &word)
 {
-    auto *wordBox = m_form->control<QLineEdit>(QStringLiteral("WordBox"));
-    wordBox->setText(word);
-    wordBox->setFocus();
+    m_ui.wordBox->setText(word);
+    m_ui.wordBox->setFocus();
     exec();
 }
 
-void WordNotFoundDialog::Command1_Click()
+void WordNotFoundDialog::okClicked()
 {
-    const auto checked = [this](int index) {
-        return m_form->control<QAbstractButton>(QStringLiteral("AddCheckBox"), index)->isChecked();
-    };
-    m_transfer.addNewWord(m_form->control<QLineEdit>(QStringLiteral("WordBox"))->text(),
-                          m_form->control<QLineEdit>(QStringLiteral("DefinitionBox"))->text(), checked(0), checked(1));
+    m_transfer.addNewWord(m_ui.wordBox->text(), m_ui.definitionBox->text(), m_ui.addToSource->isChecked(),
+                          m_ui.addToDestination->isChecked());
     hide();
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QAbstractButton;
+class QLineEdit;
 class WordTransfer;
 
 // The Word Not Found dialog: a word missing from the source, completed with its definition and added
@@ -22,8 +24,20 @@ public:
     void ask(const QString &word);
 
 private:
-    void Command1_Click();
+    // The controls the code reaches, found once in the constructor.
+    struct Controls
+    {
+        QLineEdit *wordBox = nullptr;
+        QLineEdit *definitionBox = nullptr;
+        QAbstractButton *addToSource = nullptr;
+        QAbstractButton *addToDestination = nullptr;
+        QAbstractButton *okButton = nullptr;
+        QAbstractButton *cancelButton = nullptr;
+    };
+
+    void okClicked();
 
     WordTransfer &m_transfer;
     std::unique_ptr<BuiltForm> m_form;
+    Controls m_ui;
 };

@@ -21,8 +21,19 @@ WordTransferWindow::WordTransferWindow(ListState &lists, Platform &platform, Err
       m_transfer(lists, platform, errors, *this),
       m_wordNotFound(std::make_unique<WordNotFoundDialog>(m_transfer, this))
 {
-    sourceList()->setModel(&m_transfer.source());
-    destinationList()->setModel(&m_transfer.destination());
+    m_ui.sourceList = m_form->control<SimpleComboBox>(QStringLiteral("DatabaseListBox"));
+    m_ui.destinationList = m_form->control<SortedListBox>(QStringLiteral("CustomWordListBox"));
+    m_ui.sourceName = m_form->control<QLabel>(QStringLiteral("SourceName"));
+    m_ui.destinationName = m_form->control<QLabel>(QStringLiteral("DestinationName"));
+    m_ui.addButton = m_form->control<QAbstractButton>(QStringLiteral("AddButton"));
+    m_ui.deleteButton = m_form->control<QAbstractButton>(QStringLiteral("DeleteButton"));
+    m_ui.openSourceMenu = m_form->action(QStringLiteral("OpenSourceMenu"));
+    m_ui.openDestinationMenu = m_form->action(QStringLiteral("OpenDestinationMenu"));
+    m_ui.helpMenu = m_form->action(QStringLiteral("HelpMenu"));
+    m_ui.exitMenu = m_form->action(QStringLiteral("ExitMenu"));
+
+    m_ui.sourceList->setModel(&m_transfer.source());
+    m_ui.destinationList->setModel(&m_transfer.destination());
     connectControls();
     pressOnlyFocusedButtons();
     // Word Not Found is a child of this window: its boxes beep through here too.
@@ -35,80 +46,68 @@ WordTransferWindow::WordTransferWindow(ListState &lists, Platform &platform, Err
 
 WordTransferWindow::~WordTransferWindow() = default;
 
-SimpleComboBox *WordTransferWindow::sourceList() const
-{
-    return m_form->control<SimpleComboBox>(QStringLiteral("DatabaseListBox"));
-}
-
-SortedListBox *WordTransferWindow::destinationList() const
-{
-    return m_form->control<SortedListBox>(QStringLiteral("CustomWordListBox"));
-}
-
 void WordTransferWindow::connectControls()
 {
-    connect(sourceList(), &SimpleComboBox::itemSelected, this, [this] { m_transfer.sourceClicked(); });
-    connect(destinationList(), &SortedListBox::itemSelected, this, [this] { m_transfer.destinationClicked(); });
+    connect(m_ui.sourceList, &SimpleComboBox::itemSelected, this, [this] { m_transfer.sourceClicked(); });
+    connect(m_ui.destinationList, &SortedListBox::itemSelected, this, [this] { m_transfer.destinationClicked(); });
     // Clearing a combo box clears its edit field with its list.
-    connect(&m_transfer.source(), &QAbstractItemModel::modelReset, sourceList()->lineEdit(), &QLineEdit::clear);
-    connect(sourceList()->lineEdit(), &QLineEdit::textEdited, this,
+    connect(&m_transfer.source(), &QAbstractItemModel::modelReset, m_ui.sourceList->lineEdit(), &QLineEdit::clear);
+    connect(m_ui.sourceList->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { m_transfer.sourceTextEdited(text); });
 
-    const auto onClick = [this](const char *name, void (WordTransfer::*handler)()) {
-        connect(m_form->control<QAbstractButton>(QLatin1String(name)), &QAbstractButton::clicked, this,
-                [this, handler] { (m_transfer.*handler)(); });
+    const auto onClick = [this](QAbstractButton *button, void (WordTransfer::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { (m_transfer.*handler)(); });
     };
-    onClick("AddButton", &WordTransfer::AddButton_Click);
-    onClick("DeleteButton", &WordTransfer::DeleteButton_Click);
-    const auto onMenu = [this](const char *name, void (WordTransfer::*handler)()) {
-        connect(m_form->action(QLatin1String(name)), &QAction::triggered, this,
-                [this, handler] { (m_transfer.*handler)(); });
+    onClick(m_ui.addButton, &WordTransfer::AddButton_Click);
+    onClick(m_ui.deleteButton, &WordTransfer::DeleteButton_Click);
+    const auto onMenu = [this](QAction *action, void (WordTransfer::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { (m_transfer.*handler)(); });
     };
-    onMenu("OpenSourceMenu", &WordTransfer::OpenSourceMenu_Click);
-    onMenu("OpenDestinationMenu", &WordTransfer::OpenDestinationMenu_Click);
-    onMenu("HelpMenu", &WordTransfer::HelpMenu_Click);
-    onMenu("ExitMenu", &WordTransfer::ExitMenu_Click);
+    onMenu(m_ui.openSourceMenu, &WordTransfer::OpenSourceMenu_Click);
+    onMenu(m_ui.openDestinationMenu, &WordTransfer::OpenDestinationMenu_Click);
+    onMenu(m_ui.helpMenu, &WordTransfer::HelpMenu_Click);
+    onMenu(m_ui.exitMenu, &WordTransfer::ExitMenu_Click);
 }
 
 void WordTransferWindow::showSourceName(const QString &path)
 {
-    m_form->control<QLabel>(QStringLiteral("SourceName"))->setText(path);
+    m_ui.sourceName->setText(path);
 }
 
 void WordTransferWindow::showDestinationName(const QString &path)
 {
-    m_form->control<QLabel>(QStringLiteral("DestinationName"))->setText(path);
+    m_ui.destinationName->setText(path);
 }
 
 void WordTransferWindow::setButtonsEnabled(bool add, bool remove)
 {
-    m_form->widget(QStringLiteral("AddButton"))->setEnabled(add);
-    m_form->widget(QStringLiteral("DeleteButton"))->setEnabled(remove);
+    m_ui.addButton->setEnabled(add);
+    m_ui.deleteButton->setEnabled(remove);
 }
 
 int WordTransferWindow::sourceRow() const
 {
-    return sourceList()->currentRow();
+    return m_ui.sourceList->currentRow();
 }
 
 int WordTransferWindow::destinationRow() const
 {
-    return destinationList()->currentRow();
+    return m_ui.destinationList->currentRow();
 }
 
 void WordTransferWindow::selectSource(int row)
 {
-    sourceList()->setCurrentRow(row);
+    m_ui.sourceList->setCurrentRow(row);
 }
 
 void WordTransferWindow::selectDestination(int row)
 {
-    destinationList()->setCurrentRow(row);
+    m_ui.destinationList->setCurrentRow(row);
 }
 
 QString WordTransferWindow::sourceText() const
 {
-    return sourceList()->text();
+    return m_ui.sourceList->text();
 }
 
 void WordTransferWindow::showWordNotFound(const QString &word)

@@ -11,6 +11,9 @@ class ActivationWatcher;
 class WordNotFoundDialog;
 class ErrorReporter;
 class ListState;
+class QAbstractButton;
+class QAction;
+class QLabel;
 class SimpleComboBox;
 class SortedListBox;
 struct Platform;
@@ -40,11 +43,25 @@ public:
     void hideWindow() override;
 
 private:
+    // The controls the code reaches, found once in the constructor.
+    struct Controls
+    {
+        SimpleComboBox *sourceList = nullptr;
+        SortedListBox *destinationList = nullptr;
+        QLabel *sourceName = nullptr;
+        QLabel *destinationName = nullptr;
+        QAbstractButton *addButton = nullptr;
+        QAbstractButton *deleteButton = nullptr;
+        QAction *openSourceMenu = nullptr;
+        QAction *openDestinationMenu = nullptr;
+        QAction *helpMenu = nullptr;
+        QAction *exitMenu = nullptr;
+    };
+
     void connectControls();
-    SimpleComboBox *sourceList() const;
-    SortedListBox *destinationList() const;
 
     std::unique_ptr<BuiltForm> m_form;
+    Controls m_ui;
     WordTransfer m_transfer;
     std::unique_ptr<WordNotFoundDialog> m_wordNotFound;
     ActivationWatcher *m_activation = nullptr;

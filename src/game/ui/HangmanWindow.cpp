@@ -1,5 +1,6 @@
 #include "game/ui/HangmanWindow.h"
 
+#include "presentation/widgets/ActivationHandBack.h"
 #include "presentation/widgets/ActivationWatcher.h"
 #include "platform/Platform.h"
 #include "presentation/widgets/ClickableLabel.h"
@@ -29,6 +30,29 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
       m_congrats(std::make_unique<ResultWindow>(congratsForm(), this)),
       m_sorry(std::make_unique<ResultWindow>(sorryForm(), this))
 {
+    for (int i = 0; i < HangmanGame::LetterCount; ++i)
+        m_ui.letters[i] = m_form->control<ClickableLabel>(QStringLiteral("Label1"), i);
+    for (int i = 0; i < HangmanGame::TileCount; ++i)
+        m_ui.tiles[i] = m_form->control<QLabel>(QStringLiteral("Letter"), i);
+    m_ui.wordPanel = m_form->widget(QStringLiteral("SSPanel4"));
+    m_ui.hintButton = m_form->control<QAbstractButton>(QStringLiteral("HintButton"));
+    m_ui.gallows = m_form->control<GallowsPicture>(QStringLiteral("Picture1"));
+    m_ui.listPath = m_form->control<QLabel>(QStringLiteral("DatabaseLabel"));
+    m_ui.wallpaper = m_form->control<QLabel>(QStringLiteral("TileBox"));
+    m_ui.restartGameMenu = m_form->action(QStringLiteral("BeginGameMenu"));
+    m_ui.selectListMenu = m_form->action(QStringLiteral("SelectDatabaseMenu"));
+    m_ui.createListMenu = m_form->action(QStringLiteral("CreateNewMenu"));
+    m_ui.transferWordsMenu = m_form->action(QStringLiteral("TransferToDatabaseMenu"));
+    m_ui.editListMenu = m_form->action(QStringLiteral("EditDatabaseMenu"));
+    m_ui.hintsEnabledMenu = m_form->action(QStringLiteral("HintsEnabledMenu"));
+    m_ui.whenShownMenu = m_form->action(QStringLiteral("WhenShownMenu"));
+    m_ui.keyboardMenu = m_form->action(QStringLiteral("EnableKeyboardMenu"));
+    m_ui.exitMenu = m_form->action(QStringLiteral("ExitMenu"));
+    m_ui.howToPlayMenu = m_form->action(QStringLiteral("HowToPlayMenu"));
+    m_ui.helpTopicsMenu = m_form->action(QStringLiteral("HelpTopicsMenu"));
+    m_ui.techSupportMenu = m_form->action(QStringLiteral("TechSupportMenu"));
+    m_ui.aboutMenu = m_form->action(QStringLiteral("AboutHangmanMenu"));
+
     setWindowTitle(ProgramTitle);
     Tilepaper();
     connectControls();
@@ -44,51 +68,50 @@ HangmanWindow::~HangmanWindow() = default;
 void HangmanWindow::connectControls()
 {
     for (int i = 0; i < HangmanGame::LetterCount; ++i) {
-        auto *button = m_form->control<ClickableLabel>(QStringLiteral("Label1"), i);
-        connect(button, &ClickableLabel::clicked, this, [this, i] { handle([this, i] { m_game.guessLetter(i); }); });
+        connect(m_ui.letters[i], &ClickableLabel::clicked, this,
+                [this, i] { handle([this, i] { m_game.guessLetter(i); }); });
     }
-    connect(m_form->control<QAbstractButton>(QStringLiteral("HintButton")), &QAbstractButton::clicked, this,
-            [this] { m_game.showHint(); });
+    connect(m_ui.hintButton, &QAbstractButton::clicked, this, [this] { m_game.showHint(); });
 
-    const auto onMenu = [this](const char *name, std::function<void()> command) {
-        connect(m_form->action(QLatin1String(name)), &QAction::triggered, this, [this, command] { handle(command); });
+    const auto onMenu = [this](QAction *action, std::function<void()> command) {
+        connect(action, &QAction::triggered, this, [this, command] { handle(command); });
     };
-    onMenu("BeginGameMenu", [this] { m_game.StartNewGame(); });
-    onMenu("SelectDatabaseMenu", [this] { selectWordList(); });
-    onMenu("CreateNewMenu", [this] {
+    onMenu(m_ui.restartGameMenu, [this] { m_game.StartNewGame(); });
+    onMenu(m_ui.selectListMenu, [this] { selectWordList(); });
+    onMenu(m_ui.createListMenu, [this] {
         if (m_showCreateNewList)
             m_showCreateNewList();
     });
-    onMenu("TransferToDatabaseMenu", [this] {
+    onMenu(m_ui.transferWordsMenu, [this] {
         m_game.ResetBoard();
         if (m_showTransferWords)
             m_showTransferWords();
     });
-    onMenu("EditDatabaseMenu", [this] {
+    onMenu(m_ui.editListMenu, [this] {
         m_game.ResetBoard();
         if (m_showEditWordList)
             m_showEditWordList();
     });
-    onMenu("HintsEnabledMenu", [this] {
+    onMenu(m_ui.hintsEnabledMenu, [this] {
         m_game.toggleHintsEnabled();
-        m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(m_game.hintsEnabled());
+        m_ui.hintsEnabledMenu->setChecked(m_game.hintsEnabled());
     });
-    onMenu("WhenShownMenu", [this] { m_game.askHintThreshold(); });
-    onMenu("ExitMenu", [this] { close(); });
-    onMenu("HowToPlayMenu", [this] { m_platform.help.showContents(HelpFileName); });
-    onMenu("HelpTopicsMenu", [this] { m_platform.help.showKeywordSearch(HelpFileName); });
-    onMenu("TechSupportMenu", [this] { m_platform.help.showContext(HelpFileName, 22); });
-    onMenu("AboutHangmanMenu", [this] { m_about.show(); });
+    onMenu(m_ui.whenShownMenu, [this] { m_game.askHintThreshold(); });
+    onMenu(m_ui.exitMenu, [this] { close(); });
+    onMenu(m_ui.howToPlayMenu, [this] { m_platform.help.showContents(HelpFileName); });
+    onMenu(m_ui.helpTopicsMenu, [this] { m_platform.help.showKeywordSearch(HelpFileName); });
+    onMenu(m_ui.techSupportMenu, [this] { m_platform.help.showContext(HelpFileName, 22); });
+    onMenu(m_ui.aboutMenu, [this] { m_about.show(); });
 }
 
 void HangmanWindow::loadSettings()
 {
     const GameSettings stored = GameSettings::read(m_settings);
     m_lists.DatabaseFile = stored.Words;
-    m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(stored.ShowHints);
+    m_ui.hintsEnabledMenu->setChecked(stored.ShowHints);
     m_game.setHintsEnabled(stored.ShowHints);
     m_game.applyThreshold(stored.hintThreshold);
-    m_form->action(QStringLiteral("EnableKeyboardMenu"))->setChecked(stored.Keyboard);
+    m_ui.keyboardMenu->setChecked(stored.Keyboard);
     FirstActivation = true;
 }
 
@@ -96,7 +119,7 @@ void HangmanWindow::SaveGameSettings()
 {
     GameSettings current;
     current.Words = m_lists.DatabaseFile;
-    current.ShowHints = m_form->action(QStringLiteral("HintsEnabledMenu"))->isChecked();
+    current.ShowHints = m_ui.hintsEnabledMenu->isChecked();
     current.hintThreshold = m_game.hintThreshold;
     current.Keyboard = keyboardGuessing();
     current.write(m_settings);
@@ -104,13 +127,13 @@ void HangmanWindow::SaveGameSettings()
 
 bool HangmanWindow::keyboardGuessing() const
 {
-    return m_form->action(QStringLiteral("EnableKeyboardMenu"))->isChecked();
+    return m_ui.keyboardMenu->isChecked();
 }
 
 void HangmanWindow::Tilepaper()
 {
     // A texture brush tiles the pattern row by row from the top left, and again after every resize.
-    const QPixmap tile = m_form->control<QLabel>(QStringLiteral("TileBox"))->pixmap();
+    const QPixmap tile = m_ui.wallpaper->pixmap();
     QPalette palette = m_form->client()->palette();
     palette.setBrush(QPalette::Window, QBrush(tile));
     m_form->client()->setPalette(palette);
@@ -177,38 +200,37 @@ void HangmanWindow::selectWordList()
 
 void HangmanWindow::showListPath(const QString &path)
 {
-    m_form->control<QLabel>(QStringLiteral("DatabaseLabel"))->setText(path);
+    m_ui.listPath->setText(path);
 }
 
 void HangmanWindow::setTile(int position, const QString &caption, bool visible)
 {
-    QLabel *tile = m_form->control<QLabel>(QStringLiteral("Letter"), position);
+    QLabel *tile = m_ui.tiles[position];
     tile->setText(caption);
     tile->setVisible(visible);
     // Read out as one text, the word so far: "C, blank, T".
     QStringList spoken;
-    for (int i = 0; i < HangmanGame::TileCount; ++i) {
-        const QLabel *shown = m_form->control<QLabel>(QStringLiteral("Letter"), i);
+    for (const QLabel *shown : m_ui.tiles) {
         if (!shown->isHidden())
             spoken << (shown->text().trimmed().isEmpty() ? QStringLiteral("blank") : shown->text().trimmed());
     }
-    m_form->widget(QStringLiteral("SSPanel4"))->setAccessibleName(spoken.join(QStringLiteral(", ")));
+    m_ui.wordPanel->setAccessibleName(spoken.join(QStringLiteral(", ")));
 }
 
 void HangmanWindow::setLetterEnabled(int index, bool enabled)
 {
-    m_form->control<QWidget>(QStringLiteral("Label1"), index)->setEnabled(enabled);
+    m_ui.letters[index]->setEnabled(enabled);
 }
 
 void HangmanWindow::setLettersShown(bool shown)
 {
-    for (int i = 0; i < HangmanGame::LetterCount; ++i)
-        m_form->control<QWidget>(QStringLiteral("Label1"), i)->setVisible(shown);
+    for (ClickableLabel *letter : m_ui.letters)
+        letter->setVisible(shown);
 }
 
 void HangmanWindow::setGallowsPartVisible(int order, bool visible)
 {
-    auto *gallows = m_form->control<GallowsPicture>(QStringLiteral("Picture1"));
+    GallowsPicture *gallows = m_ui.gallows;
     gallows->part(order)->setVisible(visible);
     int shown = 0;
     for (int i = 0; i < GallowsPicture::PartCount; ++i)
@@ -218,15 +240,14 @@ void HangmanWindow::setGallowsPartVisible(int order, bool visible)
 
 void HangmanWindow::setHintButtonVisible(bool visible)
 {
-    QWidget *button = m_form->control<QWidget>(QStringLiteral("HintButton"));
-    button->setVisible(visible);
+    m_ui.hintButton->setVisible(visible);
     if (visible)
-        button->raise(); // it stands in front of the alphabet panel
+        m_ui.hintButton->raise(); // it stands in front of the alphabet panel
 }
 
 void HangmanWindow::setRestartGameEnabled(bool enabled)
 {
-    m_form->action(QStringLiteral("BeginGameMenu"))->setEnabled(enabled);
+    m_ui.restartGameMenu->setEnabled(enabled);
 }
 
 void HangmanWindow::pumpEvents()

@@ -7,13 +7,19 @@
 #include "presentation/forms/BuiltForm.h"
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 
 class ActivationWatcher;
+class ClickableLabel;
 class ErrorReporter;
+class GallowsPicture;
 class ListState;
 class Pacing;
+class QAbstractButton;
+class QAction;
+class QLabel;
 class SettingsStore;
 struct Platform;
 
@@ -56,6 +62,31 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The controls the code reaches, found once in the constructor.
+    struct Controls
+    {
+        std::array<ClickableLabel *, HangmanGame::LetterCount> letters{}; // the alphabet, A to Z
+        std::array<QLabel *, HangmanGame::TileCount> tiles{};             // the word's letters
+        QWidget *wordPanel = nullptr;                                     // holds the tiles
+        QAbstractButton *hintButton = nullptr;
+        GallowsPicture *gallows = nullptr;
+        QLabel *listPath = nullptr;
+        QLabel *wallpaper = nullptr; // the pattern the window is papered with
+        QAction *restartGameMenu = nullptr;
+        QAction *selectListMenu = nullptr;
+        QAction *createListMenu = nullptr;
+        QAction *transferWordsMenu = nullptr;
+        QAction *editListMenu = nullptr;
+        QAction *hintsEnabledMenu = nullptr;
+        QAction *whenShownMenu = nullptr;
+        QAction *keyboardMenu = nullptr;
+        QAction *exitMenu = nullptr;
+        QAction *howToPlayMenu = nullptr;
+        QAction *helpTopicsMenu = nullptr;
+        QAction *techSupportMenu = nullptr;
+        QAction *aboutMenu = nullptr;
+    };
+
     // Runs an action of the player; an activation that arrives meanwhile waits until it is done.
     void handle(const std::function<void()> &action);
     void onActivated();
@@ -69,6 +100,7 @@ private:
     Platform &m_platform;
     SettingsStore &m_settings;
     std::unique_ptr<BuiltForm> m_form;
+    Controls m_ui;
     HangmanGame m_game;
     std::unique_ptr<ResultWindow> m_congrats;
     std::unique_ptr<ResultWindow> m_sorry;

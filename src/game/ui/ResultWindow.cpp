@@ -8,6 +8,9 @@
 ResultWindow::ResultWindow(const FormDefinition &definition, QWidget *parent)
     : QDialog(parent), m_form(buildForm(definition, this))
 {
+    m_ui.word = m_form->control<QLabel>(QStringLiteral("WordLabel"));
+    m_ui.definitionCaption = m_form->control<QLabel>(QStringLiteral("DefLabel"));
+    m_ui.definition = m_form->control<QLabel>(QStringLiteral("DefinitionLabel"));
     connect(m_form->control<QPushButton>(QStringLiteral("OKButton")), &QPushButton::clicked, this,
             &QDialog::accept);
 }
@@ -16,9 +19,9 @@ ResultWindow::~ResultWindow() = default;
 
 void ResultWindow::fill(const QString &word, const QString &definition)
 {
-    m_form->control<QLabel>(QStringLiteral("WordLabel"))->setText(word);
-    m_form->control<QLabel>(QStringLiteral("DefLabel"))->setVisible(!definition.isEmpty());
-    m_form->control<QLabel>(QStringLiteral("DefinitionLabel"))->setText(definition);
+    m_ui.word->setText(word);
+    m_ui.definitionCaption->setVisible(!definition.isEmpty());
+    m_ui.definition->setText(definition);
     setAccessibleDescription(definition.isEmpty() ? QStringLiteral("The word: %1").arg(word)
                                                   : QStringLiteral("The word: %1. Definition: %2").arg(word, definition));
 }

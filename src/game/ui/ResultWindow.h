@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <memory>
 
+class QLabel;
+
 // Congrats or Sorry: shows the word of a decided game and its definition until the player's OK.
 // Closing only hides it; it is filled afresh before every showing.
 class ResultWindow : public QDialog
@@ -22,5 +24,14 @@ public:
     const BuiltForm &form() const { return *m_form; }
 
 private:
+    // The controls the code reaches, found once in the constructor.
+    struct Controls
+    {
+        QLabel *word = nullptr;
+        QLabel *definitionCaption = nullptr; // "DEFINITION:"
+        QLabel *definition = nullptr;
+    };
+
     std::unique_ptr<BuiltForm> m_form;
+    Controls m_ui;
 };

@@ -11,10 +11,14 @@ QWidget *BuiltForm::widget(const QString &name) const
 {
     const auto found = m_controls.constFind(name);
     if (found == m_controls.constEnd()) {
-        qWarning("%s has no control %s", qPrintable(m_definition->name), qPrintable(name));
-        return nullptr;
+        qFatal("%s has no control %s", qPrintable(m_definition->name), qPrintable(name));
     }
     return found.value();
+}
+
+void BuiltForm::failType(const QString &name, const char *type) const
+{
+    qFatal("%s's control %s is no %s", qPrintable(m_definition->name), qPrintable(name), type);
 }
 
 QWidget *BuiltForm::controlOf(QWidget *widget) const
@@ -37,8 +41,7 @@ QAction *BuiltForm::action(const QString &name) const
 {
     const auto found = m_actions.constFind(name);
     if (found == m_actions.constEnd()) {
-        qWarning("%s has no menu item %s", qPrintable(m_definition->name), qPrintable(name));
-        return nullptr;
+        qFatal("%s has no menu item %s", qPrintable(m_definition->name), qPrintable(name));
     }
     return found.value();
 }
@@ -47,8 +50,7 @@ QMenu *BuiltForm::menu(const QString &name) const
 {
     const auto found = m_menus.constFind(name);
     if (found == m_menus.constEnd()) {
-        qWarning("%s has no menu %s", qPrintable(m_definition->name), qPrintable(name));
-        return nullptr;
+        qFatal("%s has no menu %s", qPrintable(m_definition->name), qPrintable(name));
     }
     return found.value();
 }

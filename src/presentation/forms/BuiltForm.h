@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QWidget>
 
-// The widgets made from a form definition, found by the names of the definition.
+// The widgets made from a form definition, found by the names of the definition. A window looks its
+// controls up once, in its constructor; an unknown name or a control of another type is a slip in that
+// window's code, so the lookup aborts the program there instead of handing back a null.
 class BuiltForm
 {
 public:
@@ -22,7 +24,13 @@ public:
 
     // name is the object name: "DatabaseLabel", or "Label1_4" for element 4 of Label1.
     QWidget *widget(const QString &name) const;
-    template <typename T = QWidget> T *control(const QString &name) const { return qobject_cast<T *>(widget(name)); }
+    template <typename T = QWidget> T *control(const QString &name) const
+    {
+        T *typed = qobject_cast<T *>(widget(name));
+        if (!typed)
+            failType(name, T::staticMetaObject.className());
+        return typed;
+    }
     template <typename T = QWidget> T *control(const QString &name, int index) const
     {
         return control<T>(elementName(name, index));
@@ -40,6 +48,8 @@ public:
     void addMenu(QMenu *menu);
 
 private:
+    [[noreturn]] void failType(const QString &name, const char *type) const;
+
     const FormDefinition *m_definition;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_client;

@@ -28,6 +28,9 @@ enum class ControlKind {
 };
 
 // One row of a form's control table. The chained setters keep the tables readable as rows.
+// The names of forms, controls and menu items are kept verbatim on purpose, even where they say
+// nothing ("Label4", "Command1"): they are the forms' own names, which the error-report labels quote
+// and the tests find controls by. Each window gives the controls it uses role names of its own.
 struct ControlDefinition
 {
     ControlKind kind = ControlKind::Label;

@@ -27,18 +27,18 @@ TitlePage::TitlePage(Clock &clock)
     m_surface.fill(Qt::black);
     QPainter(&m_surface).drawImage(0, 0, QImage(Pictures::MakerBanner));
 
-    OrbTitle = new QLabel(this);
-    OrbTitle->setObjectName(QStringLiteral("OrbTitle"));
-    OrbTitle->setGeometry(twipsToPixels(OrbTitleArea));
-    OrbTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    OrbTitle->setPixmap(QPixmap(Pictures::ProductBanner));
-    OrbTitle->setAccessibleName(QStringLiteral("Wendle Hangman"));
-    OrbTitle->hide();
+    m_productBanner = new QLabel(this);
+    m_productBanner->setObjectName(QStringLiteral("OrbTitle"));
+    m_productBanner->setGeometry(twipsToPixels(OrbTitleArea));
+    m_productBanner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_productBanner->setPixmap(QPixmap(Pictures::ProductBanner));
+    m_productBanner->setAccessibleName(QStringLiteral("Wendle Hangman"));
+    m_productBanner->hide();
     setAccessibleName(QStringLiteral("Title"));
     setAccessibleDescription(MakerName + QStringLiteral(" presents Wendle Hangman"));
 
-    Timer1.setInterval(TitleSequence::TickMs);
-    connect(&Timer1, &QTimer::timeout, this, [this] { m_sequence.Timer1_Timer(); });
+    m_timer.setInterval(TitleSequence::TickMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { m_sequence.timerTicked(); });
     m_sequence.Form_Load();
 }
 
@@ -75,9 +75,9 @@ void TitlePage::setHourglass(bool on)
 void TitlePage::setTimerEnabled(bool enabled)
 {
     if (!enabled)
-        Timer1.stop();
-    else if (!Timer1.isActive()) // enabling a running timer does not restart its count
-        Timer1.start();
+        m_timer.stop();
+    else if (!m_timer.isActive()) // enabling a running timer does not restart its count
+        m_timer.start();
 }
 
 void TitlePage::pumpEvents()
@@ -87,8 +87,8 @@ void TitlePage::pumpEvents()
 
 void TitlePage::revealProductBanner()
 {
-    VenetianBlindVert(OrbTitle, TitleSequence::StripeWidth, TitleSequence::RevealMs);
-    OrbTitle->show(); // from now on the banner repaints itself, over the window's own picture
+    VenetianBlindVert(m_productBanner, TitleSequence::StripeWidth, TitleSequence::RevealMs);
+    m_productBanner->show(); // from now on the banner repaints itself, over the window's own picture
 }
 
 void TitlePage::prepareMainWindow()

@@ -24,8 +24,8 @@ public:
     void setShowMainWindow(std::function<void()> show) { m_showMain = std::move(show); }
 
     TitleSequence &sequence() { return m_sequence; }
-    QTimer &timer() { return Timer1; }
-    QLabel *productBanner() const { return OrbTitle; }
+    QTimer &timer() { return m_timer; }
+    QLabel *productBanner() const { return m_productBanner; }
     const QImage &surface() const { return m_surface; } // what the window itself shows
 
     // Reveals Source's picture onto this window's surface; Source lies on this window.
@@ -49,8 +49,8 @@ private:
     Pacing m_pacing;
     TitleSequence m_sequence;
     QImage m_surface;
-    QLabel *OrbTitle;
-    QTimer Timer1;
+    QLabel *m_productBanner;
+    QTimer m_timer;
     bool m_hourglass = false;
     std::function<void()> m_prepareMain;
     std::function<void()> m_showMain;
