@@ -1,6 +1,8 @@
 #include "game/ui/HangmanWindow.h"
 
 #include "presentation/widgets/ActivationWatcher.h"
+#include "presentation/widgets/AlphabetKeys.h"
+#include "presentation/widgets/ScreenReaderVoice.h"
 #include "platform/Platform.h"
 #include "presentation/widgets/ClickableLabel.h"
 #include "presentation/forms/FormBuilder.h"
@@ -30,6 +32,12 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
       m_sorry(std::make_unique<ResultWindow>(sorryForm(), this))
 {
     setWindowTitle(ProgramTitle);
+    m_voice = new ScreenReaderVoice(m_form->widget(QStringLiteral("SSPanel4")));
+    QList<QWidget *> letters;
+    for (int i = 0; i < HangmanGame::LetterCount; ++i)
+        letters << m_form->control<QWidget>(QStringLiteral("Label1"), i);
+    m_alphabetKeys = new AlphabetKeys(letters, this);
+    connect(m_voice, &ScreenReaderVoice::arrowPressed, m_alphabetKeys, &AlphabetKeys::enterWith);
     Tilepaper();
     connectControls();
     loadSettings();
@@ -72,6 +80,11 @@ void HangmanWindow::connectControls()
     onMenu("HintsEnabledMenu", [this] {
         m_game.toggleHintsEnabled();
         m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(m_game.hintsEnabled());
+    });
+    // Typed guesses are answered from the word panel, which keeps the focus while they are on.
+    connect(m_form->action(QStringLiteral("EnableKeyboardMenu")), &QAction::toggled, this, [this](bool on) {
+        if (on)
+            m_voice->focusHolder()->setFocus(Qt::OtherFocusReason);
     });
     onMenu("WhenShownMenu", [this] { m_game.askHintThreshold(); });
     onMenu("ExitMenu", [this] { close(); });
@@ -232,6 +245,11 @@ void HangmanWindow::setRestartGameEnabled(bool enabled)
 void HangmanWindow::pumpEvents()
 {
     QCoreApplication::processEvents();
+}
+
+void HangmanWindow::say(const QString &text)
+{
+    m_voice->say(text);
 }
 
 void HangmanWindow::fillResult(bool won, const QString &word, const QString &definition)
