@@ -2,6 +2,7 @@
 
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
+#include "presentation/widgets/KeyboardGuards.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -14,6 +15,7 @@ CreateNewListWindow::CreateNewListWindow(ListState &lists, Platform &platform, E
             &QDialog::reject);
     connect(m_form->control<QAbstractButton>(QStringLiteral("OKCommand")), &QAbstractButton::clicked, this,
             &CreateNewListWindow::OKCommand_Click);
+    enterPressesOnlyFocusedButton(this);
 }
 
 CreateNewListWindow::~CreateNewListWindow() = default;

@@ -4,6 +4,7 @@
 #include "platform/qt/ProgramFolder.h"
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
+#include "presentation/widgets/KeyboardGuards.h"
 #include "wordlist/ListState.h"
 #include "wordlist/StartingList.h"
 
@@ -24,6 +25,7 @@ WelcomeWindow::WelcomeWindow(ListState &lists, Platform &platform, QString progr
 {
     connect(m_form->control<QAbstractButton>(QStringLiteral("Command1")), &QAbstractButton::clicked, this,
             &WelcomeWindow::Command1_Click);
+    enterPressesOnlyFocusedButton(this);
 }
 
 WelcomeWindow::~WelcomeWindow() = default;
