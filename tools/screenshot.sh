@@ -28,7 +28,8 @@ display=":$number"
 # The title page holds for about six seconds before the main window and its Welcome window come up.
 DISPLAY="$display" timeout 30 xdotool search --sync --name "Welcome to Wendle Hangman" >/dev/null
 sleep 0.5
-DISPLAY="$display" xdotool key Return   # OK in the Welcome window: the sample list
+# Enter presses only a focused button: Tab from the first option (the sample list) to OK.
+DISPLAY="$display" xdotool key Tab Return
 sleep 1
 DISPLAY="$display" import -window root "$out"
 echo "saved $out"

@@ -14,6 +14,8 @@ public:
     virtual void setHintButtonVisible(bool visible) = 0;
     virtual void setRestartGameEnabled(bool enabled) = 0;
     virtual void pumpEvents() = 0;
+    // Hands a sentence to the screen reader: what a sighted player has just seen change.
+    virtual void say(const QString &text) = 0;
     virtual void fillResult(bool won, const QString &word, const QString &definition) = 0;
     // Returns when the player has closed it. The activation of the main window that follows belongs to
     // the next pumpEvents(): the history limit is applied in between.

@@ -1,5 +1,6 @@
 #include "game/HangmanGame.h"
 
+#include "game/GuessSpeech.h"
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
@@ -88,6 +89,7 @@ void HangmanGame::StartNewGame()
     }
     WrongGuesses = 0;
     m_inProgress = true;
+    m_view.say(GuessSpeech::newGame(board()));
 }
 
 bool HangmanGame::LoadNextGameWord()
@@ -159,8 +161,13 @@ void HangmanGame::startGameOnActivation()
 
 void HangmanGame::guessLetter(int index)
 {
-    if (index < 0 || index >= LetterCount || !m_inProgress || !m_letterEnabled[size_t(index)])
+    if (index < 0 || index >= LetterCount || !m_inProgress)
         return;
+    if (!m_letterEnabled[size_t(index)]) {
+        // Only a key reaches here: a used letter's button takes no clicks.
+        m_view.say(GuessSpeech::alreadyUsed(QLatin1Char(char('A' + index))));
+        return;
+    }
     const quint64 serial = m_gameSerial;
     const qint16 threshold = m_hintsEnabled ? hintThreshold : qint16(0);
     setLetterEnabled(index, false);
@@ -177,20 +184,27 @@ void HangmanGame::guessLetter(int index)
         found = true;
         ++LettersFound;
         if (LettersFound >= WordLength) {
+            m_view.say(GuessSpeech::rightGuess(board(), guessedLetters(), WrongGuesses));
             endGame(true);
             return;
         }
     }
 
-    if (!found) {
+    if (found) {
+        m_view.say(GuessSpeech::rightGuess(board(), guessedLetters(), WrongGuesses));
+    } else {
         const int k = WrongGuesses;
         if (k < GallowsPartCount - 1) {
             m_view.setGallowsPartVisible(k, true);
             WrongGuesses = qint16(k + 1);
-            if (threshold == GallowsPartCount - 1 - k)
-                setHintVisible(true);
+            const bool hintAppeared = threshold == GallowsPartCount - 1 - k && setHintVisible(true);
+            QString spoken = GuessSpeech::wrongGuess(letter, board(), guessedLetters(), WrongGuesses);
+            if (hintAppeared)
+                spoken += QLatin1Char(' ') + GuessSpeech::HintAvailable;
+            m_view.say(spoken);
         } else {
             m_view.setGallowsPartVisible(GallowsPartCount - 1, true);
+            m_view.say(GuessSpeech::wrongGuess(letter, board(), guessedLetters(), GallowsPartCount));
             m_view.pumpEvents();
             if (!isCurrent(serial))
                 return;
@@ -242,10 +256,30 @@ void HangmanGame::setLetterEnabled(int index, bool enabled)
     m_view.setLetterEnabled(index, enabled);
 }
 
-void HangmanGame::setHintVisible(bool visible)
+bool HangmanGame::setHintVisible(bool visible)
 {
+    const bool appeared = visible && !m_hintVisible;
     m_hintVisible = visible;
     m_view.setHintButtonVisible(visible);
+    return appeared;
+}
+
+QString HangmanGame::board() const
+{
+    QString cells;
+    for (int i = 0; i < WordLength; ++i)
+        cells += WordLetters[size_t(i)];
+    return cells;
+}
+
+QString HangmanGame::guessedLetters() const
+{
+    QString used;
+    for (int i = 0; i < LetterCount; ++i) {
+        if (!m_letterEnabled[size_t(i)])
+            used += QLatin1Char(char('A' + i));
+    }
+    return used;
 }
 
 void HangmanGame::applyThreshold(qint16 threshold)
@@ -253,7 +287,8 @@ void HangmanGame::applyThreshold(qint16 threshold)
     hintThreshold = threshold;
     if (hintThreshold >= 10) {
         hintThreshold = 10;
-        setHintVisible(true);
+        if (setHintVisible(true) && m_inProgress)
+            m_view.say(GuessSpeech::HintAvailable);
     }
     if (hintThreshold <= 0) {
         hintThreshold = 0;
@@ -271,7 +306,8 @@ void HangmanGame::toggleHintsEnabled()
     m_hintsEnabled = !m_hintsEnabled;
     if (m_hintsEnabled && hintThreshold >= 10) {
         hintThreshold = 10;
-        setHintVisible(true);
+        if (setHintVisible(true) && m_inProgress)
+            m_view.say(GuessSpeech::HintAvailable);
     } else if (!m_hintsEnabled && hintThreshold <= 0) {
         hintThreshold = 0;
         setHintVisible(false);

@@ -75,7 +75,10 @@ private:
     void hideGallows();
     void clearTiles();
     void setLetterEnabled(int index, bool enabled);
-    void setHintVisible(bool visible);
+    // True when the button has just appeared.
+    bool setHintVisible(bool visible);
+    QString board() const;
+    QString guessedLetters() const;
 
     ListState &m_lists;
     Platform &m_platform;

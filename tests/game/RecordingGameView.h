@@ -35,6 +35,7 @@ public:
     int pumps = 0;
     QStringList log; // "tile N C" for each caption set on a shown tile, "pump" for each pump
     std::vector<Result> results;
+    QStringList spoken; // every sentence handed to the screen reader
 
     std::function<qint64()> clock = [] { return qint64(0); };
     // Runs inside the next pump only, as a click waiting in the queue would.
@@ -76,6 +77,7 @@ public:
     void setGallowsPartVisible(int order, bool visible) override { gallows[size_t(order)] = visible; }
     void setHintButtonVisible(bool visible) override { hintVisible = visible; }
     void setRestartGameEnabled(bool enabled) override { restartEnabled = enabled; }
+    void say(const QString &text) override { spoken << text; }
     void pumpEvents() override
     {
         ++pumps;

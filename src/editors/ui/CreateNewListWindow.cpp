@@ -2,6 +2,7 @@
 
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
+#include "presentation/widgets/KeyboardGuards.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -16,6 +17,7 @@ CreateNewListWindow::CreateNewListWindow(ListState &lists, Platform &platform, E
     // Hidden, never destroyed: the chosen way is still selected at the next opening.
     connect(m_ui.cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(m_ui.okButton, &QAbstractButton::clicked, this, &CreateNewListWindow::okClicked);
+    enterPressesOnlyFocusedButton(this);
 }
 
 CreateNewListWindow::~CreateNewListWindow() = default;

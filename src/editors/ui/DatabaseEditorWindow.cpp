@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 
 namespace {
 const QString SearchTag = QStringLiteral("SearchString");
@@ -49,6 +50,14 @@ DatabaseEditorWindow::DatabaseEditorWindow(ListState &lists, Platform &platform,
         qApp->installEventFilter(this);
     auto *activation = new ActivationWatcher(this);
     connect(activation, &ActivationWatcher::activated, this, [this] { m_editor.Form_Activate(); });
+}
+
+void DatabaseEditorWindow::showEvent(QShowEvent *event)
+{
+    // Each opening starts in the search field: a button left with the focus would take a blind Enter.
+    if (!event->spontaneous())
+        m_ui.wordList->setFocus(); // the search field
+    EditingDialog::showEvent(event);
 }
 
 DatabaseEditorWindow::~DatabaseEditorWindow() = default;

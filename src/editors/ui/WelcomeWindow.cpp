@@ -4,6 +4,7 @@
 #include "platform/qt/ProgramFolder.h"
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
+#include "presentation/widgets/KeyboardGuards.h"
 #include "wordlist/ListState.h"
 #include "wordlist/StartingList.h"
 
@@ -28,6 +29,7 @@ WelcomeWindow::WelcomeWindow(ListState &lists, Platform &platform, QString progr
     m_ui.okButton = m_form->control<QAbstractButton>(QStringLiteral("Command1"));
 
     connect(m_ui.okButton, &QAbstractButton::clicked, this, &WelcomeWindow::okClicked);
+    enterPressesOnlyFocusedButton(this);
 }
 
 WelcomeWindow::~WelcomeWindow() = default;

@@ -2,6 +2,8 @@
 
 #include "presentation/widgets/ActivationHandBack.h"
 #include "presentation/widgets/ActivationWatcher.h"
+#include "presentation/widgets/AlphabetKeys.h"
+#include "presentation/widgets/ScreenReaderVoice.h"
 #include "platform/Platform.h"
 #include "presentation/widgets/ClickableLabel.h"
 #include "presentation/forms/FormBuilder.h"
@@ -54,6 +56,10 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_ui.aboutMenu = m_form->action(QStringLiteral("AboutHangmanMenu"));
 
     setWindowTitle(ProgramTitle);
+    m_voice = new ScreenReaderVoice(m_ui.wordPanel);
+    QList<QWidget *> letters(m_ui.letters.begin(), m_ui.letters.end());
+    m_alphabetKeys = new AlphabetKeys(letters, this);
+    connect(m_voice, &ScreenReaderVoice::arrowPressed, m_alphabetKeys, &AlphabetKeys::enterWith);
     Tilepaper();
     connectControls();
     loadSettings();
@@ -95,6 +101,11 @@ void HangmanWindow::connectControls()
     onMenu(m_ui.hintsEnabledMenu, [this] {
         m_game.toggleHintsEnabled();
         m_ui.hintsEnabledMenu->setChecked(m_game.hintsEnabled());
+    });
+    // Typed guesses are answered from the word panel, which keeps the focus while they are on.
+    connect(m_ui.keyboardMenu, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            m_voice->focusHolder()->setFocus(Qt::OtherFocusReason);
     });
     onMenu(m_ui.whenShownMenu, [this] { m_game.askHintThreshold(); });
     onMenu(m_ui.exitMenu, [this] { close(); });
@@ -253,6 +264,11 @@ void HangmanWindow::setRestartGameEnabled(bool enabled)
 void HangmanWindow::pumpEvents()
 {
     QCoreApplication::processEvents();
+}
+
+void HangmanWindow::say(const QString &text)
+{
+    m_voice->say(text);
 }
 
 void HangmanWindow::fillResult(bool won, const QString &word, const QString &definition)

@@ -12,7 +12,9 @@
 #include <memory>
 
 class ActivationWatcher;
+class AlphabetKeys;
 class ClickableLabel;
+class ScreenReaderVoice;
 class ErrorReporter;
 class GallowsPicture;
 class ListState;
@@ -36,6 +38,7 @@ public:
     ResultWindow &resultWindow(bool won) { return won ? *m_congrats : *m_sorry; }
     AboutBox &about() { return m_about; }
     bool keyboardGuessing() const;
+    ScreenReaderVoice &voice() { return *m_voice; }
 
     // The first activation without a remembered list shows this modally; it may name and open a list.
     void setWelcome(std::function<void()> showWelcome) { m_showWelcome = std::move(showWelcome); }
@@ -54,6 +57,7 @@ public:
     void setHintButtonVisible(bool visible) override;
     void setRestartGameEnabled(bool enabled) override;
     void pumpEvents() override;
+    void say(const QString &text) override;
     void fillResult(bool won, const QString &word, const QString &definition) override;
     void showResultModal(bool won) override;
 
@@ -106,6 +110,8 @@ private:
     std::unique_ptr<ResultWindow> m_sorry;
     AboutBox m_about{this};
     ActivationWatcher *m_activation = nullptr;
+    ScreenReaderVoice *m_voice = nullptr;
+    AlphabetKeys *m_alphabetKeys = nullptr;
     std::function<void()> m_showWelcome;
     std::function<void()> m_showCreateNewList;
     std::function<void()> m_showTransferWords;

@@ -2,8 +2,37 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
-ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {}
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
+{
+    // Reached by Tab like a button, never by a click: the mouse player sees no focus move.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        if (isEnabled())
+            emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void ClickableLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
@@ -34,6 +63,13 @@ void ClickableLabel::paintEvent(QPaintEvent *event)
 {
     if (isEnabled()) {
         QLabel::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = rect().adjusted(3, 3, -3, -3);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
         return;
     }
     QPainter painter(this);

@@ -13,6 +13,9 @@ signals:
     void clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override; // Space or Enter presses it
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -1,0 +1,80 @@
+// What the screen reader is handed during play: the sentences, and a game that hands them over.
+#include "GameFixture.h"
+#include "game/GuessSpeech.h"
+
+#include <QTest>
+
+class GuessSpeechTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sentences_data()
+    {
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("right") << GuessSpeech::rightGuess("CAT", "CTQ", 2)
+                               << "Right: C, blank, T. 2 of 10 wrong guesses.";
+        QTest::newRow("right, word complete") << GuessSpeech::rightGuess("CAT", "ACT", 0)
+                                              << "Right: C, A, T. 0 of 10 wrong guesses.";
+        QTest::newRow("wrong") << GuessSpeech::wrongGuess(QLatin1Char('Q'), "CAT", "QA", 3)
+                               << "Wrong: Q. Word so far: blank, A, blank. 3 of 10 wrong guesses.";
+        QTest::newRow("wrong, the last") << GuessSpeech::wrongGuess(QLatin1Char('Z'), "CAT", "", 10)
+                                         << "Wrong: Z. Word so far: blank, blank, blank. 10 of 10 wrong guesses.";
+        QTest::newRow("new game") << GuessSpeech::newGame("CAT") << "New game: 3 letters. blank, blank, blank.";
+        QTest::newRow("new game, one letter") << GuessSpeech::newGame("I") << "New game: 1 letter. blank.";
+        QTest::newRow("new game, two words")
+            << GuessSpeech::newGame("ICE CUBE") << "New game: 7 letters in 2 words. blank, blank, blank, gap, "
+                                                   "blank, blank, blank, blank.";
+        // Cells that are not letters are shown from the start, so they are said from the start.
+        QTest::newRow("new game, shown cells") << GuessSpeech::newGame("X-RAY'S")
+                                               << "New game: 5 letters. blank, -, blank, blank, blank, ', blank.";
+        QTest::newRow("already used") << GuessSpeech::alreadyUsed(QLatin1Char('E')) << "E is already used.";
+    }
+    void sentences()
+    {
+        QFETCH(QString, spoken);
+        QFETCH(QString, expected);
+        QCOMPARE(spoken, expected);
+    }
+
+    // A whole game: each guess is answered once, in the order seen, with the count after it.
+    void gameSaysEveryGuess()
+    {
+        GameFixture f;
+        f.loadList({{"CAT", "a pet"}, {"DOG", "another pet"}});
+        f.game.applyThreshold(9); // the hint comes with the first wrong guess
+        f.startGameWith(1);
+        f.guess("CQCZT");
+        QCOMPARE(f.view.spoken, QStringList({
+                                    "New game: 3 letters. blank, blank, blank.",
+                                    "Right: C, blank, blank. 0 of 10 wrong guesses.",
+                                    "Wrong: Q. Word so far: C, blank, blank. 1 of 10 wrong guesses. Show Hint is "
+                                    "available.",
+                                    "C is already used.",
+                                    // said once: the button is already there
+                                    "Wrong: Z. Word so far: C, blank, blank. 2 of 10 wrong guesses.",
+                                    "Right: C, blank, T. 2 of 10 wrong guesses.",
+                                }));
+        f.guess("A");
+        QCOMPARE(f.view.spoken.last(), QStringLiteral("Right: C, A, T. 2 of 10 wrong guesses."));
+        QCOMPARE(f.view.results.size(), size_t(1));
+        f.guess("A"); // no game on: nothing to answer
+        QCOMPARE(f.view.spoken.size(), 7);
+    }
+
+    void lostGameSaysTheLastCount()
+    {
+        GameFixture f;
+        f.loadList({{"CAT", "a pet"}, {"DOG", "another pet"}});
+        f.startGameWith(1);
+        f.guess("BDEFGHIJKL");
+        QCOMPARE(f.view.spoken.last(),
+                 QStringLiteral("Wrong: L. Word so far: blank, blank, blank. 10 of 10 wrong guesses."));
+        QCOMPARE(f.view.results.size(), size_t(1));
+        QVERIFY(!f.view.results.front().won);
+    }
+};
+
+QTEST_GUILESS_MAIN(GuessSpeechTest)
+#include "tst_guess_speech.moc"
