@@ -71,7 +71,7 @@ void HangmanWindow::connectControls()
     });
     onMenu("HintsEnabledMenu", [this] {
         m_game.toggleHintsEnabled();
-        m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(m_game.hintsEnabled());
+        showHintsEnabled();
     });
     onMenu("WhenShownMenu", [this] { m_game.askHintThreshold(); });
     onMenu("ExitMenu", [this] { close(); });
@@ -85,8 +85,8 @@ void HangmanWindow::loadSettings()
 {
     const GameSettings stored = GameSettings::read(m_settings);
     m_lists.DatabaseFile = stored.Words;
-    m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(stored.ShowHints);
     m_game.setHintsEnabled(stored.ShowHints);
+    showHintsEnabled();
     m_game.applyThreshold(stored.hintThreshold);
     m_form->action(QStringLiteral("EnableKeyboardMenu"))->setChecked(stored.Keyboard);
     FirstActivation = true;
@@ -96,10 +96,16 @@ void HangmanWindow::SaveGameSettings()
 {
     GameSettings current;
     current.Words = m_lists.DatabaseFile;
-    current.ShowHints = m_form->action(QStringLiteral("HintsEnabledMenu"))->isChecked();
+    current.ShowHints = m_game.hintsEnabled();
     current.hintThreshold = m_game.hintThreshold;
     current.Keyboard = keyboardGuessing();
     current.write(m_settings);
+}
+
+// The check mark shows the game's switch; the game alone holds it.
+void HangmanWindow::showHintsEnabled()
+{
+    m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(m_game.hintsEnabled());
 }
 
 bool HangmanWindow::keyboardGuessing() const
