@@ -50,7 +50,7 @@ void HangmanGame::ResetBoard()
 
 void HangmanGame::StartNewGame()
 {
-    if (m_lists.RecordCount < 2) {
+    if (m_lists.recordCount() < 2) {
         m_platform.messages.showMessage(TooFewWordsText, ProgramTitle);
         CurrentWord.clear();
         ResetBoard();
@@ -96,7 +96,7 @@ bool HangmanGame::LoadNextGameWord()
     while (used) {
         m_platform.random.seedFromClock();
         const double r = m_platform.random.nextUniform();
-        const qint64 count = m_lists.RecordCount;
+        const qint64 count = m_lists.recordCount();
         const qint64 n = qBound<qint64>(1, qint64(std::floor(double(count) * r)) + 1, count);
 
         Failure failure;
@@ -217,7 +217,7 @@ void HangmanGame::endGame(bool won)
     m_view.fillResult(won, CurrentWord, CurrentDefinition);
     m_pacing.DelayFromMark(ResultDelayMs);
     m_view.showResultModal(won);
-    const qint16 count = m_lists.RecordCount;
+    const qint16 count = m_lists.recordCount();
     if ((count > 50 && UsedWordCount >= 50) || (count <= 50 && UsedWordCount >= count))
         UsedWordCount = 0;
     m_view.pumpEvents();

@@ -39,6 +39,15 @@ void WelcomeWindow::Command1_Click()
     const auto selected = [this](const char *name) {
         return m_form->control<QAbstractButton>(QLatin1String(name))->isChecked();
     };
+    // The list named becomes current; no name leaves none.
+    const auto open = [this](const QString &path) {
+        if (path.isEmpty()) {
+            m_lists.DatabaseFile.clear();
+            return;
+        }
+        m_resetBoard();
+        m_lists.openCurrentList(path);
+    };
     if (selected("Option1")) {
         // An installed program's folder is read-only: the player gets a copy of the list to edit.
         const SampleListChoice sample =
@@ -47,19 +56,15 @@ void WelcomeWindow::Command1_Click()
             m_platform.messages.showMessage(QStringLiteral("Welcome - ") + sample.problem, ProgramTitle);
             return;
         }
-        m_lists.DatabaseFile = sample.path;
-        if (!m_lists.DatabaseFile.isEmpty())
-            m_lists.LoadWordList();
+        open(sample.path);
     } else if (selected("Option2")) {
-        const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
+        const OpenFileResult chosen = m_platform.files.askWordList();
         if (chosen.cancelled) {
             // Cancelling is reported as the dialog's failure, so the player can choose again.
             m_platform.messages.showMessage(QStringLiteral("Welcome - ") + CancelDescription, ProgramTitle);
             return;
         }
-        m_lists.DatabaseFile = chosen.path;
-        if (!m_lists.DatabaseFile.isEmpty())
-            m_lists.LoadWordList();
+        open(chosen.path);
     } else if (selected("Option3")) {
         if (m_showCreateNewList)
             m_showCreateNewList();

@@ -150,9 +150,10 @@ void HangmanWindow::runActivation()
     ++m_busy;
     showListPath(m_lists.DatabaseFile);
     if (FirstActivation) {
-        if (!m_lists.DatabaseFile.isEmpty())
+        if (!m_lists.DatabaseFile.isEmpty()) {
+            m_game.ResetBoard();
             m_lists.LoadWordList();
-        else if (m_showWelcome)
+        } else if (m_showWelcome)
             m_showWelcome();
         m_game.ResetBoard();
         FirstActivation = false;
@@ -166,17 +167,16 @@ void HangmanWindow::runActivation()
 
 void HangmanWindow::selectWordList()
 {
-    m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
-    m_lists.DatabaseFile.clear();
+    m_lists.closeCurrentList();
     setRestartGameEnabled(false);
     m_game.ResetBoard();
-    const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
+    const OpenFileResult chosen = m_platform.files.askWordList();
     if (chosen.cancelled) {
         showListPath(m_lists.DatabaseFile);
         return;
     }
-    m_lists.DatabaseFile = chosen.path;
-    m_lists.LoadWordList();
+    m_game.ResetBoard();
+    m_lists.openCurrentList(chosen.path);
     if (!m_lists.DatabaseFile.isEmpty())
         m_game.StartNewGame();
 }
