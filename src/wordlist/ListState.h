@@ -40,9 +40,6 @@ public:
     void SaveDatabase();
     void SaveDestFile();
     bool KillFile(const QString &fileName); // true when the file is gone (or was never there)
-    // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
-    // close or write through it after that.
-    void CloseWordList(const QString &path, FileTable::Handle &handle);
     // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
     FileTable::Handle openList(const QString &path, Failure *failure);
     bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }
@@ -53,6 +50,9 @@ public:
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
 
 private:
+    // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
+    // close or write through it after that.
+    void CloseWordList(const QString &path, FileTable::Handle &handle);
     void compactList(const QString &path, const QString &backupName, const QString &label);
     bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes, Failure *failure);
 

@@ -343,13 +343,17 @@ private slots:
         QCOMPARE(platform->messages().front().title, QStringLiteral("Wendle Hangman"));
     }
 
-    void closeWordListNeedsAPath()
+    void closingTheCurrentListNeedsItsName()
     {
         openList(records({"a"}));
-        lists->CloseWordList(QString(), lists->ListFileNumber);
+        lists->DatabaseFile.clear();
+        lists->closeCurrentList();
         QVERIFY(lists->currentList());
-        lists->CloseWordList(lists->DatabaseFile, lists->ListFileNumber);
+        lists->DatabaseFile = listPath();
+        lists->closeCurrentList();
         QVERIFY(!lists->currentList());
+        QCOMPARE(lists->ListFileNumber, FileTable::Handle(0));
+        QCOMPARE(lists->DatabaseFile, QString());
     }
 };
 
