@@ -20,7 +20,7 @@ void Compaction_SaveDatabase(benchmark::State &state)
         state.ResumeTiming();
         program.lists.SaveDatabase();
     }
-    state.counters["records after"] = program.lists.RecordCount;
+    state.counters["records after"] = program.lists.recordCount();
 }
 
 // The least a safe rewrite does: read the file, write a copy, sync it once.

@@ -28,6 +28,12 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
     m_main->setTransferWords([this] { m_wordTransfer->showModeless(); });
     m_main->setEditWordList([this] { m_editor->showModeless(); });
     m_welcome->setCreateNewList([this] { m_createNewList->exec(); });
+    // The windows that close or replace the current list end the game drawn from it.
+    const auto resetBoard = [this] { m_main->game().ResetBoard(); };
+    m_welcome->setResetBoard(resetBoard);
+    m_createNewList->setResetBoard(resetBoard);
+    m_wordTransfer->transfer().setResetBoard(resetBoard);
+    m_editor->setResetBoard(resetBoard);
     m_createNewList->setTargets({
         [this](const QString &path) { m_editor->showListPath(path); },
         [this] { m_editor->showModal(); },
@@ -56,11 +62,6 @@ bool Program::openNamedList(const QString &path)
     }
     m_lists.DatabaseFile = QFileInfo(path).absoluteFilePath();
     return true;
-}
-
-void Program::ResetBoard()
-{
-    m_main->game().ResetBoard();
 }
 
 void Program::clearEditorBoxes()

@@ -38,7 +38,6 @@ public:
     DatabaseEditorWindow &databaseEditor() { return *m_editor; }
 
     // WordListView
-    void ResetBoard() override;
     void clearEditorBoxes() override;
     void selectFirstIndexEntry() override;
     void setRestartGameEnabled(bool enabled) override;

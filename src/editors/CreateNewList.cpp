@@ -24,7 +24,7 @@ void CreateNewList::OKCommand_Click(Way way)
 
 OpenFileResult CreateNewList::askName()
 {
-    const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, DialogTitle});
+    const OpenFileResult chosen = m_platform.files.askWordList(DialogTitle);
     if (!chosen.cancelled && chosen.path.isEmpty())
         m_platform.messages.showMessage(EmptyNameText, ProgramTitle);
     return chosen;
@@ -32,9 +32,8 @@ OpenFileResult CreateNewList::askName()
 
 void CreateNewList::createByEnteringWords()
 {
-    m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
-    m_lists.DatabaseFile.clear();
-    m_lists.ResetBoard();
+    m_lists.closeCurrentList();
+    m_resetBoard();
 
     const OpenFileResult chosen = askName();
     if (chosen.cancelled || chosen.path.isEmpty())
@@ -47,6 +46,7 @@ void CreateNewList::createByEnteringWords()
     m_view.showEditorListPath(name);
     if (exists) {
         m_platform.messages.showMessage(name + ExistsText, ProgramTitle);
+        m_resetBoard();
         m_lists.LoadWordList();
     }
     if (!m_lists.currentList()) {
@@ -64,13 +64,13 @@ void CreateNewList::createByEnteringWords()
 void CreateNewList::createByTransferringWords()
 {
     // The current list stays open: it is the source of the transfer.
-    m_lists.ResetBoard();
+    m_resetBoard();
 
     const OpenFileResult chosen = askName();
     if (chosen.cancelled)
         return;
     // The name given is the destination from now on, even an empty one: no destination is left open.
-    m_lists.CloseWordList(m_lists.DestFile, m_lists.DestFileNumber);
+    m_lists.closeDestinationList();
     m_lists.DestFile = chosen.path;
     if (chosen.path.isEmpty())
         return;

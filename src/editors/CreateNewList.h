@@ -3,6 +3,7 @@
 #include "platform/FileDialogService.h"
 
 #include <QString>
+#include <functional>
 
 class ErrorReporter;
 class ListState;
@@ -29,6 +30,9 @@ public:
 
     CreateNewList(ListState &lists, Platform &platform, ErrorReporter &errors, CreateNewListView &view);
 
+    // Ends any game on the main window's board; the list it was drawn from is closed or replaced.
+    void setResetBoard(std::function<void()> reset) { m_resetBoard = std::move(reset); }
+
     void OKCommand_Click(Way way);
 
     static inline const QString DialogTitle = QStringLiteral("Enter a name for the new file");
@@ -45,4 +49,5 @@ private:
     Platform &m_platform;
     ErrorReporter &m_errors;
     CreateNewListView &m_view;
+    std::function<void()> m_resetBoard = [] {};
 };

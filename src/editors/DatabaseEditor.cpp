@@ -169,10 +169,9 @@ void DatabaseEditor::CancelButton_Click()
 void DatabaseEditor::OpenMenu_Click()
 {
     abandonEdit();
-    m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
-    m_lists.DatabaseFile.clear();
-    m_lists.ResetBoard();
-    const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
+    m_lists.closeCurrentList();
+    m_resetBoard();
+    const OpenFileResult chosen = m_platform.files.askWordList();
     if (chosen.cancelled) {
         list().clear();
         DisableButtons();
@@ -180,12 +179,12 @@ void DatabaseEditor::OpenMenu_Click()
         m_view.showListPath(m_lists.DatabaseFile);
         return;
     }
-    m_lists.DatabaseFile = chosen.path;
-    if (m_lists.DatabaseFile.isEmpty())
+    if (chosen.path.isEmpty())
         DisableButtons();
     else
         EnableButtons();
-    m_lists.LoadWordList();
+    m_resetBoard();
+    m_lists.openCurrentList(chosen.path);
 }
 
 void DatabaseEditor::ExitMenu_Click()
@@ -257,6 +256,8 @@ void DatabaseEditor::leave()
     const WordListFile *file = m_lists.currentList();
     if (m_lists.DatabaseFile.isEmpty() || !file || !file->isWritable())
         return;
+    // The save closes and reloads the list the game draws from.
+    m_resetBoard();
     m_lists.SaveDatabase();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <functional>
 
 class ErrorReporter;
 class ListState;
@@ -20,6 +21,9 @@ public:
     ~DatabaseEditor();
     DatabaseEditor(const DatabaseEditor &) = delete;
     DatabaseEditor &operator=(const DatabaseEditor &) = delete;
+
+    // Ends any game on the main window's board: the game draws from the list this editor closes and reloads.
+    void setResetBoard(std::function<void()> reset) { m_resetBoard = std::move(reset); }
 
     bool EditingExisting = false;
     qint16 EditRecordNumber = 0;
@@ -69,4 +73,5 @@ private:
     DatabaseEditorView &m_view;
     bool m_editing = false;
     QMetaObject::Connection m_reloads;
+    std::function<void()> m_resetBoard = [] {};
 };

@@ -27,6 +27,7 @@ struct WordTransfer::Role
     QString &path;
     FileTable::Handle &handle;
     WordIndex &index;
+    void (ListState::*close)(); // closes the list and forgets its name
     void (WordTransferView::*showName)(const QString &);
     void (WordTransferView::*select)(int);
     void (WordTransfer::*load)();
@@ -41,14 +42,14 @@ WordTransfer::WordTransfer(ListState &lists, Platform &platform, ErrorReporter &
 
 WordTransfer::Role WordTransfer::sourceRole()
 {
-    return {m_lists.DatabaseFile, m_lists.ListFileNumber, m_source,
+    return {m_lists.DatabaseFile, m_lists.ListFileNumber, m_source, &ListState::closeCurrentList,
             &WordTransferView::showSourceName, &WordTransferView::selectSource,
             &WordTransfer::LoadSourceDatabase, SourceLoadLabel, true};
 }
 
 WordTransfer::Role WordTransfer::destinationRole()
 {
-    return {m_lists.DestFile, m_lists.DestFileNumber, m_destination,
+    return {m_lists.DestFile, m_lists.DestFileNumber, m_destination, &ListState::closeDestinationList,
             &WordTransferView::showDestinationName, &WordTransferView::selectDestination,
             &WordTransfer::LoadDestDatabase, DestLoadLabel, false};
 }
@@ -59,8 +60,7 @@ void WordTransfer::activate()
     m_source.clear();
     if (!m_lists.DatabaseFile.isEmpty() && sameListFile(m_lists.DatabaseFile, m_lists.DestFile)) {
         // The list that became current at the last Exit is the destination again: it is open in one role only.
-        m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
-        m_lists.DatabaseFile.clear();
+        m_lists.closeCurrentList();
     }
     if (!m_lists.DatabaseFile.isEmpty())
         LoadSourceDatabase();
@@ -93,6 +93,7 @@ void WordTransfer::loadList(const Role &role)
 void WordTransfer::LoadSourceDatabase()
 {
     loadList(sourceRole());
+    m_resetBoard();
     m_lists.LoadWordList();
 }
 
@@ -207,11 +208,10 @@ void WordTransfer::DeleteButton_Click()
 
 void WordTransfer::openList(const Role &role, const QString &otherPath, const QString &refusal)
 {
-    m_lists.CloseWordList(role.path, role.handle);
-    role.path.clear();
+    (m_lists.*role.close)();
     if (role.isSource)
-        m_lists.ResetBoard();
-    const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
+        m_resetBoard();
+    const OpenFileResult chosen = m_platform.files.askWordList();
     if (!chosen.cancelled && !chosen.path.isEmpty()) {
         role.path = chosen.path;
         // Compared as files, not as names: one file under both roles would be read and written twice over.
@@ -238,10 +238,14 @@ void WordTransfer::OpenDestinationMenu_Click()
 
 void WordTransfer::ExitMenu_Click()
 {
-    if (!m_lists.DestFile.isEmpty())
+    // The save and the load both reload the current list, which ends any game on the board.
+    if (!m_lists.DestFile.isEmpty()) {
+        m_resetBoard();
         m_lists.SaveDestFile();
+    }
     if (m_destination.count() > 1)
         m_lists.DatabaseFile = m_lists.DestFile;
+    m_resetBoard();
     m_lists.LoadWordList();
     m_view.hideWindow();
 }

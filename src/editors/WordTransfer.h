@@ -5,6 +5,7 @@
 #include "wordlist/WordIndex.h"
 
 #include <QString>
+#include <functional>
 
 class ErrorReporter;
 class ListState;
@@ -18,6 +19,9 @@ class WordTransfer
 {
 public:
     WordTransfer(ListState &lists, Platform &platform, ErrorReporter &errors, WordTransferView &view);
+
+    // Ends any game on the main window's board: the source is the current list, which the game draws from.
+    void setResetBoard(std::function<void()> reset) { m_resetBoard = std::move(reset); }
 
     WordIndex &source() { return m_source; }           // DatabaseListBox
     WordIndex &destination() { return m_destination; } // CustomWordListBox
@@ -65,4 +69,5 @@ private:
     WordTransferView &m_view;
     WordIndex m_source;
     WordIndex m_destination;
+    std::function<void()> m_resetBoard = [] {};
 };

@@ -1,6 +1,7 @@
 #include "game/HangmanGame.h"
 
 #include "game/GuessSpeech.h"
+#include "game/NumberText.h"
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
@@ -9,7 +10,6 @@
 #include "wordlist/Windows1252.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 const QString HangmanGame::NoHintText = QStringLiteral("No hint in database for this word.");
@@ -52,7 +52,7 @@ void HangmanGame::ResetBoard()
 
 void HangmanGame::StartNewGame()
 {
-    if (m_lists.RecordCount < 2) {
+    if (m_lists.recordCount() < 2) {
         m_platform.messages.showMessage(TooFewWordsText, ProgramTitle);
         CurrentWord.clear();
         ResetBoard();
@@ -99,7 +99,7 @@ bool HangmanGame::LoadNextGameWord()
     while (used) {
         m_platform.random.seedFromClock();
         const double r = m_platform.random.nextUniform();
-        const qint64 count = m_lists.RecordCount;
+        const qint64 count = m_lists.recordCount();
         const qint64 n = qBound<qint64>(1, qint64(std::floor(double(count) * r)) + 1, count);
 
         Failure failure;
@@ -232,7 +232,7 @@ void HangmanGame::endGame(bool won)
     m_view.fillResult(won, CurrentWord, CurrentDefinition);
     m_pacing.DelayFromMark(ResultDelayMs);
     m_view.showResultModal(won);
-    const qint16 count = m_lists.RecordCount;
+    const qint16 count = m_lists.recordCount();
     if ((count > 50 && UsedWordCount >= 50) || (count <= 50 && UsedWordCount >= count))
         UsedWordCount = 0;
     m_view.pumpEvents();
@@ -321,7 +321,7 @@ void HangmanGame::askHintThreshold()
 
 bool HangmanGame::enterThreshold(const QString &answer)
 {
-    const std::optional<double> value = parseNumber(answer);
+    const std::optional<double> value = parseNumberText(answer);
     if (!value)
         return false;
     // Beyond the 16-bit range the clamping below gives the same result as the extreme values.
@@ -360,63 +360,4 @@ QString HangmanGame::blankWord(const QString &definition, const QString &word)
         from = at + word.size();
     }
     return text;
-}
-
-std::optional<double> HangmanGame::parseNumber(const QString &text)
-{
-    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    const auto isSign = [](QChar c) { return c == QLatin1Char('+') || c == QLatin1Char('-'); };
-
-    qsizetype i = 0;
-    qsizetype end = text.size();
-    while (i < end && isBlank(text.at(i)))
-        ++i;
-    while (end > i && isBlank(text.at(end - 1)))
-        --end;
-
-    // Rebuilt as sign, digits and exponent without a decimal point, which strtod would take in the
-    // user's locale.
-    QByteArray number;
-    if (i < end && isSign(text.at(i)))
-        number += char(text.at(i++).unicode());
-    qsizetype digits = 0;
-    qsizetype fractionDigits = 0;
-    while (i < end && isDigit(text.at(i))) {
-        number += char(text.at(i++).unicode());
-        ++digits;
-    }
-    if (i < end && text.at(i) == QLatin1Char('.')) {
-        ++i;
-        while (i < end && isDigit(text.at(i))) {
-            number += char(text.at(i++).unicode());
-            ++digits;
-            ++fractionDigits;
-        }
-    }
-    if (digits == 0)
-        return std::nullopt;
-
-    // Held far beyond any double's range, so a long exponent cannot overflow the count.
-    constexpr qint64 ExponentLimit = 1000000;
-    qint64 exponent = 0;
-    if (i < end && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        ++i;
-        const bool negative = i < end && text.at(i) == QLatin1Char('-');
-        if (i < end && isSign(text.at(i)))
-            ++i;
-        const qsizetype first = i;
-        while (i < end && isDigit(text.at(i)))
-            exponent = qMin(exponent * 10 + (text.at(i++).unicode() - u'0'), ExponentLimit);
-        if (i == first)
-            return std::nullopt;
-        if (negative)
-            exponent = -exponent;
-    }
-    if (i != end)
-        return std::nullopt;
-
-    number += 'e' + QByteArray::number(exponent - fractionDigits);
-    // Out of range gives infinity or zero, which the callers clamp like any other extreme.
-    return std::strtod(number.constData(), nullptr);
 }

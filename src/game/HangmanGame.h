@@ -63,8 +63,6 @@ public:
     QString hintText() const;
     // The definition with every case-insensitive occurrence of the word blanked; always ends.
     static QString blankWord(const QString &definition, const QString &word);
-    // Numeric text the way the old input boxes read it: spaces around, sign, decimal point, exponent.
-    static std::optional<double> parseNumber(const QString &text);
     static const QString NoHintText;
     static const QString TooFewWordsText;
     static const QString ThresholdPrompt;

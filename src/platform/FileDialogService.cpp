@@ -1,5 +1,10 @@
 #include "platform/FileDialogService.h"
 
+OpenFileResult FileDialogService::askWordList(const QString &title)
+{
+    return askOpenFileName({QString(), WordListFilter, 1, title});
+}
+
 QStringList toQtNameFilters(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));

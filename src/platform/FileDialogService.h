@@ -24,6 +24,8 @@ class FileDialogService
 public:
     virtual ~FileDialogService() = default;
     virtual OpenFileResult askOpenFileName(const OpenFileRequest &request) = 0;
+    // The dialog every list command shows: no name given, the word list filter at its first pair.
+    OpenFileResult askWordList(const QString &title = QString());
 };
 
 // The word list filter every list dialog uses.

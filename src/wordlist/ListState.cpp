@@ -97,8 +97,6 @@ bool ListState::fillIndex(WordListFile &list, WordIndex &index, Failure *failure
 
 void ListState::LoadWordList()
 {
-    ResetBoard();
-
     if (ListFileNumber != 0)
         m_files.close(ListFileNumber);
     Failure failure;
@@ -114,7 +112,7 @@ void ListState::LoadWordList()
         m_view->clearEditorBoxes();
 
     WordListFile *list = currentList();
-    RecordCount = list ? qint16(list->recordCount()) : 0;
+    m_recordCount = list ? qint16(list->recordCount()) : 0;
 
     if (list)
         fillIndex(*list, m_index, &failure);
@@ -131,21 +129,20 @@ void ListState::SaveDatabase()
 {
     if (DatabaseFile.isEmpty())
         return;
-    compactList(DatabaseFile, DatabaseBackup, BackupFileNumber, SaveDatabaseLabel);
+    compactList(DatabaseFile, DatabaseBackup, SaveDatabaseLabel);
     LoadWordList();
 }
 
 void ListState::SaveDestFile()
 {
-    compactList(DestFile, DestBackup, DestBackupFileNumber, SaveDestFileLabel);
+    compactList(DestFile, DestBackup, SaveDestFileLabel);
     LoadWordList();
 }
 
 // The compacted list is written beside the list and put in its place in one rename, after the
 // pre-save list has been written to the backup: at every instant the list's name holds either the
 // old list or the complete new one, and any failure leaves the list as it was.
-void ListState::compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
-                           const QString &label)
+void ListState::compactList(const QString &path, const QString &backupName, const QString &label)
 {
     m_files.closeAll();
     ListFileNumber = 0;
@@ -192,7 +189,7 @@ void ListState::compactList(const QString &path, const QString &backupName, File
             replacement->cancelWriting();
             return;
         }
-        if (!writeBackup(path, backupName, *before, backupHandle, &failure)) {
+        if (!writeBackup(path, backupName, *before, &failure)) {
             m_errors.ReportError(label, failure);
             replacement->cancelWriting();
             return;
@@ -208,7 +205,7 @@ void ListState::compactList(const QString &path, const QString &backupName, File
 // The backup gets the list's permissions in the call that creates it, so no other reader can open it
 // in between; where the file system cannot hold them, there is no backup and no save.
 bool ListState::writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes,
-                           FileTable::Handle &backupHandle, Failure *failure)
+                            Failure *failure)
 {
     const QFileDevice::Permissions wanted = QFileInfo(path).permissions() & ModeBits;
     auto device = m_fileSystem.createNew(backupName, wanted, failure);
@@ -220,11 +217,9 @@ bool ListState::writeBackup(const QString &path, const QString &backupName, cons
                     QStringLiteral("Permission denied (") + backupName
                         + QStringLiteral(" could not be made as private as the list)")};
     else {
-        backupHandle = m_files.freeHandle();
-        m_files.attach(backupHandle, std::make_unique<WordListFile>(std::move(device)));
-        backedUp = m_files.file(backupHandle)->writeAll(bytes, failure);
-        m_files.close(backupHandle);
-        backupHandle = 0;
+        // Closed before a failed backup is removed.
+        WordListFile backup(std::move(device));
+        backedUp = backup.writeAll(bytes, failure);
     }
     // A partial or readable backup would pass for the list before the save.
     if (!backedUp)
@@ -251,8 +246,20 @@ void ListState::CloseWordList(const QString &path, FileTable::Handle &handle)
     handle = 0;
 }
 
-void ListState::ResetBoard()
+void ListState::closeCurrentList()
 {
-    if (m_view)
-        m_view->ResetBoard();
+    CloseWordList(DatabaseFile, ListFileNumber);
+    DatabaseFile.clear();
+}
+
+void ListState::closeDestinationList()
+{
+    CloseWordList(DestFile, DestFileNumber);
+    DestFile.clear();
+}
+
+void ListState::openCurrentList(const QString &path)
+{
+    DatabaseFile = path;
+    LoadWordList();
 }

@@ -20,27 +20,26 @@ public:
     // The windows attach themselves once they exist; until then loading touches no window.
     void setView(WordListView *view) { m_view = view; }
 
+    // The current list and the word transfer's destination, by name and by handle.
     QString DatabaseFile;
     FileTable::Handle ListFileNumber = 0;
-    qint16 RecordCount = 0;
     QString DestFile;
     FileTable::Handle DestFileNumber = 0;
-    FileTable::Handle BackupFileNumber = 0;
-    FileTable::Handle DestBackupFileNumber = 0;
 
+    qint16 recordCount() const { return m_recordCount; } // of the current list, at its last load
     FileTable &files() { return m_files; }
     WordListFile *currentList() const { return m_files.file(ListFileNumber); }
     WordListFile *destinationList() const { return m_files.file(DestFileNumber); }
     WordIndex &index() { return m_index; } // the word index of the current list
 
-    void ResetBoard(); // the game window's, for the windows that open lists
+    // Closing or opening the current list leaves the board to the caller: a game on it ends with the list.
+    void closeCurrentList(); // closes it and forgets its name
+    void closeDestinationList();
+    void openCurrentList(const QString &path); // names it and loads it
     void LoadWordList();
     void SaveDatabase();
     void SaveDestFile();
     bool KillFile(const QString &fileName); // true when the file is gone (or was never there)
-    // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
-    // close or write through it after that.
-    void CloseWordList(const QString &path, FileTable::Handle &handle);
     // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
     FileTable::Handle openList(const QString &path, Failure *failure);
     bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }
@@ -51,15 +50,17 @@ public:
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
 
 private:
-    void compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
-                     const QString &label);
-    bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes,
-                     FileTable::Handle &backupHandle, Failure *failure);
+    // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
+    // close or write through it after that.
+    void CloseWordList(const QString &path, FileTable::Handle &handle);
+    void compactList(const QString &path, const QString &backupName, const QString &label);
+    bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes, Failure *failure);
 
     FileSystem &m_fileSystem;
     ErrorReporter &m_errors;
     MessageBoxService &m_messages;
     FileTable m_files;
     WordIndex m_index;
+    qint16 m_recordCount = 0;
     WordListView *m_view = nullptr;
 };

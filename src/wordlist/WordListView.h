@@ -2,12 +2,11 @@
 
 #include <QString>
 
-// What loading a list does to the windows; the windows implement it.
+// What loading a list shows in the windows; the windows implement it.
 class WordListView
 {
 public:
     virtual ~WordListView() = default;
-    virtual void ResetBoard() = 0;
     virtual void clearEditorBoxes() = 0;       // the editor's word and definition boxes
     virtual void selectFirstIndexEntry() = 0;  // as if the user picked it: the editor shows it
     virtual void setRestartGameEnabled(bool enabled) = 0;

@@ -8,12 +8,11 @@
 
 #include <QtTest>
 
-// The main window as loading a list sees it: only the board's resets count here.
+// The main window as the transfer sees it: only the board's resets count here.
 class BoardView : public WordListView
 {
 public:
     int resets = 0;
-    void ResetBoard() override { ++resets; }
     void clearEditorBoxes() override {}
     void selectFirstIndexEntry() override {}
     void setRestartGameEnabled(bool) override {}
@@ -84,6 +83,7 @@ protected:
         view = new RecordingTransferView;
         transfer = new WordTransfer(*lists, platform->platform(), *errors, *view);
         view->transfer = transfer;
+        transfer->setResetBoard([b = board] { ++b->resets; });
     }
     void tearDown()
     {

@@ -11,7 +11,6 @@ class RecordingView : public CreateNewListView, public WordListView
 {
 public:
     QStringList calls;
-    void ResetBoard() override { calls << QStringLiteral("ResetBoard"); }
     void clearEditorBoxes() override {}
     void selectFirstIndexEntry() override {}
     void setRestartGameEnabled(bool) override {}
@@ -65,6 +64,7 @@ private slots:
         lists->setView(&view);
         view.calls.clear();
         create = std::make_unique<CreateNewList>(*lists, platform.platform(), errors, view);
+        create->setResetBoard([this] { view.calls << QStringLiteral("ResetBoard"); });
     }
 
     // What the user sees on each path: messages, the window that opens, and whether this one hides.
@@ -118,7 +118,7 @@ private slots:
     void enteringWordsOnANewNameCreatesAnEmptyList()
     {
         const QString fresh = path(QStringLiteral("NEW.DAT"));
-        const qint16 countBefore = lists->RecordCount;
+        const qint16 countBefore = lists->recordCount();
         answer(Answer::NewName);
         create->OKCommand_Click(CreateNewList::Way::EnteringWords);
 
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(lists->currentList()->path(), fresh);
         QCOMPARE(lists->files().openCount(), 1); // the previous list was closed
         QCOMPARE(lists->index().count(), 0);
-        QCOMPARE(lists->RecordCount, countBefore); // no load runs before the editor is left
+        QCOMPARE(lists->recordCount(), countBefore); // no load runs before the editor is left
     }
 
     void enteringWordsOnAnExistingNameOpensIt()

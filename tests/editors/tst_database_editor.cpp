@@ -35,6 +35,7 @@ struct EditorFixture : DatabaseEditorView, WordListView
     {
         QDir::setCurrent(dir.path()); // where the backups go
         lists.setView(this);
+        editor.setResetBoard([this] { ++resets; });
     }
     ~EditorFixture() override { lists.setView(nullptr); }
 
@@ -85,7 +86,6 @@ struct EditorFixture : DatabaseEditorView, WordListView
     void hideWindow() override { hidden = true; }
 
     // WordListView
-    void ResetBoard() override { ++resets; }
     void clearEditorBoxes() override { word.clear(), definition.clear(); }
     void selectFirstIndexEntry() override { selectRow(0); }
     void setRestartGameEnabled(bool) override {}
@@ -351,7 +351,7 @@ private slots:
         f.editor.ExitMenu_Click();
         QVERIFY(f.hidden);
         QCOMPARE(f.onDisk(), records({"owl", "Bee", "zebra"}));
-        QCOMPARE(f.lists.RecordCount, qint16(3));
+        QCOMPARE(f.lists.recordCount(), qint16(3));
         QCOMPARE(f.items(), QStringList({"Bee", "owl", "zebra"}));
     }
 

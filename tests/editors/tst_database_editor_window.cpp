@@ -277,7 +277,7 @@ private slots:
         QVERIFY(!f.editor().isVisible());
         QCOMPARE(f.onDisk(), record(QStringLiteral("kiwi"), QStringLiteral("A small furry fruit."))
                                  + record(QStringLiteral("fig"), QStringLiteral("A soft sweet fruit.")));
-        QCOMPARE(f.program->lists().RecordCount, qint16(2));
+        QCOMPARE(f.program->lists().recordCount(), qint16(2));
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000)); // back in the game
         QVERIFY(f.showEditor());
         QVERIFY(!f.editing());

@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(readBytes(destPath()), records(destWords));
         QCOMPARE(readBytes(path(ListState::DestBackup)), deletedRecord("old") + records(destWords));
         QCOMPARE(lists->DatabaseFile, becomesCurrent ? destPath() : sourcePath());
-        QCOMPARE(lists->RecordCount, qint16(2));
+        QCOMPARE(lists->recordCount(), qint16(2));
         QCOMPARE(lists->currentList()->path(), lists->DatabaseFile);
         QVERIFY(platform->messages().empty());
     }
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(view->hidden);
         QCOMPARE(readBytes(sourcePath()), records({"pear"}) + deletedRecord("old"));
         QVERIFY(!QFile::exists(path(ListState::DestBackup)));
-        QCOMPARE(lists->RecordCount, qint16(2));
+        QCOMPARE(lists->recordCount(), qint16(2));
     }
 
     void helpShowsItsTopic()

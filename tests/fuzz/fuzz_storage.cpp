@@ -84,7 +84,7 @@ void checkListFile(const QByteArray &bytes)
     lists.LoadWordList();
 
     const ListCheck check = ListCheck::of(bytes);
-    require(lists.RecordCount == check.records, "the count is the checked count");
+    require(lists.recordCount() == check.records, "the count is the checked count");
     require(lists.index().count() == check.live, "one index entry per live record");
     Failure failure;
     for (qint64 n = 1; n <= check.records; ++n) {
@@ -114,7 +114,7 @@ void checkListFile(const QByteArray &bytes)
     require(saved.open(QIODevice::ReadOnly) && saved.readAll() == live, "the save keeps the live records in order");
     QFile backup(ListState::DatabaseBackup);
     require(backup.open(QIODevice::ReadOnly) && backup.readAll() == bytes, "the backup is the list as it was");
-    require(lists.RecordCount == check.live, "the saved list counts its live records");
+    require(lists.recordCount() == check.live, "the saved list counts its live records");
 }
 } // namespace
 

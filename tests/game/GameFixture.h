@@ -48,7 +48,7 @@ struct GameFixture
     }
 
     // The next draw takes record n.
-    void queueRecord(int n) { scripted.queueUniform((n - 0.5) / lists.RecordCount); }
+    void queueRecord(int n) { scripted.queueUniform((n - 0.5) / lists.recordCount()); }
 
     void startGameWith(int recordNumber)
     {

@@ -24,25 +24,17 @@ void HintsTest::whenShownAnswer_data()
     QTest::addColumn<int>("guesses");
     QTest::addColumn<bool>("visible");
 
-    // From a threshold of 5 with the button showing.
-    QTest::newRow("spaces around") << " 3 " << 3 << true;
+    // From a threshold of 5 with the button showing. How a text reads as a number is tst_number_text's.
     QTest::newRow("half to even, down") << "2.5" << 2 << true;
     QTest::newRow("half to even, up") << "3.5" << 4 << true;
     QTest::newRow("above 10") << "15" << 10 << true;
     QTest::newRow("negative") << "-3" << 0 << false;
     QTest::newRow("below one half") << ".49" << 0 << false;
-    QTest::newRow("sign and trailing point") << "+7." << 7 << true;
-    QTest::newRow("exponent") << "1e1" << 10 << true;
     QTest::newRow("beyond 16 bits") << "99999" << 10 << true;
     QTest::newRow("beyond 16 bits, negative") << "-99999" << 0 << false;
     QTest::newRow("beyond a double") << "1E99999" << 10 << true;
     QTest::newRow("text") << "abc" << 5 << true;
     QTest::newRow("cancelled") << "" << 5 << true;
-    QTest::newRow("only spaces") << "   " << 5 << true;
-    QTest::newRow("exponent without digits") << "1e" << 5 << true;
-    QTest::newRow("two numbers") << "3 4" << 5 << true;
-    QTest::newRow("point alone") << "." << 5 << true;
-    QTest::newRow("sign alone") << "-" << 5 << true;
 }
 
 void HintsTest::whenShownAnswer()

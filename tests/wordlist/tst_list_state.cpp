@@ -7,7 +7,6 @@ class RecordingView : public WordListView
 {
 public:
     QStringList calls;
-    void ResetBoard() override { calls << QStringLiteral("ResetBoard"); }
     void clearEditorBoxes() override { calls << QStringLiteral("clearEditorBoxes"); }
     void selectFirstIndexEntry() override { calls << QStringLiteral("selectFirstIndexEntry"); }
     void setRestartGameEnabled(bool enabled) override { calls << QStringLiteral("restart %1").arg(enabled); }
@@ -48,9 +47,8 @@ private slots:
                            + record(QStringLiteral("Apple")) + record(QStringLiteral("apple"))
                            + record(QStringLiteral("banana"));
         openList(bytes);
-        QCOMPARE(view->calls, QStringList({"ResetBoard", "clearEditorBoxes", "selectFirstIndexEntry", "restart 1",
-                                            "path " + listPath()}));
-        QCOMPARE(lists->RecordCount, qint16(5)); // deleted records count until a save
+        QCOMPARE(view->calls, QStringList({"clearEditorBoxes", "selectFirstIndexEntry", "restart 1", "path " + listPath()}));
+        QCOMPARE(lists->recordCount(), qint16(5)); // deleted records count until a save
         // Case-insensitive order; equal words both listed with their own record numbers.
         QCOMPARE(indexWords(lists->index()), QStringList({"Apple#3", "apple#4", "banana#5", "pear#1"}));
         QVERIFY(lists->currentList());
@@ -60,8 +58,8 @@ private slots:
     void loadingNothingLeavesAnEmptyState()
     {
         lists->LoadWordList();
-        QCOMPARE(view->calls, QStringList({"ResetBoard", "clearEditorBoxes", "restart 1", "path "}));
-        QCOMPARE(lists->RecordCount, qint16(0));
+        QCOMPARE(view->calls, QStringList({"clearEditorBoxes", "restart 1", "path "}));
+        QCOMPARE(lists->recordCount(), qint16(0));
         QCOMPARE(lists->ListFileNumber, FileTable::Handle(0));
         QVERIFY(platform->messages().empty());
     }
@@ -87,7 +85,7 @@ private slots:
     void anAppendOverwritesAShortFragment()
     {
         openList(records({"one"}) + QByteArray(20, 'x'));
-        QCOMPARE(lists->RecordCount, qint16(1));
+        QCOMPARE(lists->recordCount(), qint16(1));
         WordListFile *list = lists->currentList();
         QCOMPARE(list->appendPosition(), qint64(2));
         Failure failure;
@@ -117,7 +115,7 @@ private slots:
     void aLongFragmentCountsAsARecord()
     {
         openList(records({"one"}) + record(QStringLiteral("two"), QString(56, 'x') + QStringLiteral(" cut off")).left(67));
-        QCOMPARE(lists->RecordCount, qint16(2));
+        QCOMPARE(lists->recordCount(), qint16(2));
         QCOMPARE(indexWords(lists->index()), QStringList({"one#1", "two#2"}));
         Failure failure;
         const auto entry = lists->currentList()->read(2, &failure);
@@ -151,8 +149,8 @@ private slots:
         QCOMPARE(readBytes(listPath()), after);
         QCOMPARE(readBytes(backupPath()), before);
         QCOMPARE(indexWords(lists->index()), index);
-        QCOMPARE(lists->RecordCount, qint16(after.size() / 133));
-        QCOMPARE(view->calls.first(), QStringLiteral("ResetBoard")); // reloaded
+        QCOMPARE(lists->recordCount(), qint16(after.size() / 133));
+        QCOMPARE(view->calls.first(), QStringLiteral("clearEditorBoxes")); // reloaded
         QVERIFY(lists->currentList());
         QVERIFY(platform->messages().empty());
     }
@@ -164,7 +162,7 @@ private slots:
             bytes += (i % 3 == 1) ? deletedRecord(QString::number(i)) : record(QString::number(i));
         openList(bytes);
         lists->SaveDatabase();
-        QCOMPARE(lists->RecordCount, qint16(7));
+        QCOMPARE(lists->recordCount(), qint16(7));
         QCOMPARE(indexWords(lists->index()), QStringList({"0#1", "2#2", "3#3", "5#4", "6#5", "8#6", "9#7"}));
     }
 
@@ -242,7 +240,7 @@ private slots:
         else if (QFile::exists(backupPath()))
             QCOMPARE(readBytes(backupPath()), before);
         // The list is reopened and playable as before.
-        QCOMPARE(lists->RecordCount, qint16(4));
+        QCOMPARE(lists->recordCount(), qint16(4));
         QVERIFY(lists->currentList());
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QDir(dir->path()).entryList({"*.DAT", "*.BAK"}, QDir::Files));
     }
@@ -298,7 +296,7 @@ private slots:
         fs->fault = FaultyFileSystem::Fault::ReadOnlyLists;
         const QByteArray before = record("a") + deletedRecord("b") + record("c");
         openList(before);
-        QCOMPARE(lists->RecordCount, qint16(3));
+        QCOMPARE(lists->recordCount(), qint16(3));
         Failure failure;
         QVERIFY(lists->currentList()->read(3, &failure));
         QVERIFY(!lists->currentList()->write(4, WordEntry(), &failure));
@@ -318,7 +316,7 @@ private slots:
         for (int i = 0; i < 32768; ++i)
             bytes += one;
         openList(bytes);
-        QCOMPARE(lists->RecordCount, qint16(0));
+        QCOMPARE(lists->recordCount(), qint16(0));
         QVERIFY(!lists->currentList());
         QCOMPARE(platform->messages().size(), size_t(1));
         QVERIFY(platform->messages().front().text.contains(QStringLiteral("more than 32767 records")));
@@ -345,13 +343,17 @@ private slots:
         QCOMPARE(platform->messages().front().title, QStringLiteral("Wendle Hangman"));
     }
 
-    void closeWordListNeedsAPath()
+    void closingTheCurrentListNeedsItsName()
     {
         openList(records({"a"}));
-        lists->CloseWordList(QString(), lists->ListFileNumber);
+        lists->DatabaseFile.clear();
+        lists->closeCurrentList();
         QVERIFY(lists->currentList());
-        lists->CloseWordList(lists->DatabaseFile, lists->ListFileNumber);
+        lists->DatabaseFile = listPath();
+        lists->closeCurrentList();
         QVERIFY(!lists->currentList());
+        QCOMPARE(lists->ListFileNumber, FileTable::Handle(0));
+        QCOMPARE(lists->DatabaseFile, QString());
     }
 };
 

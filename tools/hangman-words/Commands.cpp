@@ -193,7 +193,7 @@ int compact(const QString &listPath, bool force)
         return Failed;
     }
     Console::out(QStringLiteral("%1: %2 records before, %3 after; the list as it was is in %4")
-                     .arg(listPath, QString::number(before), QString::number(lists.RecordCount),
+                     .arg(listPath, QString::number(before), QString::number(lists.recordCount()),
                           QFileInfo(ListState::DatabaseBackup).absoluteFilePath()));
     return Succeeded;
 }

@@ -26,6 +26,7 @@ public:
     ~CreateNewListWindow() override;
 
     void setTargets(Targets targets) { m_targets = std::move(targets); }
+    void setResetBoard(std::function<void()> reset) { m_create.setResetBoard(std::move(reset)); }
     const BuiltForm &form() const { return *m_form; }
 
 protected:

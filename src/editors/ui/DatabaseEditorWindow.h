@@ -5,6 +5,7 @@
 #include "editors/ui/EditingDialog.h"
 #include "presentation/forms/BuiltForm.h"
 
+#include <functional>
 #include <memory>
 
 class ErrorReporter;
@@ -27,6 +28,7 @@ public:
     ~DatabaseEditorWindow() override;
 
     const BuiltForm &form() const { return *m_form; }
+    void setResetBoard(std::function<void()> reset) { m_editor.setResetBoard(std::move(reset)); }
 
     // DatabaseEditorView
     QString searchText() const override;

@@ -42,6 +42,15 @@ QString WelcomeWindow::sampleListPath() const
 
 void WelcomeWindow::okClicked()
 {
+    // The list named becomes current; no name leaves none.
+    const auto open = [this](const QString &path) {
+        if (path.isEmpty()) {
+            m_lists.DatabaseFile.clear();
+            return;
+        }
+        m_resetBoard();
+        m_lists.openCurrentList(path);
+    };
     if (m_ui.sampleListOption->isChecked()) {
         // An installed program's folder is read-only: the player gets a copy of the list to edit.
         const SampleListChoice sample =
@@ -50,19 +59,15 @@ void WelcomeWindow::okClicked()
             m_platform.messages.showMessage(QStringLiteral("Welcome - ") + sample.problem, ProgramTitle);
             return;
         }
-        m_lists.DatabaseFile = sample.path;
-        if (!m_lists.DatabaseFile.isEmpty())
-            m_lists.LoadWordList();
+        open(sample.path);
     } else if (m_ui.selectListOption->isChecked()) {
-        const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
+        const OpenFileResult chosen = m_platform.files.askWordList();
         if (chosen.cancelled) {
             // Cancelling is reported as the dialog's failure, so the player can choose again.
             m_platform.messages.showMessage(QStringLiteral("Welcome - ") + CancelDescription, ProgramTitle);
             return;
         }
-        m_lists.DatabaseFile = chosen.path;
-        if (!m_lists.DatabaseFile.isEmpty())
-            m_lists.LoadWordList();
+        open(chosen.path);
     } else if (m_ui.newListOption->isChecked()) {
         if (m_showCreateNewList)
             m_showCreateNewList();

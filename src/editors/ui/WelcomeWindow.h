@@ -20,6 +20,8 @@ public:
     ~WelcomeWindow() override;
 
     void setCreateNewList(std::function<void()> showModal) { m_showCreateNewList = std::move(showModal); }
+    // Ends any game on the main window's board before a list is opened.
+    void setResetBoard(std::function<void()> reset) { m_resetBoard = std::move(reset); }
     const BuiltForm &form() const { return *m_form; }
     QString sampleListPath() const;
 
@@ -41,4 +43,5 @@ private:
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;
     std::function<void()> m_showCreateNewList;
+    std::function<void()> m_resetBoard = [] {};
 };

@@ -100,7 +100,7 @@ void HangmanWindow::connectControls()
     });
     onMenu(m_ui.hintsEnabledMenu, [this] {
         m_game.toggleHintsEnabled();
-        m_ui.hintsEnabledMenu->setChecked(m_game.hintsEnabled());
+        showHintsEnabled();
     });
     // Typed guesses are answered from the word panel, which keeps the focus while they are on.
     connect(m_ui.keyboardMenu, &QAction::toggled, this, [this](bool on) {
@@ -119,8 +119,8 @@ void HangmanWindow::loadSettings()
 {
     const GameSettings stored = GameSettings::read(m_settings);
     m_lists.DatabaseFile = stored.Words;
-    m_ui.hintsEnabledMenu->setChecked(stored.ShowHints);
     m_game.setHintsEnabled(stored.ShowHints);
+    showHintsEnabled();
     m_game.applyThreshold(stored.hintThreshold);
     m_ui.keyboardMenu->setChecked(stored.Keyboard);
     FirstActivation = true;
@@ -130,10 +130,16 @@ void HangmanWindow::SaveGameSettings()
 {
     GameSettings current;
     current.Words = m_lists.DatabaseFile;
-    current.ShowHints = m_ui.hintsEnabledMenu->isChecked();
+    current.ShowHints = m_game.hintsEnabled();
     current.hintThreshold = m_game.hintThreshold;
     current.Keyboard = keyboardGuessing();
     current.write(m_settings);
+}
+
+// The check mark shows the game's switch; the game alone holds it.
+void HangmanWindow::showHintsEnabled()
+{
+    m_ui.hintsEnabledMenu->setChecked(m_game.hintsEnabled());
 }
 
 bool HangmanWindow::keyboardGuessing() const
@@ -178,9 +184,10 @@ void HangmanWindow::runActivation()
     ++m_busy;
     showListPath(m_lists.DatabaseFile);
     if (FirstActivation) {
-        if (!m_lists.DatabaseFile.isEmpty())
+        if (!m_lists.DatabaseFile.isEmpty()) {
+            m_game.ResetBoard();
             m_lists.LoadWordList();
-        else if (m_showWelcome)
+        } else if (m_showWelcome)
             m_showWelcome();
         m_game.ResetBoard();
         FirstActivation = false;
@@ -194,17 +201,16 @@ void HangmanWindow::runActivation()
 
 void HangmanWindow::selectWordList()
 {
-    m_lists.CloseWordList(m_lists.DatabaseFile, m_lists.ListFileNumber);
-    m_lists.DatabaseFile.clear();
+    m_lists.closeCurrentList();
     setRestartGameEnabled(false);
     m_game.ResetBoard();
-    const OpenFileResult chosen = m_platform.files.askOpenFileName({QString(), WordListFilter, 1, QString()});
+    const OpenFileResult chosen = m_platform.files.askWordList();
     if (chosen.cancelled) {
         showListPath(m_lists.DatabaseFile);
         return;
     }
-    m_lists.DatabaseFile = chosen.path;
-    m_lists.LoadWordList();
+    m_game.ResetBoard();
+    m_lists.openCurrentList(chosen.path);
     if (!m_lists.DatabaseFile.isEmpty())
         m_game.StartNewGame();
 }

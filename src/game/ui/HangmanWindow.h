@@ -96,6 +96,7 @@ private:
     void onActivated();
     void runActivation();
     void loadSettings();
+    void showHintsEnabled();
     void connectControls();
     void selectWordList();
     void Tilepaper();
