@@ -24,6 +24,8 @@ class FileDialogService
 public:
     virtual ~FileDialogService() = default;
     virtual OpenFileResult askOpenFileName(const OpenFileRequest &request) = 0;
+    // A Save dialog: asks before an existing file is replaced.
+    virtual OpenFileResult askSaveFileName(const OpenFileRequest &request) = 0;
 };
 
 // The word list filter every list dialog uses.
