@@ -52,6 +52,8 @@ void ScoreBook::useList(const QString &listPath)
     m_list = list;
     m_session = Totals{};
     load();
+    if (m_changed)
+        m_changed();
 }
 
 void ScoreBook::record(const QString &listPath, bool won, const QString &word)
@@ -61,6 +63,8 @@ void ScoreBook::record(const QString &listPath, bool won, const QString &word)
     if (!won && !word.isEmpty())
         m_missed[word] = plusOne(m_missed.value(word));
     save();
+    if (m_changed)
+        m_changed();
 }
 
 void ScoreBook::recordOffList(const QString &listPath, bool won)
@@ -68,6 +72,8 @@ void ScoreBook::recordOffList(const QString &listPath, bool won)
     useList(listPath);
     count(won);
     save();
+    if (m_changed)
+        m_changed();
 }
 
 void ScoreBook::count(bool won)
@@ -99,15 +105,15 @@ bool ScoreBook::clear()
     m_session = Totals{};
     m_kept = Totals{};
     m_missed.clear();
-    if (m_list.isEmpty())
-        return true;
-    QFile file(fileOf(m_list));
-    if (file.exists() && !file.remove()) {
-        m_saveProblem = file.errorString();
-        return false;
+    bool removed = true;
+    if (!m_list.isEmpty()) {
+        QFile file(fileOf(m_list));
+        removed = !file.exists() || file.remove();
+        m_saveProblem = removed ? QString() : file.errorString();
     }
-    m_saveProblem.clear();
-    return true;
+    if (m_changed)
+        m_changed();
+    return removed;
 }
 
 void ScoreBook::load()

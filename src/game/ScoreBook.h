@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // How a class does with a list: wins, losses and the run of wins since the list was taken up in this
@@ -44,6 +45,8 @@ public:
 
     // The file of a list's scores; the name does not depend on how the path is spelled.
     QString fileOf(const QString &listPath) const;
+    // Told after every change (a result, a clear, another list).
+    void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
     // Why the last write failed; empty after one that succeeded.
     QString saveProblem() const { return m_saveProblem; }
 
@@ -58,4 +61,5 @@ private:
     Totals m_kept;
     QMap<QString, int> m_missed;
     QString m_saveProblem;
+    std::function<void()> m_changed;
 };

@@ -43,8 +43,8 @@ InputBoxService::WordAnswer QtInputBox::askWordAndDefinition(const QString &titl
     connectRefusedText(&dialog, [] { QApplication::beep(); });
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Word:"), word);
-    form->addRow(QStringLiteral("&Definition (the hint, may be left empty):"), definition);
+    form->addRow(QStringLiteral("Word:"), word);
+    form->addRow(QStringLiteral("Definition (the hint, may be left empty):"), definition);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("ok"));
