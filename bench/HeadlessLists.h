@@ -16,4 +16,5 @@ struct HeadlessLists : MessageBoxService
 
     explicit HeadlessLists(const QString &path) { lists.DatabaseFile = path; }
     void showMessage(const QString &text, const QString &) override { qFatal("%s", qPrintable(text)); }
+    bool askYesNo(const QString &text, const QString &) override { qFatal("%s", qPrintable(text)); }
 };

@@ -4,11 +4,15 @@
 #include "editors/ui/WordTransferWindow.h"
 #include "editors/ui/DatabaseEditorWindow.h"
 #include "editors/ui/WelcomeWindow.h"
+#include "editors/ui/WorksheetWindow.h"
 #include "game/ui/HangmanWindow.h"
+#include "game/ui/ScoresWindow.h"
 #include "platform/Platform.h"
 #include "wordlist/StartingList.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 Program::Program(Platform &platform, SettingsStore &settings, const QString &programFolder, FileSystem *fileSystem)
     : m_platform(platform),
@@ -20,7 +24,10 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
       m_welcome(std::make_unique<WelcomeWindow>(m_lists, platform, programFolder, m_main.get())),
       m_createNewList(std::make_unique<CreateNewListWindow>(m_lists, platform, m_errors, m_main.get())),
       m_wordTransfer(std::make_unique<WordTransferWindow>(m_lists, platform, m_errors, m_main.get())),
-      m_editor(std::make_unique<DatabaseEditorWindow>(m_lists, platform, m_errors, m_main.get()))
+      m_editor(std::make_unique<DatabaseEditorWindow>(m_lists, platform, m_errors, m_main.get())),
+      m_scores(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman")),
+      m_scoresWindow(std::make_unique<ScoresWindow>(m_scores, platform, m_main.get())),
+      m_worksheet(std::make_unique<WorksheetWindow>(m_lists, platform, m_editor.get()))
 {
     m_lists.setView(this);
     m_main->setWelcome([this] { m_welcome->exec(); });
@@ -39,6 +46,22 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
         [this] { m_editor->showModal(); },
         [this] { m_wordTransfer->showModal(); },
     });
+    connectClassroomCommands();
+}
+
+void Program::connectClassroomCommands()
+{
+    m_main->game().keepScore(&m_scores);
+    m_scores.setChanged([this] { m_scoresWindow->refresh(); });
+    const auto onMenu = [](const BuiltForm &form, const char *name, QObject *context, std::function<void()> command) {
+        QObject::connect(form.action(QLatin1String(name)), &QAction::triggered, context, std::move(command));
+    };
+    onMenu(m_main->form(), "SecretWordMenu", m_main.get(), [this] { m_main->game().askSecretWord(); });
+    onMenu(m_main->form(), "ScoresMenu", m_main.get(), [this] {
+        m_scores.useList(m_lists.DatabaseFile);
+        m_scoresWindow->showScores();
+    });
+    onMenu(m_editor->form(), "PrintWordListMenu", m_editor.get(), [this] { m_worksheet->showFor(m_lists.DatabaseFile); });
 }
 
 Program::~Program()
@@ -82,6 +105,7 @@ void Program::setRestartGameEnabled(bool enabled)
 
 void Program::showListPath(const QString &path)
 {
+    m_scores.useList(path); // another list, another score
     m_editor->showListPath(path);
     m_main->showListPath(path);
 }

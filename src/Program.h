@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ScoreBook.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
@@ -12,6 +13,8 @@ class CreateNewListWindow;
 class WordTransferWindow;
 class DatabaseEditorWindow;
 class HangmanWindow;
+class ScoresWindow;
+class WorksheetWindow;
 class SettingsStore;
 class WelcomeWindow;
 struct Platform;
@@ -36,6 +39,9 @@ public:
     CreateNewListWindow &createNewList() { return *m_createNewList; }
     WordTransferWindow &wordTransfer() { return *m_wordTransfer; }
     DatabaseEditorWindow &databaseEditor() { return *m_editor; }
+    ScoreBook &scores() { return m_scores; }
+    ScoresWindow &scoresWindow() { return *m_scoresWindow; }
+    WorksheetWindow &worksheet() { return *m_worksheet; }
 
     // WordListView
     void clearEditorBoxes() override;
@@ -56,4 +62,9 @@ private:
     std::unique_ptr<WordTransferWindow> m_wordTransfer;
     // The word list editor's window shows the index of the current list from the first load on.
     std::unique_ptr<DatabaseEditorWindow> m_editor;
+    // The classroom's commands: kept scores, the Scores window, worksheets.
+    ScoreBook m_scores;
+    std::unique_ptr<ScoresWindow> m_scoresWindow;
+    std::unique_ptr<WorksheetWindow> m_worksheet;
+    void connectClassroomCommands();
 };

@@ -2,12 +2,15 @@
 
 #include "game/GuessSpeech.h"
 #include "game/NumberText.h"
+#include "game/ScoreBook.h"
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
 #include "wordlist/Nearest.h"
 #include "wordlist/Pacing.h"
 #include "wordlist/Windows1252.h"
+#include "wordlist/WordEntry.h"
+#include "wordlist/WordOrder.h"
 
 #include <cmath>
 #include <limits>
@@ -22,14 +25,15 @@ namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString LoadWordLabel = QStringLiteral("Hangman - LoadNextGameWord");
 const QString UnguessedTile = QStringLiteral("   ");
+const QString SecretWordTitle = QStringLiteral("Enter a Secret Word");
+} // namespace
 
-// Upper case within the lists' character set: the micro sign, whose capital is Greek, stays as it is.
-QChar listUpper(QChar c)
+QChar HangmanGame::tileLetter(QChar c)
 {
+    // Upper case within the lists' character set: the micro sign, whose capital is Greek, stays as it is.
     const QChar upper = c.toUpper();
     return Windows1252::firstUnencodable(QString(upper)) < 0 ? upper : c;
 }
-} // namespace
 
 HangmanGame::HangmanGame(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
                          GameView &view)
@@ -59,6 +63,41 @@ void HangmanGame::StartNewGame()
         return;
     }
     const quint64 serial = ++m_gameSerial;
+    m_secret = false;
+    clearBoardForGame();
+
+    if (!LoadNextGameWord()) {
+        // A list that cannot be read leaves no game to play; "Restart Game" tries again.
+        if (serial == m_gameSerial)
+            ResetBoard();
+        return;
+    }
+    showWordTiles();
+}
+
+void HangmanGame::askSecretWord()
+{
+    const InputBoxService::WordAnswer answer =
+        m_platform.input.askWordAndDefinition(SecretWordTitle, WordEntry::WordWidth, WordEntry::DefinitionWidth);
+    if (!answer.cancelled)
+        playSecretWord(SecretWord{answer.word, answer.definition});
+}
+
+bool HangmanGame::playSecretWord(const SecretWord &secret)
+{
+    if (!secret.playable())
+        return false;
+    ++m_gameSerial;
+    m_secret = true;
+    clearBoardForGame();
+    CurrentWord = trimSpaces(secret.word);
+    CurrentDefinition = trimSpaces(secret.definition);
+    showWordTiles();
+    return true;
+}
+
+void HangmanGame::clearBoardForGame()
+{
     m_inProgress = false;
     hideGallows();
     if (hintThreshold < 10)
@@ -68,19 +107,15 @@ void HangmanGame::StartNewGame()
         setLetterEnabled(i, true);
     m_view.setLettersShown(true);
     clearTiles();
+}
 
-    if (!LoadNextGameWord()) {
-        // A list that cannot be read leaves no game to play; "Restart Game" tries again.
-        if (serial == m_gameSerial)
-            ResetBoard();
-        return;
-    }
-
+void HangmanGame::showWordTiles()
+{
     WordLength = qint16(qMin(CurrentWord.size(), qsizetype(TileCount)));
     for (int i = 0; i < WordLength; ++i) {
-        const QChar cell = listUpper(CurrentWord.at(i));
+        const QChar cell = tileLetter(CurrentWord.at(i));
         WordLetters[size_t(i)] = cell;
-        if (cell < QLatin1Char('A') || cell > QLatin1Char('Z')) {
+        if (!isToGuess(cell)) {
             ++LettersFound;
             m_view.setTile(i, QString(cell), cell != QLatin1Char(' '));
         } else {
@@ -228,12 +263,20 @@ std::optional<int> HangmanGame::letterIndexOfKey(QChar c)
 void HangmanGame::endGame(bool won)
 {
     m_inProgress = false;
+    // Kept before the result shows: a program closed meanwhile still counts the game.
+    if (m_scores) {
+        if (m_secret)
+            m_scores->recordOffList(m_lists.DatabaseFile, won);
+        else
+            m_scores->record(m_lists.DatabaseFile, won, CurrentWord);
+    }
     m_pacing.MarkTime();
     m_view.fillResult(won, CurrentWord, CurrentDefinition);
     m_pacing.DelayFromMark(ResultDelayMs);
     m_view.showResultModal(won);
+    // The history's limit follows the draws; a secret word was not drawn.
     const qint16 count = m_lists.recordCount();
-    if ((count > 50 && UsedWordCount >= 50) || (count <= 50 && UsedWordCount >= count))
+    if (!m_secret && ((count > 50 && UsedWordCount >= 50) || (count <= 50 && UsedWordCount >= count)))
         UsedWordCount = 0;
     m_view.pumpEvents();
 }

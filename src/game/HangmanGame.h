@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameView.h"
+#include "game/SecretWord.h"
 
 #include <QString>
 #include <array>
@@ -8,6 +9,7 @@
 
 class ListState;
 class ErrorReporter;
+class ScoreBook;
 class Pacing;
 struct Platform;
 
@@ -41,6 +43,13 @@ public:
 
     void ResetBoard();
     void StartNewGame();
+    // "Enter a Secret Word": asks for it and plays it. A secret word goes into no list and not into
+    // the draw's history; the game after it draws again.
+    void askSecretWord();
+    bool playSecretWord(const SecretWord &secret); // false, nothing changed, when it cannot be played
+    bool playingSecretWord() const { return m_secret; }
+    // Where results go; none by default.
+    void keepScore(ScoreBook *scores) { m_scores = scores; }
     // False when no word came of it: the list could not be read (reported), or another game or
     // ResetBoard took over while events ran.
     bool LoadNextGameWord();
@@ -52,6 +61,10 @@ public:
     void guessLetter(int index);
     // A typed character: the alphabet index it guesses, or nothing.
     static std::optional<int> letterIndexOfKey(QChar c);
+    // A character of the word as its tile holds it (upper case within the lists' character set), and
+    // whether the player guesses that tile or is shown it.
+    static QChar tileLetter(QChar c);
+    static bool isToGuess(QChar tile) { return tile >= QLatin1Char('A') && tile <= QLatin1Char('Z'); }
 
     // Hints.
     void applyThreshold(qint16 threshold);
@@ -69,6 +82,8 @@ public:
 
 private:
     bool isCurrent(quint64 serial) const { return m_inProgress && serial == m_gameSerial; }
+    void clearBoardForGame();
+    void showWordTiles();
     void endGame(bool won);
     void hideGallows();
     void clearTiles();
@@ -86,6 +101,8 @@ private:
     bool m_hintsEnabled = true;
     bool m_hintVisible = false;
     bool m_inProgress = false;
+    bool m_secret = false; // the game in progress, or the last one, plays a secret word
+    ScoreBook *m_scores = nullptr;
     // Moves on with every new game and every ResetBoard: code that let events run checks it afterwards,
     // since the events may have started or ended a game meanwhile.
     quint64 m_gameSerial = 0;

@@ -26,6 +26,8 @@ public:
     virtual OpenFileResult askOpenFileName(const OpenFileRequest &request) = 0;
     // The dialog every list command shows: no name given, the word list filter at its first pair.
     OpenFileResult askWordList(const QString &title = QString());
+    // A Save dialog: asks before an existing file is replaced.
+    virtual OpenFileResult askSaveFileName(const OpenFileRequest &request) = 0;
 };
 
 // The word list filter every list dialog uses.

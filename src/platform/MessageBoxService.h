@@ -16,4 +16,6 @@ class MessageBoxService
 public:
     virtual ~MessageBoxService() = default;
     virtual void showMessage(const QString &text, const QString &title) = 0;
+    // Yes and No, No the default; true for Yes.
+    virtual bool askYesNo(const QString &text, const QString &title) = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/InputBoxService.h"
 #include "platform/MessageBoxService.h"
+#include "platform/PrintService.h"
 #include "platform/RandomSource.h"
 
 // Everything the program asks of its platform, handed to whoever needs it.
@@ -18,4 +19,5 @@ struct Platform
     Beeper &beeper;
     Clock &clock;
     RandomSource &random;
+    PrintService &printing;
 };

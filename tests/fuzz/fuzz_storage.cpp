@@ -23,6 +23,7 @@ public:
         ++shown;
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
+    bool askYesNo(const QString &, const QString &) override { return false; }
     int shown = 0;
 };
 

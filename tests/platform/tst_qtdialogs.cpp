@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 class TestQtDialogs : public QObject
@@ -20,7 +21,57 @@ private slots:
     void inputBoxAnswers_data();
     void inputBoxAnswers();
     void serviceWindowMark();
+    void wordBoxHidesAndRefuses();
+    void yesNoDefaultsToNo();
 };
+
+namespace {
+// Typed one key at a time, letters outside ASCII too (QTest's key clicks take ASCII only).
+void typeText(QWidget *box, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
+} // namespace
+
+// The secret word box: the word hidden as typed, no more than the field, no text a list cannot hold,
+// nothing to accept until there is a word.
+void TestQtDialogs::wordBoxHidesAndRefuses()
+{
+    QString shown;
+    bool okWhenEmpty = true, marked = false;
+    handleNextModal<QDialog>([&](QDialog *box) {
+        auto *word = box->findChild<QLineEdit *>(QStringLiteral("word"));
+        auto *definition = box->findChild<QLineEdit *>(QStringLiteral("definition"));
+        auto *ok = box->findChild<QAbstractButton *>(QStringLiteral("ok"));
+        okWhenEmpty = ok->isEnabled();
+        marked = isServiceWindow(box);
+        typeText(word, QStringLiteral("caf\u00e9 au lait!"));
+        shown = word->displayText();
+        typeText(definition, QStringLiteral("\u0416 A drink, caf\u00e9."));
+        ok->click();
+    });
+    const InputBoxService::WordAnswer answer = QtInputBox().askWordAndDefinition(QStringLiteral("Enter a Secret Word"), 11, 120);
+    QVERIFY(!okWhenEmpty);
+    QVERIFY(marked);
+    QVERIFY(!answer.cancelled);
+    QCOMPARE(answer.word, QStringLiteral("caf\u00e9 au lai")); // cut at eleven characters
+    QVERIFY(!shown.contains(QLatin1Char('c')));             // hidden as it is typed
+    QCOMPARE(answer.definition, QStringLiteral(" A drink, caf\u00e9.")); // the Cyrillic letter refused
+}
+
+void TestQtDialogs::yesNoDefaultsToNo()
+{
+    QMessageBox::StandardButton defaultButton = QMessageBox::Yes;
+    handleNextModal<QMessageBox>([&](QMessageBox *box) {
+        defaultButton = box->standardButton(box->defaultButton());
+        box->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(QtMessageBox().askYesNo(QStringLiteral("Clear the scores?"), QStringLiteral("Scores")));
+    QCOMPARE(defaultButton, QMessageBox::No);
+}
 
 void TestQtDialogs::messageBoxIsPlain()
 {

@@ -398,8 +398,10 @@ private slots:
         QStringList game;
         for (QAction *a : built.form->menu("GameMenu")->actions())
             game << a->objectName();
-        QCOMPARE(game, QStringList({"CreateNewMenu", "SelectDatabaseMenu", "BeginGameMenu", "GameMenuSep", "HintsMenu",
-                                    "EnableKeyboardMenu", "separator3", "ExitMenu"}));
+        QCOMPARE(game, QStringList({"CreateNewMenu", "SelectDatabaseMenu", "BeginGameMenu", "SecretWordMenu", "ScoresMenu",
+                                    "GameMenuSep", "HintsMenu", "EnableKeyboardMenu", "separator3", "ExitMenu"}));
+        QCOMPARE(built.form->action("SecretWordMenu")->text(), QStringLiteral("Enter a Secret Word…"));
+        QCOMPARE(built.form->action("ScoresMenu")->text(), QStringLiteral("Scores…"));
         QVERIFY(built.form->action("GameMenuSep")->isSeparator());
         QVERIFY(!built.form->action("BeginGameMenu")->isEnabled());
         QVERIFY(built.form->action("SelectDatabaseMenu")->isEnabled());
@@ -445,7 +447,7 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("bar");
         QTest::addColumn<QStringList>("fileMenu");
-        QTest::newRow("editor") << "DatabaseEditor" << QStringList{"File", "Help"} << QStringList{"OpenMenu", "ExitMenu"};
+        QTest::newRow("editor") << "DatabaseEditor" << QStringList{"File", "Help"} << QStringList{"OpenMenu", "PrintWordListMenu", "ExitMenu"};
         QTest::newRow("transfer") << "CustomWordListEditor" << QStringList{"File", "Help", "Exit"}
                                   << QStringList{"OpenSourceMenu", "OpenDestinationMenu"};
     }

@@ -3,7 +3,7 @@
 #include <QDebug>
 
 ScriptedPlatform::ScriptedPlatform(quint64 seed)
-    : m_platform{*this, *this, *this, *this, *this, *this, *this}, m_random(seed)
+    : m_platform{*this, *this, *this, *this, *this, *this, *this, *this}, m_random(seed)
 {
 }
 
@@ -24,7 +24,8 @@ bool ScriptedPlatform::verifyNothingUnexpected() const
 
 bool ScriptedPlatform::allAnswersUsed() const
 {
-    return m_inputAnswers.empty() && m_fileAnswers.empty();
+    return m_inputAnswers.empty() && m_fileAnswers.empty() && m_yesNoAnswers.empty() && m_wordAnswers.empty()
+           && m_saveAnswers.empty();
 }
 
 void ScriptedPlatform::showMessage(const QString &text, const QString &title)
@@ -45,6 +46,56 @@ QString ScriptedPlatform::askText(const QString &prompt, const QString &title, c
     const QString answer = m_inputAnswers.front();
     m_inputAnswers.pop_front();
     return answer;
+}
+
+bool ScriptedPlatform::askYesNo(const QString &text, const QString &)
+{
+    m_questions << text;
+    if (m_yesNoAnswers.empty()) {
+        m_unexpected << QStringLiteral("yes/no box: ") + text;
+        return false;
+    }
+    const bool yes = m_yesNoAnswers.front();
+    m_yesNoAnswers.pop_front();
+    return yes;
+}
+
+InputBoxService::WordAnswer ScriptedPlatform::askWordAndDefinition(const QString &title, int wordWidth,
+                                                                  int definitionWidth)
+{
+    Q_UNUSED(wordWidth);
+    Q_UNUSED(definitionWidth);
+    ++m_wordBoxes;
+    if (m_wordAnswers.empty()) {
+        m_unexpected << QStringLiteral("word box: ") + title;
+        return WordAnswer{};
+    }
+    const WordAnswer answer = m_wordAnswers.front();
+    m_wordAnswers.pop_front();
+    return answer;
+}
+
+OpenFileResult ScriptedPlatform::askSaveFileName(const OpenFileRequest &request)
+{
+    m_saveRequests.push_back(request);
+    if (m_saveAnswers.empty()) {
+        m_unexpected << QStringLiteral("save dialog: ") + request.title;
+        return OpenFileResult{true, QString()};
+    }
+    const OpenFileResult answer = m_saveAnswers.front();
+    m_saveAnswers.pop_front();
+    return answer;
+}
+
+PrintService::Outcome ScriptedPlatform::print(const QString &documentName, bool preview,
+                                              const std::function<bool(QPagedPaintDevice &)> &paint)
+{
+    m_printRequests << (preview ? QStringLiteral("preview ") : QStringLiteral("print ")) + documentName;
+    if (!printer) {
+        m_unexpected << QStringLiteral("print dialog: ") + documentName;
+        return Outcome::Cancelled;
+    }
+    return printer(paint);
 }
 
 OpenFileResult ScriptedPlatform::askOpenFileName(const OpenFileRequest &request)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 // Platform services for tests: dialogs answer from queues, the clock moves only when asked or slept on,
@@ -17,7 +18,8 @@ class ScriptedPlatform : public MessageBoxService,
                          public HelpViewer,
                          public Beeper,
                          public Clock,
-                         public RandomSource
+                         public RandomSource,
+                         public PrintService
 {
 public:
     explicit ScriptedPlatform(quint64 seed = 1);
@@ -33,6 +35,28 @@ public:
 
     void answerInput(const QString &answer) { m_inputAnswers.push_back(answer); }
     const QStringList &inputPrompts() const { return m_inputPrompts; }
+
+    // Yes/No questions: the queued answers; none queued is unexpected (and answered No).
+    void answerYesNo(bool yes) { m_yesNoAnswers.push_back(yes); }
+    const QStringList &questions() const { return m_questions; }
+
+    // The word and definition box.
+    void answerWord(const QString &word, const QString &definition = QString())
+    {
+        m_wordAnswers.push_back(WordAnswer{false, word, definition});
+    }
+    void cancelWord() { m_wordAnswers.push_back(WordAnswer{}); }
+    int wordBoxes() const { return m_wordBoxes; }
+
+    // Save dialogs answer from a queue of their own.
+    void answerSaveFile(const QString &path) { m_saveAnswers.push_back(OpenFileResult{false, path}); }
+    void cancelSaveFile() { m_saveAnswers.push_back(OpenFileResult{true, QString()}); }
+    const std::vector<OpenFileRequest> &saveRequests() const { return m_saveRequests; }
+
+    // The print dialog: the test's printer paints the document (on a QPdfWriter, say); none set is
+    // unexpected. The documents asked for are recorded as "print NAME" or "preview NAME".
+    std::function<Outcome(const std::function<bool(QPagedPaintDevice &)> &paint)> printer;
+    const QStringList &printRequests() const { return m_printRequests; }
 
     void answerOpenFile(const QString &path) { m_fileAnswers.push_back(OpenFileResult{false, path}); }
     void cancelOpenFile() { m_fileAnswers.push_back(OpenFileResult{true, QString()}); }
@@ -55,8 +79,13 @@ public:
     bool allAnswersUsed() const;
 
     void showMessage(const QString &text, const QString &title) override;
+    bool askYesNo(const QString &text, const QString &title) override;
     QString askText(const QString &prompt, const QString &title, const QString &preset) override;
+    WordAnswer askWordAndDefinition(const QString &title, int wordWidth, int definitionWidth) override;
     OpenFileResult askOpenFileName(const OpenFileRequest &request) override;
+    OpenFileResult askSaveFileName(const OpenFileRequest &request) override;
+    Outcome print(const QString &documentName, bool preview,
+                  const std::function<bool(QPagedPaintDevice &)> &paint) override;
     void showContents(const QString &helpFile) override;
     void showKeywordSearch(const QString &helpFile) override;
     void showContext(const QString &helpFile, int contextNumber) override;
@@ -73,6 +102,13 @@ private:
     bool m_forbidMessages = false;
     std::deque<QString> m_inputAnswers;
     QStringList m_inputPrompts;
+    std::deque<bool> m_yesNoAnswers;
+    QStringList m_questions;
+    std::deque<WordAnswer> m_wordAnswers;
+    int m_wordBoxes = 0;
+    std::deque<OpenFileResult> m_saveAnswers;
+    std::vector<OpenFileRequest> m_saveRequests;
+    QStringList m_printRequests;
     std::deque<OpenFileResult> m_fileAnswers;
     std::vector<OpenFileRequest> m_fileRequests;
     QStringList m_helpRequests;

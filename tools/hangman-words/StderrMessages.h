@@ -7,6 +7,7 @@ class StderrMessages : public MessageBoxService
 {
 public:
     void showMessage(const QString &text, const QString &title) override;
+    bool askYesNo(const QString &, const QString &) override { return false; } // nobody to answer
     int shownCount() const { return m_shown; }
 
 private:

@@ -2,11 +2,14 @@
 #include "Console.h"
 #include "KvtmlExport.h"
 #include "KvtmlImport.h"
+#include "WorksheetCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QMap>
 #include <QStringList>
+#include <memory>
 #include <new>
 #include <optional>
 
@@ -93,6 +96,11 @@ const Command CommandTable[] = {
          return KvtmlExport::run(i.arguments.at(0), i.arguments.at(1), i.options.value(QStringLiteral("--title")),
                                  i.options.value(QStringLiteral("--locale")));
      }},
+    {WorksheetCommand::Name, "LIST.DAT OUT.pdf", 2, "--kind=KIND --title=T",
+     [](const Invocation &i) {
+         return WorksheetCommand::run(i.arguments.at(0), i.arguments.at(1), i.options.value(QStringLiteral("--kind")),
+                                      i.options.value(QStringLiteral("--title")));
+     }},
 };
 
 // False once the reason has been told.
@@ -169,7 +177,12 @@ int run(const QStringList &args)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Fonts and the PDF writer need Qt Gui; drawing on no screen, it needs no display either.
+    const bool paints = argc > 1 && qstrcmp(argv[1], WorksheetCommand::Name) == 0;
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app =
+        paints ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     const auto args = fileNameArguments(argc, argv);
     if (!args)
         return Commands::Failed;

@@ -21,13 +21,14 @@ QStringList withEveryFileForStarDotStar(QStringList filters)
 }
 }
 
-OpenFileResult QtFileDialog::askOpenFileName(const OpenFileRequest &request)
+namespace {
+OpenFileResult askFileName(const OpenFileRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // An empty title keeps Qt's own "Open".
+    // An empty title keeps Qt's own "Open" or "Save As".
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
 
@@ -43,4 +44,15 @@ OpenFileResult QtFileDialog::askOpenFileName(const OpenFileRequest &request)
     if (dialog.exec() != QDialog::Accepted)
         return OpenFileResult{true, QString()};
     return OpenFileResult{false, dialog.selectedFiles().value(0)};
+}
+} // namespace
+
+OpenFileResult QtFileDialog::askOpenFileName(const OpenFileRequest &request)
+{
+    return askFileName(request, QFileDialog::AcceptOpen);
+}
+
+OpenFileResult QtFileDialog::askSaveFileName(const OpenFileRequest &request)
+{
+    return askFileName(request, QFileDialog::AcceptSave);
 }

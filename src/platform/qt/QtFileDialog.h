@@ -9,4 +9,5 @@ class QtFileDialog : public FileDialogService
 {
 public:
     OpenFileResult askOpenFileName(const OpenFileRequest &request) override;
+    OpenFileResult askSaveFileName(const OpenFileRequest &request) override;
 };

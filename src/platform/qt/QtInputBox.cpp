@@ -2,7 +2,15 @@
 
 #include "platform/qt/ServiceWindow.h"
 
+#include "presentation/widgets/StorableTextValidator.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 QString QtInputBox::askText(const QString &prompt, const QString &title, const QString &preset)
 {
@@ -15,4 +23,44 @@ QString QtInputBox::askText(const QString &prompt, const QString &title, const Q
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
+}
+
+InputBoxService::WordAnswer QtInputBox::askWordAndDefinition(const QString &title, int wordWidth, int definitionWidth)
+{
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("WordAndDefinitionBox"));
+    dialog.setWindowTitle(title);
+    auto *word = new QLineEdit(&dialog);
+    word->setObjectName(QStringLiteral("word"));
+    // Hidden from the class, who watch the screen while the teacher types.
+    word->setEchoMode(QLineEdit::Password);
+    word->setMaxLength(wordWidth);
+    word->setValidator(new StorableTextValidator(word));
+    auto *definition = new QLineEdit(&dialog);
+    definition->setObjectName(QStringLiteral("definition"));
+    definition->setMaxLength(definitionWidth);
+    definition->setValidator(new StorableTextValidator(definition));
+    connectRefusedText(&dialog, [] { QApplication::beep(); });
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Word:"), word);
+    form->addRow(QStringLiteral("Definition (the hint, may be left empty):"), definition);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+    const auto checkWord = [=] { ok->setEnabled(!word->text().trimmed().isEmpty()); };
+    checkWord();
+    QObject::connect(word, &QLineEdit::textChanged, &dialog, checkWord);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    dialog.setMinimumWidth(420);
+
+    markServiceWindow(&dialog);
+    if (dialog.exec() != QDialog::Accepted || word->text().trimmed().isEmpty())
+        return WordAnswer{};
+    return WordAnswer{false, word->text(), definition->text()};
 }

@@ -6,6 +6,7 @@
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtInputBox.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtPrintService.h"
 
 // The program's platform on Qt: one of each service, living as long as this object.
 class QtPlatform
@@ -25,5 +26,6 @@ private:
     QtBeeper m_beeper;
     SteadyClock m_clock;
     ClockSeededRandom m_random;
+    QtPrintService m_printing;
     Platform m_platform;
 };

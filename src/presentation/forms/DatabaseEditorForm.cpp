@@ -19,6 +19,7 @@ const FormDefinition &databaseEditorForm()
             Item::menu(QStringLiteral("FileMenu"), QStringLiteral("File"),
                        {
                            Item::command(QStringLiteral("OpenMenu"), QStringLiteral("Open")),
+                           Item::command(QStringLiteral("PrintWordListMenu"), QStringLiteral("Print Word List…")),
                            Item::command(QStringLiteral("ExitMenu"), QStringLiteral("Exit")),
                        }),
             Item::command(QStringLiteral("HelpMenu"), QStringLiteral("Help")),

@@ -25,6 +25,8 @@ std::vector<Item> menus()
                        Item::command(QStringLiteral("CreateNewMenu"), QStringLiteral("Create New Word List")),
                        Item::command(QStringLiteral("SelectDatabaseMenu"), QStringLiteral("Select Word List")),
                        Item::command(QStringLiteral("BeginGameMenu"), QStringLiteral("Restart Game")).disabled(),
+                       Item::command(QStringLiteral("SecretWordMenu"), QStringLiteral("Enter a Secret Word…")),
+                       Item::command(QStringLiteral("ScoresMenu"), QStringLiteral("Scores…")),
                        Item::separatorLine(QStringLiteral("GameMenuSep")),
                        Item::menu(QStringLiteral("HintsMenu"), QStringLiteral("Hints"),
                                   {

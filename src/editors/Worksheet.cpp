@@ -1,0 +1,116 @@
+#include "editors/Worksheet.h"
+
+#include "game/HangmanGame.h"
+#include "wordlist/WordEntry.h"
+#include "wordlist/WordOrder.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+bool Worksheet::kindFromName(const QString &name, Kind *kind)
+{
+    if (name == QLatin1String("vocabulary"))
+        *kind = Kind::Vocabulary;
+    else if (name == QLatin1String("puzzle"))
+        *kind = Kind::Puzzle;
+    else
+        return false;
+    return true;
+}
+
+std::vector<WorksheetWord> Worksheet::liveWordsInOrder(const QByteArray &list)
+{
+    const qint64 count = recordCountOfLength(list.size());
+    std::vector<WorksheetWord> words;
+    words.reserve(size_t(count));
+    for (qint64 n = 1; n <= count; ++n) {
+        const WordEntry entry = WordEntry::fromListBytes(list, n);
+        if (entry.isLive())
+            words.push_back({entry.wordText(), entry.definitionText()});
+    }
+    std::stable_sort(words.begin(), words.end(),
+                     [](const WorksheetWord &a, const WorksheetWord &b) { return compareWords(a.word, b.word) < 0; });
+    return words;
+}
+
+QString Worksheet::defaultTitle(const QString &listPath)
+{
+    return QFileInfo(listPath).fileName();
+}
+
+Worksheet::Paper Worksheet::paperFor(const QLocale &locale)
+{
+    switch (locale.territory()) {
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::Mexico:
+    case QLocale::Chile:
+    case QLocale::Colombia:
+    case QLocale::CostaRica:
+    case QLocale::Guatemala:
+    case QLocale::Panama:
+    case QLocale::Philippines:
+    case QLocale::PuertoRico:
+    case QLocale::Venezuela:
+        return Paper::Letter;
+    default:
+        return Paper::A4;
+    }
+}
+
+QString Worksheet::blanksLine(const QString &word)
+{
+    QStringList cells;
+    const QString shown = word.left(HangmanGame::TileCount);
+    for (const QChar c : shown) {
+        const QChar cell = HangmanGame::tileLetter(c);
+        if (cell == QLatin1Char(' '))
+            cells << QStringLiteral(" "); // three spaces once joined: the gap between words
+        else
+            cells << (HangmanGame::isToGuess(cell) ? QStringLiteral("_") : QString(cell));
+    }
+    return cells.join(QLatin1Char(' '));
+}
+
+QString Worksheet::clue(const QString &word, const QString &definition)
+{
+    return HangmanGame::blankWord(definition, word);
+}
+
+QString Worksheet::pageFooter(int page, int pageCount)
+{
+    return QStringLiteral("Page %1 of %2").arg(page).arg(pageCount);
+}
+
+PageFlow::Place PageFlow::place(int lines)
+{
+    lines = std::clamp(lines, 1, m_linesPerPage);
+    if (m_line + lines > m_linesPerPage) {
+        ++m_page;
+        m_line = 0;
+    }
+    const Place at{m_page, m_line, lines};
+    m_line += lines;
+    return at;
+}
+
+void PageFlow::breakPage()
+{
+    if (m_line > 0) {
+        ++m_page;
+        m_line = 0;
+    }
+}
+
+KeyGrid::Cell KeyGrid::cellOf(int index) const
+{
+    const int perPage = std::max(1, rows) * std::max(1, columns);
+    const int onPage = index % perPage;
+    return Cell{index / perPage, onPage / std::max(1, rows), onPage % std::max(1, rows)};
+}
+
+int KeyGrid::pageCount(int entries) const
+{
+    const int perPage = std::max(1, rows) * std::max(1, columns);
+    return entries <= 0 ? 0 : (entries + perPage - 1) / perPage;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+// A list put on paper for a class: the rules of what goes where. The painting is the paper/ folder's.
+struct WorksheetWord
+{
+    QString word;
+    QString definition;
+};
+
+struct Worksheet
+{
+    enum class Kind { Vocabulary, Puzzle };
+    enum class Paper { A4, Letter };
+
+    Kind kind = Kind::Vocabulary;
+    QString title;
+    std::vector<WorksheetWord> words; // in the editor's order
+
+    // "vocabulary" or "puzzle", as the tool names them.
+    static bool kindFromName(const QString &name, Kind *kind);
+    // The list's live words, sorted as the editor shows them (equal words in file order).
+    static std::vector<WorksheetWord> liveWordsInOrder(const QByteArray &list);
+    // The list's file name, the title a sheet has unless given another.
+    static QString defaultTitle(const QString &listPath);
+    // Letter where that is the paper in the shops (North and Central America, the Philippines), else A4.
+    static Paper paperFor(const QLocale &locale);
+
+    // The word as the game first shows it, one "_" per letter to guess, separated by spaces: a space
+    // in the word is a wider gap, and what the player is not asked to guess is shown as it is.
+    static QString blanksLine(const QString &word);
+    // The definition with the word blanked, as the hint shows it.
+    static QString clue(const QString &word, const QString &definition);
+    static QString pageFooter(int page, int pageCount); // page from 1
+};
+
+// Entries laid on pages from the top: one that does not fit in what is left of a page begins the next
+// page, and one taller than a page is given a page of its own and cut at its foot.
+class PageFlow
+{
+public:
+    struct Place
+    {
+        int page = 0; // from 0
+        int line = 0; // of the page, from 0
+        int lines = 1; // as placed: at most a page
+    };
+
+    explicit PageFlow(int linesPerPage) : m_linesPerPage(linesPerPage < 1 ? 1 : linesPerPage) {}
+
+    Place place(int lines);
+    // The next entry begins a page of its own (the answer key after the puzzle).
+    void breakPage();
+    int pageCount() const { return m_line == 0 ? m_page : m_page + 1; }
+
+private:
+    int m_linesPerPage;
+    int m_page = 0;
+    int m_line = 0;
+};
+
+// The answer key: "n. WORD" lines in columns, down the first column of a page, then the next.
+struct KeyGrid
+{
+    int rows = 1;
+    int columns = 1;
+
+    struct Cell
+    {
+        int page = 0; // from the key's first page, from 0
+        int column = 0;
+        int row = 0;
+    };
+    Cell cellOf(int index) const;
+    int pageCount(int entries) const;
+};

@@ -1,0 +1,138 @@
+#include "editors/ui/WorksheetWindow.h"
+
+#include "editors/paper/WorksheetPainter.h"
+#include "platform/Platform.h"
+#include "wordlist/ListState.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+const QString WorksheetWindow::Title = QStringLiteral("Print Word List");
+
+WorksheetWindow::WorksheetWindow(ListState &lists, Platform &platform, QWidget *parent)
+    : QDialog(parent), m_lists(lists), m_platform(platform)
+{
+    setObjectName(QStringLiteral("WorksheetWindow"));
+    setWindowTitle(Title);
+
+    auto *kind = new QGroupBox(QStringLiteral("Worksheet"), this);
+    m_ui.vocabulary = new QRadioButton(QStringLiteral("Vocabulary: the words and their definitions"), kind);
+    m_ui.vocabulary->setObjectName(QStringLiteral("vocabulary"));
+    m_ui.puzzle = new QRadioButton(QStringLiteral("Puzzle: blanks and clues, with an answer key"), kind);
+    m_ui.puzzle->setObjectName(QStringLiteral("puzzle"));
+    m_ui.vocabulary->setChecked(true);
+    auto *kinds = new QVBoxLayout(kind);
+    kinds->addWidget(m_ui.vocabulary);
+    kinds->addWidget(m_ui.puzzle);
+
+    m_ui.title = new QLineEdit(this);
+    m_ui.title->setObjectName(QStringLiteral("title"));
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Title:"), m_ui.title);
+
+    auto *buttons = new QDialogButtonBox(this);
+    const auto addButton = [&](const char *name, const QString &text, QDialogButtonBox::ButtonRole role) {
+        QPushButton *b = buttons->addButton(text, role);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    connect(addButton("print", QStringLiteral("Print…"), QDialogButtonBox::ActionRole), &QPushButton::clicked, this,
+            [this] { print(false); });
+    connect(addButton("preview", QStringLiteral("Preview…"), QDialogButtonBox::ActionRole), &QPushButton::clicked,
+            this, [this] { print(true); });
+    connect(addButton("save", QStringLiteral("Save as PDF…"), QDialogButtonBox::ActionRole), &QPushButton::clicked,
+            this, [this] { saveAsPdf(); });
+    connect(addButton("close", QStringLiteral("Close"), QDialogButtonBox::RejectRole), &QPushButton::clicked, this,
+            &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(kind);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+void WorksheetWindow::showFor(const QString &listPath)
+{
+    m_listPath = listPath;
+    m_ui.title->setText(Worksheet::defaultTitle(listPath));
+    exec();
+}
+
+bool WorksheetWindow::readSheet(Worksheet *sheet)
+{
+    Failure failure;
+    WordListFile *list = m_lists.currentList();
+    const auto bytes = list ? list->readAll(&failure) : std::nullopt;
+    if (!bytes) {
+        const QString why = list ? failure.description : QStringLiteral("no word list is open.");
+        m_platform.messages.showMessage(QStringLiteral("The word list cannot be read: ") + why, Title);
+        return false;
+    }
+    sheet->kind = m_ui.puzzle->isChecked() ? Worksheet::Kind::Puzzle : Worksheet::Kind::Vocabulary;
+    sheet->title = m_ui.title->text().trimmed().isEmpty() ? Worksheet::defaultTitle(m_listPath) : m_ui.title->text();
+    sheet->words = Worksheet::liveWordsInOrder(*bytes);
+    return true;
+}
+
+bool WorksheetWindow::withProgress(const std::function<bool(const std::function<bool(int, int)> &)> &paint)
+{
+    QProgressDialog progress(QStringLiteral("Preparing the pages…"), QStringLiteral("Cancel"), 0, 1, this);
+    progress.setObjectName(QStringLiteral("WorksheetProgress"));
+    progress.setWindowTitle(Title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    return paint([&](int page, int pageCount) {
+        progress.setMaximum(pageCount);
+        progress.setLabelText(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+        progress.setValue(page - 1);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+}
+
+void WorksheetWindow::print(bool preview)
+{
+    Worksheet sheet;
+    if (!readSheet(&sheet))
+        return;
+    const PrintService::Outcome outcome =
+        m_platform.printing.print(sheet.title, preview, [&](QPagedPaintDevice &device) {
+            return withProgress([&](const WorksheetProgress &progress) { return paintWorksheet(device, sheet, progress); });
+        });
+    if (outcome == PrintService::Outcome::Failed)
+        m_platform.messages.showMessage(QStringLiteral("The worksheet could not be printed."), Title);
+}
+
+void WorksheetWindow::saveAsPdf()
+{
+    Worksheet sheet;
+    if (!readSheet(&sheet))
+        return;
+    const QFileInfo list(m_listPath);
+    const OpenFileResult chosen = m_platform.files.askSaveFileName(
+        {list.dir().filePath(list.completeBaseName() + QStringLiteral(".pdf")), QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1,
+         QStringLiteral("Save Worksheet as PDF")});
+    if (chosen.cancelled || chosen.path.isEmpty())
+        return;
+    QString path = chosen.path;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    QString problem;
+    PdfOutcome outcome = PdfOutcome::Cancelled;
+    withProgress([&](const WorksheetProgress &progress) {
+        outcome = writeWorksheetPdf(path, sheet, Worksheet::paperFor(QLocale::system()), progress, &problem);
+        return outcome != PdfOutcome::Cancelled;
+    });
+    if (outcome == PdfOutcome::Failed)
+        m_platform.messages.showMessage(problem, Title);
+}

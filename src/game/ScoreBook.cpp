@@ -1,0 +1,171 @@
+#include "game/ScoreBook.h"
+
+#include "wordlist/WordOrder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <algorithm>
+#include <limits>
+
+namespace {
+// A count read back from a file: anything but a whole number from 0 up is no count.
+int countOf(const QJsonValue &value)
+{
+    const double n = value.toDouble(-1);
+    if (!value.isDouble() || n < 0 || n > std::numeric_limits<int>::max() || n != double(qint64(n)))
+        return 0;
+    return int(n);
+}
+
+int plusOne(int n)
+{
+    return n < std::numeric_limits<int>::max() ? n + 1 : n;
+}
+
+QString canonical(const QString &listPath)
+{
+    const QFileInfo info(listPath);
+    const QString real = info.canonicalFilePath();
+    return real.isEmpty() ? info.absoluteFilePath() : real;
+}
+} // namespace
+
+ScoreBook::ScoreBook(QString folder) : m_folder(std::move(folder)) {}
+
+QString ScoreBook::fileOf(const QString &listPath) const
+{
+    const QByteArray hash = QCryptographicHash::hash(canonical(listPath).toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QDir(m_folder).filePath(QStringLiteral("scores-") + QString::fromLatin1(hash.left(16)) + QStringLiteral(".json"));
+}
+
+void ScoreBook::useList(const QString &listPath)
+{
+    const QString list = listPath.isEmpty() ? QString() : canonical(listPath);
+    if (list == m_list)
+        return;
+    m_list = list;
+    m_session = Totals{};
+    load();
+    if (m_changed)
+        m_changed();
+}
+
+void ScoreBook::record(const QString &listPath, bool won, const QString &word)
+{
+    useList(listPath);
+    count(won);
+    if (!won && !word.isEmpty())
+        m_missed[word] = plusOne(m_missed.value(word));
+    save();
+    if (m_changed)
+        m_changed();
+}
+
+void ScoreBook::recordOffList(const QString &listPath, bool won)
+{
+    useList(listPath);
+    count(won);
+    save();
+    if (m_changed)
+        m_changed();
+}
+
+void ScoreBook::count(bool won)
+{
+    for (Totals *t : {&m_session, &m_kept}) {
+        if (won) {
+            t->wins = plusOne(t->wins);
+            t->run = plusOne(t->run);
+        } else {
+            t->losses = plusOne(t->losses);
+            t->run = 0;
+        }
+    }
+}
+
+std::vector<ScoreBook::Missed> ScoreBook::mostMissed() const
+{
+    std::vector<Missed> words;
+    for (auto it = m_missed.cbegin(); it != m_missed.cend(); ++it)
+        words.push_back({it.key(), it.value()});
+    std::sort(words.begin(), words.end(), [](const Missed &a, const Missed &b) {
+        return a.count != b.count ? a.count > b.count : compareWords(a.word, b.word) < 0;
+    });
+    return words;
+}
+
+bool ScoreBook::clear()
+{
+    m_session = Totals{};
+    m_kept = Totals{};
+    m_missed.clear();
+    bool removed = true;
+    if (!m_list.isEmpty()) {
+        QFile file(fileOf(m_list));
+        removed = !file.exists() || file.remove();
+        m_saveProblem = removed ? QString() : file.errorString();
+    }
+    if (m_changed)
+        m_changed();
+    return removed;
+}
+
+void ScoreBook::load()
+{
+    m_kept = Totals{};
+    m_missed.clear();
+    if (m_list.isEmpty())
+        return;
+    QFile file(fileOf(m_list));
+    // A score file is a few kilobytes; anything far larger is not one of ours.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024)
+        return;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    // Another list whose path gives the same file name: its scores are not this list's.
+    if (root.value(QStringLiteral("list")).toString() != m_list)
+        return;
+    m_kept.wins = countOf(root.value(QStringLiteral("wins")));
+    m_kept.losses = countOf(root.value(QStringLiteral("losses")));
+    m_kept.run = countOf(root.value(QStringLiteral("run")));
+    const QJsonArray missed = root.value(QStringLiteral("missed")).toArray();
+    for (const QJsonValue &item : missed) {
+        const QJsonObject entry = item.toObject();
+        const QString word = entry.value(QStringLiteral("word")).toString();
+        const int n = countOf(entry.value(QStringLiteral("count")));
+        if (!word.isEmpty() && n > 0)
+            m_missed[word] = n;
+    }
+}
+
+void ScoreBook::save()
+{
+    if (m_list.isEmpty())
+        return;
+    QJsonArray missed;
+    for (const Missed &m : mostMissed())
+        missed.append(QJsonObject{{QStringLiteral("word"), m.word}, {QStringLiteral("count"), m.count}});
+    const QJsonObject root{
+        {QStringLiteral("list"), m_list},
+        {QStringLiteral("wins"), m_kept.wins},
+        {QStringLiteral("losses"), m_kept.losses},
+        {QStringLiteral("run"), m_kept.run},
+        {QStringLiteral("missed"), missed},
+    };
+    if (!QDir().mkpath(m_folder)) {
+        m_saveProblem = QStringLiteral("cannot create the folder ") + m_folder;
+        return;
+    }
+    // Written whole beside the old file and renamed over it: a full disk or a crash leaves the old one.
+    QSaveFile file(fileOf(m_list));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 || !file.commit()) {
+        m_saveProblem = file.errorString();
+        return;
+    }
+    m_saveProblem.clear();
+}

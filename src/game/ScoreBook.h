@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// How a class does with a list: wins, losses and the run of wins since the list was taken up in this
+// run of the program, and, kept across runs in a file of the user's data folder (never in the list),
+// the list's totals and how often each word was lost.
+class ScoreBook
+{
+public:
+    struct Missed
+    {
+        QString word;
+        int count = 0;
+    };
+    struct Totals
+    {
+        int wins = 0;
+        int losses = 0;
+        int run = 0; // wins in a row, up to the last game
+    };
+
+    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program).
+    explicit ScoreBook(QString folder);
+
+    // The list the scores are of. Another list than before starts this run's count again and reads
+    // that list's kept scores; a missing, unreadable or nonsensical file reads as none.
+    void useList(const QString &listPath);
+    QString listPath() const { return m_list; }
+
+    // A game's result. record() counts a word of the list, recordOffList() a secret word, which counts
+    // in this run's score and the list's totals but is no word of the list to revise.
+    void record(const QString &listPath, bool won, const QString &word);
+    void recordOffList(const QString &listPath, bool won);
+
+    const Totals &session() const { return m_session; }
+    const Totals &kept() const { return m_kept; }
+    // The words lost, most often first; equal counts in the word order.
+    std::vector<Missed> mostMissed() const;
+    // Empties this run's count and the list's kept scores, and removes its file.
+    bool clear();
+
+    // The file of a list's scores; the name does not depend on how the path is spelled.
+    QString fileOf(const QString &listPath) const;
+    // Told after every change (a result, a clear, another list).
+    void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
+    // Why the last write failed; empty after one that succeeded.
+    QString saveProblem() const { return m_saveProblem; }
+
+private:
+    void count(bool won);
+    void load();
+    void save();
+
+    QString m_folder;
+    QString m_list;
+    Totals m_session;
+    Totals m_kept;
+    QMap<QString, int> m_missed;
+    QString m_saveProblem;
+    std::function<void()> m_changed;
+};

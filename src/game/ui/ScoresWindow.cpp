@@ -1,0 +1,109 @@
+#include "game/ui/ScoresWindow.h"
+
+#include "game/ScoreBook.h"
+#include "platform/Platform.h"
+#include "platform/qt/ServiceWindow.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+const QString ScoresWindow::Title = QStringLiteral("Scores");
+
+namespace {
+QLabel *namedLabel(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+} // namespace
+
+ScoresWindow::ScoresWindow(ScoreBook &scores, Platform &platform, QWidget *parent)
+    : QDialog(parent), m_scores(scores), m_platform(platform)
+{
+    setObjectName(QStringLiteral("ScoresWindow"));
+    setWindowTitle(Title);
+    // A look at the scores is no visit to another window: the game goes on when the player comes back.
+    markServiceWindow(this);
+
+    m_ui.list = namedLabel("list", this);
+    auto *sessionBox = new QGroupBox(QStringLiteral("Since this list was opened"), this);
+    m_ui.session = namedLabel("session", sessionBox);
+    (new QVBoxLayout(sessionBox))->addWidget(m_ui.session);
+    auto *keptBox = new QGroupBox(QStringLiteral("All games with this list"), this);
+    m_ui.kept = namedLabel("kept", keptBox);
+    (new QVBoxLayout(keptBox))->addWidget(m_ui.kept);
+
+    auto *missedBox = new QGroupBox(QStringLiteral("Words missed most often"), this);
+    m_ui.missed = new QTreeWidget(missedBox);
+    m_ui.missed->setObjectName(QStringLiteral("missed"));
+    m_ui.missed->setHeaderLabels({QStringLiteral("Word"), QStringLiteral("Times missed")});
+    m_ui.missed->setRootIsDecorated(false);
+    m_ui.missed->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_ui.missed->setAccessibleName(QStringLiteral("Words missed most often"));
+    (new QVBoxLayout(missedBox))->addWidget(m_ui.missed);
+    m_ui.problem = namedLabel("problem", this);
+    m_ui.problem->setWordWrap(true);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *clear = buttons->addButton(QStringLiteral("Clear Scores"), QDialogButtonBox::ActionRole);
+    clear->setObjectName(QStringLiteral("clear"));
+    clear->setAutoDefault(false);
+    QPushButton *close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("close"));
+    connect(clear, &QPushButton::clicked, this, [this] { clearScores(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_ui.list);
+    layout->addWidget(sessionBox);
+    layout->addWidget(keptBox);
+    layout->addWidget(missedBox, 1);
+    layout->addWidget(m_ui.problem);
+    layout->addWidget(buttons);
+    resize(360, 420);
+}
+
+void ScoresWindow::showScores()
+{
+    refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void ScoresWindow::refresh()
+{
+    const QString list = m_scores.listPath();
+    m_ui.list->setText(list.isEmpty() ? QStringLiteral("No word list is open.")
+                                      : QStringLiteral("Word list: ") + QFileInfo(list).fileName());
+    const ScoreBook::Totals &s = m_scores.session();
+    m_ui.session->setText(QStringLiteral("Wins: %1    Losses: %2    Wins in a row: %3").arg(s.wins).arg(s.losses).arg(s.run));
+    const ScoreBook::Totals &k = m_scores.kept();
+    m_ui.kept->setText(QStringLiteral("Wins: %1    Losses: %2").arg(k.wins).arg(k.losses));
+    m_ui.missed->clear();
+    for (const ScoreBook::Missed &m : m_scores.mostMissed()) {
+        auto *item = new QTreeWidgetItem(m_ui.missed, {m.word, QString::number(m.count)});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const QString problem = m_scores.saveProblem();
+    m_ui.problem->setText(problem.isEmpty() ? QString() : QStringLiteral("The scores could not be kept: ") + problem);
+    m_ui.problem->setVisible(!problem.isEmpty());
+}
+
+void ScoresWindow::clearScores()
+{
+    const QString name = m_scores.listPath().isEmpty() ? QStringLiteral("this list") : QFileInfo(m_scores.listPath()).fileName();
+    if (!m_platform.messages.askYesNo(QStringLiteral("Clear the scores and the missed words of %1?").arg(name), Title))
+        return;
+    if (!m_scores.clear())
+        m_platform.messages.showMessage(QStringLiteral("The scores could not be cleared: ") + m_scores.saveProblem(), Title);
+    refresh();
+}

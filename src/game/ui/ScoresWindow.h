@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTreeWidget;
+class ScoreBook;
+struct Platform;
+
+// Game > "Scores…": how the class does with the current list, and the words it misses most. It stays
+// open beside the game and follows every result; going back to the game from it starts no new game.
+class ScoresWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    static const QString Title;
+    ScoresWindow(ScoreBook &scores, Platform &platform, QWidget *parent = nullptr);
+
+    void showScores();
+    void refresh();
+
+private:
+    void clearScores();
+
+    struct Controls
+    {
+        QLabel *list = nullptr;
+        QLabel *session = nullptr;
+        QLabel *kept = nullptr;
+        QTreeWidget *missed = nullptr;
+        QLabel *problem = nullptr;
+    };
+
+    ScoreBook &m_scores;
+    Platform &m_platform;
+    Controls m_ui;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QPagedPaintDevice; // the windows' side paints; the core only hands the request on
+
+// Qt's print dialog (or its preview) for one document. paint draws the document on the printer
+// the user chose and returns false when it was cancelled part way.
+class PrintService
+{
+public:
+    enum class Outcome { Printed, Cancelled, Failed };
+    virtual ~PrintService() = default;
+    virtual Outcome print(const QString &documentName, bool preview,
+                          const std::function<bool(QPagedPaintDevice &)> &paint) = 0;
+};

@@ -1,0 +1,36 @@
+#include "platform/qt/QtPrintService.h"
+
+#include "platform/qt/ServiceWindow.h"
+
+#include <QLocale>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+PrintService::Outcome QtPrintService::print(const QString &documentName, bool preview,
+                                            const std::function<bool(QPagedPaintDevice &)> &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer);
+        dialog.setWindowTitle(documentName);
+        bool complete = true;
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&](QPrinter *target) { complete = paint(*target) && complete; });
+        markServiceWindow(&dialog);
+        dialog.exec();
+        return complete ? Outcome::Printed : Outcome::Cancelled;
+    }
+    QPrintDialog dialog(&printer);
+    dialog.setWindowTitle(documentName);
+    markServiceWindow(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return Outcome::Cancelled;
+    if (!paint(printer)) {
+        printer.abort();
+        return Outcome::Cancelled;
+    }
+    return printer.printerState() == QPrinter::Error ? Outcome::Failed : Outcome::Printed;
+}

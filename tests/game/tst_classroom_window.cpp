@@ -1,0 +1,195 @@
+#include "WindowFixture.h"
+#include "editors/ui/WorksheetWindow.h"
+#include "game/ui/ScoresWindow.h"
+
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+const WindowFixture::Words Fruit = {{"banana", "A long yellow fruit."}, {"kiwi", "A small furry fruit."}};
+
+struct History
+{
+    std::array<QString, HangmanGame::HistorySize> words;
+    qint16 count;
+    bool operator==(const History &o) const { return words == o.words && count == o.count; }
+};
+History historyOf(HangmanGame &g) { return {g.UsedWords, g.UsedWordCount}; }
+
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+// The classroom's commands through the windows, on scripted services: the rules are tested in the core.
+class ClassroomWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aSecretWordIsPlayedAndWon()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        const History before = historyOf(f.game());
+        f.scripted.answerWord("o'clock", "Said of the hour: one O'CLOCK.");
+        f.action("SecretWordMenu")->trigger();
+        QCOMPARE(f.game().CurrentWord, QStringLiteral("o'clock"));
+        QVERIFY(f.game().playingSecretWord());
+        QCOMPARE(f.tiles(), QStringLiteral("_'_____"));
+        QCOMPARE(f.game().hintText(), QStringLiteral("Said of the hour: one _______."));
+        for (QChar c : QStringLiteral("OCL"))
+            f.guess(c);
+        QString shown;
+        f.queueRecord(2, 2);
+        f.answerModal("Congrats", "OKButton", [&](QWidget *w) { shown = w->findChild<QLabel *>("WordLabel")->text(); });
+        f.guess('K');
+        QCOMPARE(shown, QStringLiteral("o'clock"));
+        // The next game draws from the list again; the draw's history never saw the secret word.
+        QVERIFY(QTest::qWaitFor([&] { return f.game().CurrentWord == QStringLiteral("kiwi"); }, 5000));
+        QVERIFY(!f.game().playingSecretWord());
+        QVERIFY(!std::count(before.words.begin(), before.words.end(), QStringLiteral("o'clock")));
+        QVERIFY(!std::count(f.game().UsedWords.begin(), f.game().UsedWords.end(), QStringLiteral("o'clock")));
+        QCOMPARE(f.program->scores().session().wins, 1);
+        QVERIFY(f.program->scores().mostMissed().empty());
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    void aSecretWordIsPlayedAndLost()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 2));
+        const History before = historyOf(f.game());
+        f.scripted.answerWord("zebra");
+        f.action("SecretWordMenu")->trigger();
+        QCOMPARE(f.game().hintText(), HangmanGame::NoHintText);
+        for (QChar c : QStringLiteral("CDFGHIJKL"))
+            f.guess(c);
+        QString shown;
+        f.answerModal("Sorry", "OKButton", [&](QWidget *w) { shown = w->findChild<QLabel *>("WordLabel")->text(); });
+        f.queueRecord(1, 2);
+        f.guess('M');
+        QCOMPARE(shown, QStringLiteral("zebra"));
+        QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress() && !f.game().playingSecretWord(); }, 5000));
+        QVERIFY(historyOf(f.game()).count >= before.count);
+        QVERIFY(!std::count(f.game().UsedWords.begin(), f.game().UsedWords.end(), QStringLiteral("zebra")));
+        QCOMPARE(f.program->scores().session().losses, 1);
+        QVERIFY(f.program->scores().mostMissed().empty()); // no word of the list to revise
+    }
+
+    void aCancelledSecretWordLeavesTheGame()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        f.guess('A');
+        f.scripted.cancelWord();
+        f.action("SecretWordMenu")->trigger();
+        QCOMPARE(f.scripted.wordBoxes(), 1);
+        QCOMPARE(f.tiles(), QStringLiteral("_A_A_A"));
+        QVERIFY(f.game().inProgress());
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    void theScoresWindowFollowsTheGamesAndClears()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 2));
+        for (QChar c : QStringLiteral("ZXQJBCDEFG")) { // kiwi lost
+            if (c == 'G') {
+                f.queueRecord(1, 2);
+                f.answerModal("Sorry", "OKButton");
+            }
+            f.guess(c);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress() && f.game().CurrentWord == "banana"; }, 5000));
+        f.action("ScoresMenu")->trigger();
+        ScoresWindow &scores = f.program->scoresWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&scores));
+        QCOMPARE(scores.findChild<QLabel *>("session")->text(), QStringLiteral("Wins: 0    Losses: 1    Wins in a row: 0"));
+        auto *missed = scores.findChild<QTreeWidget *>("missed");
+        QCOMPARE(missed->topLevelItemCount(), 1);
+        QCOMPARE(missed->topLevelItem(0)->text(0) + "=" + missed->topLevelItem(0)->text(1), QStringLiteral("kiwi=1"));
+        // A win while the window is open shows at once.
+        f.guess('B');
+        f.guess('N');
+        f.answerModal("Congrats", "OKButton");
+        f.queueRecord(1, 2);
+        f.guess('A');
+        QCOMPARE(scores.findChild<QLabel *>("session")->text(), QStringLiteral("Wins: 1    Losses: 1    Wins in a row: 1"));
+        QCOMPARE(scores.findChild<QLabel *>("kept")->text(), QStringLiteral("Wins: 1    Losses: 1"));
+
+        auto *clear = scores.findChild<QPushButton *>("clear");
+        f.scripted.answerYesNo(false);
+        clear->click();
+        QCOMPARE(missed->topLevelItemCount(), 1);
+        f.scripted.answerYesNo(true);
+        clear->click();
+        QCOMPARE(f.scripted.questions().last(), QStringLiteral("Clear the scores and the missed words of LIST.DAT?"));
+        QCOMPARE(missed->topLevelItemCount(), 0);
+        QCOMPARE(scores.findChild<QLabel *>("kept")->text(), QStringLiteral("Wins: 0    Losses: 0"));
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // File > "Print Word List…" in the editor: a puzzle saved as a PDF, and the same sheet printed.
+    void theEditorPrintsTheList()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        f.program->databaseEditor().showModeless();
+        const QString pdf = f.path("sheet.pdf");
+        f.scripted.answerSaveFile(f.path("sheet")); // the suffix is added
+        const QString printed = f.path("printed.pdf");
+        f.scripted.printer = [&](const std::function<bool(QPagedPaintDevice &)> &paint) {
+            QPdfWriter writer(printed);
+            return paint(writer) ? PrintService::Outcome::Printed : PrintService::Outcome::Cancelled;
+        };
+        f.answerModal("WorksheetWindow", "none", [&](QWidget *w) {
+            QCOMPARE(w->findChild<QLineEdit *>("title")->text(), QStringLiteral("LIST.DAT"));
+            w->findChild<QRadioButton *>("puzzle")->setChecked(true);
+            w->findChild<QPushButton *>("save")->click();
+            w->findChild<QLineEdit *>("title")->setText("Fruit");
+            w->findChild<QRadioButton *>("vocabulary")->setChecked(true);
+            w->findChild<QPushButton *>("print")->click();
+            w->findChild<QPushButton *>("close")->click();
+        });
+        f.program->databaseEditor().form().action("PrintWordListMenu")->trigger();
+        QCOMPARE(f.scripted.saveRequests().size(), size_t(1));
+        QCOMPARE(f.scripted.saveRequests().front().fileName, f.path("LIST.pdf"));
+        const QString sheet = pdfText(pdf);
+        QVERIFY2(sheet.contains("_ _ _ _ _ _") && sheet.contains("A small furry fruit.") && sheet.contains("LIST.DAT: answer key")
+                     && sheet.contains("2. kiwi"),
+                 qPrintable(sheet));
+        QCOMPARE(f.scripted.printRequests(), QStringList{"print Fruit"});
+        const QString onPaper = pdfText(printed);
+        QVERIFY2(onPaper.startsWith("Fruit\n") && onPaper.contains("Definition") && onPaper.contains("A small furry fruit."),
+                 qPrintable(onPaper));
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // A PDF that cannot be written is told, and nothing is left of it.
+    void anUnwritablePdfIsTold()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        f.program->databaseEditor().showModeless();
+        f.scripted.answerSaveFile(f.path("no/such/folder/sheet.pdf"));
+        f.answerModal("WorksheetWindow", "none", [&](QWidget *w) {
+            w->findChild<QPushButton *>("save")->click();
+            w->findChild<QPushButton *>("close")->click();
+        });
+        f.program->databaseEditor().form().action("PrintWordListMenu")->trigger();
+        QVERIFY(f.scripted.messageTexts().last().startsWith("Cannot write "));
+        QVERIFY(!QFile::exists(f.path("no")));
+    }
+};
+
+QTEST_MAIN(ClassroomWindowTest)
+#include "tst_classroom_window.moc"
