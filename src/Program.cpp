@@ -10,7 +10,6 @@
 #include "platform/Platform.h"
 #include "wordlist/StartingList.h"
 
-#include <QAction>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -53,15 +52,11 @@ void Program::connectClassroomCommands()
 {
     m_main->game().keepScore(&m_scores);
     m_scores.setChanged([this] { m_scoresWindow->refresh(); });
-    const auto onMenu = [](const BuiltForm &form, const char *name, QObject *context, std::function<void()> command) {
-        QObject::connect(form.action(QLatin1String(name)), &QAction::triggered, context, std::move(command));
-    };
-    onMenu(m_main->form(), "SecretWordMenu", m_main.get(), [this] { m_main->game().askSecretWord(); });
-    onMenu(m_main->form(), "ScoresMenu", m_main.get(), [this] {
+    m_main->setShowScores([this] {
         m_scores.useList(m_lists.DatabaseFile);
         m_scoresWindow->showScores();
     });
-    onMenu(m_editor->form(), "PrintWordListMenu", m_editor.get(), [this] { m_worksheet->showFor(m_lists.DatabaseFile); });
+    m_editor->setPrintWordList([this] { m_worksheet->showFor(m_lists.DatabaseFile); });
 }
 
 Program::~Program()

@@ -38,6 +38,7 @@ DatabaseEditorWindow::DatabaseEditorWindow(ListState &lists, Platform &platform,
     m_ui.okButton = m_form->control<QAbstractButton>(QStringLiteral("OKButton"));
     m_ui.cancelButton = m_form->control<QAbstractButton>(QStringLiteral("CancelButton"));
     m_ui.openMenu = m_form->action(QStringLiteral("OpenMenu"));
+    m_ui.printWordListMenu = m_form->action(QStringLiteral("PrintWordListMenu"));
     m_ui.exitMenu = m_form->action(QStringLiteral("ExitMenu"));
     m_ui.helpMenu = m_form->action(QStringLiteral("HelpMenu"));
 
@@ -79,6 +80,10 @@ void DatabaseEditorWindow::connectControls()
     onMenu(m_ui.openMenu, &DatabaseEditor::OpenMenu_Click);
     onMenu(m_ui.exitMenu, &DatabaseEditor::ExitMenu_Click);
     onMenu(m_ui.helpMenu, &DatabaseEditor::HelpMenu_Click);
+    connect(m_ui.printWordListMenu, &QAction::triggered, this, [this] {
+        if (m_printWordList)
+            m_printWordList();
+    });
 
     connect(m_ui.wordList, &SimpleComboBox::itemSelected, this, [this] { m_editor.DatabaseBox_Click(); });
     connect(m_ui.wordList->lineEdit(), &QLineEdit::textEdited, this, [this] { m_editor.searchTextEdited(); });

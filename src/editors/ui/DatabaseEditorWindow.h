@@ -29,6 +29,7 @@ public:
 
     const BuiltForm &form() const { return *m_form; }
     void setResetBoard(std::function<void()> reset) { m_editor.setResetBoard(std::move(reset)); }
+    void setPrintWordList(std::function<void()> print) { m_printWordList = std::move(print); }
 
     // DatabaseEditorView
     QString searchText() const override;
@@ -64,6 +65,7 @@ private:
         QAbstractButton *okButton = nullptr;
         QAbstractButton *cancelButton = nullptr;
         QAction *openMenu = nullptr;
+        QAction *printWordListMenu = nullptr;
         QAction *exitMenu = nullptr;
         QAction *helpMenu = nullptr;
     };
@@ -75,4 +77,5 @@ private:
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;
     DatabaseEditor m_editor;
+    std::function<void()> m_printWordList;
 };

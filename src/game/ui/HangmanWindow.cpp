@@ -42,6 +42,8 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_ui.listPath = m_form->control<QLabel>(QStringLiteral("DatabaseLabel"));
     m_ui.wallpaper = m_form->control<QLabel>(QStringLiteral("TileBox"));
     m_ui.restartGameMenu = m_form->action(QStringLiteral("BeginGameMenu"));
+    m_ui.secretWordMenu = m_form->action(QStringLiteral("SecretWordMenu"));
+    m_ui.scoresMenu = m_form->action(QStringLiteral("ScoresMenu"));
     m_ui.selectListMenu = m_form->action(QStringLiteral("SelectDatabaseMenu"));
     m_ui.createListMenu = m_form->action(QStringLiteral("CreateNewMenu"));
     m_ui.transferWordsMenu = m_form->action(QStringLiteral("TransferToDatabaseMenu"));
@@ -106,6 +108,11 @@ void HangmanWindow::connectControls()
     connect(m_ui.keyboardMenu, &QAction::toggled, this, [this](bool on) {
         if (on)
             m_voice->focusHolder()->setFocus(Qt::OtherFocusReason);
+    });
+    onMenu(m_ui.secretWordMenu, [this] { m_game.askSecretWord(); });
+    onMenu(m_ui.scoresMenu, [this] {
+        if (m_showScores)
+            m_showScores();
     });
     onMenu(m_ui.whenShownMenu, [this] { m_game.askHintThreshold(); });
     onMenu(m_ui.exitMenu, [this] { close(); });

@@ -45,6 +45,7 @@ public:
     void setCreateNewList(std::function<void()> show) { m_showCreateNewList = std::move(show); }
     void setTransferWords(std::function<void()> show) { m_showTransferWords = std::move(show); }
     void setEditWordList(std::function<void()> show) { m_showEditWordList = std::move(show); }
+    void setShowScores(std::function<void()> show) { m_showScores = std::move(show); }
 
     void showListPath(const QString &path);
     void SaveGameSettings();
@@ -77,6 +78,8 @@ private:
         QLabel *listPath = nullptr;
         QLabel *wallpaper = nullptr; // the pattern the window is papered with
         QAction *restartGameMenu = nullptr;
+        QAction *secretWordMenu = nullptr;
+        QAction *scoresMenu = nullptr;
         QAction *selectListMenu = nullptr;
         QAction *createListMenu = nullptr;
         QAction *transferWordsMenu = nullptr;
@@ -117,6 +120,7 @@ private:
     std::function<void()> m_showCreateNewList;
     std::function<void()> m_showTransferWords;
     std::function<void()> m_showEditWordList;
+    std::function<void()> m_showScores;
     bool FirstActivation = true;
     int m_busy = 0;
     bool m_activationPending = false;
