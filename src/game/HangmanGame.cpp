@@ -1,5 +1,7 @@
 #include "game/HangmanGame.h"
 
+#include "game/BaseLetter.h"
+
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
@@ -74,11 +76,12 @@ void HangmanGame::StartNewGame()
         return;
     }
 
+    m_gamePlainLetters = m_plainLetterGuessing;
     WordLength = qint16(qMin(CurrentWord.size(), qsizetype(TileCount)));
     for (int i = 0; i < WordLength; ++i) {
         const QChar cell = listUpper(CurrentWord.at(i));
         WordLetters[size_t(i)] = cell;
-        if (cell < QLatin1Char('A') || cell > QLatin1Char('Z')) {
+        if (!isGuessed(cell)) {
             ++LettersFound;
             m_view.setTile(i, QString(cell), cell != QLatin1Char(' '));
         } else {
@@ -167,9 +170,9 @@ void HangmanGame::guessLetter(int index)
     const QChar letter(QLatin1Char(char('A' + index)));
     bool found = false;
     for (int p = 0; p < WordLength; ++p) {
-        if (WordLetters[size_t(p)] != letter)
+        if (guessedWith(WordLetters[size_t(p)]) != letter)
             continue;
-        m_view.setTile(p, QString(letter), true);
+        m_view.setTile(p, QString(WordLetters[size_t(p)]), true); // an accented letter as stored
         m_view.pumpEvents();
         if (!isCurrent(serial))
             return;
@@ -247,6 +250,20 @@ void HangmanGame::setHintVisible(bool visible)
     m_view.setHintButtonVisible(visible);
 }
 
+bool HangmanGame::isGuessed(QChar cell) const
+{
+    const QChar letter = guessedWith(cell);
+    return letter >= QLatin1Char('A') && letter <= QLatin1Char('Z');
+}
+
+// The alphabet button that uncovers a tile's letter; the letter itself when it is no plain letter.
+QChar HangmanGame::guessedWith(QChar cell) const
+{
+    if (!m_gamePlainLetters)
+        return cell;
+    return BaseLetter::of(cell).value_or(cell);
+}
+
 void HangmanGame::applyThreshold(qint16 threshold)
 {
     hintThreshold = threshold;
@@ -303,20 +320,23 @@ QString HangmanGame::hintText() const
 {
     if (CurrentDefinition.isEmpty())
         return NoHintText;
-    return blankWord(CurrentDefinition, CurrentWord);
+    return blankWord(CurrentDefinition, CurrentWord, m_gamePlainLetters);
 }
 
-QString HangmanGame::blankWord(const QString &definition, const QString &word)
+QString HangmanGame::blankWord(const QString &definition, const QString &word, bool plainLetters)
 {
     QString text = definition;
     if (word.isEmpty())
         return text;
+    // Folding keeps every length, so a place found in the folded text is the definition's own.
+    const QString searched = plainLetters ? BaseLetter::folded(definition) : definition;
+    const QString sought = plainLetters ? BaseLetter::folded(word) : word;
     const QString blank(word.size(), QLatin1Char('_'));
     // The search goes on after each blanked place: searching from the place itself would find a
     // word of "_" characters there again and never end.
     qsizetype from = 0;
     for (;;) {
-        const qsizetype at = text.indexOf(word, from, Qt::CaseInsensitive);
+        const qsizetype at = searched.indexOf(sought, from, Qt::CaseInsensitive);
         if (at < 0)
             break;
         text.replace(at, word.size(), blank);

@@ -38,6 +38,10 @@ public:
     bool hintsEnabled() const { return m_hintsEnabled; }
     bool hintButtonVisible() const { return m_hintVisible; }
     bool inProgress() const { return m_inProgress; }
+    // "Accented letters are guessed with their plain letter": taken up by the next game, so that the
+    // letters of a game in progress keep the state they were laid out with.
+    bool plainLetterGuessing() const { return m_plainLetterGuessing; }
+    void setPlainLetterGuessing(bool on) { m_plainLetterGuessing = on; }
 
     void ResetBoard();
     void StartNewGame();
@@ -61,8 +65,9 @@ public:
     bool enterThreshold(const QString &answer); // its answer; false when it changes nothing
     void showHint();                            // the Show Hint button
     QString hintText() const;
-    // The definition with every case-insensitive occurrence of the word blanked; always ends.
-    static QString blankWord(const QString &definition, const QString &word);
+    // The definition with every case-insensitive occurrence of the word blanked; always ends. With
+    // plainLetters an accented letter also matches its plain letter and the other accents on it.
+    static QString blankWord(const QString &definition, const QString &word, bool plainLetters = false);
     // Numeric text the way the old input boxes read it: spaces around, sign, decimal point, exponent.
     static std::optional<double> parseNumber(const QString &text);
     static const QString NoHintText;
@@ -76,6 +81,8 @@ private:
     void clearTiles();
     void setLetterEnabled(int index, bool enabled);
     void setHintVisible(bool visible);
+    bool isGuessed(QChar cell) const;
+    QChar guessedWith(QChar cell) const;
 
     ListState &m_lists;
     Platform &m_platform;
@@ -85,6 +92,8 @@ private:
     bool m_hintsEnabled = true;
     bool m_hintVisible = false;
     bool m_inProgress = false;
+    bool m_plainLetterGuessing = false;
+    bool m_gamePlainLetters = false; // the setting as the game in progress was laid out with
     // Moves on with every new game and every ResetBoard: code that let events run checks it afterwards,
     // since the events may have started or ended a game meanwhile.
     quint64 m_gameSerial = 0;

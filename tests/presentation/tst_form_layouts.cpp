@@ -399,7 +399,7 @@ private slots:
         for (QAction *a : built.form->menu("GameMenu")->actions())
             game << a->objectName();
         QCOMPARE(game, QStringList({"CreateNewMenu", "SelectDatabaseMenu", "BeginGameMenu", "GameMenuSep", "HintsMenu",
-                                    "EnableKeyboardMenu", "separator3", "ExitMenu"}));
+                                    "EnableKeyboardMenu", "PlainLettersMenu", "separator3", "ExitMenu"}));
         QVERIFY(built.form->action("GameMenuSep")->isSeparator());
         QVERIFY(!built.form->action("BeginGameMenu")->isEnabled());
         QVERIFY(built.form->action("SelectDatabaseMenu")->isEnabled());
@@ -409,6 +409,10 @@ private slots:
         QVERIFY(hints->isCheckable());
         QVERIFY(hints->isChecked());
         QVERIFY(built.form->action("EnableKeyboardMenu")->isCheckable());
+        QVERIFY(built.form->action("PlainLettersMenu")->isCheckable());
+        QVERIFY(!built.form->action("PlainLettersMenu")->isChecked());
+        QCOMPARE(built.form->action("PlainLettersMenu")->text(),
+                 QStringLiteral("Accented letters are guessed with their plain letter"));
         QVERIFY(!built.form->action("WhenShownMenu")->isCheckable());
 
         QCOMPARE(built.form->action("TransferToDatabaseMenu")->text(), QStringLiteral("Transfer Words "));

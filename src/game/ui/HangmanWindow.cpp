@@ -73,6 +73,9 @@ void HangmanWindow::connectControls()
         m_game.toggleHintsEnabled();
         m_form->action(QStringLiteral("HintsEnabledMenu"))->setChecked(m_game.hintsEnabled());
     });
+    onMenu("PlainLettersMenu", [this] {
+        m_game.setPlainLetterGuessing(m_form->action(QStringLiteral("PlainLettersMenu"))->isChecked());
+    });
     onMenu("WhenShownMenu", [this] { m_game.askHintThreshold(); });
     onMenu("ExitMenu", [this] { close(); });
     onMenu("HowToPlayMenu", [this] { m_platform.help.showContents(HelpFileName); });
@@ -89,6 +92,8 @@ void HangmanWindow::loadSettings()
     m_game.setHintsEnabled(stored.ShowHints);
     m_game.applyThreshold(stored.hintThreshold);
     m_form->action(QStringLiteral("EnableKeyboardMenu"))->setChecked(stored.Keyboard);
+    m_form->action(QStringLiteral("PlainLettersMenu"))->setChecked(stored.PlainLetters);
+    m_game.setPlainLetterGuessing(stored.PlainLetters);
     FirstActivation = true;
 }
 
@@ -99,6 +104,7 @@ void HangmanWindow::SaveGameSettings()
     current.ShowHints = m_form->action(QStringLiteral("HintsEnabledMenu"))->isChecked();
     current.hintThreshold = m_game.hintThreshold;
     current.Keyboard = keyboardGuessing();
+    current.PlainLetters = m_game.plainLetterGuessing();
     current.write(m_settings);
 }
 
