@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 const QString CancelDescription = QStringLiteral("Cancel was selected.");
@@ -22,6 +23,9 @@ WelcomeWindow::WelcomeWindow(ListState &lists, Platform &platform, QString progr
       m_programFolder(std::move(programFolder)),
       m_form(buildForm(welcomeForm(), this))
 {
+    m_sampleListName = sampleListFileName(m_programFolder, QLocale::system().uiLanguages());
+    m_form->control<QAbstractButton>(QStringLiteral("Option1"))
+        ->setText(QStringLiteral("Open the sample word list, ") + m_sampleListName.toUpper());
     connect(m_form->control<QAbstractButton>(QStringLiteral("Command1")), &QAbstractButton::clicked, this,
             &WelcomeWindow::Command1_Click);
 }
@@ -31,7 +35,7 @@ WelcomeWindow::~WelcomeWindow() = default;
 QString WelcomeWindow::sampleListPath() const
 {
     // Plain concatenation: a folder that already ends with a separator gets a second one, which is harmless here.
-    return m_programFolder + QDir::separator() + QStringLiteral("words.dat");
+    return m_programFolder + QDir::separator() + m_sampleListName;
 }
 
 void WelcomeWindow::Command1_Click()
