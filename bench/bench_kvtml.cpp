@@ -60,7 +60,7 @@ void KvtmlImport_ImportFile(benchmark::State &state)
         state.PauseTiming();
         QFile::remove(list);
         state.ResumeTiming();
-        if (KvtmlImport::importFile(kvtml, list, QString(), false, &summary) != 0)
+        if (KvtmlImport::importFile(kvtml, list, QString(), QString(), false, &summary) != 0)
             state.SkipWithError("the import failed");
     }
     state.counters["records"] = double(QFile(list).size() / WordEntry::RecordSize);

@@ -5,7 +5,10 @@ Each line holds one entry, word<TAB>definition. The game shows the definition
 as a hint with the word blanked out, and stores both in fixed-width Windows-1252
 fields, so the rules below keep every entry playable and every hint fair.
 
-Usage: check_words_source.py FILE
+Usage: check_words_source.py [--language L] FILE
+L is the language of the list: en (the default, words.txt), de, fr or es; the
+others are smaller lists, German writes its nouns with a capital, and the
+English word forms are looked for only in English.
 Prints the counts on success; otherwise every problem as FILE:LINE: message,
 and exits with 1.
 """
@@ -26,6 +29,24 @@ CATEGORIES = {
     "digit": (1, 3),
     "accented": (3, 5),
 }
+
+# What differs between the languages: the least number of entries, the wanted
+# number of special words (least, most; None for no upper bound), whether
+# nearly all words are lower case, and whether English word forms are sought.
+LANGUAGES = {
+    "en": {"min_entries": MIN_ENTRIES, "categories": CATEGORIES,
+           "lower_case": True, "english_forms": True},
+}
+OTHER_LANGUAGE_CATEGORIES = {
+    "space": (0, 5),
+    "apostrophe": (0, 4),
+    "hyphen": (0, 4),
+    "digit": (0, 3),
+    "accented": (10, None),
+}
+for _code, _lower in (("de", False), ("fr", True), ("es", True)):
+    LANGUAGES[_code] = {"min_entries": 200, "categories": OTHER_LANGUAGE_CATEGORIES,
+                        "lower_case": _lower, "english_forms": False}
 
 # Windows-1252 holds these, but a teacher's plain typing does not: they come
 # from word processors and break the look of the hint.
@@ -100,7 +121,7 @@ def check_word(word):
     return problems
 
 
-def check_definition(word, definition):
+def check_definition(word, definition, english_forms=True):
     problems = []
     if not definition:
         return ["definition is empty"]
@@ -124,13 +145,13 @@ def check_definition(word, definition):
     folded = definition.casefold()
     if word.casefold() in folded:
         problems.append("definition contains the word %r" % word)
-    for form in inflections(word):
+    for form in inflections(word) if english_forms else []:
         if form in folded:
             problems.append("definition gives the word away as %r" % form)
     return problems
 
 
-def check_lines(lines):
+def check_lines(lines, english_forms=True):
     """Problems as (line number, message), the entries as (line number, word)."""
     problems = []
     entries = []
@@ -152,7 +173,7 @@ def check_lines(lines):
         if bad:
             report("characters not allowed in Windows-1252 text: %s" % describe(bad))
         word, definition = line.split("\t")
-        for message in check_word(word) + check_definition(word, definition):
+        for message in check_word(word) + check_definition(word, definition, english_forms):
             report(message)
         key = word.casefold()
         if key in first_line_of:
@@ -181,15 +202,17 @@ def count_entries(words):
     return counts, lengths, capitalised
 
 
-def check_counts(words):
+def check_counts(words, language=LANGUAGES["en"]):
     """File-wide problems: size, special categories, spread of lengths, case."""
     problems = []
     total = len(words)
-    if total < MIN_ENTRIES:
-        problems.append("%d entries, fewer than %d" % (total, MIN_ENTRIES))
+    if total < language["min_entries"]:
+        problems.append("%d entries, fewer than %d" % (total, language["min_entries"]))
     counts, lengths, capitalised = count_entries(words)
-    for name, (least, most) in CATEGORIES.items():
-        if not least <= counts[name] <= most:
+    for name, (least, most) in language["categories"].items():
+        if most is None and counts[name] < least:
+            problems.append("words with %s: %d, wanted at least %d" % (name, counts[name], least))
+        elif most is not None and not least <= counts[name] <= most:
             problems.append("words with %s: %d, wanted %d to %d"
                             % (name, counts[name], least, most))
     if total:
@@ -202,7 +225,7 @@ def check_counts(words):
         if lengths["2-3"] < 1 or lengths["2-3"] * 20 > total:
             problems.append("words of 2 or 3 characters: %d, wanted a few (1 to 5%%)"
                             % lengths["2-3"])
-        if capitalised * 20 > total:
+        if language["lower_case"] and capitalised * 20 > total:
             problems.append("words with capitals: %d, wanted almost all lower case"
                             % capitalised)
     return problems
@@ -218,9 +241,14 @@ def summary(words):
 
 
 def main(argv):
-    if len(argv) != 2:
-        print("usage: %s FILE" % argv[0], file=sys.stderr)
+    code = "en"
+    if len(argv) == 4 and argv[1] == "--language":
+        code = argv[2]
+        argv = [argv[0], argv[3]]
+    if len(argv) != 2 or code not in LANGUAGES:
+        print("usage: %s [--language en|de|fr|es] FILE" % argv[0], file=sys.stderr)
         return 2
+    language = LANGUAGES[code]
     path = argv[1]
     try:
         with open(path, "rb") as f:
@@ -243,10 +271,10 @@ def main(argv):
     lines = text.split("\n")
     if lines and lines[-1] == "":
         lines.pop()
-    line_problems, entries = check_lines(lines)
+    line_problems, entries = check_lines(lines, language["english_forms"])
     problems += line_problems
     words = [word for _, word in entries]
-    file_problems = check_counts(words)
+    file_problems = check_counts(words, language)
 
     for number, message in problems:
         print("%s:%d: %s" % (path, number, message), file=sys.stderr)

@@ -1,5 +1,6 @@
 #include "game/HangmanGame.h"
 
+#include "game/BaseLetter.h"
 #include "game/GuessSpeech.h"
 #include "game/NumberText.h"
 #include "game/ScoreBook.h"
@@ -111,11 +112,12 @@ void HangmanGame::clearBoardForGame()
 
 void HangmanGame::showWordTiles()
 {
+    m_gamePlainLetters = m_plainLetterGuessing;
     WordLength = qint16(qMin(CurrentWord.size(), qsizetype(TileCount)));
     for (int i = 0; i < WordLength; ++i) {
         const QChar cell = tileLetter(CurrentWord.at(i));
         WordLetters[size_t(i)] = cell;
-        if (!isToGuess(cell)) {
+        if (!isGuessed(cell)) {
             ++LettersFound;
             m_view.setTile(i, QString(cell), cell != QLatin1Char(' '));
         } else {
@@ -210,9 +212,9 @@ void HangmanGame::guessLetter(int index)
     const QChar letter(QLatin1Char(char('A' + index)));
     bool found = false;
     for (int p = 0; p < WordLength; ++p) {
-        if (WordLetters[size_t(p)] != letter)
+        if (guessedWith(WordLetters[size_t(p)]) != letter)
             continue;
-        m_view.setTile(p, QString(letter), true);
+        m_view.setTile(p, QString(WordLetters[size_t(p)]), true); // an accented letter as stored
         m_view.pumpEvents();
         if (!isCurrent(serial))
             return;
@@ -307,11 +309,17 @@ bool HangmanGame::setHintVisible(bool visible)
     return appeared;
 }
 
+// The board as the speech reads it: a cell still hidden stands as the letter that uncovers it, so an
+// accented letter is not given away before its plain letter is guessed.
 QString HangmanGame::board() const
 {
     QString cells;
-    for (int i = 0; i < WordLength; ++i)
-        cells += WordLetters[size_t(i)];
+    for (int i = 0; i < WordLength; ++i) {
+        const QChar cell = WordLetters[size_t(i)];
+        const QChar key = guessedWith(cell);
+        const bool hidden = isGuessed(cell) && m_letterEnabled[size_t(key.unicode() - 'A')];
+        cells += hidden ? key : cell;
+    }
     return cells;
 }
 
@@ -323,6 +331,20 @@ QString HangmanGame::guessedLetters() const
             used += QLatin1Char(char('A' + i));
     }
     return used;
+}
+
+bool HangmanGame::isGuessed(QChar cell) const
+{
+    const QChar letter = guessedWith(cell);
+    return letter >= QLatin1Char('A') && letter <= QLatin1Char('Z');
+}
+
+// The alphabet button that uncovers a tile's letter; the letter itself when it is no plain letter.
+QChar HangmanGame::guessedWith(QChar cell) const
+{
+    if (!m_gamePlainLetters)
+        return cell;
+    return BaseLetter::of(cell).value_or(cell);
 }
 
 void HangmanGame::applyThreshold(qint16 threshold)
@@ -383,20 +405,23 @@ QString HangmanGame::hintText() const
 {
     if (CurrentDefinition.isEmpty())
         return NoHintText;
-    return blankWord(CurrentDefinition, CurrentWord);
+    return blankWord(CurrentDefinition, CurrentWord, m_gamePlainLetters);
 }
 
-QString HangmanGame::blankWord(const QString &definition, const QString &word)
+QString HangmanGame::blankWord(const QString &definition, const QString &word, bool plainLetters)
 {
     QString text = definition;
     if (word.isEmpty())
         return text;
+    // Folding keeps every length, so a place found in the folded text is the definition's own.
+    const QString searched = plainLetters ? BaseLetter::folded(definition) : definition;
+    const QString sought = plainLetters ? BaseLetter::folded(word) : word;
     const QString blank(word.size(), QLatin1Char('_'));
     // The search goes on after each blanked place: searching from the place itself would find a
     // word of "_" characters there again and never end.
     qsizetype from = 0;
     for (;;) {
-        const qsizetype at = text.indexOf(word, from, Qt::CaseInsensitive);
+        const qsizetype at = searched.indexOf(sought, from, Qt::CaseInsensitive);
         if (at < 0)
             break;
         text.replace(at, word.size(), blank);

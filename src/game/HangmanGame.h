@@ -40,6 +40,10 @@ public:
     bool hintsEnabled() const { return m_hintsEnabled; }
     bool hintButtonVisible() const { return m_hintVisible; }
     bool inProgress() const { return m_inProgress; }
+    // "Accented letters are guessed with their plain letter": taken up by the next game, so that the
+    // letters of a game in progress keep the state they were laid out with.
+    bool plainLetterGuessing() const { return m_plainLetterGuessing; }
+    void setPlainLetterGuessing(bool on) { m_plainLetterGuessing = on; }
 
     void ResetBoard();
     void StartNewGame();
@@ -74,8 +78,9 @@ public:
     bool enterThreshold(const QString &answer); // its answer; false when it changes nothing
     void showHint();                            // the Show Hint button
     QString hintText() const;
-    // The definition with every case-insensitive occurrence of the word blanked; always ends.
-    static QString blankWord(const QString &definition, const QString &word);
+    // The definition with every case-insensitive occurrence of the word blanked; always ends. With
+    // plainLetters an accented letter also matches its plain letter and the other accents on it.
+    static QString blankWord(const QString &definition, const QString &word, bool plainLetters = false);
     static const QString NoHintText;
     static const QString TooFewWordsText;
     static const QString ThresholdPrompt;
@@ -92,6 +97,8 @@ private:
     bool setHintVisible(bool visible);
     QString board() const;
     QString guessedLetters() const;
+    bool isGuessed(QChar cell) const;
+    QChar guessedWith(QChar cell) const;
 
     ListState &m_lists;
     Platform &m_platform;
@@ -103,6 +110,8 @@ private:
     bool m_inProgress = false;
     bool m_secret = false; // the game in progress, or the last one, plays a secret word
     ScoreBook *m_scores = nullptr;
+    bool m_plainLetterGuessing = false;
+    bool m_gamePlainLetters = false; // the setting as the game in progress was laid out with
     // Moves on with every new game and every ResetBoard: code that let events run checks it afterwards,
     // since the events may have started or ended a game meanwhile.
     quint64 m_gameSerial = 0;

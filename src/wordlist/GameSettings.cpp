@@ -50,6 +50,7 @@ GameSettings GameSettings::read(SettingsStore &store)
     settings.ShowHints = readBoolean(store, SettingKeys::ShowHints);
     settings.hintThreshold = readInt16(store, SettingKeys::Guesses);
     settings.Keyboard = readBoolean(store, SettingKeys::Keyboard);
+    settings.PlainLetters = readBoolean(store, SettingKeys::PlainLetters);
     return settings;
 }
 
@@ -59,4 +60,5 @@ void GameSettings::write(SettingsStore &store) const
     writeText(store, SettingKeys::ShowHints, booleanText(ShowHints));
     writeText(store, SettingKeys::Guesses, QString::number(hintThreshold));
     writeText(store, SettingKeys::Keyboard, booleanText(Keyboard));
+    writeText(store, SettingKeys::PlainLetters, booleanText(PlainLetters));
 }

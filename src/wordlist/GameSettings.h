@@ -5,17 +5,19 @@
 
 class SettingsStore;
 
-// The four remembered values, read once at load and written once at exit.
+// The remembered values, read once at load and written once at exit.
 struct GameSettings
 {
     QString Words;         // the current list's path; empty = none
     bool ShowHints = true;
     qint16 hintThreshold = 1;    // as stored; the game clamps it when it takes effect
     bool Keyboard = true;
+    bool PlainLetters = false; // accented letters guessed with their plain letter; off keeps the old game
 
-    // Read in the fixed order Words, ShowHints, Guesses, Keyboard; a value of the wrong form gives its default.
+    // Read in the fixed order Words, ShowHints, Guesses, Keyboard, PlainLetters; a value of the wrong form
+    // gives its default.
     static GameSettings read(SettingsStore &store);
-    // Writes all four in the same order; a failed write is passed over.
+    // Writes all of them in the same order; a failed write is passed over.
     void write(SettingsStore &store) const;
 };
 
@@ -34,4 +36,5 @@ inline constexpr SettingKey Words{"Files", "Words", ""};
 inline constexpr SettingKey ShowHints{"Settings", "ShowHints", "True"};
 inline constexpr SettingKey Guesses{"Settings", "Guesses", "1"};
 inline constexpr SettingKey Keyboard{"Settings", "Keyboard", "True"};
+inline constexpr SettingKey PlainLetters{"Settings", "PlainLetters", "False"};
 } // namespace SettingKeys

@@ -1,5 +1,6 @@
 #include "wordlist/StartingList.h"
 
+#include "platform/LanguageFile.h"
 #include "wordlist/WordEntry.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ SampleListChoice chooseSampleList(const QString &shippedPath, bool folderWritabl
 {
     if (folderWritable)
         return {shippedPath, {}};
-    const QString copy = QDir(userFolder).filePath(QStringLiteral("words.dat"));
+    const QString copy = QDir(userFolder).filePath(QFileInfo(shippedPath).fileName());
     if (QFileInfo::exists(copy))
         return {copy, {}};
     if (!QFileInfo::exists(shippedPath))
@@ -39,4 +40,11 @@ SampleListChoice chooseSampleList(const QString &shippedPath, bool folderWritabl
     QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                QFileDevice::ReadOther);
     return {copy, {}};
+}
+
+QString sampleListFileName(const QString &programFolder, const QStringList &languages)
+{
+    const QDir folder(programFolder);
+    return fileForLanguages(QStringLiteral("words.dat"), languages,
+                            [&folder](const QString &name) { return folder.exists(name); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What keeps a list named on the command line from being opened: it must be a readable file within the
 // record limit. Empty when the list can be opened. Looks only; nothing is created or written.
@@ -15,5 +16,9 @@ struct SampleListChoice
 
 // shippedPath: the sample list in the program's folder, opened there when the folder may be written.
 // Otherwise (an installed program) a copy in userFolder is opened, made from the shipped list the first
-// time, so that a teacher can edit it.
+// time, so that a teacher can edit it; the copy has the shipped list's file name.
 SampleListChoice chooseSampleList(const QString &shippedPath, bool folderWritable, const QString &userFolder);
+
+// The file name of the sample list for the interface languages (see fileForLanguages): "words-de.dat"
+// when programFolder holds it and German comes before English; "words.dat" otherwise.
+QString sampleListFileName(const QString &programFolder, const QStringList &languages);

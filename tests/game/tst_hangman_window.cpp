@@ -266,6 +266,23 @@ private slots:
         QCOMPARE(f.settings->read(QStringLiteral("Files"), QStringLiteral("Words"), QStringLiteral("?")), QString());
     }
 
+    // The stored setting reaches the menu and the game; the menu switches it and Exit stores it.
+    void accentedLettersSettingIsWired()
+    {
+        WindowFixture f;
+        f.remember(QStringLiteral("Settings"), QStringLiteral("PlainLetters"), QStringLiteral("True"));
+        QVERIFY(f.startWithList({{QStringLiteral("école"), QString()}, {QStringLiteral("kiwi"), QString()}}, 1));
+        QVERIFY(f.action("PlainLettersMenu")->isChecked());
+        QCOMPARE(f.tiles(), QStringLiteral("_____"));
+        f.guess('E');
+        QCOMPARE(f.tiles(), QStringLiteral("É___E"));
+
+        f.action("PlainLettersMenu")->trigger();
+        QVERIFY(!f.game().plainLetterGuessing());
+        f.action("ExitMenu")->trigger();
+        QCOMPARE(f.settings->read("Settings", "PlainLetters", ""), QStringLiteral("False"));
+    }
+
     void exitSavesTheSettings()
     {
         WindowFixture f;

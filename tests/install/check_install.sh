@@ -10,6 +10,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
 for f in bin/hangman bin/hangman-words share/hangman/words.dat share/hangman/HANGMAN.HLP \
+         share/hangman/words-de.dat share/hangman/words-fr.dat share/hangman/words-es.dat \
+         share/hangman/HANGMAN-de.HLP share/hangman/HANGMAN-fr.HLP share/hangman/HANGMAN-es.HLP \
          share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
          share/icons/hicolor/256x256/apps/$id.png \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do

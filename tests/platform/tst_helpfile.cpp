@@ -54,7 +54,10 @@ private slots:
     void linksNameTopics();
     void unreadableFileGivesNothing();
     void locatesRelativeNamesBesideTheProgram();
+    void programHelpFileHasItsTopics_data();
     void programHelpFileHasItsTopics();
+    void theInterfaceLanguageChoosesItsHelpFile_data();
+    void theInterfaceLanguageChoosesItsHelpFile();
 };
 
 void TestHelpFile::readsTopics()
@@ -199,17 +202,43 @@ void TestHelpFile::locatesRelativeNamesBesideTheProgram()
     QVERIFY(QDir::setCurrent(before));
 }
 
+void TestHelpFile::programHelpFileHasItsTopics_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("titles"); // contents, context 4, 5, 22, then others it must hold
+    QTest::newRow("English") << HelpFileName
+                             << QStringList{"How to play", "Word List Editor", "Word Transfer", "Technical Support",
+                                            "Create a New Word List", "Select Word List", "Hints"};
+    QTest::newRow("German") << QStringLiteral("HANGMAN-de.HLP")
+                            << QStringList{"So wird gespielt", "Wortlisten-Editor", "Wörter übertragen",
+                                           "Technische Hilfe", "Neue Wortliste anlegen", "Wortliste auswählen",
+                                           "Hinweise"};
+    QTest::newRow("French") << QStringLiteral("HANGMAN-fr.HLP")
+                            << QStringList{"Comment jouer", "Éditeur de liste de mots", "Transfert de mots",
+                                           "Assistance technique", "Créer une nouvelle liste de mots",
+                                           "Choisir une liste de mots", "Indices"};
+    QTest::newRow("Spanish") << QStringLiteral("HANGMAN-es.HLP")
+                             << QStringList{"Cómo se juega", "Editor de listas de palabras", "Traspaso de palabras",
+                                            "Asistencia técnica", "Crear una lista de palabras nueva",
+                                            "Elegir una lista de palabras", "Pistas"};
+}
+
 void TestHelpFile::programHelpFileHasItsTopics()
 {
-    const std::optional<HelpFile> file = HelpFile::read(locateHelpFile(HelpFileName));
+    QFETCH(QString, name);
+    QFETCH(QStringList, titles);
+    const std::optional<HelpFile> file = HelpFile::read(locateHelpFile(name));
     QVERIFY(file);
+    const std::optional<HelpFile> english = HelpFile::read(locateHelpFile(HelpFileName));
+    QVERIFY(english);
+    QCOMPARE(file->topics().size(), english->topics().size()); // every topic translated
 
-    QCOMPARE(file->topics()[file->contentsTopic()].title, QStringLiteral("How to play"));
-    QCOMPARE(file->topics()[file->topicForContext(4)].title, QStringLiteral("Word List Editor"));
-    QCOMPARE(file->topics()[file->topicForContext(5)].title, QStringLiteral("Word Transfer"));
-    QCOMPARE(file->topics()[file->topicForContext(22)].title, QStringLiteral("Technical Support"));
-    for (const char *title : {"Create a New Word List", "Select Word List", "Hints"})
-        QVERIFY2(file->topicForTitle(QString::fromLatin1(title)) >= 0, title);
+    QCOMPARE(file->topics()[file->contentsTopic()].title, titles.at(0));
+    QCOMPARE(file->topics()[file->topicForContext(4)].title, titles.at(1));
+    QCOMPARE(file->topics()[file->topicForContext(5)].title, titles.at(2));
+    QCOMPARE(file->topics()[file->topicForContext(22)].title, titles.at(3));
+    for (const QString &title : titles.mid(4))
+        QVERIFY2(file->topicForTitle(title) >= 0, qPrintable(title));
 
     static const QRegularExpression link(QStringLiteral("\\[\\[(.+?)\\]\\]"));
     for (const HelpTopic &topic : file->topics()) {
@@ -219,6 +248,25 @@ void TestHelpFile::programHelpFileHasItsTopics()
             QVERIFY2(file->topicForTitle(target) >= 0, qPrintable(topic.title + QStringLiteral(" links to ") + target));
         }
     }
+}
+
+void TestHelpFile::theInterfaceLanguageChoosesItsHelpFile_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << "HANGMAN-de.HLP";
+    QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "HANGMAN-fr.HLP";
+    QTest::newRow("Spanish after Italian") << QStringList{"it-IT", "es-ES"} << "HANGMAN-es.HLP";
+    QTest::newRow("Italian alone: English") << QStringList{"it-IT", "it"} << "HANGMAN.HLP";
+    QTest::newRow("English") << QStringList{"en-US"} << "HANGMAN.HLP";
+}
+
+void TestHelpFile::theInterfaceLanguageChoosesItsHelpFile()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, name);
+    QCOMPARE(locateHelpFile(HelpFileName, languages),
+             QDir(QCoreApplication::applicationDirPath()).filePath(name));
 }
 
 QTEST_GUILESS_MAIN(TestHelpFile)

@@ -90,7 +90,7 @@ void TestQtHelpViewer::initTestCase()
 
 void TestQtHelpViewer::init()
 {
-    m_viewer = std::make_unique<QtHelpViewer>();
+    m_viewer = std::make_unique<QtHelpViewer>(QStringList{QStringLiteral("en-US")}); // the English help, whatever the desktop
 }
 
 void TestQtHelpViewer::showsTheTopicOfAContextNumber()

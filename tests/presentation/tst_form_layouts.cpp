@@ -399,7 +399,8 @@ private slots:
         for (QAction *a : built.form->menu("GameMenu")->actions())
             game << a->objectName();
         QCOMPARE(game, QStringList({"CreateNewMenu", "SelectDatabaseMenu", "BeginGameMenu", "SecretWordMenu", "ScoresMenu",
-                                    "GameMenuSep", "HintsMenu", "EnableKeyboardMenu", "separator3", "ExitMenu"}));
+                                    "GameMenuSep", "HintsMenu", "EnableKeyboardMenu", "PlainLettersMenu", "separator3",
+                                    "ExitMenu"}));
         QCOMPARE(built.form->action("SecretWordMenu")->text(), QStringLiteral("Enter a Secret Word…"));
         QCOMPARE(built.form->action("ScoresMenu")->text(), QStringLiteral("Scores…"));
         QVERIFY(built.form->action("GameMenuSep")->isSeparator());
@@ -411,6 +412,10 @@ private slots:
         QVERIFY(hints->isCheckable());
         QVERIFY(hints->isChecked());
         QVERIFY(built.form->action("EnableKeyboardMenu")->isCheckable());
+        QVERIFY(built.form->action("PlainLettersMenu")->isCheckable());
+        QVERIFY(!built.form->action("PlainLettersMenu")->isChecked());
+        QCOMPARE(built.form->action("PlainLettersMenu")->text(),
+                 QStringLiteral("Accented letters are guessed with their plain letter"));
         QVERIFY(!built.form->action("WhenShownMenu")->isCheckable());
 
         QCOMPARE(built.form->action("TransferToDatabaseMenu")->text(), QStringLiteral("Transfer Words "));

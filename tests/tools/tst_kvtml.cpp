@@ -178,6 +178,35 @@ private slots:
         QCOMPARE(r.err.isEmpty(), options.isEmpty()); // entry 1 has no English
     }
 
+    void localeIsChosen_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("exactly, before the same language of a country") << QStringList{"--locale", "de"}
+                                                                        << record("Katze", "Schnurrt");
+        QTest::newRow("letter case and =") << QStringList{"--locale=DE"} << record("Katze", "Schnurrt");
+        QTest::newRow("a country, with - for _") << QStringList{"--locale", "de-at"} << record("Katz", "Schnurrt");
+        QTest::newRow("the language of a country") << QStringList{"--locale", "pt"} << record("gato", "Ronrona");
+        QTest::newRow("by number still") << QStringList{"--translation", "1"} << record("Katz", "Schnurrt");
+    }
+    void localeIsChosen()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, stored);
+        const QByteArray identifiers = EnglishIdentifier
+                                       + "\n  <identifier id=\"1\"><name>Österreichisch</name><locale>de_AT</locale></identifier>"
+                                         "\n  <identifier id=\"2\"><locale> de </locale><name>Deutsch</name></identifier>"
+                                         "\n  <identifier id=\"3\"><locale>pt_BR</locale></identifier>";
+        QByteArray translations;
+        const char *texts[][2] = {{"cat", "Purrs"}, {"Katz", "Schnurrt"}, {"Katze", "Schnurrt"}, {"gato", "Ronrona"}};
+        for (int id = 0; id < 4; ++id)
+            translations += "<translation id=\"" + QByteArray::number(id) + "\"><text>" + texts[id][0]
+                            + "</text><comment>" + texts[id][1] + "</comment></translation>";
+        const ToolRun r = importKvtml(kvtml("  <entry id=\"0\">" + translations + "</entry>\n", identifiers), options);
+        QVERIFY2(r.exitCode == 0, r.err);
+        QCOMPARE(readBytes(listPath()), stored);
+    }
+
     void roundTrip()
     {
         const QString word11 = QStringLiteral("abcdefghijk");
@@ -280,6 +309,11 @@ private slots:
             << QStringList() << QByteArray("no words to add: skipped 1: 1 inactive, 0 that do not fit");
         QTest::newRow("unknown translation") << kvtml(GoodEntry) << QStringList{"--translation", "3"}
                                              << QByteArray("no entry has a translation with id \"3\" (the identifiers: \"0\")");
+        QTest::newRow("unknown locale") << kvtml(GoodEntry) << QStringList{"--locale", "de"}
+                                        << QByteArray("no identifier has the locale \"de\" (the locales: en)");
+        QTest::newRow("no language of that country")
+            << kvtml(GoodEntry, "<identifier id=\"0\"><locale>pt</locale></identifier>") << QStringList{"--locale", "pt_BR"}
+            << QByteArray("no identifier has the locale \"pt_BR\" (the locales: pt)");
         QTest::newRow("no identifier") << kvtml(GoodEntry, QByteArray()) << QStringList()
                                        << QByteArray("no identifier comes before the entries");
         QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n <!ENTITY a0 \"hahahahaha\">\n";
@@ -328,12 +362,15 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("import, one file") << QStringList{"import-kvtml", "a.kvtml"}
-                                          << QByteArray("usage: hangman-words import-kvtml [--translation=N] [--skip-unfit] "
+                                          << QByteArray("usage: hangman-words import-kvtml [--translation=N] [--locale=L] [--skip-unfit] "
                                                         "FILE.kvtml LIST.DAT");
         QTest::newRow("import, unknown option") << QStringList{"import-kvtml", "a.kvtml", "L.DAT", "--title", "T"}
                                                 << QByteArray("unknown option \"--title\"; usage: hangman-words import-kvtml");
         QTest::newRow("translation without a value") << QStringList{"import-kvtml", "a.kvtml", "L.DAT", "--translation"}
                                                      << QByteArray("\"--translation\" needs a value");
+        QTest::newRow("translation and locale")
+            << QStringList{"import-kvtml", "--locale", "de", "a.kvtml", "L.DAT", "--translation", "1"}
+            << QByteArray("give --translation or --locale, not both");
         QTest::newRow("export, three files") << QStringList{"export-kvtml", "L.DAT", "a.kvtml", "b.kvtml"}
                                              << QByteArray("usage: hangman-words export-kvtml [--title=T] [--locale=L] "
                                                            "LIST.DAT FILE.kvtml");

@@ -23,6 +23,7 @@ private slots:
         QVERIFY(s.ShowHints);
         QCOMPARE(s.hintThreshold, qint16(1));
         QVERIFY(s.Keyboard);
+        QVERIFY(!s.PlainLetters); // the game plays as before the setting existed
     }
 
     void writesTheStoredTextsInTheirSections()
@@ -34,6 +35,7 @@ private slots:
             s.ShowHints = false;
             s.hintThreshold = 10;
             s.Keyboard = true;
+            s.PlainLetters = true;
             s.write(store);
         }
         QFile file(iniPath());
@@ -44,12 +46,14 @@ private slots:
         QVERIFY(ini.contains(QStringLiteral("ShowHints=False")));
         QVERIFY(ini.contains(QStringLiteral("Guesses=10")));
         QVERIFY(ini.contains(QStringLiteral("Keyboard=True")));
+        QVERIFY(ini.contains(QStringLiteral("PlainLetters=True")));
 
         IniSettingsStore again(iniPath());
         const GameSettings s = GameSettings::read(again);
         QCOMPARE(s.Words, QStringLiteral("/home/pupil/lists/animals, birds.DAT"));
         QVERIFY(!s.ShowHints);
         QCOMPARE(s.hintThreshold, qint16(10));
+        QVERIFY(s.PlainLetters);
     }
 
     void anEmptyListNameIsStoredEmpty()

@@ -85,6 +85,39 @@ private slots:
         QCOMPARE(readBytes(copy), records({"cow"}));
     }
 
+    void theInterfaceLanguageChoosesItsSampleList_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "words-de.dat";
+        QTest::newRow("Spanish after a language without a list") << QStringList{"it", "es-MX"} << "words-es.dat";
+        QTest::newRow("French, not shipped here") << QStringList{"fr-FR"} << "words.dat";
+        QTest::newRow("English") << QStringList{"en-US"} << "words.dat";
+    }
+    void theInterfaceLanguageChoosesItsSampleList()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, name);
+        QTemporaryDir program;
+        for (const char *shipped : {"words.dat", "words-de.dat", "words-es.dat"})
+            writeBytes(program.filePath(QLatin1String(shipped)), records({"ant", "bee"}));
+        QCOMPARE(sampleListFileName(program.path(), languages), name);
+    }
+
+    // A copy of each language of its own: the German copy is not the English one made before.
+    void aReadOnlyFolderCopiesEachLanguageUnderItsName()
+    {
+        QTemporaryDir program, user;
+        writeBytes(program.filePath(QStringLiteral("words.dat")), records({"ant"}));
+        writeBytes(program.filePath(QStringLiteral("words-de.dat")), records({"Ameise"}));
+        const QString folder = user.filePath(QStringLiteral("Hangman"));
+        QCOMPARE(chooseSampleList(program.filePath(QStringLiteral("words.dat")), false, folder).path,
+                 folder + QStringLiteral("/words.dat"));
+        const SampleListChoice german = chooseSampleList(program.filePath(QStringLiteral("words-de.dat")), false, folder);
+        QCOMPARE(german.path, folder + QStringLiteral("/words-de.dat"));
+        QCOMPARE(readBytes(german.path), records({"Ameise"}));
+    }
+
     void aMissingSampleInAReadOnlyFolderIsReported()
     {
         QTemporaryDir program, user;

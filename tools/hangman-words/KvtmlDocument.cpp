@@ -29,10 +29,19 @@ QString elementText(QXmlStreamReader &xml)
     return foldWhiteSpace(text);
 }
 
+QString normalLocale(const QString &locale)
+{
+    return locale.trimmed().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
 class Reader
 {
 public:
-    Reader(const QByteArray &bytes, const QString &translation) : m_xml(bytes) { m_document.translation = translation; }
+    Reader(const QByteArray &bytes, const QString &translation, const QString &locale)
+        : m_xml(bytes), m_askedLocale(locale), m_locale(normalLocale(locale))
+    {
+        m_document.translation = translation;
+    }
 
     KvtmlDocument read()
     {
@@ -97,18 +106,52 @@ private:
     void readIdentifiers()
     {
         while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == QLatin1String("identifier")) {
-                const QString id = m_xml.attributes().value(QLatin1String("id")).toString();
-                m_identifiers << id;
-                if (m_document.translation.isEmpty())
-                    m_document.translation = id;
+            if (m_xml.name() != QLatin1String("identifier")) {
+                m_xml.skipCurrentElement();
+                continue;
             }
-            m_xml.skipCurrentElement();
+            const QString id = m_xml.attributes().value(QLatin1String("id")).toString();
+            QString locale;
+            while (m_xml.readNextStartElement()) {
+                if (m_xml.name() == QLatin1String("locale"))
+                    locale = elementText(m_xml);
+                else
+                    m_xml.skipCurrentElement();
+            }
+            m_identifiers << id;
+            m_locales << locale;
+            if (m_document.translation.isEmpty() && m_locale.isEmpty())
+                m_document.translation = id;
         }
+        if (m_document.translation.isEmpty() && !m_locale.isEmpty())
+            m_document.translation = identifierOfLocale();
+    }
+
+    QString identifierOfLocale() const
+    {
+        for (qsizetype i = 0; i < m_locales.size(); ++i) {
+            if (normalLocale(m_locales.at(i)) == m_locale)
+                return m_identifiers.at(i);
+        }
+        if (m_locale.contains(QLatin1Char('_')))
+            return QString();
+        for (qsizetype i = 0; i < m_locales.size(); ++i) {
+            if (normalLocale(m_locales.at(i)).section(QLatin1Char('_'), 0, 0) == m_locale)
+                return m_identifiers.at(i);
+        }
+        return QString();
     }
 
     void readEntries()
     {
+        if (m_document.translation.isEmpty() && !m_locale.isEmpty()) {
+            QStringList known;
+            for (const QString &locale : m_locales)
+                known << (locale.isEmpty() ? QStringLiteral("(none)") : locale);
+            fail(QStringLiteral("no identifier has the locale \"%1\" (the locales: %2)")
+                     .arg(m_askedLocale, known.isEmpty() ? QStringLiteral("none") : known.join(QStringLiteral(", "))));
+            return;
+        }
         if (m_document.translation.isEmpty()) {
             fail(QStringLiteral("no identifier comes before the entries to say which translation is the word; "
                                 "name it with --translation"));
@@ -178,15 +221,18 @@ private:
     }
 
     QXmlStreamReader m_xml;
+    QString m_askedLocale;
+    QString m_locale; // as asked for, normalised; empty when not asked for
     KvtmlDocument m_document;
     QStringList m_identifiers;
+    QStringList m_locales; // of each identifier, as written
 };
 
 } // namespace
 
-KvtmlDocument KvtmlDocument::read(const QByteArray &xml, const QString &translation)
+KvtmlDocument KvtmlDocument::read(const QByteArray &xml, const QString &translation, const QString &locale)
 {
-    return Reader(xml, translation).read();
+    return Reader(xml, translation, locale).read();
 }
 
 QString foldWhiteSpace(const QString &text)

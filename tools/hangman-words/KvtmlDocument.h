@@ -24,8 +24,10 @@ struct KvtmlDocument
     QString translation;    // the translation id read: the one asked for, or the first identifier's
     std::vector<KvtmlEntry> entries;
 
-    // An empty translation id asks for the first identifier's.
-    static KvtmlDocument read(const QByteArray &xml, const QString &translation);
+    // An empty translation id asks for the identifier whose locale is locale, or with no locale either,
+    // for the first identifier's. A locale without a country ("de") also matches one with it ("de_AT"),
+    // when no identifier has it exactly; letter case and "-" or "_" do not matter.
+    static KvtmlDocument read(const QByteArray &xml, const QString &translation, const QString &locale = QString());
 };
 
 // Spaces, tabs and line breaks at both ends dropped and each inner run of them made one space: how

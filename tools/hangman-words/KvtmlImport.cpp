@@ -25,16 +25,16 @@ QString countOf(qint64 count, const char *one, const char *many)
 
 namespace KvtmlImport {
 
-int run(const QString &kvtmlPath, const QString &listPath, const QString &translation, bool skipUnfit)
+int run(const QString &kvtmlPath, const QString &listPath, const QString &translation, const QString &locale, bool skipUnfit)
 {
     QString summary;
-    const int exitCode = importFile(kvtmlPath, listPath, translation, skipUnfit, &summary);
+    const int exitCode = importFile(kvtmlPath, listPath, translation, locale, skipUnfit, &summary);
     if (exitCode == Commands::Succeeded)
         Console::out(summary);
     return exitCode;
 }
 
-int importFile(const QString &kvtmlPath, const QString &listPath, const QString &translation, bool skipUnfit,
+int importFile(const QString &kvtmlPath, const QString &listPath, const QString &translation, const QString &locale, bool skipUnfit,
                QString *summary)
 {
     // A document is read whole; one far larger than any collection is refused before that.
@@ -47,7 +47,7 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
     const auto bytes = Commands::readWhole(kvtmlPath);
     if (!bytes)
         return Commands::Failed;
-    const KvtmlDocument document = KvtmlDocument::read(*bytes, translation);
+    const KvtmlDocument document = KvtmlDocument::read(*bytes, translation, locale);
     if (!document.error.isEmpty()) {
         Console::error(QStringLiteral("%1: %2; nothing was imported").arg(kvtmlPath, document.error));
         return Commands::Failed;

@@ -28,11 +28,13 @@ const char Usage[] =
     "                     drops the deleted records as the game's save does; the list as it was goes to\n"
     "                     DATABASE.BAK in the working directory; a file check finds problems in is left\n"
     "                     alone unless --force is given\n"
-    "  import-kvtml [--translation=N] [--skip-unfit] FILE.kvtml LIST.DAT\n"
+    "  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT\n"
     "                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the\n"
-    "                     text of translation N (default: the first identifier's) as the word, its comment\n"
-    "                     as the definition; an entry that does not fit stops the import before anything is\n"
-    "                     written, unless --skip-unfit, which adds the others; each such entry is named\n"
+    "                     text of translation N, or of the translation whose locale is L (--locale de also\n"
+    "                     takes de_AT when no translation is just de), by default the first identifier's,\n"
+    "                     as the word, its comment as the definition; an entry that does not fit stops the\n"
+    "                     import before anything is written, unless --skip-unfit, which adds the others;\n"
+    "                     each such entry is named\n"
     "  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml\n"
     "                     writes the live records as a kvtml 2.0 document titled T (default: the list's\n"
     "                     file name), its one identifier with locale L (default: en)\n"
@@ -86,10 +88,14 @@ const Command CommandTable[] = {
     {"check", "FILE", 1, "", [](const Invocation &i) { return Commands::check(i.arguments.at(0)); }},
     {"compact", "FILE", 1, "--force",
      [](const Invocation &i) { return Commands::compact(i.arguments.at(0), i.has("--force")); }},
-    {"import-kvtml", "FILE.kvtml LIST.DAT", 2, "--translation=N --skip-unfit",
+    {"import-kvtml", "FILE.kvtml LIST.DAT", 2, "--translation=N --locale=L --skip-unfit",
      [](const Invocation &i) {
+         if (i.has("--translation") && i.has("--locale")) {
+             Console::error(QStringLiteral("give --translation or --locale, not both"));
+             return int(Commands::BadUsage);
+         }
          return KvtmlImport::run(i.arguments.at(0), i.arguments.at(1), i.options.value(QStringLiteral("--translation")),
-                                 i.has("--skip-unfit"));
+                                 i.options.value(QStringLiteral("--locale")), i.has("--skip-unfit"));
      }},
     {"export-kvtml", "LIST.DAT FILE.kvtml", 2, "--title=T --locale=L",
      [](const Invocation &i) {

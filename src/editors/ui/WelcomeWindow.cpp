@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 const QString CancelDescription = QStringLiteral("Cancel was selected.");
@@ -28,6 +29,8 @@ WelcomeWindow::WelcomeWindow(ListState &lists, Platform &platform, QString progr
     m_ui.newListOption = m_form->control<QAbstractButton>(QStringLiteral("Option3"));
     m_ui.okButton = m_form->control<QAbstractButton>(QStringLiteral("Command1"));
 
+    m_sampleListName = sampleListFileName(m_programFolder, QLocale::system().uiLanguages());
+    m_ui.sampleListOption->setText(QStringLiteral("Open the sample word list, ") + m_sampleListName.toUpper());
     connect(m_ui.okButton, &QAbstractButton::clicked, this, &WelcomeWindow::okClicked);
     enterPressesOnlyFocusedButton(this);
 }
@@ -37,7 +40,7 @@ WelcomeWindow::~WelcomeWindow() = default;
 QString WelcomeWindow::sampleListPath() const
 {
     // Plain concatenation: a folder that already ends with a separator gets a second one, which is harmless here.
-    return m_programFolder + QDir::separator() + QStringLiteral("words.dat");
+    return m_programFolder + QDir::separator() + m_sampleListName;
 }
 
 void WelcomeWindow::okClicked()

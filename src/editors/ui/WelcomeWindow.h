@@ -15,7 +15,8 @@ class WelcomeWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // programFolder: where the sample list "words.dat" ships.
+    // programFolder: where the sample lists ship, "words.dat" and those of other languages beside it;
+    // the first option opens the one of the interface's language.
     WelcomeWindow(ListState &lists, Platform &platform, QString programFolder, QWidget *parent = nullptr);
     ~WelcomeWindow() override;
 
@@ -40,6 +41,7 @@ private:
     ListState &m_lists;
     Platform &m_platform;
     QString m_programFolder;
+    QString m_sampleListName;
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;
     std::function<void()> m_showCreateNewList;

@@ -51,6 +51,7 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_ui.hintsEnabledMenu = m_form->action(QStringLiteral("HintsEnabledMenu"));
     m_ui.whenShownMenu = m_form->action(QStringLiteral("WhenShownMenu"));
     m_ui.keyboardMenu = m_form->action(QStringLiteral("EnableKeyboardMenu"));
+    m_ui.plainLettersMenu = m_form->action(QStringLiteral("PlainLettersMenu"));
     m_ui.exitMenu = m_form->action(QStringLiteral("ExitMenu"));
     m_ui.howToPlayMenu = m_form->action(QStringLiteral("HowToPlayMenu"));
     m_ui.helpTopicsMenu = m_form->action(QStringLiteral("HelpTopicsMenu"));
@@ -114,6 +115,7 @@ void HangmanWindow::connectControls()
         if (m_showScores)
             m_showScores();
     });
+    onMenu(m_ui.plainLettersMenu, [this] { m_game.setPlainLetterGuessing(m_ui.plainLettersMenu->isChecked()); });
     onMenu(m_ui.whenShownMenu, [this] { m_game.askHintThreshold(); });
     onMenu(m_ui.exitMenu, [this] { close(); });
     onMenu(m_ui.howToPlayMenu, [this] { m_platform.help.showContents(HelpFileName); });
@@ -130,6 +132,8 @@ void HangmanWindow::loadSettings()
     showHintsEnabled();
     m_game.applyThreshold(stored.hintThreshold);
     m_ui.keyboardMenu->setChecked(stored.Keyboard);
+    m_ui.plainLettersMenu->setChecked(stored.PlainLetters);
+    m_game.setPlainLetterGuessing(stored.PlainLetters);
     FirstActivation = true;
 }
 
@@ -140,6 +144,7 @@ void HangmanWindow::SaveGameSettings()
     current.ShowHints = m_game.hintsEnabled();
     current.hintThreshold = m_game.hintThreshold;
     current.Keyboard = keyboardGuessing();
+    current.PlainLetters = m_game.plainLetterGuessing();
     current.write(m_settings);
 }
 

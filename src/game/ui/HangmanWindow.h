@@ -86,6 +86,7 @@ private:
         QAction *editListMenu = nullptr;
         QAction *hintsEnabledMenu = nullptr;
         QAction *whenShownMenu = nullptr;
+        QAction *plainLettersMenu = nullptr;
         QAction *keyboardMenu = nullptr;
         QAction *exitMenu = nullptr;
         QAction *howToPlayMenu = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/qt/HelpFile.h"
 
+#include "platform/LanguageFile.h"
 #include "platform/qt/ProgramFolder.h"
 
 #include <QDir>
@@ -133,4 +134,12 @@ QString locateHelpFile(const QString &name)
         return name;
     const QString beside = QDir(programDataFolder()).filePath(name);
     return QFileInfo::exists(beside) ? beside : name;
+}
+
+QString locateHelpFile(const QString &name, const QStringList &languages)
+{
+    const QString chosen = fileForLanguages(name, languages, [](const QString &candidate) {
+        return QFileInfo::exists(locateHelpFile(candidate));
+    });
+    return locateHelpFile(chosen);
 }

@@ -56,3 +56,7 @@ private:
 // The program names its help file without a folder: a relative name that is not found as given
 // is looked for in the program's data folder. Gives the name unchanged when it is found nowhere.
 QString locateHelpFile(const QString &name);
+
+// The help file of the first interface language that has one beside name (see fileForLanguages), located
+// as above; name's own when none has one.
+QString locateHelpFile(const QString &name, const QStringList &languages);

@@ -4,8 +4,10 @@
 #include "platform/qt/ServiceWindow.h"
 
 #include <QDir>
+#include <QLocale>
 
-QtHelpViewer::QtHelpViewer() = default;
+QtHelpViewer::QtHelpViewer() : QtHelpViewer(QLocale::system().uiLanguages()) {}
+QtHelpViewer::QtHelpViewer(QStringList languages) : m_languages(std::move(languages)) {}
 QtHelpViewer::~QtHelpViewer() = default;
 
 void QtHelpViewer::showContents(const QString &helpFile)
@@ -35,7 +37,7 @@ HelpWindow *QtHelpViewer::openFile(const QString &helpFile)
         m_window = std::make_unique<HelpWindow>();
         markServiceWindow(m_window.get());
     }
-    const QString path = locateHelpFile(helpFile);
+    const QString path = locateHelpFile(helpFile, m_languages);
     const std::optional<HelpFile> file = HelpFile::read(path);
     m_window->setHelpFile(file.value_or(HelpFile()));
     if (!file) {

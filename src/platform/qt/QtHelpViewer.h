@@ -2,16 +2,19 @@
 
 #include "platform/HelpViewer.h"
 
+#include <QStringList>
 #include <memory>
 
 class HelpWindow;
 
 // Shows help files (format in HelpFile.h) in one window of its own, made on first use and reused.
-// The file is read afresh for every request; one that cannot be read shows a notice instead.
+// The file is read afresh for every request; one that cannot be read shows a notice instead. The help
+// file of the interface's language is shown when there is one beside the file asked for.
 class QtHelpViewer : public HelpViewer
 {
 public:
-    QtHelpViewer();
+    QtHelpViewer(); // the languages of the system's locale
+    explicit QtHelpViewer(QStringList languages);
     ~QtHelpViewer() override;
 
     void showContents(const QString &helpFile) override;
@@ -22,5 +25,6 @@ private:
     HelpWindow *openFile(const QString &helpFile); // null when the file shows no topics
     void bringUp();
 
+    QStringList m_languages;
     std::unique_ptr<HelpWindow> m_window;
 };

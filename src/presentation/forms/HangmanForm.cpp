@@ -36,6 +36,9 @@ std::vector<Item> menus()
                                   }),
                        Item::command(QStringLiteral("EnableKeyboardMenu"), QStringLiteral("Enable Keyboard"))
                            .checkMark(false),
+                       Item::command(QStringLiteral("PlainLettersMenu"),
+                                     QStringLiteral("Accented letters are guessed with their plain letter"))
+                           .checkMark(false),
                        Item::separatorLine(QStringLiteral("separator3")),
                        Item::command(QStringLiteral("ExitMenu"), QStringLiteral("Exit")),
                    }),
