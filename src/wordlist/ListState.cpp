@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxService.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -126,17 +127,22 @@ void ListState::LoadWordList()
     }
 }
 
+QString ListState::backupPath(const QString &backupName) const
+{
+    return m_backupFolder.isEmpty() ? backupName : QDir(m_backupFolder).filePath(backupName);
+}
+
 void ListState::SaveDatabase()
 {
     if (DatabaseFile.isEmpty())
         return;
-    compactList(DatabaseFile, DatabaseBackup, BackupFileNumber, SaveDatabaseLabel);
+    compactList(DatabaseFile, backupPath(DatabaseBackup), BackupFileNumber, SaveDatabaseLabel);
     LoadWordList();
 }
 
 void ListState::SaveDestFile()
 {
-    compactList(DestFile, DestBackup, DestBackupFileNumber, SaveDestFileLabel);
+    compactList(DestFile, backupPath(DestBackup), DestBackupFileNumber, SaveDestFileLabel);
     LoadWordList();
 }
 

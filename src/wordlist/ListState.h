@@ -49,6 +49,9 @@ public:
 
     static inline const QString DatabaseBackup = QStringLiteral("DATABASE.BAK");
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
+    // Where the backups are written; empty (the default): the working folder.
+    void setBackupFolder(const QString &folder) { m_backupFolder = folder; }
+    QString backupPath(const QString &backupName) const;
 
 private:
     void compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
@@ -62,4 +65,5 @@ private:
     FileTable m_files;
     WordIndex m_index;
     WordListView *m_view = nullptr;
+    QString m_backupFolder;
 };

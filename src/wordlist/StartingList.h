@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What keeps a list named on the command line from being opened: it must be a readable file within the
 // record limit. Empty when the list can be opened. Looks only; nothing is created or written.
@@ -13,7 +14,18 @@ struct SampleListChoice
     QString problem;
 };
 
-// shippedPath: the sample list in the program's folder, opened there when the folder may be written.
-// Otherwise (an installed program) a copy in userFolder is opened, made from the shipped list the first
-// time, so that a teacher can edit it.
-SampleListChoice chooseSampleList(const QString &shippedPath, bool folderWritable, const QString &userFolder);
+// shippedPath: the sample list the program came with. Run from its build folder, that list is opened
+// itself. An installed program never writes into its installed folders, whoever runs it and whatever their
+// permissions (an upgrade would overwrite the edits): a copy in userFolder is opened, made from the shipped
+// list the first time, so that a teacher can edit it.
+SampleListChoice chooseSampleList(const QString &shippedPath, bool installed, const QString &userFolder);
+
+// The command line after the program's name: the list named (the first word that is no option) and
+// --backups-in-data-folder, which the desktop entry passes: started from a menu, the working folder is
+// the home folder, no place for backups.
+struct StartOptions
+{
+    QString namedList;
+    bool backupsInDataFolder = false;
+};
+StartOptions startOptions(const QStringList &arguments);

@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 const QString CancelDescription = QStringLiteral("Cancel was selected.");
@@ -40,9 +39,8 @@ void WelcomeWindow::Command1_Click()
         return m_form->control<QAbstractButton>(QLatin1String(name))->isChecked();
     };
     if (selected("Option1")) {
-        // An installed program's folder is read-only: the player gets a copy of the list to edit.
-        const SampleListChoice sample =
-            chooseSampleList(sampleListPath(), QFileInfo(m_programFolder).isWritable(), userDataFolder());
+        // An installed program keeps its own list as shipped: the player gets a copy of the list to edit.
+        const SampleListChoice sample = chooseSampleList(sampleListPath(), programIsInstalled(), userDataFolder());
         if (!sample.problem.isEmpty()) {
             m_platform.messages.showMessage(QStringLiteral("Welcome - ") + sample.problem, ProgramTitle);
             return;
