@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
 pairs=${1:-10}
-cmake --build "$build" --target hangman map-timer bare-qt-window >/dev/null
+cmake --build "$build" --target wendle-hangman map-timer bare-qt-window >/dev/null
 
 scratch=$(mktemp -d)
 exec {fd}<> <(:)
@@ -22,7 +22,7 @@ cd "$scratch"
 printf '%-5s %12s %12s %12s %12s\n' pair game_ms bare_ms game_kB bare_kB
 results=()
 for ((i = 1; i <= pairs; i++)); do
-  read -r game_ms game_kb < <("$build/map-timer" "$build/hangman")
+  read -r game_ms game_kb < <("$build/map-timer" "$build/wendle-hangman")
   read -r bare_ms bare_kb < <("$build/map-timer" "$build/bare-qt-window")
   printf '%-5s %12s %12s %12s %12s\n' "$i" "$game_ms" "$bare_ms" "$game_kb" "$bare_kb"
   results+=("$game_ms $bare_ms $game_kb $bare_kb")

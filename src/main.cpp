@@ -4,8 +4,10 @@
 #include "presentation/forms/FormDefinition.h"
 #include "presentation/ui/TitlePage.h"
 #include "wordlist/SettingsStore.h"
+#include "wordlist/StartingList.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <memory>
 
@@ -14,6 +16,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hangman"));
     QApplication::setApplicationVersion(QStringLiteral(HANGMAN_VERSION));
+
+    const StartOptions options = startOptions(QCoreApplication::arguments().mid(1));
 
     // The title page is what a person sees first: it is shown before anything else is built.
     QtPlatform platform;
@@ -26,15 +30,17 @@ int main(int argc, char **argv)
         QApplication::setWindowIcon(QIcon(Pictures::ProgramIcon));
         settings = std::make_unique<IniSettingsStore>();
         program = std::make_unique<Program>(platform.platform(), *settings, programDataFolder());
+        if (options.backupsInDataFolder) {
+            QDir().mkpath(userDataFolder());
+            program->lists().setBackupFolder(userDataFolder());
+        }
     };
     title.setPrepareMainWindow(build);
-    // "hangman FILE.DAT" plays that list instead of the remembered one.
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString namedList = arguments.size() > 1 ? arguments.at(1) : QString();
+    // "wendle-hangman FILE.DAT" plays that list instead of the remembered one.
     title.setShowMainWindow([&] {
         build();
-        if (!namedList.isEmpty())
-            program->openNamedList(namedList);
+        if (!options.namedList.isEmpty())
+            program->openNamedList(options.namedList);
         program->start();
     });
     title.show();

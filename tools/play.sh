@@ -3,4 +3,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
-exec "${HANGMAN_BUILD_DIR:-$root/build}/hangman" "$@"
+exec "${HANGMAN_BUILD_DIR:-$root/build}/wendle-hangman" "$@"

@@ -14,7 +14,7 @@ if [ ${#need[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}"
 fi
-[ -x "$build/hangman" ] || "$root/tools/setup.sh"
+[ -x "$build/wendle-hangman" ] || "$root/tools/setup.sh"
 
 config=$(mktemp -d)
 game=""
@@ -24,7 +24,7 @@ Xvfb -displayfd "$fd" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
 trap 'kill $game $xvfb 2>/dev/null; rm -rf "$config"' EXIT
 read -r -u "$fd" number
 display=":$number"
-(cd "$config" && DISPLAY="$display" XDG_CONFIG_HOME="$config" exec "$build/hangman") & game=$!
+(cd "$config" && DISPLAY="$display" XDG_CONFIG_HOME="$config" exec "$build/wendle-hangman") & game=$!
 # The title page holds for about six seconds before the main window and its Welcome window come up.
 DISPLAY="$display" timeout 30 xdotool search --sync --name "Welcome to Wendle Hangman" >/dev/null
 sleep 0.5

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxService.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -125,17 +126,22 @@ void ListState::LoadWordList()
     }
 }
 
+QString ListState::backupPath(const QString &backupName) const
+{
+    return m_backupFolder.isEmpty() ? backupName : QDir(m_backupFolder).filePath(backupName);
+}
+
 void ListState::SaveDatabase()
 {
     if (DatabaseFile.isEmpty())
         return;
-    compactList(DatabaseFile, DatabaseBackup, SaveDatabaseLabel);
+    compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel);
     LoadWordList();
 }
 
 void ListState::SaveDestFile()
 {
-    compactList(DestFile, DestBackup, SaveDestFileLabel);
+    compactList(DestFile, backupPath(DestBackup), SaveDestFileLabel);
     LoadWordList();
 }
 

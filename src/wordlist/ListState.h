@@ -48,6 +48,9 @@ public:
 
     static inline const QString DatabaseBackup = QStringLiteral("DATABASE.BAK");
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
+    // Where the backups are written; empty (the default): the working folder.
+    void setBackupFolder(const QString &folder) { m_backupFolder = folder; }
+    QString backupPath(const QString &backupName) const;
 
 private:
     // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
@@ -63,4 +66,5 @@ private:
     WordIndex m_index;
     qint16 m_recordCount = 0;
     WordListView *m_view = nullptr;
+    QString m_backupFolder;
 };

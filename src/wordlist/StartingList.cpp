@@ -25,9 +25,9 @@ QString problemWithNamedList(const QString &path)
     return {};
 }
 
-SampleListChoice chooseSampleList(const QString &shippedPath, bool folderWritable, const QString &userFolder)
+SampleListChoice chooseSampleList(const QString &shippedPath, bool installed, const QString &userFolder)
 {
-    if (folderWritable)
+    if (!installed)
         return {shippedPath, {}};
     const QString copy = QDir(userFolder).filePath(QFileInfo(shippedPath).fileName());
     if (QFileInfo::exists(copy))
@@ -36,7 +36,7 @@ SampleListChoice chooseSampleList(const QString &shippedPath, bool folderWritabl
         return {{}, QStringLiteral("The sample word list %1 is missing.").arg(QDir::toNativeSeparators(shippedPath))};
     if (!QDir().mkpath(userFolder) || !QFile::copy(shippedPath, copy))
         return {{}, QStringLiteral("The sample word list could not be copied to %1.").arg(QDir::toNativeSeparators(copy))};
-    // The shipped list is read-only; the copy is the user's own.
+    // The copy takes the shipped list's permissions, read-only when installed; it is the user's own.
     QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                QFileDevice::ReadOther);
     return {copy, {}};
@@ -47,4 +47,19 @@ QString sampleListFileName(const QString &programFolder, const QStringList &lang
     const QDir folder(programFolder);
     return fileForLanguages(QStringLiteral("words.dat"), languages,
                             [&folder](const QString &name) { return folder.exists(name); });
+}
+
+StartOptions startOptions(const QStringList &arguments)
+{
+    StartOptions options;
+    bool optionsEnded = false;
+    for (const QString &argument : arguments) {
+        if (!optionsEnded && argument == QLatin1String("--backups-in-data-folder"))
+            options.backupsInDataFolder = true;
+        else if (!optionsEnded && argument == QLatin1String("--"))
+            optionsEnded = true;
+        else if (options.namedList.isEmpty())
+            options.namedList = argument;
+    }
+    return options;
 }

@@ -14,11 +14,22 @@ struct SampleListChoice
     QString problem;
 };
 
-// shippedPath: the sample list in the program's folder, opened there when the folder may be written.
-// Otherwise (an installed program) a copy in userFolder is opened, made from the shipped list the first
-// time, so that a teacher can edit it; the copy has the shipped list's file name.
-SampleListChoice chooseSampleList(const QString &shippedPath, bool folderWritable, const QString &userFolder);
+// shippedPath: the sample list the program came with. Run from its build folder, that list is opened
+// itself. An installed program never writes into its installed folders, whoever runs it and whatever their
+// permissions (an upgrade would overwrite the edits): a copy in userFolder is opened, made from the shipped
+// list the first time, so that a teacher can edit it; the copy has the shipped list's file name.
+SampleListChoice chooseSampleList(const QString &shippedPath, bool installed, const QString &userFolder);
 
 // The file name of the sample list for the interface languages (see fileForLanguages): "words-de.dat"
 // when programFolder holds it and German comes before English; "words.dat" otherwise.
 QString sampleListFileName(const QString &programFolder, const QStringList &languages);
+
+// The command line after the program's name: the list named (the first word that is no option) and
+// --backups-in-data-folder, which the desktop entry passes: started from a menu, the working folder is
+// the home folder, no place for backups.
+struct StartOptions
+{
+    QString namedList;
+    bool backupsInDataFolder = false;
+};
+StartOptions startOptions(const QStringList &arguments);

@@ -1,27 +1,62 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks that every file is in place and that the desktop
-# entry and the AppStream description pass their validators: check_install.sh BUILD_DIR APP_ID
+# Installs the build into a scratch prefix and checks that every file is in place, that the desktop entry
+# and the AppStream description pass their validators, that the manual pages read without warnings, and
+# that the sample list installed is the one made from words.txt even after a game edited the build
+# folder's copy: check_install.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
 id=$2
+source_list=$(dirname "$0")/../../resources/words.txt
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+played="$build/words.dat"
+cp -p "$played" "$prefix.played"
+trap 'cp -p "$prefix.played" "$played"; rm -rf "$prefix" "$prefix.played" "$prefix.fresh"' EXIT
+
+# A game from the build folder deletes a word of its list (the save compacts it away).
+printf 'only\tThe one word left.\n' > "$prefix.fresh"
+rm -f "$played"
+"$build/hangman-words" import "$prefix.fresh" "$played" >/dev/null
+rm "$prefix.fresh"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
-for f in bin/hangman bin/hangman-words share/hangman/words.dat share/hangman/HANGMAN.HLP \
-         share/hangman/words-de.dat share/hangman/words-fr.dat share/hangman/words-es.dat \
-         share/hangman/HANGMAN-de.HLP share/hangman/HANGMAN-fr.HLP share/hangman/HANGMAN-es.HLP \
+fail() { echo "$*"; status=1; }
+for f in bin/wendle-hangman bin/hangman-words share/wendle-hangman/words.dat share/wendle-hangman/HANGMAN.HLP \
+         share/wendle-hangman/words-de.dat share/wendle-hangman/words-fr.dat share/wendle-hangman/words-es.dat \
+         share/wendle-hangman/HANGMAN-de.HLP share/wendle-hangman/HANGMAN-fr.HLP share/wendle-hangman/HANGMAN-es.HLP \
          share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
          share/icons/hicolor/256x256/apps/$id.png \
-         share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
-  [ -s "$prefix/$f" ] || { echo "missing: $f"; status=1; }
+         share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/man/man6/wendle-hangman.6.gz share/man/man1/hangman-words.1.gz \
+         share/doc/wendle-hangman/copyright share/doc/wendle-hangman/changelog.gz; do
+  [ -s "$prefix/$f" ] || fail "missing: $f"
 done
-[ -x "$prefix/bin/hangman" ] || { echo "bin/hangman is not executable"; status=1; }
-# It opens a file it is given, and claims no file type.
-grep -qx 'Exec=hangman %f' "$prefix/share/applications/$id.desktop" || { echo "Exec line"; status=1; }
-if grep -q '^MimeType=' "$prefix/share/applications/$id.desktop"; then echo "claims a file type"; status=1; fi
+[ -x "$prefix/bin/wendle-hangman" ] || fail "bin/wendle-hangman is not executable"
+# The names of the classic terminal game (bsdgames) stay free.
+for f in bin/hangman games/hangman share/man/man6/hangman.6.gz; do
+  [ ! -e "$prefix/$f" ] || fail "installs $f, a name of another hangman game"
+done
+
+# The pristine sample list, not the one the game edited.
+"$build/hangman-words" import "$source_list" "$prefix.fresh" >/dev/null
+cmp -s "$prefix/share/wendle-hangman/words.dat" "$prefix.fresh" || fail "the installed sample list is not the one words.txt makes"
+
+# Started from the menu, backups go to the data folder; it opens a file it is given and claims no file type.
+grep -qx "Exec=wendle-hangman --backups-in-data-folder %f" "$prefix/share/applications/$id.desktop" || fail "Exec line"
+if grep -q '^MimeType=' "$prefix/share/applications/$id.desktop"; then fail "claims a file type"; fi
+grep -q '<binary>wendle-hangman</binary>' "$prefix/share/metainfo/$id.metainfo.xml" || fail "AppStream binary"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$id.metainfo.xml" || fail "AppStream licence"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+
+# The manual pages read without a warning from man, and the tool's page has every command of its usage.
+for page in man6/wendle-hangman.6.gz man1/hangman-words.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$page: $warnings"
+done
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$prefix/share/man/man1/hangman-words.1.gz" 2>/dev/null)
+while read -r command; do
+  grep -q "^       $command" <<<"$page" || fail "hangman-words(1) lacks the command: $command"
+done < <("$build/hangman-words" --help 2>&1 | sed -n 's/^  \([a-z-]*\) .*/\1/p')
 exit $status

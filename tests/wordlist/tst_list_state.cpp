@@ -203,6 +203,25 @@ private slots:
         QCOMPARE(indexWords(lists->index()), QStringList({"cur#1"}));
     }
 
+    // Started from the desktop, the backups go to the data folder; the working folder gets none.
+    void aBackupFolderTakesBothBackups()
+    {
+        const QString folder = path(QStringLiteral("data/Hangman"));
+        QVERIFY(QDir().mkpath(folder));
+        lists->setBackupFolder(folder);
+        openList(record("a") + deletedRecord("b"));
+        const QString dest = path(QStringLiteral("DEST.DAT"));
+        writeBytes(dest, record("keep") + deletedRecord("drop"));
+        lists->DestFile = dest;
+        lists->SaveDatabase();
+        lists->SaveDestFile();
+        QCOMPARE(readBytes(folder + QStringLiteral("/DATABASE.BAK")), record("a") + deletedRecord("b"));
+        QCOMPARE(readBytes(folder + QStringLiteral("/DESTFILE.BAK")), record("keep") + deletedRecord("drop"));
+        QVERIFY(!QFile::exists(backupPath()));
+        QVERIFY(!QFile::exists(path(ListState::DestBackup)));
+        QCOMPARE(readBytes(listPath()), record("a"));
+    }
+
     void aFaultAtAnyStepLosesNothing_data()
     {
         QTest::addColumn<int>("fault");

@@ -54,35 +54,70 @@ private slots:
             QVERIFY(!QFileInfo::exists(path)); // looking creates nothing
     }
 
-    void aWritableFolderKeepsTheShippedList()
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("namedList");
+        QTest::addColumn<bool>("backupsInDataFolder");
+        QTest::newRow("nothing") << QStringList() << "" << false;
+        QTest::newRow("a list") << QStringList{"A.DAT"} << "A.DAT" << false;
+        QTest::newRow("as the desktop entry starts it") << QStringList{"--backups-in-data-folder"} << "" << true;
+        QTest::newRow("the entry with a file") << QStringList{"--backups-in-data-folder", "/x/A.DAT"} << "/x/A.DAT" << true;
+        QTest::newRow("the option after the list") << QStringList{"A.DAT", "--backups-in-data-folder"} << "A.DAT" << true;
+        QTest::newRow("a list named like the option") << QStringList{"--", "--backups-in-data-folder"}
+                                                      << "--backups-in-data-folder" << false;
+        QTest::newRow("only the first list") << QStringList{"A.DAT", "B.DAT"} << "A.DAT" << false;
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, namedList);
+        QFETCH(bool, backupsInDataFolder);
+        const StartOptions options = startOptions(arguments);
+        QCOMPARE(options.namedList, namedList);
+        QCOMPARE(options.backupsInDataFolder, backupsInDataFolder);
+    }
+
+    void theBuildFolderKeepsTheShippedList()
     {
         QTemporaryDir program, user;
         const QString shipped = program.filePath(QStringLiteral("words.dat"));
-        const SampleListChoice choice = chooseSampleList(shipped, true, user.filePath(QStringLiteral("Hangman")));
+        const SampleListChoice choice = chooseSampleList(shipped, false, user.filePath(QStringLiteral("Hangman")));
         QCOMPARE(choice.path, shipped);
         QVERIFY(choice.problem.isEmpty());
         QVERIFY(!QFileInfo::exists(user.filePath(QStringLiteral("Hangman"))));
     }
 
-    void aReadOnlyFolderGivesTheUserACopyOnce()
+    // Installed, the shipped list is never the one opened, even where this user may write it (root, or a
+    // prefix the user owns): an upgrade would overwrite the edits.
+    void anInstalledProgramGivesTheUserACopyOnce_data()
     {
+        QTest::addColumn<bool>("shippedWritable");
+        QTest::newRow("read-only install") << false;
+        QTest::newRow("install the user may write") << true;
+    }
+    void anInstalledProgramGivesTheUserACopyOnce()
+    {
+        QFETCH(bool, shippedWritable);
         QTemporaryDir program, user;
         const QString shipped = program.filePath(QStringLiteral("words.dat"));
         writeBytes(shipped, records({"ant", "bee"}));
-        QFile(shipped).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        if (!shippedWritable)
+            QFile(shipped).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         const QString folder = user.filePath(QStringLiteral("share/Hangman"));
         const QString copy = folder + QStringLiteral("/words.dat");
 
-        SampleListChoice choice = chooseSampleList(shipped, false, folder);
+        SampleListChoice choice = chooseSampleList(shipped, true, folder);
         QCOMPARE(choice.path, copy);
         QCOMPARE(readBytes(copy), records({"ant", "bee"}));
         QVERIFY(QFileInfo(copy).permissions().testFlag(QFileDevice::WriteOwner));
 
-        // The teacher's edits stay: the copy is made only once.
+        // The teacher's edits stay: the copy is made only once, and the shipped list is as it was.
         writeBytes(copy, records({"cow"}));
-        choice = chooseSampleList(shipped, false, folder);
+        choice = chooseSampleList(shipped, true, folder);
         QCOMPARE(choice.path, copy);
         QCOMPARE(readBytes(copy), records({"cow"}));
+        QCOMPARE(readBytes(shipped), records({"ant", "bee"}));
     }
 
     void theInterfaceLanguageChoosesItsSampleList_data()
@@ -105,25 +140,25 @@ private slots:
     }
 
     // A copy of each language of its own: the German copy is not the English one made before.
-    void aReadOnlyFolderCopiesEachLanguageUnderItsName()
+    void anInstallCopiesEachLanguageUnderItsName()
     {
         QTemporaryDir program, user;
         writeBytes(program.filePath(QStringLiteral("words.dat")), records({"ant"}));
         writeBytes(program.filePath(QStringLiteral("words-de.dat")), records({"Ameise"}));
         const QString folder = user.filePath(QStringLiteral("Hangman"));
-        QCOMPARE(chooseSampleList(program.filePath(QStringLiteral("words.dat")), false, folder).path,
+        QCOMPARE(chooseSampleList(program.filePath(QStringLiteral("words.dat")), true, folder).path,
                  folder + QStringLiteral("/words.dat"));
-        const SampleListChoice german = chooseSampleList(program.filePath(QStringLiteral("words-de.dat")), false, folder);
+        const SampleListChoice german = chooseSampleList(program.filePath(QStringLiteral("words-de.dat")), true, folder);
         QCOMPARE(german.path, folder + QStringLiteral("/words-de.dat"));
         QCOMPARE(readBytes(german.path), records({"Ameise"}));
     }
 
-    void aMissingSampleInAReadOnlyFolderIsReported()
+    void aMissingSampleOfAnInstallIsReported()
     {
         QTemporaryDir program, user;
         const QString folder = user.filePath(QStringLiteral("Hangman"));
         const SampleListChoice choice =
-            chooseSampleList(program.filePath(QStringLiteral("words.dat")), false, folder);
+            chooseSampleList(program.filePath(QStringLiteral("words.dat")), true, folder);
         QVERIFY(choice.path.isEmpty());
         QVERIFY2(choice.problem.startsWith(QStringLiteral("The sample word list")), qPrintable(choice.problem));
         QVERIFY(!QFileInfo::exists(folder));

@@ -14,6 +14,8 @@
 #include <optional>
 
 namespace {
+// Also the source of the manual page (packaging/manual_page.cmake): a command starts two spaces in, its
+// description at column 21.
 const char Usage[] =
     "usage: hangman-words COMMAND ARGUMENTS\n"
     "\n"
@@ -41,7 +43,10 @@ const char Usage[] =
     "\n"
     "An option that takes a value is given as --name=VALUE or --name VALUE; \"--\" ends the options.\n"
     "\n"
-    "Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.\n";
+    "Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.\n"
+    "\n"
+    "Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later\n"
+    "(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.\n";
 
 // The words after the command: options (--name, --name=value or --name value, anywhere before a "--")
 // and the rest.

@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -55,9 +54,8 @@ void WelcomeWindow::okClicked()
         m_lists.openCurrentList(path);
     };
     if (m_ui.sampleListOption->isChecked()) {
-        // An installed program's folder is read-only: the player gets a copy of the list to edit.
-        const SampleListChoice sample =
-            chooseSampleList(sampleListPath(), QFileInfo(m_programFolder).isWritable(), userDataFolder());
+        // An installed program keeps its own list as shipped: the player gets a copy of the list to edit.
+        const SampleListChoice sample = chooseSampleList(sampleListPath(), programIsInstalled(), userDataFolder());
         if (!sample.problem.isEmpty()) {
             m_platform.messages.showMessage(QStringLiteral("Welcome - ") + sample.problem, ProgramTitle);
             return;

@@ -15,6 +15,11 @@ QString programDataFolder()
     return QFileInfo(installed).isDir() ? installed : program.path();
 }
 
+bool programIsInstalled()
+{
+    return programDataFolder() != QDir(QCoreApplication::applicationDirPath()).path();
+}
+
 QString userDataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman");

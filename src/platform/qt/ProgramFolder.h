@@ -6,5 +6,8 @@
 // folder, or in its data folder once installed.
 QString programDataFolder();
 
+// True when the program's files are in its installed data folder rather than beside it.
+bool programIsInstalled();
+
 // The user's own folder for the program's files: $XDG_DATA_HOME/Hangman (by default ~/.local/share/Hangman).
 QString userDataFolder();
