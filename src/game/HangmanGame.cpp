@@ -15,18 +15,20 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
+#include "wordlist/Translated.h"
 
-const QString HangmanGame::NoHintText = QStringLiteral("No hint in database for this word.");
-const QString HangmanGame::TooFewWordsText = QStringLiteral(
+const QString HangmanGame::NoHintText = QT_TRANSLATE_NOOP("HangmanGame", "No hint in database for this word.");
+const QString HangmanGame::TooFewWordsText = QT_TRANSLATE_NOOP("HangmanGame",
     "Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.");
-const QString HangmanGame::ThresholdPrompt = QStringLiteral(
+const QString HangmanGame::ThresholdPrompt = QT_TRANSLATE_NOOP("HangmanGame",
     "How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)");
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString LoadWordLabel = QStringLiteral("Hangman - LoadNextGameWord");
 const QString UnguessedTile = QStringLiteral("   ");
-const QString SecretWordTitle = QStringLiteral("Enter a Secret Word");
+const QString SecretWordTitle = QT_TRANSLATE_NOOP("HangmanGame", "Enter a Secret Word");
 } // namespace
 
 QChar HangmanGame::tileLetter(QChar c)
@@ -58,7 +60,7 @@ void HangmanGame::ResetBoard()
 void HangmanGame::StartNewGame()
 {
     if (m_lists.recordCount() < 2) {
-        m_platform.messages.showMessage(TooFewWordsText, ProgramTitle);
+        m_platform.messages.showMessage(translated("HangmanGame", TooFewWordsText), ProgramTitle);
         CurrentWord.clear();
         ResetBoard();
         return;
@@ -79,7 +81,7 @@ void HangmanGame::StartNewGame()
 void HangmanGame::askSecretWord()
 {
     const InputBoxService::WordAnswer answer =
-        m_platform.input.askWordAndDefinition(SecretWordTitle, WordEntry::WordWidth, WordEntry::DefinitionWidth);
+        m_platform.input.askWordAndDefinition(translated("HangmanGame", SecretWordTitle), WordEntry::WordWidth, WordEntry::DefinitionWidth);
     if (!answer.cancelled)
         playSecretWord(SecretWord{answer.word, answer.definition});
 }
@@ -381,7 +383,7 @@ void HangmanGame::toggleHintsEnabled()
 
 void HangmanGame::askHintThreshold()
 {
-    enterThreshold(m_platform.input.askText(ThresholdPrompt, ProgramTitle, QString::number(hintThreshold)));
+    enterThreshold(m_platform.input.askText(translated("HangmanGame", ThresholdPrompt), ProgramTitle, QString::number(hintThreshold)));
 }
 
 bool HangmanGame::enterThreshold(const QString &answer)
@@ -404,7 +406,7 @@ void HangmanGame::showHint()
 QString HangmanGame::hintText() const
 {
     if (CurrentDefinition.isEmpty())
-        return NoHintText;
+        return translated("HangmanGame", NoHintText);
     return blankWord(CurrentDefinition, CurrentWord, m_gamePlainLetters);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QCoreApplication>
 
 // What an Open dialog is asked: the filter is in the "Description|pattern|Description|pattern" form
 // and filterIndex counts its pairs from 1.
@@ -31,7 +32,7 @@ public:
 };
 
 // The word list filter every list dialog uses.
-inline const QString WordListFilter = QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
+inline const QString WordListFilter = QT_TRANSLATE_NOOP("FileDialogService", "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
 
 // "Description|pattern|..." as Qt name filters, one "Description (patterns)" per pair.
 QStringList toQtNameFilters(const QString &filter);

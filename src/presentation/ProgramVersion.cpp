@@ -1,4 +1,5 @@
 #include "presentation/ProgramVersion.h"
+#include <QCoreApplication>
 
 ProgramVersion ProgramVersion::ofBuild()
 {
@@ -13,5 +14,5 @@ QString ProgramVersion::text() const
 
 QString ProgramVersion::labelText() const
 {
-    return QStringLiteral("Version ") + text() + QStringLiteral(" for ") + platform;
+    return QCoreApplication::translate("ProgramVersion", "Version %1 for %2").arg(text(), platform);
 }

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <cerrno>
+#include <QCoreApplication>
 
 Failure Failure::fromFile(const QFileDevice &file)
 {
@@ -22,33 +23,33 @@ Failure Failure::fromFileError(QFileDevice::FileError error, const QString &deta
     case QFileDevice::RenameError:
     case QFileDevice::RemoveError:
     case QFileDevice::CopyError:
-        return {PathFileAccessError, QStringLiteral("Path/File access error (%1)").arg(detail)};
+        return {PathFileAccessError, QCoreApplication::translate("Failure", "Path/File access error (%1)").arg(detail)};
     default:
-        return {DeviceIoError, QStringLiteral("Device I/O error (%1)").arg(detail)};
+        return {DeviceIoError, QCoreApplication::translate("Failure", "Device I/O error (%1)").arg(detail)};
     }
 }
 
 Failure Failure::fileNotFound(const QString &path)
 {
-    return {FileNotFound, QStringLiteral("File not found (%1)").arg(path)};
+    return {FileNotFound, QCoreApplication::translate("Failure", "File not found (%1)").arg(path)};
 }
 
 Failure Failure::permissionDenied(const QString &path)
 {
-    return {PermissionDenied, QStringLiteral("Permission denied (%1)").arg(path)};
+    return {PermissionDenied, QCoreApplication::translate("Failure", "Permission denied (%1)").arg(path)};
 }
 
 Failure Failure::unstorableText()
 {
-    return {InvalidArgument, QStringLiteral("Invalid procedure call or argument: the text holds a character a word list cannot store")};
+    return {InvalidArgument, QCoreApplication::translate("Failure", "Invalid procedure call or argument: the text holds a character a word list cannot store")};
 }
 
 Failure Failure::diskFull(const QString &detail)
 {
-    return {DiskFull, QStringLiteral("Disk full (") + detail + QLatin1Char(')')};
+    return {DiskFull, QCoreApplication::translate("Failure", "Disk full (%1)").arg(detail)};
 }
 
 Failure Failure::notOpen()
 {
-    return {BadFileNameOrNumber, QStringLiteral("Bad file name or number: the word list is not open")};
+    return {BadFileNameOrNumber, QCoreApplication::translate("Failure", "Bad file name or number: the word list is not open")};
 }

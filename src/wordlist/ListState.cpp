@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -18,7 +19,7 @@ constexpr QFileDevice::Permissions ModeBits = QFileDevice::ReadOwner | QFileDevi
 
 Failure tooManyRecords(const QString &path, qint64 count)
 {
-    return {Failure::TooManyRecords, QStringLiteral("%1 has %2 records; a word list holds at most %3")
+    return {Failure::TooManyRecords, QCoreApplication::translate("ListState", "%1 has %2 records; a word list holds at most %3")
                                          .arg(path, QString::number(count), QString::number(MaxRecordCount))};
 }
 
@@ -61,7 +62,7 @@ ListState::ListState(FileSystem &fileSystem, ErrorReporter &errors, MessageBoxSe
 FileTable::Handle ListState::openList(const QString &path, Failure *failure)
 {
     if (path.isEmpty()) {
-        *failure = {Failure::PathFileAccessError, QStringLiteral("No word list is named")};
+        *failure = {Failure::PathFileAccessError, QCoreApplication::translate("ListState", "No word list is named")};
         return 0;
     }
     auto device = m_fileSystem.openRandomAccess(path, failure);
@@ -103,8 +104,8 @@ void ListState::LoadWordList()
     Failure failure;
     ListFileNumber = openList(DatabaseFile, &failure);
     if (failure.number == Failure::TooManyRecords)
-        m_messages.showMessage(QStringLiteral("The word list %1 cannot be opened: it has more than %2 records. "
-                                              "It has been left as it is.")
+        m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it has more than %2 records. "
+                                                                "It has been left as it is.")
                                    .arg(DatabaseFile, QString::number(MaxRecordCount)),
                                ProgramTitle);
 
@@ -220,8 +221,8 @@ bool ListState::writeBackup(const QString &path, const QString &backupName, cons
     bool backedUp = false;
     if ((device->permissions() & ModeBits & ~wanted) != 0)
         *failure = {Failure::PermissionDenied,
-                    QStringLiteral("Permission denied (") + backupName
-                        + QStringLiteral(" could not be made as private as the list)")};
+                    QCoreApplication::translate("ListState", "Permission denied (%1 could not be made as private as the list)")
+                        .arg(backupName)};
     else {
         // Closed before a failed backup is removed.
         WordListFile backup(std::move(device));

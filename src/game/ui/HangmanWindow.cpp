@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QCoreApplication>
 
 HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
                              SettingsStore &settings)
@@ -264,7 +265,7 @@ void HangmanWindow::setGallowsPartVisible(int order, bool visible)
     int shown = 0;
     for (int i = 0; i < GallowsPicture::PartCount; ++i)
         shown += gallows->part(i)->isVisible() ? 1 : 0;
-    gallows->setAccessibleName(QStringLiteral("%1 of %2 wrong guesses").arg(shown).arg(GallowsPicture::PartCount));
+    gallows->setAccessibleName(QCoreApplication::translate("HangmanWindow", "%1 of %2 wrong guesses").arg(shown).arg(GallowsPicture::PartCount));
 }
 
 void HangmanWindow::setHintButtonVisible(bool visible)

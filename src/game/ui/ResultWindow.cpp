@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QCoreApplication>
 
 ResultWindow::ResultWindow(const FormDefinition &definition, QWidget *parent)
     : QDialog(parent), m_form(buildForm(definition, this))
@@ -22,6 +23,6 @@ void ResultWindow::fill(const QString &word, const QString &definition)
     m_ui.word->setText(word);
     m_ui.definitionCaption->setVisible(!definition.isEmpty());
     m_ui.definition->setText(definition);
-    setAccessibleDescription(definition.isEmpty() ? QStringLiteral("The word: %1").arg(word)
-                                                  : QStringLiteral("The word: %1. Definition: %2").arg(word, definition));
+    setAccessibleDescription(definition.isEmpty() ? QCoreApplication::translate("ResultWindow", "The word: %1").arg(word)
+                                                  : QCoreApplication::translate("ResultWindow", "The word: %1. Definition: %2").arg(word, definition));
 }

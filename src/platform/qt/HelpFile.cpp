@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 struct Directive
@@ -45,7 +46,7 @@ HelpFile HelpFile::parse(const QString &text)
     for (const QString &line : lines) {
         const std::optional<Directive> directive = directiveOf(line);
         if (directive && directive->name == QLatin1String("topic")) {
-            const QString title = directive->argument.isEmpty() ? QStringLiteral("Untitled topic") : directive->argument;
+            const QString title = directive->argument.isEmpty() ? QCoreApplication::translate("HelpFile", "Untitled topic") : directive->argument;
             file.m_topics.push_back(HelpTopic{title, 0, {}, {}});
             continue;
         }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 QString QtInputBox::askText(const QString &prompt, const QString &title, const QString &preset)
 {
@@ -43,8 +44,8 @@ InputBoxService::WordAnswer QtInputBox::askWordAndDefinition(const QString &titl
     connectRefusedText(&dialog, [] { QApplication::beep(); });
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Word:"), word);
-    form->addRow(QStringLiteral("Definition (the hint, may be left empty):"), definition);
+    form->addRow(QCoreApplication::translate("QtInputBox", "Word:"), word);
+    form->addRow(QCoreApplication::translate("QtInputBox", "Definition (the hint, may be left empty):"), definition);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("ok"));

@@ -28,13 +28,13 @@ void addItem(QWidget *owner, const MenuItemDefinition &item, BuiltForm &form)
         action = new QAction(owner);
         action->setSeparator(true);
     } else if (!item.items.empty()) {
-        auto *menu = new QMenu(withoutMnemonics(item.caption), owner);
+        auto *menu = new QMenu(withoutMnemonics(translatedText(form.definition(), item.caption)), owner);
         menu->setObjectName(item.name);
         form.addMenu(menu);
         addItems(menu, item.items, form);
         action = menu->menuAction();
     } else {
-        action = new QAction(withoutMnemonics(item.caption), owner);
+        action = new QAction(withoutMnemonics(translatedText(form.definition(), item.caption)), owner);
     }
     setUpAction(action, item, form);
     owner->addAction(action);

@@ -8,26 +8,26 @@ const FormDefinition &sorryForm()
         const FontDefinition text{QStringLiteral("Arial"), 15.75};
         FormDefinition f;
         f.name = QStringLiteral("Sorry");
-        f.title = QStringLiteral("Hangman");
+        f.title = QT_TRANSLATE_NOOP("Sorry", "Hangman");
         f.border = BorderKind::FixedSingle;
         f.minButton = false;
         f.maxButton = false;
         f.clientArea = {285, 1095, 5595, 4125};
         f.icon = Pictures::ProgramIcon;
-        f.spokenName = QStringLiteral("Sorry");
+        f.spokenName = QT_TRANSLATE_NOOP("Sorry", "Sorry");
         f.controls = {
             Control(Kind::Image, QStringLiteral("Image1"), {360, 240, 480, 480})
                 .showing(Pictures::Face)
-                .spoken(QStringLiteral("A face with a straight mouth"))
+                .spoken(QT_TRANSLATE_NOOP("Sorry", "A face with a straight mouth"))
                 .spokenAs(QAccessible::Graphic),
             Control(Kind::Label, QStringLiteral("Label1"), {1305, 240, 1725, 480})
-                .text(QStringLiteral("SORRY !"))
+                .text(QT_TRANSLATE_NOOP("Sorry", "SORRY !"))
                 .centred()
                 .styled({QStringLiteral("Arial"), 20.25, true})
                 .fore(FormColors::Black)
                 .seeThrough(),
             Control(Kind::Label, QStringLiteral("Label2"), {360, 960, 1095, 360})
-                .text(QStringLiteral("WORD:"))
+                .text(QT_TRANSLATE_NOOP("Sorry", "WORD:"))
                 .styled(text)
                 .fore(FormColors::Black)
                 .seeThrough(),
@@ -36,7 +36,7 @@ const FormDefinition &sorryForm()
                 .styled(text)
                 .seeThrough(),
             Control(Kind::Label, QStringLiteral("DefLabel"), {360, 1740, 1830, 360})
-                .text(QStringLiteral("DEFINITION:"))
+                .text(QT_TRANSLATE_NOOP("Sorry", "DEFINITION:"))
                 .styled(text)
                 .seeThrough(),
             Control(Kind::Label, QStringLiteral("DefinitionLabel"), {360, 2220, 4635, 1635})
@@ -44,7 +44,7 @@ const FormDefinition &sorryForm()
                 .wrapping()
                 .seeThrough(),
             Control(Kind::CommandButton, QStringLiteral("OKButton"), {4020, 240, 795, 375})
-                .text(QStringLiteral("OK"))
+                .text(QT_TRANSLATE_NOOP("Sorry", "OK"))
                 .styled({QStringLiteral("Arial"), 8.25}),
         };
         f.tabOrder = {QStringLiteral("OKButton")};
