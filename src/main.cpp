@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "platform/InterfaceLanguage.h"
 #include "platform/qt/ProgramFolder.h"
 #include "platform/qt/QtPlatform.h"
 #include "presentation/forms/FormDefinition.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 #include <memory>
 
 int main(int argc, char **argv)
@@ -16,6 +18,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hangman"));
     QApplication::setApplicationVersion(QStringLiteral(HANGMAN_VERSION));
+    installInterfaceLanguage(app, QLocale::system().uiLanguages());
 
     const StartOptions options = startOptions(QCoreApplication::arguments().mid(1));
 

@@ -1,0 +1,811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Über Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman icon</source>
+        <translation>Symbol von Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>e-mail: hi@larkspur.example</source>
+        <translation>E-Mail: hi@larkspur.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1</source>
+        <translation>Copyright © 2026 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddToDatabase</name>
+    <message>
+        <source>Word Not Found</source>
+        <translation>Wort nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Wort:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Definition:</source>
+        <translation>Definition:</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definition</translation>
+    </message>
+    <message>
+        <source>Add to source word list</source>
+        <translation>Zur Quellliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add to destination word list</source>
+        <translation>Zur Zielliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Congrats</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Hangman</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Glückwunsch</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS !</source>
+        <translation>GLÜCKWUNSCH!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>WORT:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DEFINITION:</translation>
+    </message>
+    <message>
+        <source>A hand giving the thumbs-up</source>
+        <translation>Eine Hand mit erhobenem Daumen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CreateNewList</name>
+    <message>
+        <source>Enter a name for the new file</source>
+        <translation>Namen für die neue Datei eingeben</translation>
+    </message>
+    <message>
+        <source>You must enter the name for the new file.</source>
+        <translation>Sie müssen einen Namen für die neue Datei eingeben.</translation>
+    </message>
+    <message>
+        <source> already exists. Opening existing file.</source>
+        <translation> gibt es schon. Die vorhandene Datei wird geöffnet.</translation>
+    </message>
+    <message>
+        <source>Create a New Word List</source>
+        <translation>Neue Wortliste anlegen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create by entering words</source>
+        <translation>Wörter eingeben</translation>
+    </message>
+    <message>
+        <source>Create by transferring words from another word list</source>
+        <translation>Wörter aus einer anderen Wortliste übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWordListEditor</name>
+    <message>
+        <source>Word Transfer</source>
+        <translation>Wörter übertragen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open Source Word List</source>
+        <translation>Quellliste öffnen</translation>
+    </message>
+    <message>
+        <source>Open Destination Word List</source>
+        <translation>Zielliste öffnen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Source Word List:</source>
+        <translation>Quellliste:</translation>
+    </message>
+    <message>
+        <source>Destination Word List:</source>
+        <translation>Zielliste:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Source word list</source>
+        <translation>Quellliste</translation>
+    </message>
+    <message>
+        <source>Destination word list</source>
+        <translation>Zielliste</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseEditor</name>
+    <message>
+        <source>Word List Editor</source>
+        <translation>Wortlisten-Editor</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Print Word List…</source>
+        <translation>Wortliste drucken…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definition</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Path/File access error (%1)</source>
+        <translation>Fehler beim Pfad- oder Dateizugriff (%1)</translation>
+    </message>
+    <message>
+        <source>Device I/O error (%1)</source>
+        <translation>Ein-/Ausgabefehler des Geräts (%1)</translation>
+    </message>
+    <message>
+        <source>File not found (%1)</source>
+        <translation>Datei nicht gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1)</source>
+        <translation>Zugriff verweigert (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
+        <translation>Ungültiger Aufruf oder ungültiges Argument: Der Text enthält ein Zeichen, das eine Wortliste nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>Disk full (%1)</source>
+        <translation>Datenträger voll (%1)</translation>
+    </message>
+    <message>
+        <source>Bad file name or number: the word list is not open</source>
+        <translation>Falscher Dateiname oder falsche Dateinummer: Die Wortliste ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogService</name>
+    <message>
+        <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
+        <translation>Datendateien (*.DAT)|*.DAT|Alle Dateien (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>Hangman</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Create New Word List</source>
+        <translation>Neue Wortliste anlegen</translation>
+    </message>
+    <message>
+        <source>Select Word List</source>
+        <translation>Wortliste auswählen</translation>
+    </message>
+    <message>
+        <source>Restart Game</source>
+        <translation>Spiel neu starten</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word…</source>
+        <translation>Geheimes Wort eingeben…</translation>
+    </message>
+    <message>
+        <source>Scores…</source>
+        <translation>Punkte…</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Enable Hints</source>
+        <translation>Tipps einschalten</translation>
+    </message>
+    <message>
+        <source>When Shown</source>
+        <translation>Wann gezeigt</translation>
+    </message>
+    <message>
+        <source>Enable Keyboard</source>
+        <translation>Tastatur einschalten</translation>
+    </message>
+    <message>
+        <source>Accented letters are guessed with their plain letter</source>
+        <translation>Buchstaben mit Akzent werden mit dem einfachen Buchstaben geraten</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Word List</source>
+        <translation>Wortliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Transfer Words </source>
+        <translation>Wörter übertragen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>How To Play </source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Technische Hilfe</translation>
+    </message>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Über Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Background pattern</source>
+        <translation>Hintergrundmuster</translation>
+    </message>
+    <message>
+        <source>Show Hint</source>
+        <translation>Tipp zeigen</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman</source>
+        <translation>Wendle Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanGame</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation>Für dieses Wort gibt es keinen Tipp in der Liste.</translation>
+    </message>
+    <message>
+        <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
+        <translation>Ihre Wortliste hat weniger als 2 Wörter. Wählen Sie eine Wortliste mit mindestens 2 Wörtern, um zu spielen.</translation>
+    </message>
+    <message>
+        <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
+        <translation>Bei wie vielen verbleibenden Versuchen sollen Tipps kommen? (0 schaltet Tipps aus, bei 10 gibt es sie immer)</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word</source>
+        <translation>Geheimes Wort eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanWindow</name>
+    <message>
+        <source>%1 of %2 wrong guesses</source>
+        <translation>%1 von %2 Fehlversuchen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Untitled topic</source>
+        <translation>Thema ohne Titel</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Type a word, then choose it from the list:</source>
+        <translation>&amp;Wort eingeben, dann aus der Liste wählen:</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Sorry, there is no help topic number %1.</source>
+        <translation>Es gibt leider kein Hilfethema mit der Nummer %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListState</name>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 hat %2 Einträge; eine Wortliste fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>No word list is named</source>
+        <translation>Keine Wortliste angegeben</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
+        <translation>Die Wortliste %1 kann nicht geöffnet werden: Sie hat mehr als %2 Einträge. Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 could not be made as private as the list)</source>
+        <translation>Zugriff verweigert (%1 konnte nicht so privat wie die Liste gemacht werden)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramVersion</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Version %1 für %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Sorry, help is not available: the help file %1 could not be read.</source>
+        <translation>Hilfe ist leider nicht verfügbar: Die Hilfedatei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Sorry, help is not available: the help file %1 holds no help topics.</source>
+        <translation>Hilfe ist leider nicht verfügbar: Die Hilfedatei %1 enthält keine Hilfethemen.</translation>
+    </message>
+</context>
+<context>
+    <name>QtInputBox</name>
+    <message>
+        <source>Word:</source>
+        <translation>Wort:</translation>
+    </message>
+    <message>
+        <source>Definition (the hint, may be left empty):</source>
+        <translation>Definition (der Tipp, darf leer bleiben):</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>The word: %1</source>
+        <translation>Das Wort: %1</translation>
+    </message>
+    <message>
+        <source>The word: %1. Definition: %2</source>
+        <translation>Das Wort: %1. Definition: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBook</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Since this list was opened</source>
+        <translation>Seit diese Liste geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>All games with this list</source>
+        <translation>Alle Spiele mit dieser Liste</translation>
+    </message>
+    <message>
+        <source>Words missed most often</source>
+        <translation>Am häufigsten verfehlte Wörter</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Mal verfehlt</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Punkte löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No word list is open.</source>
+        <translation>Keine Wortliste geöffnet.</translation>
+    </message>
+    <message>
+        <source>Word list: </source>
+        <translation>Wortliste: </translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
+        <translation>Gewonnen: %1    Verloren: %2    Siege in Folge: %3</translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2</source>
+        <translation>Gewonnen: %1    Verloren: %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: </source>
+        <translation>Die Punkte konnten nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>diese Liste</translation>
+    </message>
+    <message>
+        <source>Clear the scores and the missed words of %1?</source>
+        <translation>Punkte und verfehlte Wörter von %1 löschen?</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: </source>
+        <translation>Die Punkte konnten nicht gelöscht werden: </translation>
+    </message>
+</context>
+<context>
+    <name>SecretWord</name>
+    <message>
+        <source>Type a word.</source>
+        <translation>Geben Sie ein Wort ein.</translation>
+    </message>
+    <message>
+        <source>A word has at most %1 characters.</source>
+        <translation>Ein Wort hat höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>A definition has at most %1 characters.</source>
+        <translation>Eine Definition hat höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>A word list cannot hold this text.</source>
+        <translation>Diesen Text kann eine Wortliste nicht speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>Sorry</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Hangman</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Schade</translation>
+    </message>
+    <message>
+        <source>A face with a straight mouth</source>
+        <translation>Ein Gesicht mit geradem Mund</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>SCHADE!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>WORT:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DEFINITION:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartingList</name>
+    <message>
+        <source>The word list %1 does not exist.</source>
+        <translation>Die Wortliste %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a word list.</source>
+        <translation>%1 ist ein Ordner, keine Wortliste.</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be read.</source>
+        <translation>Die Wortliste %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The word list %1 has more than %2 records, more than a word list can hold.</source>
+        <translation>Die Wortliste %1 hat mehr als %2 Einträge, mehr als eine Wortliste fassen kann.</translation>
+    </message>
+    <message>
+        <source>The sample word list %1 is missing.</source>
+        <translation>Die Beispielliste %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The sample word list could not be copied to %1.</source>
+        <translation>Die Beispielliste konnte nicht nach %1 kopiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Cancel was selected.</source>
+        <translation>Abbrechen wurde gewählt.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, %1</source>
+        <translation>Beispielliste %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman</source>
+        <translation>Willkommen bei Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
+        <translation>Willkommen bei Wendle Hangman. Öffnen Sie zuerst eine Wortliste. Wählen Sie unten aus.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, WORDS.DAT</source>
+        <translation>Beispielliste WORDS.DAT öffnen</translation>
+    </message>
+    <message>
+        <source>Select a word list to open</source>
+        <translation>Eine Wortliste öffnen</translation>
+    </message>
+    <message>
+        <source>Create a new word list</source>
+        <translation>Neue Wortliste anlegen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>Bad record number %1</source>
+        <translation>Falsche Eintragsnummer %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2, the most a word list can</source>
+        <translation>Zu viele Einträge: %1 fasst %2, das Maximum einer Wortliste</translation>
+    </message>
+    <message>
+        <source>; the records already written could not be taken back: %1</source>
+        <translation>; die schon geschriebenen Einträge konnten nicht zurückgenommen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordTransfer</name>
+    <message>
+        <source>You must select a destination word list.</source>
+        <translation>Sie müssen eine Zielliste auswählen.</translation>
+    </message>
+    <message>
+        <source>You must select a source word list.</source>
+        <translation>Sie müssen eine Quellliste auswählen.</translation>
+    </message>
+    <message>
+        <source>Source file name must be different than destination file name.</source>
+        <translation>Die Quelldatei muss eine andere sein als die Zieldatei.</translation>
+    </message>
+    <message>
+        <source>Destination file name must be different than source file name.</source>
+        <translation>Die Zieldatei muss eine andere sein als die Quelldatei.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPainter</name>
+    <message>
+        <source>(no clue)</source>
+        <translation>(kein Hinweis)</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: Lösungen</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>die Seiten konnten nicht gezeichnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Print Word List</source>
+        <translation>Wortliste drucken</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Vocabulary: the words and their definitions</source>
+        <translation>Vokabeln: die Wörter und ihre Definitionen</translation>
+    </message>
+    <message>
+        <source>Puzzle: blanks and clues, with an answer key</source>
+        <translation>Rätsel: Lücken und Hinweise, mit Lösungen</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Vorschau…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>no word list is open.</source>
+        <translation>keine Wortliste geöffnet.</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: </source>
+        <translation>Die Wortliste kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Das Arbeitsblatt konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>PDF-Dateien (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Arbeitsblatt als PDF speichern</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Acerca de Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman icon</source>
+        <translation>Icono de Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>e-mail: hi@larkspur.example</source>
+        <translation>Correo: hi@larkspur.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1</source>
+        <translation>Copyright © 2026 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddToDatabase</name>
+    <message>
+        <source>Word Not Found</source>
+        <translation>Palabra no encontrada</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Palabra:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>Definition:</source>
+        <translation>Definición:</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definición</translation>
+    </message>
+    <message>
+        <source>Add to source word list</source>
+        <translation>Añadir a la lista de origen</translation>
+    </message>
+    <message>
+        <source>Add to destination word list</source>
+        <translation>Añadir a la lista de destino</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Congrats</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Ahorcado</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Enhorabuena</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS !</source>
+        <translation>¡ENHORABUENA!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>PALABRA:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DEFINICIÓN:</translation>
+    </message>
+    <message>
+        <source>A hand giving the thumbs-up</source>
+        <translation>Una mano con el pulgar hacia arriba</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CreateNewList</name>
+    <message>
+        <source>Enter a name for the new file</source>
+        <translation>Escriba un nombre para el archivo nuevo</translation>
+    </message>
+    <message>
+        <source>You must enter the name for the new file.</source>
+        <translation>Debe escribir el nombre del archivo nuevo.</translation>
+    </message>
+    <message>
+        <source> already exists. Opening existing file.</source>
+        <translation> ya existe. Se abre el archivo existente.</translation>
+    </message>
+    <message>
+        <source>Create a New Word List</source>
+        <translation>Crear una lista de palabras</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create by entering words</source>
+        <translation>Crear escribiendo palabras</translation>
+    </message>
+    <message>
+        <source>Create by transferring words from another word list</source>
+        <translation>Crear copiando palabras de otra lista</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWordListEditor</name>
+    <message>
+        <source>Word Transfer</source>
+        <translation>Transferir palabras</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Open Source Word List</source>
+        <translation>Abrir lista de origen</translation>
+    </message>
+    <message>
+        <source>Open Destination Word List</source>
+        <translation>Abrir lista de destino</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Source Word List:</source>
+        <translation>Lista de origen:</translation>
+    </message>
+    <message>
+        <source>Destination Word List:</source>
+        <translation>Lista de destino:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Source word list</source>
+        <translation>Lista de origen</translation>
+    </message>
+    <message>
+        <source>Destination word list</source>
+        <translation>Lista de destino</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseEditor</name>
+    <message>
+        <source>Word List Editor</source>
+        <translation>Editor de listas de palabras</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Print Word List…</source>
+        <translation>Imprimir la lista…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Lista de palabras</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Lista de palabras</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definición</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Path/File access error (%1)</source>
+        <translation>Error de acceso a ruta o archivo (%1)</translation>
+    </message>
+    <message>
+        <source>Device I/O error (%1)</source>
+        <translation>Error de E/S del dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>File not found (%1)</source>
+        <translation>Archivo no encontrado (%1)</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1)</source>
+        <translation>Permiso denegado (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
+        <translation>Llamada a procedimiento o argumento no válido: el texto tiene un carácter que una lista de palabras no puede guardar</translation>
+    </message>
+    <message>
+        <source>Disk full (%1)</source>
+        <translation>Disco lleno (%1)</translation>
+    </message>
+    <message>
+        <source>Bad file name or number: the word list is not open</source>
+        <translation>Nombre o número de archivo incorrecto: la lista de palabras no está abierta</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogService</name>
+    <message>
+        <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
+        <translation>Archivos de datos (*.DAT)|*.DAT|Todos los archivos (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>Hangman</name>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Create New Word List</source>
+        <translation>Crear lista de palabras</translation>
+    </message>
+    <message>
+        <source>Select Word List</source>
+        <translation>Elegir lista de palabras</translation>
+    </message>
+    <message>
+        <source>Restart Game</source>
+        <translation>Reiniciar partida</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word…</source>
+        <translation>Escribir una palabra secreta…</translation>
+    </message>
+    <message>
+        <source>Scores…</source>
+        <translation>Puntuación…</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>Enable Hints</source>
+        <translation>Activar pistas</translation>
+    </message>
+    <message>
+        <source>When Shown</source>
+        <translation>Cuándo mostrar</translation>
+    </message>
+    <message>
+        <source>Enable Keyboard</source>
+        <translation>Activar teclado</translation>
+    </message>
+    <message>
+        <source>Accented letters are guessed with their plain letter</source>
+        <translation>Las letras con tilde se adivinan con su letra simple</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit Word List</source>
+        <translation>Editar lista de palabras</translation>
+    </message>
+    <message>
+        <source>Transfer Words </source>
+        <translation>Transferir palabras</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>How To Play </source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Soporte técnico</translation>
+    </message>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Acerca de Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Background pattern</source>
+        <translation>Fondo decorativo</translation>
+    </message>
+    <message>
+        <source>Show Hint</source>
+        <translation>Ver pista</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman</source>
+        <translation>Wendle Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanGame</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation>No hay pista en la lista para esta palabra.</translation>
+    </message>
+    <message>
+        <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
+        <translation>Su lista tiene menos de 2 palabras. Elija una lista con al menos 2 palabras para jugar.</translation>
+    </message>
+    <message>
+        <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
+        <translation>¿Con cuántos intentos restantes llegan las pistas? (0 las desactiva, con 10 siempre están activas)</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word</source>
+        <translation>Escribir una palabra secreta</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanWindow</name>
+    <message>
+        <source>%1 of %2 wrong guesses</source>
+        <translation>%1 de %2 fallos</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Untitled topic</source>
+        <translation>Tema sin título</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Type a word, then choose it from the list:</source>
+        <translation>&amp;Escriba una palabra y elíjala de la lista:</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Sorry, there is no help topic number %1.</source>
+        <translation>Lo siento, no hay tema de ayuda número %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListState</name>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 tiene %2 registros; una lista de palabras tiene como mucho %3</translation>
+    </message>
+    <message>
+        <source>No word list is named</source>
+        <translation>No se ha indicado ninguna lista de palabras</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
+        <translation>La lista de palabras %1 no se puede abrir: tiene más de %2 registros. Se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 could not be made as private as the list)</source>
+        <translation>Permiso denegado (%1 no pudo hacerse tan privado como la lista)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramVersion</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Versión %1 para %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Sorry, help is not available: the help file %1 could not be read.</source>
+        <translation>Lo siento, la ayuda no está disponible: no se pudo leer el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>Sorry, help is not available: the help file %1 holds no help topics.</source>
+        <translation>Lo siento, la ayuda no está disponible: el archivo de ayuda %1 no tiene temas.</translation>
+    </message>
+</context>
+<context>
+    <name>QtInputBox</name>
+    <message>
+        <source>Word:</source>
+        <translation>Palabra:</translation>
+    </message>
+    <message>
+        <source>Definition (the hint, may be left empty):</source>
+        <translation>Definición (la pista, puede quedar vacía):</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>The word: %1</source>
+        <translation>La palabra: %1</translation>
+    </message>
+    <message>
+        <source>The word: %1. Definition: %2</source>
+        <translation>La palabra: %1. Definición: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBook</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Since this list was opened</source>
+        <translation>Desde que se abrió esta lista</translation>
+    </message>
+    <message>
+        <source>All games with this list</source>
+        <translation>Todas las partidas con esta lista</translation>
+    </message>
+    <message>
+        <source>Words missed most often</source>
+        <translation>Palabras falladas más a menudo</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Veces fallada</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Borrar puntuación</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No word list is open.</source>
+        <translation>No hay ninguna lista de palabras abierta.</translation>
+    </message>
+    <message>
+        <source>Word list: </source>
+        <translation>Lista de palabras: </translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
+        <translation>Ganadas: %1    Perdidas: %2    Seguidas: %3</translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2</source>
+        <translation>Ganadas: %1    Perdidas: %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: </source>
+        <translation>No se pudo guardar la puntuación: </translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>esta lista</translation>
+    </message>
+    <message>
+        <source>Clear the scores and the missed words of %1?</source>
+        <translation>¿Borrar la puntuación y las palabras falladas de %1?</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: </source>
+        <translation>No se pudo borrar la puntuación: </translation>
+    </message>
+</context>
+<context>
+    <name>SecretWord</name>
+    <message>
+        <source>Type a word.</source>
+        <translation>Escriba una palabra.</translation>
+    </message>
+    <message>
+        <source>A word has at most %1 characters.</source>
+        <translation>Una palabra tiene como mucho %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>A definition has at most %1 characters.</source>
+        <translation>Una definición tiene como mucho %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>A word list cannot hold this text.</source>
+        <translation>Una lista de palabras no puede guardar este texto.</translation>
+    </message>
+</context>
+<context>
+    <name>Sorry</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Ahorcado</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Lo siento</translation>
+    </message>
+    <message>
+        <source>A face with a straight mouth</source>
+        <translation>Una cara con la boca recta</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>¡LO SIENTO!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>PALABRA:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DEFINICIÓN:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>StartingList</name>
+    <message>
+        <source>The word list %1 does not exist.</source>
+        <translation>La lista de palabras %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a word list.</source>
+        <translation>%1 es una carpeta, no una lista de palabras.</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be read.</source>
+        <translation>No se puede leer la lista de palabras %1.</translation>
+    </message>
+    <message>
+        <source>The word list %1 has more than %2 records, more than a word list can hold.</source>
+        <translation>La lista de palabras %1 tiene más de %2 registros, más de lo que cabe en una lista.</translation>
+    </message>
+    <message>
+        <source>The sample word list %1 is missing.</source>
+        <translation>Falta la lista de ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>The sample word list could not be copied to %1.</source>
+        <translation>No se pudo copiar la lista de ejemplo a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Cancel was selected.</source>
+        <translation>Se eligió Cancelar.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, %1</source>
+        <translation>Abrir la lista de ejemplo, %1</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman</source>
+        <translation>Bienvenido a Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
+        <translation>Bienvenido a Wendle Hangman. Para empezar, abra una lista de palabras. Elija una opción.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, WORDS.DAT</source>
+        <translation>Abrir la lista de ejemplo, WORDS.DAT</translation>
+    </message>
+    <message>
+        <source>Select a word list to open</source>
+        <translation>Elegir una lista para abrir</translation>
+    </message>
+    <message>
+        <source>Create a new word list</source>
+        <translation>Crear una lista de palabras</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>Bad record number %1</source>
+        <translation>Número de registro incorrecto %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2, the most a word list can</source>
+        <translation>Demasiados registros: %1 tiene %2, el máximo de una lista de palabras</translation>
+    </message>
+    <message>
+        <source>; the records already written could not be taken back: %1</source>
+        <translation>; los registros ya escritos no se pudieron deshacer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordTransfer</name>
+    <message>
+        <source>You must select a destination word list.</source>
+        <translation>Debe elegir una lista de destino.</translation>
+    </message>
+    <message>
+        <source>You must select a source word list.</source>
+        <translation>Debe elegir una lista de origen.</translation>
+    </message>
+    <message>
+        <source>Source file name must be different than destination file name.</source>
+        <translation>El archivo de origen debe ser distinto del archivo de destino.</translation>
+    </message>
+    <message>
+        <source>Destination file name must be different than source file name.</source>
+        <translation>El archivo de destino debe ser distinto del archivo de origen.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPainter</name>
+    <message>
+        <source>(no clue)</source>
+        <translation>(sin pista)</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: soluciones</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>no se pudieron dibujar las páginas</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Print Word List</source>
+        <translation>Imprimir la lista de palabras</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Ficha</translation>
+    </message>
+    <message>
+        <source>Vocabulary: the words and their definitions</source>
+        <translation>Vocabulario: las palabras y sus definiciones</translation>
+    </message>
+    <message>
+        <source>Puzzle: blanks and clues, with an answer key</source>
+        <translation>Pasatiempo: huecos y pistas, con soluciones</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Vista previa…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>no word list is open.</source>
+        <translation>no hay ninguna lista de palabras abierta.</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: </source>
+        <translation>No se puede leer la lista de palabras: </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>No se pudo imprimir la ficha.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Archivos PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Guardar la ficha como PDF</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>À propos de Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman icon</source>
+        <translation>Icône de Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>e-mail: hi@larkspur.example</source>
+        <translation>Courriel : hi@larkspur.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1</source>
+        <translation>Copyright © 2026 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddToDatabase</name>
+    <message>
+        <source>Word Not Found</source>
+        <translation>Mot introuvable</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Mot :</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Definition:</source>
+        <translation>Définition :</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Définition</translation>
+    </message>
+    <message>
+        <source>Add to source word list</source>
+        <translation>Ajouter à la liste source</translation>
+    </message>
+    <message>
+        <source>Add to destination word list</source>
+        <translation>Ajouter à la liste cible</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Congrats</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Pendu</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS !</source>
+        <translation>BRAVO !</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>MOT :</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DÉFINITION :</translation>
+    </message>
+    <message>
+        <source>A hand giving the thumbs-up</source>
+        <translation>Une main qui lève le pouce</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CreateNewList</name>
+    <message>
+        <source>Enter a name for the new file</source>
+        <translation>Entrez un nom pour le nouveau fichier</translation>
+    </message>
+    <message>
+        <source>You must enter the name for the new file.</source>
+        <translation>Vous devez entrer le nom du nouveau fichier.</translation>
+    </message>
+    <message>
+        <source> already exists. Opening existing file.</source>
+        <translation> existe déjà. Ouverture du fichier existant.</translation>
+    </message>
+    <message>
+        <source>Create a New Word List</source>
+        <translation>Créer une liste de mots</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create by entering words</source>
+        <translation>Créer en saisissant des mots</translation>
+    </message>
+    <message>
+        <source>Create by transferring words from another word list</source>
+        <translation>Créer en reprenant les mots d&apos;une autre liste</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWordListEditor</name>
+    <message>
+        <source>Word Transfer</source>
+        <translation>Transfert de mots</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Open Source Word List</source>
+        <translation>Ouvrir la liste source</translation>
+    </message>
+    <message>
+        <source>Open Destination Word List</source>
+        <translation>Ouvrir la liste cible</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Source Word List:</source>
+        <translation>Liste source :</translation>
+    </message>
+    <message>
+        <source>Destination Word List:</source>
+        <translation>Liste cible :</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Source word list</source>
+        <translation>Liste source</translation>
+    </message>
+    <message>
+        <source>Destination word list</source>
+        <translation>Liste cible</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseEditor</name>
+    <message>
+        <source>Word List Editor</source>
+        <translation>Éditeur de liste de mots</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Print Word List…</source>
+        <translation>Imprimer la liste…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Définition</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Path/File access error (%1)</source>
+        <translation>Erreur d&apos;accès au chemin ou au fichier (%1)</translation>
+    </message>
+    <message>
+        <source>Device I/O error (%1)</source>
+        <translation>Erreur d&apos;entrée/sortie du périphérique (%1)</translation>
+    </message>
+    <message>
+        <source>File not found (%1)</source>
+        <translation>Fichier introuvable (%1)</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1)</source>
+        <translation>Permission refusée (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
+        <translation>Appel de procédure ou argument non valide : le texte contient un caractère qu&apos;une liste de mots ne peut pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Disk full (%1)</source>
+        <translation>Disque plein (%1)</translation>
+    </message>
+    <message>
+        <source>Bad file name or number: the word list is not open</source>
+        <translation>Nom ou numéro de fichier incorrect : la liste de mots n&apos;est pas ouverte</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogService</name>
+    <message>
+        <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
+        <translation>Fichiers de données (*.DAT)|*.DAT|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>Hangman</name>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Create New Word List</source>
+        <translation>Créer une liste de mots</translation>
+    </message>
+    <message>
+        <source>Select Word List</source>
+        <translation>Choisir une liste de mots</translation>
+    </message>
+    <message>
+        <source>Restart Game</source>
+        <translation>Recommencer la partie</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word…</source>
+        <translation>Entrer un mot secret…</translation>
+    </message>
+    <message>
+        <source>Scores…</source>
+        <translation>Scores…</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Enable Hints</source>
+        <translation>Activer les indices</translation>
+    </message>
+    <message>
+        <source>When Shown</source>
+        <translation>Quand les montrer</translation>
+    </message>
+    <message>
+        <source>Enable Keyboard</source>
+        <translation>Activer le clavier</translation>
+    </message>
+    <message>
+        <source>Accented letters are guessed with their plain letter</source>
+        <translation>Les lettres accentuées se devinent avec leur lettre simple</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit Word List</source>
+        <translation>Modifier la liste de mots</translation>
+    </message>
+    <message>
+        <source>Transfer Words </source>
+        <translation>Transférer des mots</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>How To Play </source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Assistance technique</translation>
+    </message>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>À propos de Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Background pattern</source>
+        <translation>Motif de fond</translation>
+    </message>
+    <message>
+        <source>Show Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman</source>
+        <translation>Wendle Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanGame</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation>Pas d&apos;indice dans la liste pour ce mot.</translation>
+    </message>
+    <message>
+        <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
+        <translation>Votre liste a moins de 2 mots. Choisissez une liste d&apos;au moins 2 mots pour jouer.</translation>
+    </message>
+    <message>
+        <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
+        <translation>Combien d&apos;essais restants quand les indices arrivent ? (0 désactive les indices, avec 10 ils sont toujours là)</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word</source>
+        <translation>Entrer un mot secret</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanWindow</name>
+    <message>
+        <source>%1 of %2 wrong guesses</source>
+        <translation>%1 erreurs sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Untitled topic</source>
+        <translation>Rubrique sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Type a word, then choose it from the list:</source>
+        <translation>&amp;Tapez un mot, puis choisissez-le dans la liste :</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Sorry, there is no help topic number %1.</source>
+        <translation>Désolé, il n&apos;y a pas de rubrique d&apos;aide numéro %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListState</name>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 a %2 fiches ; une liste de mots en contient au plus %3</translation>
+    </message>
+    <message>
+        <source>No word list is named</source>
+        <translation>Aucune liste de mots n&apos;est nommée</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
+        <translation>La liste de mots %1 ne peut pas être ouverte : elle a plus de %2 fiches. Elle a été laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 could not be made as private as the list)</source>
+        <translation>Permission refusée (%1 n&apos;a pas pu être rendu aussi privé que la liste)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramVersion</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Version %1 pour %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Sorry, help is not available: the help file %1 could not be read.</source>
+        <translation>Désolé, l&apos;aide n&apos;est pas disponible : le fichier d&apos;aide %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Sorry, help is not available: the help file %1 holds no help topics.</source>
+        <translation>Désolé, l&apos;aide n&apos;est pas disponible : le fichier d&apos;aide %1 ne contient aucune rubrique.</translation>
+    </message>
+</context>
+<context>
+    <name>QtInputBox</name>
+    <message>
+        <source>Word:</source>
+        <translation>Mot :</translation>
+    </message>
+    <message>
+        <source>Definition (the hint, may be left empty):</source>
+        <translation>Définition (l&apos;indice, peut rester vide) :</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>The word: %1</source>
+        <translation>Le mot : %1</translation>
+    </message>
+    <message>
+        <source>The word: %1. Definition: %2</source>
+        <translation>Le mot : %1. Définition : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBook</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Since this list was opened</source>
+        <translation>Depuis l&apos;ouverture de cette liste</translation>
+    </message>
+    <message>
+        <source>All games with this list</source>
+        <translation>Toutes les parties avec cette liste</translation>
+    </message>
+    <message>
+        <source>Words missed most often</source>
+        <translation>Mots les plus souvent manqués</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Fois manqué</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Effacer les scores</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No word list is open.</source>
+        <translation>Aucune liste de mots n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>Word list: </source>
+        <translation>Liste de mots : </translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
+        <translation>Gagnées : %1    Perdues : %2    Victoires d&apos;affilée : %3</translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2</source>
+        <translation>Gagnées : %1    Perdues : %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: </source>
+        <translation>Les scores n&apos;ont pas pu être gardés : </translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>cette liste</translation>
+    </message>
+    <message>
+        <source>Clear the scores and the missed words of %1?</source>
+        <translation>Effacer les scores et les mots manqués de %1 ?</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: </source>
+        <translation>Les scores n&apos;ont pas pu être effacés : </translation>
+    </message>
+</context>
+<context>
+    <name>SecretWord</name>
+    <message>
+        <source>Type a word.</source>
+        <translation>Tapez un mot.</translation>
+    </message>
+    <message>
+        <source>A word has at most %1 characters.</source>
+        <translation>Un mot a au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>A definition has at most %1 characters.</source>
+        <translation>Une définition a au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>A word list cannot hold this text.</source>
+        <translation>Une liste de mots ne peut pas contenir ce texte.</translation>
+    </message>
+</context>
+<context>
+    <name>Sorry</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Pendu</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Dommage</translation>
+    </message>
+    <message>
+        <source>A face with a straight mouth</source>
+        <translation>Un visage à la bouche droite</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>DOMMAGE !</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>MOT :</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DÉFINITION :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartingList</name>
+    <message>
+        <source>The word list %1 does not exist.</source>
+        <translation>La liste de mots %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a word list.</source>
+        <translation>%1 est un dossier, pas une liste de mots.</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be read.</source>
+        <translation>La liste de mots %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The word list %1 has more than %2 records, more than a word list can hold.</source>
+        <translation>La liste de mots %1 a plus de %2 fiches, plus qu&apos;une liste de mots ne peut en contenir.</translation>
+    </message>
+    <message>
+        <source>The sample word list %1 is missing.</source>
+        <translation>La liste d&apos;exemple %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The sample word list could not be copied to %1.</source>
+        <translation>La liste d&apos;exemple n&apos;a pas pu être copiée vers %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Cancel was selected.</source>
+        <translation>Annuler a été choisi.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, %1</source>
+        <translation>Ouvrir la liste d&apos;exemple, %1</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman</source>
+        <translation>Bienvenue dans Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
+        <translation>Bienvenue dans Wendle Hangman. Pour commencer, ouvrez une liste de mots. Choisissez ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, WORDS.DAT</source>
+        <translation>Ouvrir la liste d&apos;exemple, WORDS.DAT</translation>
+    </message>
+    <message>
+        <source>Select a word list to open</source>
+        <translation>Choisir une liste à ouvrir</translation>
+    </message>
+    <message>
+        <source>Create a new word list</source>
+        <translation>Créer une liste de mots</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>Bad record number %1</source>
+        <translation>Numéro de fiche incorrect %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2, the most a word list can</source>
+        <translation>Trop de fiches : %1 en contient %2, le maximum d&apos;une liste de mots</translation>
+    </message>
+    <message>
+        <source>; the records already written could not be taken back: %1</source>
+        <translation> ; les fiches déjà écrites n&apos;ont pas pu être retirées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordTransfer</name>
+    <message>
+        <source>You must select a destination word list.</source>
+        <translation>Vous devez choisir une liste cible.</translation>
+    </message>
+    <message>
+        <source>You must select a source word list.</source>
+        <translation>Vous devez choisir une liste source.</translation>
+    </message>
+    <message>
+        <source>Source file name must be different than destination file name.</source>
+        <translation>Le fichier source doit être différent du fichier cible.</translation>
+    </message>
+    <message>
+        <source>Destination file name must be different than source file name.</source>
+        <translation>Le fichier cible doit être différent du fichier source.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPainter</name>
+    <message>
+        <source>(no clue)</source>
+        <translation>(pas d&apos;indice)</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1 : corrigé</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>les pages n&apos;ont pas pu être dessinées</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Print Word List</source>
+        <translation>Imprimer la liste de mots</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche</translation>
+    </message>
+    <message>
+        <source>Vocabulary: the words and their definitions</source>
+        <translation>Vocabulaire : les mots et leurs définitions</translation>
+    </message>
+    <message>
+        <source>Puzzle: blanks and clues, with an answer key</source>
+        <translation>Devinette : blancs et indices, avec un corrigé</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Aperçu…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>no word list is open.</source>
+        <translation>aucune liste de mots n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: </source>
+        <translation>La liste de mots ne peut pas être lue : </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>La fiche n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Enregistrer la fiche en PDF</translation>
+    </message>
+</context>
+</TS>

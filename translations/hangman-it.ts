@@ -1,0 +1,811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Informazioni su Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman icon</source>
+        <translation>Icona di Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>e-mail: hi@larkspur.example</source>
+        <translation>E-mail: hi@larkspur.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1</source>
+        <translation>Copyright © 2026 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddToDatabase</name>
+    <message>
+        <source>Word Not Found</source>
+        <translation>Parola non trovata</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Definition:</source>
+        <translation>Definizione:</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definizione</translation>
+    </message>
+    <message>
+        <source>Add to source word list</source>
+        <translation>Aggiungi alla lista di origine</translation>
+    </message>
+    <message>
+        <source>Add to destination word list</source>
+        <translation>Aggiungi alla lista di destinazione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Congrats</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Impiccato</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Congratulazioni</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS !</source>
+        <translation>COMPLIMENTI!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>PAROLA:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DEFINIZIONE:</translation>
+    </message>
+    <message>
+        <source>A hand giving the thumbs-up</source>
+        <translation>Una mano con il pollice in su</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CreateNewList</name>
+    <message>
+        <source>Enter a name for the new file</source>
+        <translation>Inserisci un nome per il nuovo file</translation>
+    </message>
+    <message>
+        <source>You must enter the name for the new file.</source>
+        <translation>Devi inserire il nome del nuovo file.</translation>
+    </message>
+    <message>
+        <source> already exists. Opening existing file.</source>
+        <translation> esiste già. Apertura del file esistente.</translation>
+    </message>
+    <message>
+        <source>Create a New Word List</source>
+        <translation>Crea una nuova lista di parole</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Create by entering words</source>
+        <translation>Crea inserendo parole</translation>
+    </message>
+    <message>
+        <source>Create by transferring words from another word list</source>
+        <translation>Crea trasferendo parole da un&apos;altra lista</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWordListEditor</name>
+    <message>
+        <source>Word Transfer</source>
+        <translation>Trasferimento parole</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open Source Word List</source>
+        <translation>Apri lista di origine</translation>
+    </message>
+    <message>
+        <source>Open Destination Word List</source>
+        <translation>Apri lista di destinazione</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Source Word List:</source>
+        <translation>Lista di origine:</translation>
+    </message>
+    <message>
+        <source>Destination Word List:</source>
+        <translation>Lista di destinazione:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destinazione</translation>
+    </message>
+    <message>
+        <source>Source word list</source>
+        <translation>Lista di origine</translation>
+    </message>
+    <message>
+        <source>Destination word list</source>
+        <translation>Lista di destinazione</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseEditor</name>
+    <message>
+        <source>Word List Editor</source>
+        <translation>Editor delle liste di parole</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Print Word List…</source>
+        <translation>Stampa la lista…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Lista di parole</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Lista di parole</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definizione</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Path/File access error (%1)</source>
+        <translation>Errore di accesso al percorso o al file (%1)</translation>
+    </message>
+    <message>
+        <source>Device I/O error (%1)</source>
+        <translation>Errore di I/O del dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>File not found (%1)</source>
+        <translation>File non trovato (%1)</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1)</source>
+        <translation>Permesso negato (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
+        <translation>Chiamata di routine o argomento non valido: il testo contiene un carattere che una lista di parole non può salvare</translation>
+    </message>
+    <message>
+        <source>Disk full (%1)</source>
+        <translation>Disco pieno (%1)</translation>
+    </message>
+    <message>
+        <source>Bad file name or number: the word list is not open</source>
+        <translation>Nome o numero di file non valido: la lista di parole non è aperta</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogService</name>
+    <message>
+        <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
+        <translation>File di dati (*.DAT)|*.DAT|Tutti i file (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>Hangman</name>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Create New Word List</source>
+        <translation>Crea una nuova lista</translation>
+    </message>
+    <message>
+        <source>Select Word List</source>
+        <translation>Scegli una lista di parole</translation>
+    </message>
+    <message>
+        <source>Restart Game</source>
+        <translation>Ricomincia la partita</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word…</source>
+        <translation>Inserisci una parola segreta…</translation>
+    </message>
+    <message>
+        <source>Scores…</source>
+        <translation>Punteggi…</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <source>Enable Hints</source>
+        <translation>Attiva i suggerimenti</translation>
+    </message>
+    <message>
+        <source>When Shown</source>
+        <translation>Quando mostrarli</translation>
+    </message>
+    <message>
+        <source>Enable Keyboard</source>
+        <translation>Attiva la tastiera</translation>
+    </message>
+    <message>
+        <source>Accented letters are guessed with their plain letter</source>
+        <translation>Le lettere accentate si indovinano con la lettera semplice</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Edit Word List</source>
+        <translation>Modifica la lista di parole</translation>
+    </message>
+    <message>
+        <source>Transfer Words </source>
+        <translation>Trasferisci parole</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>How To Play </source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Assistenza tecnica</translation>
+    </message>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Informazioni su Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Background pattern</source>
+        <translation>Motivo di sfondo</translation>
+    </message>
+    <message>
+        <source>Show Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman</source>
+        <translation>Wendle Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanGame</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation>Nessun suggerimento nella lista per questa parola.</translation>
+    </message>
+    <message>
+        <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
+        <translation>La tua lista ha meno di 2 parole. Scegli una lista con almeno 2 parole per giocare.</translation>
+    </message>
+    <message>
+        <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
+        <translation>Con quanti tentativi rimasti arrivano i suggerimenti? (0 li disattiva, con 10 ci sono sempre)</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word</source>
+        <translation>Inserisci una parola segreta</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanWindow</name>
+    <message>
+        <source>%1 of %2 wrong guesses</source>
+        <translation>%1 errori su %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Untitled topic</source>
+        <translation>Argomento senza titolo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Type a word, then choose it from the list:</source>
+        <translation>&amp;Scrivi una parola, poi sceglila dall&apos;elenco:</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Cerca</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Sorry, there is no help topic number %1.</source>
+        <translation>Spiacente, non c&apos;è un argomento della guida numero %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListState</name>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 ha %2 record; una lista di parole ne contiene al massimo %3</translation>
+    </message>
+    <message>
+        <source>No word list is named</source>
+        <translation>Nessuna lista di parole indicata</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
+        <translation>La lista di parole %1 non può essere aperta: ha più di %2 record. È stata lasciata com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 could not be made as private as the list)</source>
+        <translation>Permesso negato (%1 non è stato reso privato come la lista)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramVersion</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Versione %1 per %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Sorry, help is not available: the help file %1 could not be read.</source>
+        <translation>Spiacente, la guida non è disponibile: il file della guida %1 non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Sorry, help is not available: the help file %1 holds no help topics.</source>
+        <translation>Spiacente, la guida non è disponibile: il file della guida %1 non contiene argomenti.</translation>
+    </message>
+</context>
+<context>
+    <name>QtInputBox</name>
+    <message>
+        <source>Word:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Definition (the hint, may be left empty):</source>
+        <translation>Definizione (il suggerimento, può restare vuota):</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>The word: %1</source>
+        <translation>La parola: %1</translation>
+    </message>
+    <message>
+        <source>The word: %1. Definition: %2</source>
+        <translation>La parola: %1. Definizione: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBook</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <source>Scores</source>
+        <translation>Punteggi</translation>
+    </message>
+    <message>
+        <source>Since this list was opened</source>
+        <translation>Da quando la lista è stata aperta</translation>
+    </message>
+    <message>
+        <source>All games with this list</source>
+        <translation>Tutte le partite con questa lista</translation>
+    </message>
+    <message>
+        <source>Words missed most often</source>
+        <translation>Parole sbagliate più spesso</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Volte sbagliata</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Azzera i punteggi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>No word list is open.</source>
+        <translation>Nessuna lista di parole aperta.</translation>
+    </message>
+    <message>
+        <source>Word list: </source>
+        <translation>Lista di parole: </translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
+        <translation>Vinte: %1    Perse: %2    Vittorie di fila: %3</translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2</source>
+        <translation>Vinte: %1    Perse: %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: </source>
+        <translation>Impossibile salvare i punteggi: </translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>questa lista</translation>
+    </message>
+    <message>
+        <source>Clear the scores and the missed words of %1?</source>
+        <translation>Azzerare i punteggi e le parole sbagliate di %1?</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: </source>
+        <translation>Impossibile azzerare i punteggi: </translation>
+    </message>
+</context>
+<context>
+    <name>SecretWord</name>
+    <message>
+        <source>Type a word.</source>
+        <translation>Scrivi una parola.</translation>
+    </message>
+    <message>
+        <source>A word has at most %1 characters.</source>
+        <translation>Una parola ha al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>A definition has at most %1 characters.</source>
+        <translation>Una definizione ha al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>A word list cannot hold this text.</source>
+        <translation>Una lista di parole non può contenere questo testo.</translation>
+    </message>
+</context>
+<context>
+    <name>Sorry</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Impiccato</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Peccato</translation>
+    </message>
+    <message>
+        <source>A face with a straight mouth</source>
+        <translation>Un viso con la bocca dritta</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>PECCATO!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>PAROLA:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DEFINIZIONE:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartingList</name>
+    <message>
+        <source>The word list %1 does not exist.</source>
+        <translation>La lista di parole %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a word list.</source>
+        <translation>%1 è una cartella, non una lista di parole.</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be read.</source>
+        <translation>La lista di parole %1 non può essere letta.</translation>
+    </message>
+    <message>
+        <source>The word list %1 has more than %2 records, more than a word list can hold.</source>
+        <translation>La lista di parole %1 ha più di %2 record, più di quanti ne possa contenere una lista.</translation>
+    </message>
+    <message>
+        <source>The sample word list %1 is missing.</source>
+        <translation>Manca la lista di esempio %1.</translation>
+    </message>
+    <message>
+        <source>The sample word list could not be copied to %1.</source>
+        <translation>Impossibile copiare la lista di esempio in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Cancel was selected.</source>
+        <translation>È stato scelto Annulla.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, %1</source>
+        <translation>Apri la lista di esempio, %1</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman</source>
+        <translation>Benvenuto in Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
+        <translation>Benvenuto in Wendle Hangman. Per cominciare apri una lista di parole. Scegli qui sotto.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, WORDS.DAT</source>
+        <translation>Apri la lista di esempio, WORDS.DAT</translation>
+    </message>
+    <message>
+        <source>Select a word list to open</source>
+        <translation>Scegli una lista da aprire</translation>
+    </message>
+    <message>
+        <source>Create a new word list</source>
+        <translation>Crea una nuova lista</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>Bad record number %1</source>
+        <translation>Numero di record non valido %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2, the most a word list can</source>
+        <translation>Troppi record: %1 ne contiene %2, il massimo di una lista di parole</translation>
+    </message>
+    <message>
+        <source>; the records already written could not be taken back: %1</source>
+        <translation>; i record già scritti non sono stati annullati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordTransfer</name>
+    <message>
+        <source>You must select a destination word list.</source>
+        <translation>Devi scegliere una lista di destinazione.</translation>
+    </message>
+    <message>
+        <source>You must select a source word list.</source>
+        <translation>Devi scegliere una lista di origine.</translation>
+    </message>
+    <message>
+        <source>Source file name must be different than destination file name.</source>
+        <translation>Il file di origine deve essere diverso dal file di destinazione.</translation>
+    </message>
+    <message>
+        <source>Destination file name must be different than source file name.</source>
+        <translation>Il file di destinazione deve essere diverso dal file di origine.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPainter</name>
+    <message>
+        <source>(no clue)</source>
+        <translation>(nessun indizio)</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: soluzioni</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>impossibile disegnare le pagine</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Print Word List</source>
+        <translation>Stampa la lista di parole</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>Vocabulary: the words and their definitions</source>
+        <translation>Vocabolario: le parole e le loro definizioni</translation>
+    </message>
+    <message>
+        <source>Puzzle: blanks and clues, with an answer key</source>
+        <translation>Gioco: spazi vuoti e indizi, con le soluzioni</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Anteprima…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Salva come PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>no word list is open.</source>
+        <translation>nessuna lista di parole aperta.</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: </source>
+        <translation>La lista di parole non può essere letta: </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>La scheda non è stata stampata.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>File PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Salva la scheda come PDF</translation>
+    </message>
+</context>
+</TS>

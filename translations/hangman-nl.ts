@@ -1,0 +1,811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Over Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman icon</source>
+        <translation>Pictogram van Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>e-mail: hi@larkspur.example</source>
+        <translation>E-mail: hi@larkspur.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1</source>
+        <translation>Copyright © 2026 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddToDatabase</name>
+    <message>
+        <source>Word Not Found</source>
+        <translation>Woord niet gevonden</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Woord:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Definition:</source>
+        <translation>Betekenis:</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Betekenis</translation>
+    </message>
+    <message>
+        <source>Add to source word list</source>
+        <translation>Aan bronlijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Add to destination word list</source>
+        <translation>Aan doellijst toevoegen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>Congrats</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Galgje</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Gefeliciteerd</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS !</source>
+        <translation>GEFELICITEERD!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>WOORD:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>BETEKENIS:</translation>
+    </message>
+    <message>
+        <source>A hand giving the thumbs-up</source>
+        <translation>Een hand met de duim omhoog</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CreateNewList</name>
+    <message>
+        <source>Enter a name for the new file</source>
+        <translation>Geef een naam voor het nieuwe bestand</translation>
+    </message>
+    <message>
+        <source>You must enter the name for the new file.</source>
+        <translation>U moet een naam voor het nieuwe bestand opgeven.</translation>
+    </message>
+    <message>
+        <source> already exists. Opening existing file.</source>
+        <translation> bestaat al. Het bestaande bestand wordt geopend.</translation>
+    </message>
+    <message>
+        <source>Create a New Word List</source>
+        <translation>Nieuwe woordenlijst maken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Create by entering words</source>
+        <translation>Maken door woorden in te typen</translation>
+    </message>
+    <message>
+        <source>Create by transferring words from another word list</source>
+        <translation>Maken met woorden uit een andere woordenlijst</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWordListEditor</name>
+    <message>
+        <source>Word Transfer</source>
+        <translation>Woorden overzetten</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Open Source Word List</source>
+        <translation>Bronlijst openen</translation>
+    </message>
+    <message>
+        <source>Open Destination Word List</source>
+        <translation>Doellijst openen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Source Word List:</source>
+        <translation>Bronlijst:</translation>
+    </message>
+    <message>
+        <source>Destination Word List:</source>
+        <translation>Doellijst:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Doel</translation>
+    </message>
+    <message>
+        <source>Source word list</source>
+        <translation>Bronlijst</translation>
+    </message>
+    <message>
+        <source>Destination word list</source>
+        <translation>Doellijst</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseEditor</name>
+    <message>
+        <source>Word List Editor</source>
+        <translation>Woordenlijsteditor</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Print Word List…</source>
+        <translation>Woordenlijst afdrukken…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Woordenlijst</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Woordenlijst</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Betekenis</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Path/File access error (%1)</source>
+        <translation>Fout bij toegang tot pad of bestand (%1)</translation>
+    </message>
+    <message>
+        <source>Device I/O error (%1)</source>
+        <translation>In-/uitvoerfout van apparaat (%1)</translation>
+    </message>
+    <message>
+        <source>File not found (%1)</source>
+        <translation>Bestand niet gevonden (%1)</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1)</source>
+        <translation>Toegang geweigerd (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
+        <translation>Ongeldige aanroep of ongeldig argument: de tekst bevat een teken dat een woordenlijst niet kan opslaan</translation>
+    </message>
+    <message>
+        <source>Disk full (%1)</source>
+        <translation>Schijf vol (%1)</translation>
+    </message>
+    <message>
+        <source>Bad file name or number: the word list is not open</source>
+        <translation>Ongeldige bestandsnaam of -nummer: de woordenlijst is niet geopend</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogService</name>
+    <message>
+        <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
+        <translation>Gegevensbestanden (*.DAT)|*.DAT|Alle bestanden (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>Hangman</name>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Create New Word List</source>
+        <translation>Nieuwe woordenlijst maken</translation>
+    </message>
+    <message>
+        <source>Select Word List</source>
+        <translation>Woordenlijst kiezen</translation>
+    </message>
+    <message>
+        <source>Restart Game</source>
+        <translation>Spel opnieuw beginnen</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word…</source>
+        <translation>Geheim woord invoeren…</translation>
+    </message>
+    <message>
+        <source>Scores…</source>
+        <translation>Scores…</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Enable Hints</source>
+        <translation>Hints aanzetten</translation>
+    </message>
+    <message>
+        <source>When Shown</source>
+        <translation>Wanneer tonen</translation>
+    </message>
+    <message>
+        <source>Enable Keyboard</source>
+        <translation>Toetsenbord aanzetten</translation>
+    </message>
+    <message>
+        <source>Accented letters are guessed with their plain letter</source>
+        <translation>Letters met accent worden geraden met hun gewone letter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Edit Word List</source>
+        <translation>Woordenlijst bewerken</translation>
+    </message>
+    <message>
+        <source>Transfer Words </source>
+        <translation>Woorden overzetten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>How To Play </source>
+        <translation>Hoe speel je</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Helponderwerpen</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Technische ondersteuning</translation>
+    </message>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Over Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Background pattern</source>
+        <translation>Achtergrondpatroon</translation>
+    </message>
+    <message>
+        <source>Show Hint</source>
+        <translation>Toon hint</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman</source>
+        <translation>Wendle Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanGame</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation>Geen hint in de lijst voor dit woord.</translation>
+    </message>
+    <message>
+        <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
+        <translation>Uw woordenlijst heeft minder dan 2 woorden. Kies een lijst met minstens 2 woorden om te spelen.</translation>
+    </message>
+    <message>
+        <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
+        <translation>Bij hoeveel resterende pogingen komen de hints? (0 zet hints uit, bij 10 zijn ze er altijd)</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word</source>
+        <translation>Geheim woord invoeren</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanWindow</name>
+    <message>
+        <source>%1 of %2 wrong guesses</source>
+        <translation>%1 van %2 foute pogingen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Untitled topic</source>
+        <translation>Onderwerp zonder titel</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Type a word, then choose it from the list:</source>
+        <translation>&amp;Typ een woord en kies het uit de lijst:</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sorry, there is no help topic number %1.</source>
+        <translation>Er is helaas geen helponderwerp nummer %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListState</name>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 heeft %2 records; een woordenlijst bevat er hoogstens %3</translation>
+    </message>
+    <message>
+        <source>No word list is named</source>
+        <translation>Geen woordenlijst genoemd</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
+        <translation>De woordenlijst %1 kan niet worden geopend: hij heeft meer dan %2 records. Hij is gelaten zoals hij was.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 could not be made as private as the list)</source>
+        <translation>Toegang geweigerd (%1 kon niet zo privé als de lijst worden gemaakt)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramVersion</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Versie %1 voor %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Sorry, help is not available: the help file %1 could not be read.</source>
+        <translation>Helaas is er geen help: het helpbestand %1 kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Sorry, help is not available: the help file %1 holds no help topics.</source>
+        <translation>Helaas is er geen help: het helpbestand %1 bevat geen onderwerpen.</translation>
+    </message>
+</context>
+<context>
+    <name>QtInputBox</name>
+    <message>
+        <source>Word:</source>
+        <translation>Woord:</translation>
+    </message>
+    <message>
+        <source>Definition (the hint, may be left empty):</source>
+        <translation>Betekenis (de hint, mag leeg blijven):</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>The word: %1</source>
+        <translation>Het woord: %1</translation>
+    </message>
+    <message>
+        <source>The word: %1. Definition: %2</source>
+        <translation>Het woord: %1. Betekenis: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBook</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>kan de map %1 niet maken</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Since this list was opened</source>
+        <translation>Sinds deze lijst is geopend</translation>
+    </message>
+    <message>
+        <source>All games with this list</source>
+        <translation>Alle spellen met deze lijst</translation>
+    </message>
+    <message>
+        <source>Words missed most often</source>
+        <translation>Vaakst gemiste woorden</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Keer gemist</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Scores wissen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>No word list is open.</source>
+        <translation>Er is geen woordenlijst geopend.</translation>
+    </message>
+    <message>
+        <source>Word list: </source>
+        <translation>Woordenlijst: </translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
+        <translation>Gewonnen: %1    Verloren: %2    Op rij gewonnen: %3</translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2</source>
+        <translation>Gewonnen: %1    Verloren: %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: </source>
+        <translation>De scores konden niet worden bewaard: </translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>deze lijst</translation>
+    </message>
+    <message>
+        <source>Clear the scores and the missed words of %1?</source>
+        <translation>De scores en gemiste woorden van %1 wissen?</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: </source>
+        <translation>De scores konden niet worden gewist: </translation>
+    </message>
+</context>
+<context>
+    <name>SecretWord</name>
+    <message>
+        <source>Type a word.</source>
+        <translation>Typ een woord.</translation>
+    </message>
+    <message>
+        <source>A word has at most %1 characters.</source>
+        <translation>Een woord heeft hoogstens %1 tekens.</translation>
+    </message>
+    <message>
+        <source>A definition has at most %1 characters.</source>
+        <translation>Een betekenis heeft hoogstens %1 tekens.</translation>
+    </message>
+    <message>
+        <source>A word list cannot hold this text.</source>
+        <translation>Een woordenlijst kan deze tekst niet bevatten.</translation>
+    </message>
+</context>
+<context>
+    <name>Sorry</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Galgje</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Jammer</translation>
+    </message>
+    <message>
+        <source>A face with a straight mouth</source>
+        <translation>Een gezicht met een rechte mond</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>JAMMER!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>WOORD:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>BETEKENIS:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartingList</name>
+    <message>
+        <source>The word list %1 does not exist.</source>
+        <translation>De woordenlijst %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a word list.</source>
+        <translation>%1 is een map, geen woordenlijst.</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be read.</source>
+        <translation>De woordenlijst %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The word list %1 has more than %2 records, more than a word list can hold.</source>
+        <translation>De woordenlijst %1 heeft meer dan %2 records, meer dan een woordenlijst kan bevatten.</translation>
+    </message>
+    <message>
+        <source>The sample word list %1 is missing.</source>
+        <translation>De voorbeeldlijst %1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The sample word list could not be copied to %1.</source>
+        <translation>De voorbeeldlijst kon niet naar %1 worden gekopieerd.</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Cancel was selected.</source>
+        <translation>Annuleren is gekozen.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, %1</source>
+        <translation>De voorbeeldlijst openen, %1</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman</source>
+        <translation>Welkom bij Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
+        <translation>Welkom bij Wendle Hangman. Open eerst een woordenlijst. Kies hieronder een optie.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, WORDS.DAT</source>
+        <translation>De voorbeeldlijst openen, WORDS.DAT</translation>
+    </message>
+    <message>
+        <source>Select a word list to open</source>
+        <translation>Een woordenlijst kiezen</translation>
+    </message>
+    <message>
+        <source>Create a new word list</source>
+        <translation>Nieuwe woordenlijst maken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>Bad record number %1</source>
+        <translation>Ongeldig recordnummer %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2, the most a word list can</source>
+        <translation>Te veel records: %1 bevat %2, het maximum van een woordenlijst</translation>
+    </message>
+    <message>
+        <source>; the records already written could not be taken back: %1</source>
+        <translation>; de al geschreven records konden niet worden teruggedraaid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordTransfer</name>
+    <message>
+        <source>You must select a destination word list.</source>
+        <translation>U moet een doellijst kiezen.</translation>
+    </message>
+    <message>
+        <source>You must select a source word list.</source>
+        <translation>U moet een bronlijst kiezen.</translation>
+    </message>
+    <message>
+        <source>Source file name must be different than destination file name.</source>
+        <translation>Het bronbestand moet een ander bestand zijn dan het doelbestand.</translation>
+    </message>
+    <message>
+        <source>Destination file name must be different than source file name.</source>
+        <translation>Het doelbestand moet een ander bestand zijn dan het bronbestand.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPainter</name>
+    <message>
+        <source>(no clue)</source>
+        <translation>(geen hint)</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: antwoorden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>de pagina&apos;s konden niet worden getekend</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Print Word List</source>
+        <translation>Woordenlijst afdrukken</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Werkblad</translation>
+    </message>
+    <message>
+        <source>Vocabulary: the words and their definitions</source>
+        <translation>Woordenschat: de woorden en hun betekenis</translation>
+    </message>
+    <message>
+        <source>Puzzle: blanks and clues, with an answer key</source>
+        <translation>Puzzel: open plekken en hints, met antwoorden</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Voorbeeld…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Opslaan als pdf…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>no word list is open.</source>
+        <translation>er is geen woordenlijst geopend.</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: </source>
+        <translation>De woordenlijst kan niet worden gelezen: </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Het werkblad kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Pdf-bestanden (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Werkblad opslaan als pdf</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Sobre o Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman icon</source>
+        <translation>Ícone do Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>e-mail: hi@larkspur.example</source>
+        <translation>E-mail: hi@larkspur.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1</source>
+        <translation>Copyright © 2026 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddToDatabase</name>
+    <message>
+        <source>Word Not Found</source>
+        <translation>Palavra não encontrada</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Palavra:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palavra</translation>
+    </message>
+    <message>
+        <source>Definition:</source>
+        <translation>Definição:</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <source>Add to source word list</source>
+        <translation>Adicionar à lista de origem</translation>
+    </message>
+    <message>
+        <source>Add to destination word list</source>
+        <translation>Adicionar à lista de destino</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Congrats</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Forca</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Parabéns</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS !</source>
+        <translation>PARABÉNS!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>PALAVRA:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DEFINIÇÃO:</translation>
+    </message>
+    <message>
+        <source>A hand giving the thumbs-up</source>
+        <translation>Uma mão com o polegar para cima</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CreateNewList</name>
+    <message>
+        <source>Enter a name for the new file</source>
+        <translation>Digite um nome para o novo arquivo</translation>
+    </message>
+    <message>
+        <source>You must enter the name for the new file.</source>
+        <translation>Você precisa digitar o nome do novo arquivo.</translation>
+    </message>
+    <message>
+        <source> already exists. Opening existing file.</source>
+        <translation> já existe. Abrindo o arquivo existente.</translation>
+    </message>
+    <message>
+        <source>Create a New Word List</source>
+        <translation>Criar uma nova lista de palavras</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create by entering words</source>
+        <translation>Criar digitando palavras</translation>
+    </message>
+    <message>
+        <source>Create by transferring words from another word list</source>
+        <translation>Criar copiando palavras de outra lista</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWordListEditor</name>
+    <message>
+        <source>Word Transfer</source>
+        <translation>Transferir palavras</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Open Source Word List</source>
+        <translation>Abrir lista de origem</translation>
+    </message>
+    <message>
+        <source>Open Destination Word List</source>
+        <translation>Abrir lista de destino</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Source Word List:</source>
+        <translation>Lista de origem:</translation>
+    </message>
+    <message>
+        <source>Destination Word List:</source>
+        <translation>Lista de destino:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Source word list</source>
+        <translation>Lista de origem</translation>
+    </message>
+    <message>
+        <source>Destination word list</source>
+        <translation>Lista de destino</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseEditor</name>
+    <message>
+        <source>Word List Editor</source>
+        <translation>Editor de listas de palavras</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Print Word List…</source>
+        <translation>Imprimir a lista…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Lista de palavras</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Lista de palavras</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palavra</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Path/File access error (%1)</source>
+        <translation>Erro de acesso ao caminho ou arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>Device I/O error (%1)</source>
+        <translation>Erro de E/S do dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>File not found (%1)</source>
+        <translation>Arquivo não encontrado (%1)</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1)</source>
+        <translation>Permissão negada (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
+        <translation>Chamada de procedimento ou argumento inválido: o texto tem um caractere que uma lista de palavras não pode guardar</translation>
+    </message>
+    <message>
+        <source>Disk full (%1)</source>
+        <translation>Disco cheio (%1)</translation>
+    </message>
+    <message>
+        <source>Bad file name or number: the word list is not open</source>
+        <translation>Nome ou número de arquivo inválido: a lista de palavras não está aberta</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogService</name>
+    <message>
+        <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
+        <translation>Arquivos de dados (*.DAT)|*.DAT|Todos os arquivos (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>Hangman</name>
+    <message>
+        <source>Game</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Create New Word List</source>
+        <translation>Criar nova lista de palavras</translation>
+    </message>
+    <message>
+        <source>Select Word List</source>
+        <translation>Escolher lista de palavras</translation>
+    </message>
+    <message>
+        <source>Restart Game</source>
+        <translation>Reiniciar o jogo</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word…</source>
+        <translation>Digitar uma palavra secreta…</translation>
+    </message>
+    <message>
+        <source>Scores…</source>
+        <translation>Placar…</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Enable Hints</source>
+        <translation>Ativar dicas</translation>
+    </message>
+    <message>
+        <source>When Shown</source>
+        <translation>Quando mostrar</translation>
+    </message>
+    <message>
+        <source>Enable Keyboard</source>
+        <translation>Ativar teclado</translation>
+    </message>
+    <message>
+        <source>Accented letters are guessed with their plain letter</source>
+        <translation>Letras acentuadas são adivinhadas pela letra simples</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit Word List</source>
+        <translation>Editar lista de palavras</translation>
+    </message>
+    <message>
+        <source>Transfer Words </source>
+        <translation>Transferir palavras</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>How To Play </source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Tópicos da ajuda</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Suporte técnico</translation>
+    </message>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Sobre o Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Background pattern</source>
+        <translation>Padrão de fundo</translation>
+    </message>
+    <message>
+        <source>Show Hint</source>
+        <translation>Ver dica</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman</source>
+        <translation>Wendle Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanGame</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation>Não há dica na lista para esta palavra.</translation>
+    </message>
+    <message>
+        <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
+        <translation>Sua lista tem menos de 2 palavras. Escolha uma lista com pelo menos 2 palavras para jogar.</translation>
+    </message>
+    <message>
+        <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
+        <translation>Com quantas tentativas restantes as dicas aparecem? (0 desativa as dicas, com 10 elas sempre aparecem)</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word</source>
+        <translation>Digitar uma palavra secreta</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanWindow</name>
+    <message>
+        <source>%1 of %2 wrong guesses</source>
+        <translation>%1 de %2 erros</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Untitled topic</source>
+        <translation>Tópico sem título</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Type a word, then choose it from the list:</source>
+        <translation>&amp;Digite uma palavra e escolha-a na lista:</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Pesquisar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Sorry, there is no help topic number %1.</source>
+        <translation>Desculpe, não há tópico de ajuda número %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListState</name>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 tem %2 registros; uma lista de palavras tem no máximo %3</translation>
+    </message>
+    <message>
+        <source>No word list is named</source>
+        <translation>Nenhuma lista de palavras indicada</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
+        <translation>A lista de palavras %1 não pode ser aberta: tem mais de %2 registros. Ela foi mantida como estava.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 could not be made as private as the list)</source>
+        <translation>Permissão negada (%1 não pôde ficar tão privado quanto a lista)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramVersion</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Versão %1 para %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Sorry, help is not available: the help file %1 could not be read.</source>
+        <translation>Desculpe, a ajuda não está disponível: o arquivo de ajuda %1 não pôde ser lido.</translation>
+    </message>
+    <message>
+        <source>Sorry, help is not available: the help file %1 holds no help topics.</source>
+        <translation>Desculpe, a ajuda não está disponível: o arquivo de ajuda %1 não tem tópicos.</translation>
+    </message>
+</context>
+<context>
+    <name>QtInputBox</name>
+    <message>
+        <source>Word:</source>
+        <translation>Palavra:</translation>
+    </message>
+    <message>
+        <source>Definition (the hint, may be left empty):</source>
+        <translation>Definição (a dica, pode ficar vazia):</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>The word: %1</source>
+        <translation>A palavra: %1</translation>
+    </message>
+    <message>
+        <source>The word: %1. Definition: %2</source>
+        <translation>A palavra: %1. Definição: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBook</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <source>Scores</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>Since this list was opened</source>
+        <translation>Desde que esta lista foi aberta</translation>
+    </message>
+    <message>
+        <source>All games with this list</source>
+        <translation>Todos os jogos com esta lista</translation>
+    </message>
+    <message>
+        <source>Words missed most often</source>
+        <translation>Palavras mais erradas</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palavra</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Vezes errada</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Zerar placar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>No word list is open.</source>
+        <translation>Nenhuma lista de palavras aberta.</translation>
+    </message>
+    <message>
+        <source>Word list: </source>
+        <translation>Lista de palavras: </translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
+        <translation>Vitórias: %1    Derrotas: %2    Vitórias seguidas: %3</translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2</source>
+        <translation>Vitórias: %1    Derrotas: %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: </source>
+        <translation>Não foi possível guardar o placar: </translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>esta lista</translation>
+    </message>
+    <message>
+        <source>Clear the scores and the missed words of %1?</source>
+        <translation>Zerar o placar e as palavras erradas de %1?</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: </source>
+        <translation>Não foi possível zerar o placar: </translation>
+    </message>
+</context>
+<context>
+    <name>SecretWord</name>
+    <message>
+        <source>Type a word.</source>
+        <translation>Digite uma palavra.</translation>
+    </message>
+    <message>
+        <source>A word has at most %1 characters.</source>
+        <translation>Uma palavra tem no máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>A definition has at most %1 characters.</source>
+        <translation>Uma definição tem no máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>A word list cannot hold this text.</source>
+        <translation>Uma lista de palavras não pode guardar este texto.</translation>
+    </message>
+</context>
+<context>
+    <name>Sorry</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Forca</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Que pena</translation>
+    </message>
+    <message>
+        <source>A face with a straight mouth</source>
+        <translation>Um rosto com a boca reta</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>QUE PENA!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>PALAVRA:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DEFINIÇÃO:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartingList</name>
+    <message>
+        <source>The word list %1 does not exist.</source>
+        <translation>A lista de palavras %1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a word list.</source>
+        <translation>%1 é uma pasta, não uma lista de palavras.</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be read.</source>
+        <translation>A lista de palavras %1 não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The word list %1 has more than %2 records, more than a word list can hold.</source>
+        <translation>A lista de palavras %1 tem mais de %2 registros, mais do que uma lista comporta.</translation>
+    </message>
+    <message>
+        <source>The sample word list %1 is missing.</source>
+        <translation>A lista de exemplo %1 está faltando.</translation>
+    </message>
+    <message>
+        <source>The sample word list could not be copied to %1.</source>
+        <translation>Não foi possível copiar a lista de exemplo para %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Cancel was selected.</source>
+        <translation>Cancelar foi escolhido.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, %1</source>
+        <translation>Abrir a lista de exemplo, %1</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman</source>
+        <translation>Bem-vindo ao Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
+        <translation>Bem-vindo ao Wendle Hangman. Para começar, abra uma lista de palavras. Escolha abaixo.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, WORDS.DAT</source>
+        <translation>Abrir a lista de exemplo, WORDS.DAT</translation>
+    </message>
+    <message>
+        <source>Select a word list to open</source>
+        <translation>Escolher uma lista para abrir</translation>
+    </message>
+    <message>
+        <source>Create a new word list</source>
+        <translation>Criar uma nova lista</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>Bad record number %1</source>
+        <translation>Número de registro inválido %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2, the most a word list can</source>
+        <translation>Registros demais: %1 tem %2, o máximo de uma lista de palavras</translation>
+    </message>
+    <message>
+        <source>; the records already written could not be taken back: %1</source>
+        <translation>; os registros já escritos não puderam ser desfeitos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordTransfer</name>
+    <message>
+        <source>You must select a destination word list.</source>
+        <translation>Você precisa escolher uma lista de destino.</translation>
+    </message>
+    <message>
+        <source>You must select a source word list.</source>
+        <translation>Você precisa escolher uma lista de origem.</translation>
+    </message>
+    <message>
+        <source>Source file name must be different than destination file name.</source>
+        <translation>O arquivo de origem deve ser diferente do arquivo de destino.</translation>
+    </message>
+    <message>
+        <source>Destination file name must be different than source file name.</source>
+        <translation>O arquivo de destino deve ser diferente do arquivo de origem.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPainter</name>
+    <message>
+        <source>(no clue)</source>
+        <translation>(sem dica)</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: respostas</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>não foi possível desenhar as páginas</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Print Word List</source>
+        <translation>Imprimir a lista de palavras</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Folha de exercícios</translation>
+    </message>
+    <message>
+        <source>Vocabulary: the words and their definitions</source>
+        <translation>Vocabulário: as palavras e suas definições</translation>
+    </message>
+    <message>
+        <source>Puzzle: blanks and clues, with an answer key</source>
+        <translation>Passatempo: lacunas e dicas, com respostas</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Visualizar…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Salvar como PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>no word list is open.</source>
+        <translation>nenhuma lista de palavras aberta.</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: </source>
+        <translation>A lista de palavras não pode ser lida: </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Não foi possível imprimir a folha.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Arquivos PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Salvar a folha como PDF</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Om Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman icon</source>
+        <translation>Ikon för Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>e-mail: hi@larkspur.example</source>
+        <translation>E-post: hi@larkspur.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1</source>
+        <translation>Copyright © 2026 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddToDatabase</name>
+    <message>
+        <source>Word Not Found</source>
+        <translation>Ordet hittades inte</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Ord:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Definition:</source>
+        <translation>Förklaring:</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Förklaring</translation>
+    </message>
+    <message>
+        <source>Add to source word list</source>
+        <translation>Lägg till i källistan</translation>
+    </message>
+    <message>
+        <source>Add to destination word list</source>
+        <translation>Lägg till i mållistan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>Congrats</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Hänga gubbe</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Grattis</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS !</source>
+        <translation>GRATTIS!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>ORD:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>FÖRKLARING:</translation>
+    </message>
+    <message>
+        <source>A hand giving the thumbs-up</source>
+        <translation>En hand som visar tummen upp</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CreateNewList</name>
+    <message>
+        <source>Enter a name for the new file</source>
+        <translation>Ange ett namn på den nya filen</translation>
+    </message>
+    <message>
+        <source>You must enter the name for the new file.</source>
+        <translation>Du måste ange namnet på den nya filen.</translation>
+    </message>
+    <message>
+        <source> already exists. Opening existing file.</source>
+        <translation> finns redan. Den befintliga filen öppnas.</translation>
+    </message>
+    <message>
+        <source>Create a New Word List</source>
+        <translation>Skapa en ny ordlista</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Create by entering words</source>
+        <translation>Skapa genom att skriva ord</translation>
+    </message>
+    <message>
+        <source>Create by transferring words from another word list</source>
+        <translation>Skapa genom att flytta ord från en annan ordlista</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWordListEditor</name>
+    <message>
+        <source>Word Transfer</source>
+        <translation>Flytta ord</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Open Source Word List</source>
+        <translation>Öppna källista</translation>
+    </message>
+    <message>
+        <source>Open Destination Word List</source>
+        <translation>Öppna mållista</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Source Word List:</source>
+        <translation>Källista:</translation>
+    </message>
+    <message>
+        <source>Destination Word List:</source>
+        <translation>Mållista:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Källa</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <source>Source word list</source>
+        <translation>Källista</translation>
+    </message>
+    <message>
+        <source>Destination word list</source>
+        <translation>Mållista</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseEditor</name>
+    <message>
+        <source>Word List Editor</source>
+        <translation>Redigera ordlista</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Print Word List…</source>
+        <translation>Skriv ut ordlistan…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Ordlista</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Ordlista</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Förklaring</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Path/File access error (%1)</source>
+        <translation>Fel vid åtkomst till sökväg eller fil (%1)</translation>
+    </message>
+    <message>
+        <source>Device I/O error (%1)</source>
+        <translation>In-/utmatningsfel på enheten (%1)</translation>
+    </message>
+    <message>
+        <source>File not found (%1)</source>
+        <translation>Filen hittades inte (%1)</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1)</source>
+        <translation>Åtkomst nekad (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
+        <translation>Ogiltigt proceduranrop eller argument: texten har ett tecken som en ordlista inte kan spara</translation>
+    </message>
+    <message>
+        <source>Disk full (%1)</source>
+        <translation>Disken är full (%1)</translation>
+    </message>
+    <message>
+        <source>Bad file name or number: the word list is not open</source>
+        <translation>Felaktigt filnamn eller filnummer: ordlistan är inte öppen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogService</name>
+    <message>
+        <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
+        <translation>Datafiler (*.DAT)|*.DAT|Alla filer (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>Hangman</name>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Create New Word List</source>
+        <translation>Skapa ny ordlista</translation>
+    </message>
+    <message>
+        <source>Select Word List</source>
+        <translation>Välj ordlista</translation>
+    </message>
+    <message>
+        <source>Restart Game</source>
+        <translation>Starta om spelet</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word…</source>
+        <translation>Ange ett hemligt ord…</translation>
+    </message>
+    <message>
+        <source>Scores…</source>
+        <translation>Poäng…</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Ledtrådar</translation>
+    </message>
+    <message>
+        <source>Enable Hints</source>
+        <translation>Slå på ledtrådar</translation>
+    </message>
+    <message>
+        <source>When Shown</source>
+        <translation>När de visas</translation>
+    </message>
+    <message>
+        <source>Enable Keyboard</source>
+        <translation>Slå på tangentbordet</translation>
+    </message>
+    <message>
+        <source>Accented letters are guessed with their plain letter</source>
+        <translation>Bokstäver med accent gissas med sin enkla bokstav</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Edit Word List</source>
+        <translation>Redigera ordlista</translation>
+    </message>
+    <message>
+        <source>Transfer Words </source>
+        <translation>Flytta ord</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>How To Play </source>
+        <translation>Så spelar du</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Hjälpavsnitt</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Teknisk support</translation>
+    </message>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Om Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Background pattern</source>
+        <translation>Bakgrundsmönster</translation>
+    </message>
+    <message>
+        <source>Show Hint</source>
+        <translation>Ledtråd</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman</source>
+        <translation>Wendle Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanGame</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation>Ingen ledtråd i listan för det här ordet.</translation>
+    </message>
+    <message>
+        <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
+        <translation>Din ordlista har färre än 2 ord. Välj en ordlista med minst 2 ord för att spela.</translation>
+    </message>
+    <message>
+        <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
+        <translation>Vid hur många gissningar kvar kommer ledtrådar? (0 stänger av dem, vid 10 finns de alltid)</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word</source>
+        <translation>Ange ett hemligt ord</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanWindow</name>
+    <message>
+        <source>%1 of %2 wrong guesses</source>
+        <translation>%1 av %2 felgissningar</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Untitled topic</source>
+        <translation>Avsnitt utan titel</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Type a word, then choose it from the list:</source>
+        <translation>&amp;Skriv ett ord och välj det i listan:</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Innehåll</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>Sö&amp;k</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Sorry, there is no help topic number %1.</source>
+        <translation>Tyvärr finns inget hjälpavsnitt nummer %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListState</name>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 har %2 poster; en ordlista rymmer högst %3</translation>
+    </message>
+    <message>
+        <source>No word list is named</source>
+        <translation>Ingen ordlista har angetts</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
+        <translation>Ordlistan %1 kan inte öppnas: den har fler än %2 poster. Den har lämnats som den var.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 could not be made as private as the list)</source>
+        <translation>Åtkomst nekad (%1 kunde inte göras lika privat som listan)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramVersion</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Version %1 för %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Sorry, help is not available: the help file %1 could not be read.</source>
+        <translation>Tyvärr finns ingen hjälp: hjälpfilen %1 kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>Sorry, help is not available: the help file %1 holds no help topics.</source>
+        <translation>Tyvärr finns ingen hjälp: hjälpfilen %1 har inga hjälpavsnitt.</translation>
+    </message>
+</context>
+<context>
+    <name>QtInputBox</name>
+    <message>
+        <source>Word:</source>
+        <translation>Ord:</translation>
+    </message>
+    <message>
+        <source>Definition (the hint, may be left empty):</source>
+        <translation>Förklaring (ledtråden, får vara tom):</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>The word: %1</source>
+        <translation>Ordet: %1</translation>
+    </message>
+    <message>
+        <source>The word: %1. Definition: %2</source>
+        <translation>Ordet: %1. Förklaring: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBook</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>kan inte skapa mappen %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <source>Scores</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Since this list was opened</source>
+        <translation>Sedan listan öppnades</translation>
+    </message>
+    <message>
+        <source>All games with this list</source>
+        <translation>Alla spel med den här listan</translation>
+    </message>
+    <message>
+        <source>Words missed most often</source>
+        <translation>Oftast missade ord</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Gånger missat</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Nollställ poäng</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>No word list is open.</source>
+        <translation>Ingen ordlista är öppen.</translation>
+    </message>
+    <message>
+        <source>Word list: </source>
+        <translation>Ordlista: </translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
+        <translation>Vinster: %1    Förluster: %2    Vinster i rad: %3</translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2</source>
+        <translation>Vinster: %1    Förluster: %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: </source>
+        <translation>Poängen kunde inte sparas: </translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>den här listan</translation>
+    </message>
+    <message>
+        <source>Clear the scores and the missed words of %1?</source>
+        <translation>Nollställa poängen och de missade orden för %1?</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: </source>
+        <translation>Poängen kunde inte nollställas: </translation>
+    </message>
+</context>
+<context>
+    <name>SecretWord</name>
+    <message>
+        <source>Type a word.</source>
+        <translation>Skriv ett ord.</translation>
+    </message>
+    <message>
+        <source>A word has at most %1 characters.</source>
+        <translation>Ett ord har högst %1 tecken.</translation>
+    </message>
+    <message>
+        <source>A definition has at most %1 characters.</source>
+        <translation>En förklaring har högst %1 tecken.</translation>
+    </message>
+    <message>
+        <source>A word list cannot hold this text.</source>
+        <translation>En ordlista kan inte rymma den här texten.</translation>
+    </message>
+</context>
+<context>
+    <name>Sorry</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Hänga gubbe</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Tyvärr</translation>
+    </message>
+    <message>
+        <source>A face with a straight mouth</source>
+        <translation>Ett ansikte med rak mun</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>TYVÄRR!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>ORD:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>FÖRKLARING:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartingList</name>
+    <message>
+        <source>The word list %1 does not exist.</source>
+        <translation>Ordlistan %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a word list.</source>
+        <translation>%1 är en mapp, inte en ordlista.</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be read.</source>
+        <translation>Ordlistan %1 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The word list %1 has more than %2 records, more than a word list can hold.</source>
+        <translation>Ordlistan %1 har fler än %2 poster, fler än en ordlista kan rymma.</translation>
+    </message>
+    <message>
+        <source>The sample word list %1 is missing.</source>
+        <translation>Exempellistan %1 saknas.</translation>
+    </message>
+    <message>
+        <source>The sample word list could not be copied to %1.</source>
+        <translation>Exempellistan kunde inte kopieras till %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Cancel was selected.</source>
+        <translation>Avbryt valdes.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, %1</source>
+        <translation>Öppna exempellistan, %1</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman</source>
+        <translation>Välkommen till Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
+        <translation>Välkommen till Wendle Hangman. Öppna först en ordlista. Välj ett alternativ nedan.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, WORDS.DAT</source>
+        <translation>Öppna exempellistan, WORDS.DAT</translation>
+    </message>
+    <message>
+        <source>Select a word list to open</source>
+        <translation>Välj en ordlista att öppna</translation>
+    </message>
+    <message>
+        <source>Create a new word list</source>
+        <translation>Skapa en ny ordlista</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>Bad record number %1</source>
+        <translation>Felaktigt postnummer %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2, the most a word list can</source>
+        <translation>För många poster: %1 rymmer %2, det mesta en ordlista kan</translation>
+    </message>
+    <message>
+        <source>; the records already written could not be taken back: %1</source>
+        <translation>; de poster som redan skrivits kunde inte tas tillbaka: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordTransfer</name>
+    <message>
+        <source>You must select a destination word list.</source>
+        <translation>Du måste välja en mållista.</translation>
+    </message>
+    <message>
+        <source>You must select a source word list.</source>
+        <translation>Du måste välja en källista.</translation>
+    </message>
+    <message>
+        <source>Source file name must be different than destination file name.</source>
+        <translation>Källfilen måste vara en annan än målfilen.</translation>
+    </message>
+    <message>
+        <source>Destination file name must be different than source file name.</source>
+        <translation>Målfilen måste vara en annan än källfilen.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPainter</name>
+    <message>
+        <source>(no clue)</source>
+        <translation>(ingen ledtråd)</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: facit</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>sidorna kunde inte ritas</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Print Word List</source>
+        <translation>Skriv ut ordlistan</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbetsblad</translation>
+    </message>
+    <message>
+        <source>Vocabulary: the words and their definitions</source>
+        <translation>Ordförråd: orden och deras förklaringar</translation>
+    </message>
+    <message>
+        <source>Puzzle: blanks and clues, with an answer key</source>
+        <translation>Pussel: luckor och ledtrådar, med facit</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Skriv ut…</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Förhandsgranska…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Spara som PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>no word list is open.</source>
+        <translation>ingen ordlista är öppen.</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: </source>
+        <translation>Ordlistan kan inte läsas: </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Arbetsbladet kunde inte skrivas ut.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>PDF-filer (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Spara arbetsbladet som PDF</translation>
+    </message>
+</context>
+</TS>
