@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>e-mail: hi@larkspur.example</source>
-        <translation>Correo: hi@larkspur.example</translation>
+        <translation>e-mail: hi@larkspur.example</translation>
     </message>
     <message>
         <source>Copyright © 2026 %1</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALABRA:</translation>
+        <translation>PALABRA</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Word List</source>
-        <translation>Lista de palabras</translation>
+        <translation>Palabras</translation>
     </message>
     <message>
         <source>Word</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALABRA:</translation>
+        <translation>PALABRA</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>e-mail: hi@larkspur.example</source>
-        <translation>Courriel : hi@larkspur.example</translation>
+        <translation>Mél : hi@larkspur.example</translation>
     </message>
     <message>
         <source>Copyright © 2026 %1</source>

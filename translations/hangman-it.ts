@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Add to destination word list</source>
-        <translation>Aggiungi alla lista di destinazione</translation>
+        <translation>Aggiungi alla destinazione</translation>
     </message>
     <message>
         <source>OK</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Destination</source>
-        <translation>Destinazione</translation>
+        <translation>Arrivo</translation>
     </message>
     <message>
         <source>Source word list</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Create by entering words</source>
-        <translation>Maken door woorden in te typen</translation>
+        <translation>Woorden intypen</translation>
     </message>
     <message>
         <source>Create by transferring words from another word list</source>

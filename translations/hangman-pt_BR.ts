@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALAVRA:</translation>
+        <translation>PALAVRA</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Word List</source>
-        <translation>Lista de palavras</translation>
+        <translation>Palavras</translation>
     </message>
     <message>
         <source>Word</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALAVRA:</translation>
+        <translation>PALAVRA</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Select a word list to open</source>
-        <translation>Escolher uma lista para abrir</translation>
+        <translation>Escolher uma lista</translation>
     </message>
     <message>
         <source>Create a new word list</source>

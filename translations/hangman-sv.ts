@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>e-mail: hi@larkspur.example</source>
-        <translation>E-post: hi@larkspur.example</translation>
+        <translation>e-post: hi@larkspur.example</translation>
     </message>
     <message>
         <source>Copyright © 2026 %1</source>

@@ -20,13 +20,15 @@ const FormDefinition &sorryForm()
                 .showing(Pictures::Face)
                 .spoken(QT_TRANSLATE_NOOP("Sorry", "A face with a straight mouth"))
                 .spokenAs(QAccessible::Graphic),
-            Control(Kind::Label, QStringLiteral("Label1"), {1305, 240, 1725, 480})
+            // The captions reach into the free space beside them (the title about its same centre), for the
+            // languages with longer words.
+            Control(Kind::Label, QStringLiteral("Label1"), {900, 240, 2535, 480})
                 .text(QT_TRANSLATE_NOOP("Sorry", "SORRY !"))
                 .centred()
                 .styled({QStringLiteral("Arial"), 20.25, true})
                 .fore(FormColors::Black)
                 .seeThrough(),
-            Control(Kind::Label, QStringLiteral("Label2"), {360, 960, 1095, 360})
+            Control(Kind::Label, QStringLiteral("Label2"), {360, 960, 1440, 360})
                 .text(QT_TRANSLATE_NOOP("Sorry", "WORD:"))
                 .styled(text)
                 .fore(FormColors::Black)
@@ -35,7 +37,7 @@ const FormDefinition &sorryForm()
                 .text(QStringLiteral(" "))
                 .styled(text)
                 .seeThrough(),
-            Control(Kind::Label, QStringLiteral("DefLabel"), {360, 1740, 1830, 360})
+            Control(Kind::Label, QStringLiteral("DefLabel"), {360, 1740, 2400, 360})
                 .text(QT_TRANSLATE_NOOP("Sorry", "DEFINITION:"))
                 .styled(text)
                 .seeThrough(),
