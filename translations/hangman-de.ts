@@ -808,4 +808,100 @@
         <translation>Arbeitsblatt als PDF speichern</translation>
     </message>
 </context>
+<context>
+    <name>hangman-words</name>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>Aufruf: hangman-words BEFEHL ARGUMENTE
+
+  list FILE          jeder Eintrag: Nummer, aktiv oder gelöscht, Wort, Definition (durch Tabulatoren getrennt)
+  export FILE        die aktiven Einträge als Zeilen Wort&lt;TAB&gt;Definition; eine Warnung für jeden Eintrag,
+                     den eine Zeile nicht genau wiedergeben kann (ein leeres Wort fehlt)
+  import TEXT FILE   fügt die Zeilen Wort&lt;TAB&gt;Definition der UTF-8-Datei TEXT zur Liste FILE hinzu und legt
+                     sie an; eine Zeile, die nicht passt, bricht den Import ab, bevor etwas geschrieben wird
+                     (Zeilen enden mit LF, CRLF oder CR)
+  check FILE         meldet ein Bruchstück am Ende, Kennungen außer 0 und -1 und mehr als 32767 Einträge
+  compact [--force] FILE
+                     entfernt die gelöschten Einträge wie das Speichern im Spiel; die Liste wie sie war
+                     kommt nach DATABASE.BAK im Arbeitsverzeichnis; eine Datei, in der check Probleme
+                     findet, bleibt unberührt, außer mit --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     fügt die aktiven Einträge eines kvtml-2.0-Dokuments hinzu (KDEs Wortsammlungen): den
+                     Text der Übersetzung N oder der Übersetzung mit dem Gebietsschema L (--locale de nimmt
+                     auch de_AT, wenn keine Übersetzung genau de ist), sonst die des ersten Bezeichners,
+                     als Wort, ihren Kommentar als Definition; ein Eintrag, der nicht passt, bricht den
+                     Import ab, bevor etwas geschrieben wird, außer mit --skip-unfit, das die anderen
+                     hinzufügt; jeder solche Eintrag wird genannt
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     schreibt die aktiven Einträge als kvtml-2.0-Dokument mit dem Titel T (sonst der
+                     Dateiname der Liste), sein einziger Bezeichner mit dem Gebietsschema L (sonst en)
+
+Eine Option mit Wert wird als --name=WERT oder --name WERT angegeben; „--“ beendet die Optionen.
+
+Ausgabe in UTF-8; Listen speichern Windows-1252. Rückgabewert: 0 erledigt, 1 fehlgeschlagen oder Probleme
+gefunden, 2 falscher Aufruf.
+
+Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License, Version 3 oder später
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); OHNE JEDE GEWÄHRLEISTUNG.
+</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words %1</source>
+        <translation>Aufruf: hangman-words %1</translation>
+    </message>
+    <message>
+        <source>give --translation or --locale, not both</source>
+        <translation>--translation oder --locale angeben, nicht beide</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>unbekannte Option „%1“; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>„%1“ braucht einen Wert; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>„%1“ ist kein gültiges UTF-8; dieses Werkzeug kann die Datei nicht benennen (erst umbenennen)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>unbekannter Befehl „%1“; siehe hangman-words --help</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>kein Speicher mehr frei</translation>
+    </message>
+</context>
 </TS>

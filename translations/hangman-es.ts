@@ -808,4 +808,101 @@
         <translation>Guardar la ficha como PDF</translation>
     </message>
 </context>
+<context>
+    <name>hangman-words</name>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>uso: hangman-words ORDEN ARGUMENTOS
+
+  list FILE          cada registro: número, activo o borrado, palabra, definición (separados por tabuladores)
+  export FILE        los registros activos como líneas palabra&lt;TAB&gt;definición; un aviso por cada registro
+                     que una línea no puede reproducir exactamente (una palabra vacía se omite)
+  import TEXT FILE   añade las líneas palabra&lt;TAB&gt;definición del archivo UTF-8 TEXT a la lista FILE, y la
+                     crea; una línea que no cabe detiene la importación antes de escribir nada
+                     (las líneas terminan en LF, CRLF o CR)
+  check FILE         informa de un fragmento final, marcas distintas de 0 y -1 y más de 32767 registros
+  compact [--force] FILE
+                     quita los registros borrados como al guardar en el juego; la lista anterior va a
+                     DATABASE.BAK en la carpeta de trabajo; un archivo en el que check encuentra problemas
+                     no se toca salvo con --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     añade las entradas activas de un documento kvtml 2.0 (las colecciones de palabras de
+                     KDE): el texto de la traducción N, o de la traducción con el idioma L (--locale de
+                     también toma de_AT si ninguna traducción es solo de), por omisión la del primer
+                     identificador, como palabra, su comentario como definición; una entrada que no cabe
+                     detiene la importación antes de escribir nada, salvo con --skip-unfit, que añade las
+                     demás; cada una de esas entradas se nombra
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     escribe los registros activos como documento kvtml 2.0 con el título T (por omisión
+                     el nombre del archivo de la lista), su único identificador con el idioma L (por
+                     omisión en)
+
+Una opción con valor se da como --nombre=VALOR o --nombre VALOR; «--» termina las opciones.
+
+La salida es UTF-8; las listas guardan Windows-1252. Estado de salida: 0 hecho, 1 fallo o problemas
+encontrados, 2 uso incorrecto.
+
+Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, versión 3 o posterior
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SIN NINGUNA GARANTÍA.
+</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words %1</source>
+        <translation>uso: hangman-words %1</translation>
+    </message>
+    <message>
+        <source>give --translation or --locale, not both</source>
+        <translation>indique --translation o --locale, no ambos</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>opción desconocida «%1»; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>«%1» necesita un valor; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>«%1» no es UTF-8 válido; esta herramienta no puede nombrar ese archivo (cámbiele el nombre antes)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>orden desconocida «%1»; vea hangman-words --help</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria agotada</translation>
+    </message>
+</context>
 </TS>

@@ -808,4 +808,100 @@
         <translation>Enregistrer la fiche en PDF</translation>
     </message>
 </context>
+<context>
+    <name>hangman-words</name>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>utilisation : hangman-words COMMANDE ARGUMENTS
+
+  list FILE          chaque fiche : numéro, active ou supprimée, mot, définition (séparés par des tabulations)
+  export FILE        les fiches actives en lignes mot&lt;TAB&gt;définition ; un avertissement pour chaque fiche
+                     qu&apos;une ligne ne peut pas rendre exactement (un mot vide est omis)
+  import TEXT FILE   ajoute les lignes mot&lt;TAB&gt;définition du fichier UTF-8 TEXT à la liste FILE, en la
+                     créant ; une ligne qui ne convient pas arrête l&apos;import avant toute écriture
+                     (lignes terminées par LF, CRLF ou CR)
+  check FILE         signale un fragment final, des marques autres que 0 et -1 et plus de 32767 fiches
+  compact [--force] FILE
+                     retire les fiches supprimées comme l&apos;enregistrement du jeu ; la liste d&apos;avant va dans
+                     DATABASE.BAK du dossier de travail ; un fichier où check trouve des problèmes reste
+                     intact sauf avec --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     ajoute les entrées actives d&apos;un document kvtml 2.0 (les collections de mots de KDE) :
+                     le texte de la traduction N, ou de la traduction de langue L (--locale de prend aussi
+                     de_AT quand aucune traduction n&apos;est juste de), par défaut celle du premier
+                     identifiant, comme mot, son commentaire comme définition ; une entrée qui ne convient
+                     pas arrête l&apos;import avant toute écriture, sauf avec --skip-unfit, qui ajoute les
+                     autres ; chacune de ces entrées est nommée
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     écrit les fiches actives en document kvtml 2.0 de titre T (par défaut le nom du
+                     fichier de la liste), son unique identifiant de langue L (par défaut en)
+
+Une option à valeur s&apos;écrit --nom=VALEUR ou --nom VALEUR ; « -- » termine les options.
+
+Sortie en UTF-8 ; les listes stockent du Windows-1252. Code de sortie : 0 fait, 1 échec ou problèmes
+trouvés, 2 mauvaise utilisation.
+
+Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, version 3 ou ultérieure
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright) ; AUCUNE GARANTIE.
+</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words %1</source>
+        <translation>utilisation : hangman-words %1</translation>
+    </message>
+    <message>
+        <source>give --translation or --locale, not both</source>
+        <translation>donnez --translation ou --locale, pas les deux</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>option inconnue « %1 » ; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>« %1 » demande une valeur ; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>« %1 » n&apos;est pas de l&apos;UTF-8 valide ; cet outil ne peut pas nommer ce fichier (renommez-le d&apos;abord)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>commande inconnue « %1 » ; voir hangman-words --help</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire épuisée</translation>
+    </message>
+</context>
 </TS>

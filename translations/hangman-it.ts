@@ -808,4 +808,100 @@
         <translation>Salva la scheda come PDF</translation>
     </message>
 </context>
+<context>
+    <name>hangman-words</name>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>uso: hangman-words COMANDO ARGOMENTI
+
+  list FILE          ogni record: numero, attivo o eliminato, parola, definizione (separati da tabulazioni)
+  export FILE        i record attivi come righe parola&lt;TAB&gt;definizione; un avviso per ogni record che una
+                     riga non può riportare esattamente (una parola vuota viene omessa)
+  import TEXT FILE   aggiunge le righe parola&lt;TAB&gt;definizione del file UTF-8 TEXT alla lista FILE,
+                     creandola; una riga che non va bene ferma l&apos;importazione prima di scrivere qualcosa
+                     (righe terminate da LF, CRLF o CR)
+  check FILE         segnala un frammento finale, indicatori diversi da 0 e -1 e più di 32767 record
+  compact [--force] FILE
+                     toglie i record eliminati come il salvataggio del gioco; la lista com&apos;era va in
+                     DATABASE.BAK nella cartella di lavoro; un file in cui check trova problemi resta
+                     com&apos;è, salvo con --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     aggiunge le voci attive di un documento kvtml 2.0 (le raccolte di parole di KDE): il
+                     testo della traduzione N, o della traduzione con la lingua L (--locale de prende anche
+                     de_AT se nessuna traduzione è solo de), altrimenti quella del primo identificatore,
+                     come parola, il suo commento come definizione; una voce che non va bene ferma
+                     l&apos;importazione prima di scrivere qualcosa, salvo con --skip-unfit, che aggiunge le
+                     altre; ognuna di queste voci viene indicata
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     scrive i record attivi come documento kvtml 2.0 con il titolo T (altrimenti il nome
+                     del file della lista), il suo unico identificatore con la lingua L (altrimenti en)
+
+Un&apos;opzione con un valore si scrive --nome=VALORE o --nome VALORE; «--» chiude le opzioni.
+
+L&apos;uscita è in UTF-8; le liste salvano Windows-1252. Stato di uscita: 0 fatto, 1 fallito o problemi
+trovati, 2 uso errato.
+
+Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License, versione 3 o successiva
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); NESSUNA GARANZIA.
+</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words %1</source>
+        <translation>uso: hangman-words %1</translation>
+    </message>
+    <message>
+        <source>give --translation or --locale, not both</source>
+        <translation>indica --translation o --locale, non entrambi</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>opzione sconosciuta «%1»; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>«%1» richiede un valore; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>«%1» non è UTF-8 valido; questo strumento non può nominare quel file (rinominalo prima)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>comando sconosciuto «%1»; vedi hangman-words --help</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria esaurita</translation>
+    </message>
+</context>
 </TS>

@@ -808,4 +808,100 @@
         <translation>Werkblad opslaan als pdf</translation>
     </message>
 </context>
+<context>
+    <name>hangman-words</name>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>gebruik: hangman-words OPDRACHT ARGUMENTEN
+
+  list FILE          elk record: nummer, actief of gewist, woord, betekenis (gescheiden door tabs)
+  export FILE        de actieve records als regels woord&lt;TAB&gt;betekenis; een waarschuwing voor elk record
+                     dat een regel niet precies kan weergeven (een leeg woord blijft weg)
+  import TEXT FILE   voegt de regels woord&lt;TAB&gt;betekenis van het UTF-8-bestand TEXT toe aan de lijst FILE
+                     en maakt die zo nodig; een regel die niet past stopt de import voordat er iets
+                     geschreven is (regels eindigen op LF, CRLF of CR)
+  check FILE         meldt een los stuk aan het eind, vlaggen anders dan 0 en -1 en meer dan 32767 records
+  compact [--force] FILE
+                     haalt de gewiste records weg zoals opslaan in het spel; de lijst zoals hij was gaat
+                     naar DATABASE.BAK in de werkmap; een bestand waarin check problemen vindt blijft
+                     ongemoeid, behalve met --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     voegt de actieve items van een kvtml 2.0-document toe (de woordverzamelingen van KDE):
+                     de tekst van vertaling N, of van de vertaling met taal L (--locale de neemt ook de_AT
+                     als geen vertaling precies de is), anders die van de eerste identifier, als woord,
+                     het commentaar als betekenis; een item dat niet past stopt de import voordat er iets
+                     geschreven is, behalve met --skip-unfit, dat de andere toevoegt; elk zo&apos;n item wordt
+                     genoemd
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     schrijft de actieve records als kvtml 2.0-document met titel T (anders de
+                     bestandsnaam van de lijst), de enige identifier met taal L (anders en)
+
+Een optie met een waarde wordt gegeven als --naam=WAARDE of --naam WAARDE; &quot;--&quot; beëindigt de opties.
+
+Uitvoer is UTF-8; lijsten slaan Windows-1252 op. Afsluitstatus: 0 klaar, 1 mislukt of problemen
+gevonden, 2 verkeerd gebruik.
+
+Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License, versie 3 of later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); er is GEEN GARANTIE.
+</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words %1</source>
+        <translation>gebruik: hangman-words %1</translation>
+    </message>
+    <message>
+        <source>give --translation or --locale, not both</source>
+        <translation>geef --translation of --locale, niet allebei</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>onbekende optie &quot;%1&quot;; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>&quot;%1&quot; heeft een waarde nodig; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>&quot;%1&quot; is geen geldige UTF-8; dit programma kan dat bestand niet noemen (geef het eerst een andere naam)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>onbekende opdracht &quot;%1&quot;; zie hangman-words --help</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>geen geheugen meer</translation>
+    </message>
+</context>
 </TS>

@@ -808,4 +808,100 @@
         <translation>Salvar a folha como PDF</translation>
     </message>
 </context>
+<context>
+    <name>hangman-words</name>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>uso: hangman-words COMANDO ARGUMENTOS
+
+  list FILE          cada registro: número, ativo ou excluído, palavra, definição (separados por tabulações)
+  export FILE        os registros ativos como linhas palavra&lt;TAB&gt;definição; um aviso para cada registro
+                     que uma linha não consegue reproduzir exatamente (uma palavra vazia fica de fora)
+  import TEXT FILE   adiciona as linhas palavra&lt;TAB&gt;definição do arquivo UTF-8 TEXT à lista FILE,
+                     criando-a; uma linha que não cabe interrompe a importação antes de gravar qualquer
+                     coisa (linhas terminam em LF, CRLF ou CR)
+  check FILE         relata um fragmento no fim, marcas diferentes de 0 e -1 e mais de 32767 registros
+  compact [--force] FILE
+                     remove os registros excluídos como o salvamento do jogo; a lista como estava vai
+                     para DATABASE.BAK na pasta de trabalho; um arquivo em que check encontra problemas
+                     fica intocado, a não ser com --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adiciona as entradas ativas de um documento kvtml 2.0 (as coleções de palavras do
+                     KDE): o texto da tradução N, ou da tradução com o idioma L (--locale de também aceita
+                     de_AT quando nenhuma tradução é só de), por padrão a do primeiro identificador, como
+                     palavra, seu comentário como definição; uma entrada que não cabe interrompe a
+                     importação antes de gravar qualquer coisa, a não ser com --skip-unfit, que adiciona
+                     as outras; cada uma dessas entradas é nomeada
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     grava os registros ativos como documento kvtml 2.0 com o título T (por padrão o nome
+                     do arquivo da lista), seu único identificador com o idioma L (por padrão en)
+
+Uma opção com valor é dada como --nome=VALOR ou --nome VALOR; &quot;--&quot; encerra as opções.
+
+A saída é UTF-8; as listas guardam Windows-1252. Código de saída: 0 feito, 1 falhou ou problemas
+encontrados, 2 uso incorreto.
+
+Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, versão 3 ou posterior
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SEM NENHUMA GARANTIA.
+</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words %1</source>
+        <translation>uso: hangman-words %1</translation>
+    </message>
+    <message>
+        <source>give --translation or --locale, not both</source>
+        <translation>informe --translation ou --locale, não ambos</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>opção desconhecida &quot;%1&quot;; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>&quot;%1&quot; precisa de um valor; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>&quot;%1&quot; não é UTF-8 válido; esta ferramenta não consegue nomear esse arquivo (renomeie-o antes)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>comando desconhecido &quot;%1&quot;; veja hangman-words --help</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória esgotada</translation>
+    </message>
+</context>
 </TS>

@@ -808,4 +808,99 @@
         <translation>Spara arbetsbladet som PDF</translation>
     </message>
 </context>
+<context>
+    <name>hangman-words</name>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>användning: hangman-words KOMMANDO ARGUMENT
+
+  list FILE          varje post: nummer, aktiv eller borttagen, ord, förklaring (tabbavgränsade)
+  export FILE        de aktiva posterna som rader ord&lt;TAB&gt;förklaring; en varning för varje post som en rad
+                     inte kan återge exakt (ett tomt ord utelämnas)
+  import TEXT FILE   lägger till raderna ord&lt;TAB&gt;förklaring i UTF-8-filen TEXT till listan FILE och skapar
+                     den; en rad som inte passar stoppar importen innan något skrivs
+                     (rader slutar med LF, CRLF eller CR)
+  check FILE         rapporterar ett fragment i slutet, flaggor andra än 0 och -1 och fler än 32767 poster
+  compact [--force] FILE
+                     tar bort de borttagna posterna som spelets sparande gör; listan som den var hamnar i
+                     DATABASE.BAK i arbetskatalogen; en fil där check hittar problem lämnas orörd utom
+                     med --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     lägger till de aktiva posterna i ett kvtml 2.0-dokument (KDE:s ordsamlingar): texten
+                     i översättning N, eller i översättningen med språket L (--locale de tar också de_AT
+                     när ingen översättning är just de), annars den första identifierarens, som ord, dess
+                     kommentar som förklaring; en post som inte passar stoppar importen innan något
+                     skrivs, utom med --skip-unfit, som lägger till de andra; varje sådan post nämns
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     skriver de aktiva posterna som ett kvtml 2.0-dokument med titeln T (annars listans
+                     filnamn), dess enda identifierare med språket L (annars en)
+
+En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
+
+Utdata är UTF-8; listor lagrar Windows-1252. Slutstatus: 0 klart, 1 misslyckades eller problem hittade,
+2 fel användning.
+
+Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
+</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words %1</source>
+        <translation>användning: hangman-words %1</translation>
+    </message>
+    <message>
+        <source>give --translation or --locale, not both</source>
+        <translation>ange --translation eller --locale, inte båda</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>okänd flagga ”%1”; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>”%1” behöver ett värde; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>”%1” är inte giltig UTF-8; verktyget kan inte namnge den filen (byt namn på den först)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>okänt kommando ”%1”; se hangman-words --help</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>minnet är slut</translation>
+    </message>
+</context>
 </TS>
