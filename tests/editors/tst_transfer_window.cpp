@@ -1,8 +1,8 @@
-#include "FailingRecordsFileSystem.h"
+#include "support/FaultyFileSystem.h"
 #include "editors/ui/WordNotFoundDialog.h"
 #include "editors/ui/WordTransferWindow.h"
 #include "presentation/widgets/ActivationWatcher.h"
-#include "game/WindowFixture.h"
+#include "support/WindowFixture.h"
 #include "platform/qt/ServiceWindow.h"
 #include "presentation/widgets/SimpleComboBox.h"
 #include "presentation/widgets/SortedListBox.h"
@@ -378,7 +378,7 @@ private slots:
         writeBytes(dest, records({"fig"}));
         ScriptedPlatform scripted;
         ErrorReporter errors(scripted);
-        FailingRecordsFileSystem fs;
+        FaultyFileSystem fs;
         ListState lists(fs, errors, scripted);
         lists.DatabaseFile = source;
         lists.DestFile = dest;

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 #include "editors/ui/CreateNewListWindow.h"
 #include "platform/qt/ServiceWindow.h"
 

@@ -1,19 +1,9 @@
 #include "ListStateTest.h"
+#include "support/RecordingListView.h"
 
 #include <QtTest>
 
 namespace {
-class RecordingView : public WordListView
-{
-public:
-    QStringList calls;
-    void ResetBoard() override { calls << QStringLiteral("ResetBoard"); }
-    void clearEditorBoxes() override { calls << QStringLiteral("clearEditorBoxes"); }
-    void selectFirstIndexEntry() override { calls << QStringLiteral("selectFirstIndexEntry"); }
-    void setRestartGameEnabled(bool enabled) override { calls << QStringLiteral("restart %1").arg(enabled); }
-    void showListPath(const QString &path) override { calls << QStringLiteral("path ") + path; }
-};
-
 QStringList indexWords(WordIndex &index)
 {
     QStringList words;
@@ -27,13 +17,13 @@ class TestListState : public ListStateTest
 {
     Q_OBJECT
 private:
-    RecordingView *view = nullptr;
+    RecordingListView *view = nullptr;
 
 private slots:
     void init()
     {
         setUpListState();
-        view = new RecordingView;
+        view = new RecordingListView;
         lists->setView(view);
     }
     void cleanup()
