@@ -35,19 +35,15 @@ private slots:
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
 
-    // Edit selects what the search finds; equal words show the probing order.
+    // Edit selects what the search finds. The search's rule is the editor's; here the typed text reaches
+    // it as typed (nothing completes a beginning), and the row it finds is the list box's row of that
+    // record, which equal words show.
     void theSearchBehindTheButtons_data()
     {
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("row"); // -1: nothing found, a beep
-        const QStringList fruit = {"kiwi", "Banana", "fig"};
-        QTest::newRow("other case") << fruit << "KIWI" << 2;
-        QTest::newRow("surrounding spaces") << fruit << "  fig " << 1;
-        QTest::newRow("a beginning is no match") << fruit << "ban" << -1;
-        QTest::newRow("empty list") << QStringList() << "fig" << -1;
-        QTest::newRow("2 equal items") << QStringList({"ant", "ant"}) << "ant" << 0;
-        QTest::newRow("3 equal items") << QStringList({"ant", "ant", "ant"}) << "ant" << 1;
+        QTest::newRow("a beginning is no match") << QStringList({"kiwi", "Banana", "fig"}) << "ban" << -1;
         QTest::newRow("4 equal items") << QStringList({"ant", "ant", "ant", "ant"}) << "ant" << 2;
     }
     void theSearchBehindTheButtons()
