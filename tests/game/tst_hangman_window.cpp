@@ -84,13 +84,15 @@ private slots:
         QCOMPARE(f.game().WrongGuesses, qint16(0));
     }
 
-    // The threshold's rule is the game's; here the stored settings reach it and the button follows.
+    // The threshold's rule is the game's; here the stored settings reach it, as a threshold the game
+    // has applied (a stored 15 shows the button at once), and the button follows.
     void theHintButtonFollowsTheThreshold_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("hints");
         QTest::addColumn<int>("visibleAfterWrong"); // -1: never within nine wrong guesses
         QTest::newRow("9") << "9" << true << 1;
+        QTest::newRow("stored 15 clamps to 10") << "15" << true << 0;
         QTest::newRow("hints off") << "5" << false << -1;
     }
     void theHintButtonFollowsTheThreshold()
