@@ -26,10 +26,15 @@ namespace Windows1252 {
 
 QString decode(const QByteArray &bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    return decode(bytes.constData(), bytes.size());
+}
+
+QString decode(const char *bytes, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
     QChar *out = text.data();
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
         if (b >= 0x80 && b < 0xA0 && HighControls[b - 0x80] != 0)
             *out++ = QChar(HighControls[b - 0x80]);
         else
@@ -38,7 +43,7 @@ QString decode(const QByteArray &bytes)
     return text;
 }
 
-int firstUnencodable(const QString &text)
+int firstUnencodable(QStringView text)
 {
     for (int i = 0; i < text.size(); ++i) {
         if (byteOf(text.at(i)) < 0)
@@ -50,13 +55,20 @@ int firstUnencodable(const QString &text)
 bool encode(const QString &text, QByteArray *bytes)
 {
     QByteArray result(text.size(), Qt::Uninitialized);
-    for (int i = 0; i < text.size(); ++i) {
-        const int b = byteOf(text.at(i));
+    if (!encodeInto(text, result.data()))
+        return false;
+    *bytes = result;
+    return true;
+}
+
+bool encodeInto(QStringView text, char *out)
+{
+    for (const QChar c : text) {
+        const int b = byteOf(c);
         if (b < 0)
             return false;
-        result[i] = static_cast<char>(b);
+        *out++ = static_cast<char>(b);
     }
-    *bytes = result;
     return true;
 }
 

@@ -170,6 +170,7 @@ int run(const QStringList &args)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    Console::bufferOutput();
     const auto args = fileNameArguments(argc, argv);
     if (!args)
         return Commands::Failed;
