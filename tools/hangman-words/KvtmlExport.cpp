@@ -106,16 +106,18 @@ int run(const QString &listPath, const QString &kvtmlPath, const QString &title,
     if (!read)
         return Commands::Failed;
 
-    // The document replaces an older one only once it is complete.
+    // The document replaces an older one only once it is complete. It is made in memory and written
+    // in one go: the writer hands the file its pieces a few bytes at a time.
     QSaveFile file(kvtmlPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Console::error(QStringLiteral("cannot write %1: %2").arg(kvtmlPath, file.errorString()));
         return Commands::Failed;
     }
-    QXmlStreamWriter xml(&file);
+    QByteArray document;
+    QXmlStreamWriter xml(&document);
     writeDocument(xml, entries, title.isEmpty() ? QFileInfo(listPath).fileName() : title,
                   locale.isEmpty() ? QStringLiteral("en") : locale);
-    if (xml.hasError() || !file.commit()) {
+    if (xml.hasError() || file.write(document) != document.size() || !file.commit()) {
         Console::error(QStringLiteral("cannot write %1: %2").arg(kvtmlPath, file.errorString()));
         return Commands::Failed;
     }
