@@ -6,6 +6,8 @@
 #include "wordlist/WordIndex.h"
 #include "wordlist/WordListView.h"
 
+#include <optional>
+
 class MessageBoxService;
 
 // Two names of one existing file (links, "..", a second spelling), or the same name.
@@ -37,6 +39,9 @@ public:
     void LoadWordList();
     void SaveDatabase();
     void SaveDestFile();
+    // SaveDatabase without loading the list again, for a caller with no window to show it: the
+    // number of records the list now holds, nullopt when the save failed (and was reported).
+    std::optional<qint64> compactDatabase();
     bool KillFile(const QString &fileName); // true when the file is gone (or was never there)
     // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
     // close or write through it after that.
@@ -46,13 +51,17 @@ public:
     bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }
     // An index of the live words of an open list, with their record numbers.
     static bool fillIndex(WordListFile &list, WordIndex &index, Failure *failure);
+    static void fillIndex(const QByteArray &listBytes, WordIndex &index);
 
     static inline const QString DatabaseBackup = QStringLiteral("DATABASE.BAK");
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
 
 private:
-    void compactList(const QString &path, const QString &backupName, FileTable::Handle &backupHandle,
-                     const QString &label);
+    // The list's new bytes once they are in its place; nullopt when the save failed (reported).
+    std::optional<QByteArray> compactList(const QString &path, const QString &backupName,
+                                          FileTable::Handle &backupHandle, const QString &label);
+    // LoadWordList; saved, when given, is what the list's file was just made to hold, so it is not read again.
+    void loadWordList(const QByteArray *saved);
     bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes,
                      FileTable::Handle &backupHandle, Failure *failure);
 

@@ -199,13 +199,14 @@ int compact(const QString &listPath, bool force)
     ErrorReporter errors(messages);
     ListState lists(fileSystem, errors, messages);
     lists.DatabaseFile = listPath;
-    lists.SaveDatabase();
-    if (messages.shownCount() > 0) {
+    // No window shows the list afterwards: it is not loaded again, and no index is built.
+    const std::optional<qint64> after = lists.compactDatabase();
+    if (!after || messages.shownCount() > 0) {
         Console::error(QStringLiteral("the save of ") + listPath + QStringLiteral(" reported a problem (above)"));
         return Failed;
     }
     Console::out(QStringLiteral("%1: %2 records before, %3 after; the list as it was is in %4")
-                     .arg(listPath, QString::number(before), QString::number(lists.RecordCount),
+                     .arg(listPath, QString::number(before), QString::number(*after),
                           QFileInfo(ListState::DatabaseBackup).absoluteFilePath()));
     return Succeeded;
 }
