@@ -92,9 +92,14 @@ void ListState::fillIndex(const QByteArray &listBytes, WordIndex &index)
     std::vector<WordIndex::Item> items;
     items.reserve(size_t(count));
     for (qint64 n = 1; n <= count; ++n) {
-        const WordEntry entry = WordEntry::fromListBytes(listBytes, n);
-        if (entry.isLive())
-            items.push_back({entry.wordText(), qint16(n)});
+        const qint64 offset = (n - 1) * WordEntry::RecordSize;
+        if (offset + WordEntry::RecordSize > listBytes.size()) { // a fragment reads as every reader sees it
+            const WordEntry entry = WordEntry::fromListBytes(listBytes, n);
+            if (entry.isLive())
+                items.push_back({entry.wordText(), qint16(n)});
+        } else if (const char *record = listBytes.constData() + offset; WordEntry::isLiveRecord(record)) {
+            items.push_back({displayText(record, WordEntry::WordWidth), qint16(n)}); // the word alone, in place
+        }
     }
     index.assign(std::move(items));
 }
