@@ -16,23 +16,58 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
       m_errors(platform.messages),
       m_lists(m_fileSystem, m_errors, platform.messages),
       m_pacing(platform.clock),
-      m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings)),
-      m_welcome(std::make_unique<WelcomeWindow>(m_lists, platform, programFolder, m_main.get())),
-      m_createNewList(std::make_unique<CreateNewListWindow>(m_lists, platform, m_errors, m_main.get())),
-      m_wordTransfer(std::make_unique<WordTransferWindow>(m_lists, platform, m_errors, m_main.get())),
-      m_editor(std::make_unique<DatabaseEditorWindow>(m_lists, platform, m_errors, m_main.get()))
+      m_programFolder(programFolder),
+      m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings))
 {
     m_lists.setView(this);
-    m_main->setWelcome([this] { m_welcome->exec(); });
-    m_main->setCreateNewList([this] { m_createNewList->show(); });
-    m_main->setTransferWords([this] { m_wordTransfer->showModeless(); });
-    m_main->setEditWordList([this] { m_editor->showModeless(); });
-    m_welcome->setCreateNewList([this] { m_createNewList->exec(); });
-    m_createNewList->setTargets({
-        [this](const QString &path) { m_editor->showListPath(path); },
-        [this] { m_editor->showModal(); },
-        [this] { m_wordTransfer->showModal(); },
-    });
+    m_main->setWelcome([this] { welcome().exec(); });
+    m_main->setCreateNewList([this] { createNewList().show(); });
+    m_main->setTransferWords([this] { wordTransfer().showModeless(); });
+    m_main->setEditWordList([this] { databaseEditor().showModeless(); });
+}
+
+WelcomeWindow &Program::welcome()
+{
+    if (!m_welcome) {
+        m_welcome = std::make_unique<WelcomeWindow>(m_lists, m_platform, m_programFolder, m_main.get());
+        m_welcome->setCreateNewList([this] { createNewList().exec(); });
+    }
+    return *m_welcome;
+}
+
+CreateNewListWindow &Program::createNewList()
+{
+    if (!m_createNewList) {
+        m_createNewList = std::make_unique<CreateNewListWindow>(m_lists, m_platform, m_errors, m_main.get());
+        m_createNewList->setTargets({
+            [this](const QString &path) { databaseEditor().showListPath(path); },
+            [this] { databaseEditor().showModal(); },
+            [this] { wordTransfer().showModal(); },
+        });
+    }
+    return *m_createNewList;
+}
+
+WordTransferWindow &Program::wordTransfer()
+{
+    if (!m_wordTransfer)
+        m_wordTransfer = std::make_unique<WordTransferWindow>(m_lists, m_platform, m_errors, m_main.get());
+    return *m_wordTransfer;
+}
+
+DatabaseEditorWindow &Program::databaseEditor()
+{
+    if (!m_editor) {
+        m_editor = std::make_unique<DatabaseEditorWindow>(m_lists, m_platform, m_errors, m_main.get());
+        // It comes up as the loads before it would have left it.
+        if (m_listShown) {
+            clearEditorBoxes();
+            if (m_lists.index().count() > 0)
+                selectFirstIndexEntry();
+            m_editor->showListPath(m_shownListPath);
+        }
+    }
+    return *m_editor;
 }
 
 Program::~Program()
@@ -65,13 +100,16 @@ void Program::ResetBoard()
 
 void Program::clearEditorBoxes()
 {
+    if (!m_editor)
+        return;
     m_editor->setWordText(QString());
     m_editor->setDefinitionText(QString());
 }
 
 void Program::selectFirstIndexEntry()
 {
-    m_editor->selectRow(0);
+    if (m_editor)
+        m_editor->selectRow(0);
 }
 
 void Program::setRestartGameEnabled(bool enabled)
@@ -81,6 +119,9 @@ void Program::setRestartGameEnabled(bool enabled)
 
 void Program::showListPath(const QString &path)
 {
-    m_editor->showListPath(path);
+    m_shownListPath = path;
+    m_listShown = true;
+    if (m_editor)
+        m_editor->showListPath(path);
     m_main->showListPath(path);
 }
