@@ -2,12 +2,15 @@
 # How often the title page's reveal wakes the program: runs the game under a virtual display and strace
 # on a first run, and counts the sleeps of the window thread between the first and the last sleep of the
 # reveal (the steps are its only sleeps before the main window). Prints the count, the span and the
-# wakeups a second, the median of a few runs: ./bench/title_reveal.sh [runs]
+# wakeups a second, the median of a few runs. Needs strace and Xvfb: ./bench/title_reveal.sh [runs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
 runs=${1:-3}
 cmake --build "$build" --target hangman >/dev/null
+for tool in strace Xvfb; do
+  command -v "$tool" >/dev/null || { echo "title_reveal.sh: $tool is missing (apt-get install strace xvfb)" >&2; exit 1; }
+done
 
 scratch=$(mktemp -d)
 exec {fd}<> <(:)
