@@ -9,16 +9,22 @@ constexpr char16_t HighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-int byteOf(QChar c)
+// The characters of 0x80 to 0x9F, and those no byte holds: rare, so kept out of the inlined path.
+[[gnu::noinline]] int highByteOf(char16_t u)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
     for (int i = 0; i < 32; ++i) {
         if (HighControls[i] == u || (HighControls[i] == 0 && u == 0x80 + i))
             return 0x80 + i;
     }
     return -1;
+}
+
+inline int byteOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    return highByteOf(u);
 }
 } // namespace
 
