@@ -116,6 +116,32 @@ private slots:
         QVERIFY(platform->messages().empty());
     }
 
+    // The command line's save: the same list and backup, byte for byte, but nothing loaded again.
+    void compactingWithoutLoadingSavesTheSameBytes_data() { savingCompactsAndKeepsTheOldListAsBackup_data(); }
+    void compactingWithoutLoadingSavesTheSameBytes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        openList(before);
+        const QStringList indexBefore = indexWords(lists->index());
+        view->calls.clear();
+        QCOMPARE(lists->compactDatabase(), std::optional<qint64>(after.size() / 133));
+        QCOMPARE(readBytes(listPath()), after);
+        QCOMPARE(readBytes(backupPath()), before);
+        QVERIFY(view->calls.isEmpty());
+        QCOMPARE(indexWords(lists->index()), indexBefore);
+        QVERIFY(platform->messages().empty());
+    }
+
+    void compactingWithoutLoadingTellsAFailedSave()
+    {
+        openList(record("a") + deletedRecord("b"));
+        fs->fault = FaultyFileSystem::Fault::Commit;
+        QCOMPARE(lists->compactDatabase(), std::optional<qint64>());
+        QCOMPARE(readBytes(listPath()), record("a") + deletedRecord("b"));
+        QCOMPARE(platform->messages().size(), size_t(1));
+    }
+
     void threeOfTenDeletedLeavesSevenRenumbered()
     {
         QByteArray bytes;

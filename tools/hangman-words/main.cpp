@@ -194,6 +194,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app =
         paints ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    Console::bufferOutput();
     const auto args = fileNameArguments(argc, argv);
     if (!args)
         return Commands::Failed;
