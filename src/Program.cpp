@@ -19,44 +19,94 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
       m_errors(platform.messages),
       m_lists(m_fileSystem, m_errors, platform.messages),
       m_pacing(platform.clock),
+      m_programFolder(programFolder),
       m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings)),
-      m_welcome(std::make_unique<WelcomeWindow>(m_lists, platform, programFolder, m_main.get())),
-      m_createNewList(std::make_unique<CreateNewListWindow>(m_lists, platform, m_errors, m_main.get())),
-      m_wordTransfer(std::make_unique<WordTransferWindow>(m_lists, platform, m_errors, m_main.get())),
-      m_editor(std::make_unique<DatabaseEditorWindow>(m_lists, platform, m_errors, m_main.get())),
-      m_scores(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman")),
-      m_scoresWindow(std::make_unique<ScoresWindow>(m_scores, platform, m_main.get())),
-      m_worksheet(std::make_unique<WorksheetWindow>(m_lists, platform, m_editor.get()))
+      m_scores(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman"))
 {
     m_lists.setView(this);
-    m_main->setWelcome([this] { m_welcome->exec(); });
-    m_main->setCreateNewList([this] { m_createNewList->show(); });
-    m_main->setTransferWords([this] { m_wordTransfer->showModeless(); });
-    m_main->setEditWordList([this] { m_editor->showModeless(); });
-    m_welcome->setCreateNewList([this] { m_createNewList->exec(); });
-    // The windows that close or replace the current list end the game drawn from it.
-    const auto resetBoard = [this] { m_main->game().ResetBoard(); };
-    m_welcome->setResetBoard(resetBoard);
-    m_createNewList->setResetBoard(resetBoard);
-    m_wordTransfer->transfer().setResetBoard(resetBoard);
-    m_editor->setResetBoard(resetBoard);
-    m_createNewList->setTargets({
-        [this](const QString &path) { m_editor->showListPath(path); },
-        [this] { m_editor->showModal(); },
-        [this] { m_wordTransfer->showModal(); },
-    });
-    connectClassroomCommands();
-}
-
-void Program::connectClassroomCommands()
-{
+    m_main->setWelcome([this] { welcome().exec(); });
+    m_main->setCreateNewList([this] { createNewList().show(); });
+    m_main->setTransferWords([this] { wordTransfer().showModeless(); });
+    m_main->setEditWordList([this] { databaseEditor().showModeless(); });
     m_main->game().keepScore(&m_scores);
-    m_scores.setChanged([this] { m_scoresWindow->refresh(); });
+    m_scores.setChanged([this] {
+        if (m_scoresWindow)
+            m_scoresWindow->refresh();
+    });
     m_main->setShowScores([this] {
         m_scores.useList(m_lists.DatabaseFile);
-        m_scoresWindow->showScores();
+        scoresWindow().showScores();
     });
-    m_editor->setPrintWordList([this] { m_worksheet->showFor(m_lists.DatabaseFile); });
+}
+
+// The windows that close or replace the current list end the game drawn from it.
+void Program::resetBoard()
+{
+    m_main->game().ResetBoard();
+}
+
+WelcomeWindow &Program::welcome()
+{
+    if (!m_welcome) {
+        m_welcome = std::make_unique<WelcomeWindow>(m_lists, m_platform, m_programFolder, m_main.get());
+        m_welcome->setCreateNewList([this] { createNewList().exec(); });
+        m_welcome->setResetBoard([this] { resetBoard(); });
+    }
+    return *m_welcome;
+}
+
+CreateNewListWindow &Program::createNewList()
+{
+    if (!m_createNewList) {
+        m_createNewList = std::make_unique<CreateNewListWindow>(m_lists, m_platform, m_errors, m_main.get());
+        m_createNewList->setResetBoard([this] { resetBoard(); });
+        m_createNewList->setTargets({
+            [this](const QString &path) { databaseEditor().showListPath(path); },
+            [this] { databaseEditor().showModal(); },
+            [this] { wordTransfer().showModal(); },
+        });
+    }
+    return *m_createNewList;
+}
+
+WordTransferWindow &Program::wordTransfer()
+{
+    if (!m_wordTransfer) {
+        m_wordTransfer = std::make_unique<WordTransferWindow>(m_lists, m_platform, m_errors, m_main.get());
+        m_wordTransfer->transfer().setResetBoard([this] { resetBoard(); });
+    }
+    return *m_wordTransfer;
+}
+
+DatabaseEditorWindow &Program::databaseEditor()
+{
+    if (!m_editor) {
+        m_editor = std::make_unique<DatabaseEditorWindow>(m_lists, m_platform, m_errors, m_main.get());
+        m_editor->setResetBoard([this] { resetBoard(); });
+        m_editor->setPrintWordList([this] { worksheet().showFor(m_lists.DatabaseFile); });
+        // It comes up as the loads before it would have left it.
+        if (m_listShown) {
+            clearEditorBoxes();
+            if (m_lists.index().count() > 0)
+                selectFirstIndexEntry();
+            m_editor->showListPath(m_shownListPath);
+        }
+    }
+    return *m_editor;
+}
+
+ScoresWindow &Program::scoresWindow()
+{
+    if (!m_scoresWindow)
+        m_scoresWindow = std::make_unique<ScoresWindow>(m_scores, m_platform, m_main.get());
+    return *m_scoresWindow;
+}
+
+WorksheetWindow &Program::worksheet()
+{
+    if (!m_worksheet)
+        m_worksheet = std::make_unique<WorksheetWindow>(m_lists, m_platform, &databaseEditor());
+    return *m_worksheet;
 }
 
 Program::~Program()
@@ -84,13 +134,16 @@ bool Program::openNamedList(const QString &path)
 
 void Program::clearEditorBoxes()
 {
+    if (!m_editor)
+        return;
     m_editor->setWordText(QString());
     m_editor->setDefinitionText(QString());
 }
 
 void Program::selectFirstIndexEntry()
 {
-    m_editor->selectRow(0);
+    if (m_editor)
+        m_editor->selectRow(0);
 }
 
 void Program::setRestartGameEnabled(bool enabled)
@@ -101,6 +154,9 @@ void Program::setRestartGameEnabled(bool enabled)
 void Program::showListPath(const QString &path)
 {
     m_scores.useList(path); // another list, another score
-    m_editor->showListPath(path);
+    m_shownListPath = path;
+    m_listShown = true;
+    if (m_editor)
+        m_editor->showListPath(path);
     m_main->showListPath(path);
 }

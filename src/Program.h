@@ -35,13 +35,14 @@ public:
 
     ListState &lists() { return m_lists; }
     HangmanWindow &mainWindow() { return *m_main; }
-    WelcomeWindow &welcome() { return *m_welcome; }
-    CreateNewListWindow &createNewList() { return *m_createNewList; }
-    WordTransferWindow &wordTransfer() { return *m_wordTransfer; }
-    DatabaseEditorWindow &databaseEditor() { return *m_editor; }
+    // The other windows are built when first needed: the main window comes up without them.
+    WelcomeWindow &welcome();
+    CreateNewListWindow &createNewList();
+    WordTransferWindow &wordTransfer();
+    DatabaseEditorWindow &databaseEditor();
     ScoreBook &scores() { return m_scores; }
-    ScoresWindow &scoresWindow() { return *m_scoresWindow; }
-    WorksheetWindow &worksheet() { return *m_worksheet; }
+    ScoresWindow &scoresWindow();
+    WorksheetWindow &worksheet();
 
     // WordListView
     void clearEditorBoxes() override;
@@ -56,15 +57,18 @@ private:
     ErrorReporter m_errors;
     ListState m_lists;
     Pacing m_pacing;
+    QString m_programFolder;
+    QString m_shownListPath; // as the last load showed it, for an editor built after it
+    bool m_listShown = false;
     std::unique_ptr<HangmanWindow> m_main;
     std::unique_ptr<WelcomeWindow> m_welcome;
     std::unique_ptr<CreateNewListWindow> m_createNewList;
     std::unique_ptr<WordTransferWindow> m_wordTransfer;
-    // The word list editor's window shows the index of the current list from the first load on.
+    // The word list editor's window shows the index of the current list, and the last load's path.
     std::unique_ptr<DatabaseEditorWindow> m_editor;
     // The classroom's commands: kept scores, the Scores window, worksheets.
     ScoreBook m_scores;
     std::unique_ptr<ScoresWindow> m_scoresWindow;
     std::unique_ptr<WorksheetWindow> m_worksheet;
-    void connectClassroomCommands();
+    void resetBoard();
 };

@@ -27,6 +27,6 @@ void VenetianBlindVert(const BlindSource &Source, qint16 StripeWidth, qint16 mse
         }
         if (stepDrawn)
             stepDrawn();
-        pacing.DelayFromMark(plan.stepDelay);
+        pacing.SleepFromMark(plan.stepDelay);
     }
 }

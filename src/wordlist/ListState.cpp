@@ -85,19 +85,34 @@ bool ListState::fillIndex(WordListFile &list, WordIndex &index, Failure *failure
     const auto bytes = list.readAll(failure);
     if (!bytes)
         return false;
-    const qint64 count = recordCountOfLength(bytes->size());
-    std::vector<WordIndex::Item> items;
-    items.reserve(size_t(count));
-    for (qint64 n = 1; n <= count; ++n) {
-        const WordEntry entry = WordEntry::fromListBytes(*bytes, n);
-        if (entry.isLive())
-            items.push_back({entry.wordText(), qint16(n)});
-    }
-    index.assign(std::move(items));
+    fillIndex(*bytes, index);
     return true;
 }
 
+void ListState::fillIndex(const QByteArray &listBytes, WordIndex &index)
+{
+    const qint64 count = recordCountOfLength(listBytes.size());
+    std::vector<WordIndex::Item> items;
+    items.reserve(size_t(count));
+    for (qint64 n = 1; n <= count; ++n) {
+        const qint64 offset = (n - 1) * WordEntry::RecordSize;
+        if (offset + WordEntry::RecordSize > listBytes.size()) { // a fragment reads as every reader sees it
+            const WordEntry entry = WordEntry::fromListBytes(listBytes, n);
+            if (entry.isLive())
+                items.push_back({entry.wordText(), qint16(n)});
+        } else if (const char *record = listBytes.constData() + offset; WordEntry::isLiveRecord(record)) {
+            items.push_back({displayText(record, WordEntry::WordWidth), qint16(n)}); // the word alone, in place
+        }
+    }
+    index.assign(std::move(items));
+}
+
 void ListState::LoadWordList()
+{
+    loadWordList(nullptr);
+}
+
+void ListState::loadWordList(const QByteArray *saved)
 {
     if (ListFileNumber != 0)
         m_files.close(ListFileNumber);
@@ -116,7 +131,9 @@ void ListState::LoadWordList()
     WordListFile *list = currentList();
     m_recordCount = list ? qint16(list->recordCount()) : 0;
 
-    if (list)
+    if (list && saved)
+        fillIndex(*saved, m_index);
+    else if (list)
         fillIndex(*list, m_index, &failure);
 
     if (m_view) {
@@ -132,24 +149,36 @@ QString ListState::backupPath(const QString &backupName) const
     return m_backupFolder.isEmpty() ? backupName : QDir(m_backupFolder).filePath(backupName);
 }
 
+// After a save the index is built from the bytes just written, not from a second read of the file.
 void ListState::SaveDatabase()
 {
     if (DatabaseFile.isEmpty())
         return;
-    compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel);
-    LoadWordList();
+    const auto saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel);
+    loadWordList(saved ? &*saved : nullptr);
 }
 
 void ListState::SaveDestFile()
 {
-    compactList(DestFile, backupPath(DestBackup), SaveDestFileLabel);
-    LoadWordList();
+    const auto saved = compactList(DestFile, backupPath(DestBackup), SaveDestFileLabel);
+    // What is loaded next is the current list, the destination only when it is the same file.
+    loadWordList(saved && sameListFile(DestFile, DatabaseFile) ? &*saved : nullptr);
+}
+
+std::optional<qint64> ListState::compactDatabase()
+{
+    if (DatabaseFile.isEmpty())
+        return std::nullopt;
+    const auto saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel);
+    if (!saved)
+        return std::nullopt;
+    return recordCountOfLength(saved->size());
 }
 
 // The compacted list is written beside the list and put in its place in one rename, after the
 // pre-save list has been written to the backup: at every instant the list's name holds either the
 // old list or the complete new one, and any failure leaves the list as it was.
-void ListState::compactList(const QString &path, const QString &backupName, const QString &label)
+std::optional<QByteArray> ListState::compactList(const QString &path, const QString &backupName, const QString &label)
 {
     m_files.closeAll();
     ListFileNumber = 0;
@@ -159,34 +188,35 @@ void ListState::compactList(const QString &path, const QString &backupName, cons
     auto source = m_fileSystem.openForReading(path, &failure);
     if (!source) {
         m_errors.ReportError(label, failure);
-        return;
+        return std::nullopt;
     }
     // The length decides first: a file far too long for a list is refused before it is read.
     const qint64 count = recordCountOfLength(source->size());
     if (count > MaxRecordCount) {
         m_errors.ReportError(label, tooManyRecords(path, count));
-        return;
+        return std::nullopt;
     }
     WordListFile sourceList(std::move(source));
     const auto before = sourceList.readAll(&failure);
     if (!before) {
         m_errors.ReportError(label, failure);
-        return;
+        return std::nullopt;
     }
     if (!m_fileSystem.isWritable(path)) {
         m_errors.ReportError(label, Failure::permissionDenied(path));
-        return;
+        return std::nullopt;
     }
 
     auto replacement = m_fileSystem.openAtomic(path, &failure);
     if (!replacement) {
         m_errors.ReportError(label, failure);
-        return;
+        return std::nullopt;
     }
-    if (!writeFully(*replacement, compactRecords(*before), &failure)) {
+    QByteArray compacted = compactRecords(*before);
+    if (!writeFully(*replacement, compacted, &failure)) {
         m_errors.ReportError(label, failure);
         replacement->cancelWriting();
-        return;
+        return std::nullopt;
     }
 
     // A list kept under the backup's own name is its own backup: deleting it first would lose it.
@@ -194,19 +224,20 @@ void ListState::compactList(const QString &path, const QString &backupName, cons
         // An old backup that stays may be another user's file in a shared folder: the list is not copied into it.
         if (!KillFile(backupName)) {
             replacement->cancelWriting();
-            return;
+            return std::nullopt;
         }
         if (!writeBackup(path, backupName, *before, &failure)) {
             m_errors.ReportError(label, failure);
             replacement->cancelWriting();
-            return;
+            return std::nullopt;
         }
     }
 
     if (!m_fileSystem.commit(*replacement, &failure)) {
         m_errors.ReportError(label, failure);
-        return;
+        return std::nullopt;
     }
+    return compacted;
 }
 
 // The backup gets the list's permissions in the call that creates it, so no other reader can open it

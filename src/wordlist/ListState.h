@@ -6,6 +6,8 @@
 #include "wordlist/WordIndex.h"
 #include "wordlist/WordListView.h"
 
+#include <optional>
+
 class MessageBoxService;
 
 // Two names of one existing file (links, "..", a second spelling), or the same name.
@@ -39,12 +41,16 @@ public:
     void LoadWordList();
     void SaveDatabase();
     void SaveDestFile();
+    // SaveDatabase without loading the list again, for a caller with no window to show it: the
+    // number of records the list now holds, nullopt when the save failed (and was reported).
+    std::optional<qint64> compactDatabase();
     bool KillFile(const QString &fileName); // true when the file is gone (or was never there)
     // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
     FileTable::Handle openList(const QString &path, Failure *failure);
     bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }
     // An index of the live words of an open list, with their record numbers.
     static bool fillIndex(WordListFile &list, WordIndex &index, Failure *failure);
+    static void fillIndex(const QByteArray &listBytes, WordIndex &index);
 
     static inline const QString DatabaseBackup = QStringLiteral("DATABASE.BAK");
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
@@ -56,7 +62,10 @@ private:
     // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
     // close or write through it after that.
     void CloseWordList(const QString &path, FileTable::Handle &handle);
-    void compactList(const QString &path, const QString &backupName, const QString &label);
+    // The list's new bytes once they are in its place; nullopt when the save failed (reported).
+    std::optional<QByteArray> compactList(const QString &path, const QString &backupName, const QString &label);
+    // LoadWordList; saved, when given, is what the list's file was just made to hold, so it is not read again.
+    void loadWordList(const QByteArray *saved);
     bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes, Failure *failure);
 
     FileSystem &m_fileSystem;

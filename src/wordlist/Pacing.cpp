@@ -19,11 +19,21 @@ void Pacing::MarkTime()
 
 void Pacing::DelayFromMark(qint16 msec)
 {
+    waitFromMark(msec, PollSleepMs);
+}
+
+void Pacing::SleepFromMark(qint16 msec)
+{
+    waitFromMark(msec, msec);
+}
+
+void Pacing::waitFromMark(qint16 msec, qint32 longestSleep)
+{
     // Unsigned difference: a clock that wraps past 2^32 or turns negative still ends the wait.
     for (;;) {
         const auto elapsed = static_cast<qint32>(static_cast<quint32>(now()) - static_cast<quint32>(StartTime));
         if (elapsed >= msec || elapsed < 0)
             return;
-        m_clock.sleepMilliseconds(qMin<qint32>(PollSleepMs, msec - elapsed));
+        m_clock.sleepMilliseconds(qMin<qint32>(longestSleep, msec - elapsed));
     }
 }

@@ -9,16 +9,22 @@ constexpr char16_t HighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-int byteOf(QChar c)
+// The characters of 0x80 to 0x9F, and those no byte holds: rare, so kept out of the inlined path.
+[[gnu::noinline]] int highByteOf(char16_t u)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
     for (int i = 0; i < 32; ++i) {
         if (HighControls[i] == u || (HighControls[i] == 0 && u == 0x80 + i))
             return 0x80 + i;
     }
     return -1;
+}
+
+inline int byteOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    return highByteOf(u);
 }
 } // namespace
 
@@ -26,10 +32,15 @@ namespace Windows1252 {
 
 QString decode(const QByteArray &bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    return decode(bytes.constData(), bytes.size());
+}
+
+QString decode(const char *bytes, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
     QChar *out = text.data();
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
         if (b >= 0x80 && b < 0xA0 && HighControls[b - 0x80] != 0)
             *out++ = QChar(HighControls[b - 0x80]);
         else
@@ -38,7 +49,7 @@ QString decode(const QByteArray &bytes)
     return text;
 }
 
-int firstUnencodable(const QString &text)
+int firstUnencodable(QStringView text)
 {
     for (int i = 0; i < text.size(); ++i) {
         if (byteOf(text.at(i)) < 0)
@@ -50,13 +61,20 @@ int firstUnencodable(const QString &text)
 bool encode(const QString &text, QByteArray *bytes)
 {
     QByteArray result(text.size(), Qt::Uninitialized);
-    for (int i = 0; i < text.size(); ++i) {
-        const int b = byteOf(text.at(i));
+    if (!encodeInto(text, result.data()))
+        return false;
+    *bytes = result;
+    return true;
+}
+
+bool encodeInto(QStringView text, char *out)
+{
+    for (const QChar c : text) {
+        const int b = byteOf(c);
         if (b < 0)
             return false;
-        result[i] = static_cast<char>(b);
+        *out++ = static_cast<char>(b);
     }
-    *bytes = result;
     return true;
 }
 

@@ -16,7 +16,26 @@ QByteArray fieldBytes(const QByteArray &text, int width)
 
 QString displayText(const QByteArray &field)
 {
-    return trimSpaces(Windows1252::decode(field));
+    return displayText(field.constData(), int(field.size()));
+}
+
+QString displayText(const char *field, int width)
+{
+    // A space is one byte in the code page and one character decoded: trimming first decodes only the text.
+    int begin = 0;
+    int end = width;
+    while (begin < end && field[begin] == ' ')
+        ++begin;
+    while (end > begin && field[end - 1] == ' ')
+        --end;
+    return Windows1252::decode(field + begin, end - begin);
+}
+
+QByteArray WordEntry::blankField(int width)
+{
+    static const QByteArray word(WordWidth, ' ');
+    static const QByteArray definition(DefinitionWidth, ' ');
+    return width == WordWidth ? word : width == DefinitionWidth ? definition : QByteArray(width, ' ');
 }
 
 qint64 recordCountOfLength(qint64 length)
@@ -46,15 +65,34 @@ QString WordEntry::definitionText() const
     return displayText(Definition);
 }
 
-bool WordEntry::setText(const QString &word, const QString &definition)
+namespace {
+// The text cut to the width and padded with spaces, encoded straight into the field.
+bool encodeField(QStringView text, int width, QByteArray *field)
+{
+    QByteArray bytes(width, ' ');
+    if (!Windows1252::encodeInto(text.left(width), bytes.data()))
+        return false;
+    *field = bytes;
+    return true;
+}
+
+void appendField(QByteArray &record, const QByteArray &field, int width)
+{
+    const qsizetype taken = qMin<qsizetype>(field.size(), width);
+    record.append(field.constData(), taken);
+    if (taken < width)
+        record.append(width - taken, ' ');
+}
+} // namespace
+
+bool WordEntry::setText(QStringView word, QStringView definition)
 {
     QByteArray wordBytes;
     QByteArray definitionBytes;
-    if (!Windows1252::encode(word.left(WordWidth), &wordBytes)
-        || !Windows1252::encode(definition.left(DefinitionWidth), &definitionBytes))
+    if (!encodeField(word, WordWidth, &wordBytes) || !encodeField(definition, DefinitionWidth, &definitionBytes))
         return false;
-    Word = fieldBytes(wordBytes, WordWidth);
-    Definition = fieldBytes(definitionBytes, DefinitionWidth);
+    Word = wordBytes;
+    Definition = definitionBytes;
     return true;
 }
 
@@ -62,16 +100,28 @@ QByteArray WordEntry::toRecord() const
 {
     QByteArray record;
     record.reserve(RecordSize);
-    record.append(fieldBytes(Word, WordWidth));
-    record.append(fieldBytes(Definition, DefinitionWidth));
+    appendRecordTo(record);
+    return record;
+}
+
+void WordEntry::appendRecordTo(QByteArray &records) const
+{
+    appendField(records, Word, WordWidth);
+    appendField(records, Definition, DefinitionWidth);
     char flag[2];
     qToLittleEndian<qint16>(Deleted, flag);
-    record.append(flag, 2);
-    return record;
+    records.append(flag, 2);
 }
 
 WordEntry WordEntry::fromRecord(const char *bytes, int available)
 {
+    if (available >= RecordSize) {
+        WordEntry entry;
+        entry.Word = QByteArray(bytes, WordWidth);
+        entry.Definition = QByteArray(bytes + WordWidth, DefinitionWidth);
+        entry.Deleted = qFromLittleEndian<qint16>(bytes + WordWidth + DefinitionWidth);
+        return entry;
+    }
     QByteArray record(bytes, qBound(0, available, int(RecordSize)));
     const int have = record.size();
     if (have < RecordSize - 2)

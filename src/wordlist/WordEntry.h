@@ -12,8 +12,8 @@ struct WordEntry
     static constexpr int RecordSize = 133;
     static constexpr qint16 DeletedMark = -1;
 
-    QByteArray Word = QByteArray(WordWidth, ' ');             // always WordWidth bytes
-    QByteArray Definition = QByteArray(DefinitionWidth, ' '); // always DefinitionWidth bytes
+    QByteArray Word = blankField(WordWidth);             // always WordWidth bytes
+    QByteArray Definition = blankField(DefinitionWidth); // always DefinitionWidth bytes
     qint16 Deleted = 0;
 
     bool isLive() const { return Deleted != DeletedMark; }
@@ -21,21 +21,28 @@ struct WordEntry
     QString definitionText() const;
 
     // Text cut or padded to the field widths; false (entry unchanged) when a character cannot be stored.
-    bool setText(const QString &word, const QString &definition);
+    bool setText(QStringView word, QStringView definition);
 
     QByteArray toRecord() const;
+    void appendRecordTo(QByteArray &records) const; // toRecord() at the end of records
     // Bytes the record lacks (a trailing fragment) read as spaces and a live flag.
     static WordEntry fromRecord(const char *bytes, int available);
     // Record n (from 1) of a list read whole, as every reader sees it.
     static WordEntry fromListBytes(const QByteArray &list, qint64 recordNumber);
     // The live test on the bytes of a whole record, without building an entry.
     static bool isLiveRecord(const char *record);
+
+private:
+    // All blank entries share one pair of fields until they are written to.
+    static QByteArray blankField(int width);
 };
 
 // The stored form of a text field: cut to the width, or padded with spaces up to it.
 QByteArray fieldBytes(const QByteArray &text, int width);
 // The display text of a stored field.
 QString displayText(const QByteArray &field);
+// The same of the width bytes at field, read in place.
+QString displayText(const char *field, int width);
 
 // Records in a file of this length: length / 133 rounded to the nearest whole number.
 qint64 recordCountOfLength(qint64 length);

@@ -110,7 +110,7 @@ bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *fai
     QByteArray records;
     records.reserve(qsizetype(entries.size()) * WordEntry::RecordSize);
     for (const WordEntry &entry : entries)
-        records += entry.toRecord();
+        entry.appendRecordTo(records);
     const qint64 lengthBefore = length();
     if (!m_device->seek((first - 1) * WordEntry::RecordSize)) {
         *failure = Failure::fromFile(*m_device);

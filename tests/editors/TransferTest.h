@@ -1,23 +1,13 @@
 #pragma once
 
-#include "FailingRecordsFileSystem.h"
+#include "support/FaultyFileSystem.h"
 #include "RecordingTransferView.h"
 #include "support/ListFixture.h"
+#include "support/RecordingListView.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/ListState.h"
 
 #include <QtTest>
-
-// The main window as the transfer sees it: only the board's resets count here.
-class BoardView : public WordListView
-{
-public:
-    int resets = 0;
-    void clearEditorBoxes() override {}
-    void selectFirstIndexEntry() override {}
-    void setRestartGameEnabled(bool) override {}
-    void showListPath(const QString &) override {}
-};
 
 inline QStringList words(const WordIndex &index)
 {
@@ -40,9 +30,9 @@ protected:
     QString previousDir;
     ScriptedPlatform *platform = nullptr;
     ErrorReporter *errors = nullptr;
-    FailingRecordsFileSystem *fs = nullptr;
+    FaultyFileSystem *fs = nullptr;
     ListState *lists = nullptr;
-    BoardView *board = nullptr;
+    RecordingListView *board = nullptr; // the main window as loading a list sees it
     RecordingTransferView *view = nullptr;
     WordTransfer *transfer = nullptr;
 
@@ -76,14 +66,14 @@ protected:
         QDir::setCurrent(dir->path()); // the destination's backup lies in the working directory
         platform = new ScriptedPlatform;
         errors = new ErrorReporter(*platform);
-        fs = new FailingRecordsFileSystem;
+        fs = new FaultyFileSystem;
         lists = new ListState(*fs, *errors, *platform);
-        board = new BoardView;
+        board = new RecordingListView;
         lists->setView(board);
         view = new RecordingTransferView;
         transfer = new WordTransfer(*lists, platform->platform(), *errors, *view);
         view->transfer = transfer;
-        transfer->setResetBoard([b = board] { ++b->resets; });
+        transfer->setResetBoard([b = board] { b->recordReset(); });
     }
     void tearDown()
     {

@@ -1,7 +1,7 @@
 #include "editors/ui/CreateNewListWindow.h"
 #include "editors/ui/DatabaseEditorWindow.h"
 #include "editors/ui/WordTransferWindow.h"
-#include "game/WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QtTest>

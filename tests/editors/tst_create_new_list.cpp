@@ -1,5 +1,6 @@
 #include "editors/CreateNewList.h"
 #include "support/ListFixture.h"
+#include "support/RecordingListView.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
@@ -7,14 +8,10 @@
 #include <QtTest>
 
 namespace {
-class RecordingView : public CreateNewListView, public WordListView
+// The window and the loads it runs, in one record of calls.
+class RecordingView : public CreateNewListView, public RecordingListView
 {
 public:
-    QStringList calls;
-    void clearEditorBoxes() override {}
-    void selectFirstIndexEntry() override {}
-    void setRestartGameEnabled(bool) override {}
-    void showListPath(const QString &) override {}
     void showEditorListPath(const QString &path) override { calls << QStringLiteral("label ") + path; }
     void showEditorModal() override { calls << QStringLiteral("editor"); }
     void showTransferModal() override { calls << QStringLiteral("transfer"); }
@@ -64,7 +61,7 @@ private slots:
         lists->setView(&view);
         view.calls.clear();
         create = std::make_unique<CreateNewList>(*lists, platform.platform(), errors, view);
-        create->setResetBoard([this] { view.calls << QStringLiteral("ResetBoard"); });
+        create->setResetBoard([this] { view.recordReset(); });
     }
 
     // What the user sees on each path: messages, the window that opens, and whether this one hides.
@@ -83,7 +80,8 @@ private slots:
             << entering << Answer::NewName << none << QStringList{"ResetBoard", "label %1", "editor", "hide"};
         QTest::newRow("entering, existing name")
             << entering << Answer::ExistingName << QStringList{exists}
-            << QStringList{"ResetBoard", "label %1", "ResetBoard", "editor", "hide"}; // the second by the list load
+            << QStringList{"ResetBoard", "label %1", "ResetBoard", "clearEditorBoxes", "selectFirstIndexEntry",
+                           "restart 1", "path %1", "editor", "hide"}; // the list loads before the editor shows
         QTest::newRow("entering, empty name")
             << entering << Answer::EmptyName << QStringList{CreateNewList::EmptyNameText} << QStringList{"ResetBoard"};
         QTest::newRow("entering, cancelled") << entering << Answer::Cancel << none << QStringList{"ResetBoard"};

@@ -1,4 +1,4 @@
-#include "EditorWindowFixture.h"
+#include "support/WindowFixture.h"
 #include "editors/ui/CreateNewListWindow.h"
 #include "editors/ui/WordTransferWindow.h"
 
@@ -20,7 +20,7 @@ private slots:
     // Welcome, Create a New Word List and the editor, each modal over the one before, each closing in turn.
     void aFirstRunCreatesAListByTypingWords()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         const QString fresh = f.path(QStringLiteral("ANIMALS.DAT"));
         f.scripted.answerOpenFile(fresh);
         QString editorLabel;
@@ -61,7 +61,7 @@ private slots:
 
     void cancellingTheCreateWindowLeavesNoList()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         f.answerModal(QStringLiteral("Welcome"), QStringLiteral("Command1"), [&](QWidget *welcome) {
             choose(welcome, "Option3");
             f.answerModal(QStringLiteral("CreateNewList"), QStringLiteral("CancelCommand"));
@@ -76,7 +76,7 @@ private slots:
     // From the menu the window is modeless; the transfer window it opens is modal over it.
     void theMenuCreatesAListByTransferringWords()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.startWithList(Fruit));
         const QString fresh = f.path(QStringLiteral("FRESH.DAT"));
         CreateNewListWindow &create = f.program->createNewList();

@@ -1,9 +1,10 @@
 #include "editors/DatabaseEditor.h"
 #include "support/ListFixture.h"
+#include "support/RecordingListView.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
-#include "wordlist/FaultyFileSystem.h"
+#include "support/FaultyFileSystem.h"
 
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
@@ -12,7 +13,7 @@
 namespace {
 
 // The editor's rules on a recorded window: what the window would show is kept in plain fields.
-struct EditorFixture : DatabaseEditorView, WordListView
+struct EditorFixture : DatabaseEditorView, RecordingListView
 {
     QTemporaryDir dir;
     ScriptedPlatform scripted;
@@ -29,13 +30,12 @@ struct EditorFixture : DatabaseEditorView, WordListView
     bool buttonsEnabled = true;
     bool editingShown = false;
     bool hidden = false;
-    int resets = 0;
 
     EditorFixture()
     {
         QDir::setCurrent(dir.path()); // where the backups go
         lists.setView(this);
-        editor.setResetBoard([this] { ++resets; });
+        editor.setResetBoard([this] { recordReset(); });
     }
     ~EditorFixture() override { lists.setView(nullptr); }
 
@@ -85,10 +85,17 @@ struct EditorFixture : DatabaseEditorView, WordListView
     void showListPath(const QString &shown) override { path = shown; }
     void hideWindow() override { hidden = true; }
 
-    // WordListView
-    void clearEditorBoxes() override { word.clear(), definition.clear(); }
-    void selectFirstIndexEntry() override { selectRow(0); }
-    void setRestartGameEnabled(bool) override {}
+    // WordListView: what the editor window does on a load besides
+    void clearEditorBoxes() override
+    {
+        RecordingListView::clearEditorBoxes();
+        word.clear(), definition.clear();
+    }
+    void selectFirstIndexEntry() override
+    {
+        RecordingListView::selectFirstIndexEntry();
+        selectRow(0);
+    }
 };
 
 const QStringList Animals = {"owl", "Bee", "kite", "zebra"};
@@ -362,13 +369,13 @@ private slots:
         const QString other = f.dir.filePath(QStringLiteral("OTHER.DAT"));
         writeBytes(other, records({"yak"}));
         f.scripted.answerOpenFile(other);
-        const int resetsBefore = f.resets;
+        const int resetsBefore = f.resets();
         f.editor.OpenMenu_Click();
         QCOMPARE(f.lists.DatabaseFile, other);
         QCOMPARE(f.items(), QStringList({"yak"}));
         QCOMPARE(f.word, QStringLiteral("yak"));
         QCOMPARE(f.path, other);
-        QVERIFY(f.resets > resetsBefore);
+        QVERIFY(f.resets() > resetsBefore);
         QCOMPARE(f.scripted.fileRequests().back().filter, WordListFilter);
         QCOMPARE(f.scripted.fileRequests().back().filterIndex, 1);
 

@@ -1,4 +1,5 @@
-#include "EditorWindowFixture.h"
+#include "support/FaultyFileSystem.h"
+#include "support/WindowFixture.h"
 
 #include <QClipboard>
 #include <QtTest>
@@ -19,7 +20,7 @@ class TestDatabaseEditorWindow : public QObject
 private slots:
     void editWordListShowsTheListInViewMode()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.openEditor(Fruit));
         QVERIFY(!f.game().inProgress()); // the board was reset first
         QCOMPARE(f.items(), QStringList({"Banana", "fig", "kiwi"}));
@@ -34,19 +35,15 @@ private slots:
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
 
-    // Edit selects what the search finds; equal words show the probing order.
+    // Edit selects what the search finds. The search's rule is the editor's; here the typed text reaches
+    // it as typed (nothing completes a beginning), and the row it finds is the list box's row of that
+    // record, which equal words show.
     void theSearchBehindTheButtons_data()
     {
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("row"); // -1: nothing found, a beep
-        const QStringList fruit = {"kiwi", "Banana", "fig"};
-        QTest::newRow("other case") << fruit << "KIWI" << 2;
-        QTest::newRow("surrounding spaces") << fruit << "  fig " << 1;
-        QTest::newRow("a beginning is no match") << fruit << "ban" << -1;
-        QTest::newRow("empty list") << QStringList() << "fig" << -1;
-        QTest::newRow("2 equal items") << QStringList({"ant", "ant"}) << "ant" << 0;
-        QTest::newRow("3 equal items") << QStringList({"ant", "ant", "ant"}) << "ant" << 1;
+        QTest::newRow("a beginning is no match") << QStringList({"kiwi", "Banana", "fig"}) << "ban" << -1;
         QTest::newRow("4 equal items") << QStringList({"ant", "ant", "ant", "ant"}) << "ant" << 2;
     }
     void theSearchBehindTheButtons()
@@ -54,7 +51,7 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QString, typed);
         QFETCH(int, row);
-        EditorWindowFixture f;
+        WindowFixture f;
         WindowFixture::Words list;
         for (int i = 0; i < words.size(); ++i)
             list.append({words[i], QString::number(i + 1)});
@@ -86,7 +83,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, wordBox);
         QFETCH(QString, stored);
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.openEditor(Fruit));
         const QByteArray before = f.onDisk();
         f.search(typed);
@@ -110,7 +107,7 @@ private slots:
 
     void editKeepsTheRecordNumber()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.openEditor(Fruit));
         f.clickItem(2); // kiwi, record 1
         QCOMPARE(f.wordBox()->text(), QStringLiteral("kiwi"));
@@ -126,7 +123,7 @@ private slots:
 
     void cancelWritesNothing()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.openEditor(Fruit));
         const QByteArray before = f.onDisk();
         f.clickButton("EditButton");
@@ -139,7 +136,7 @@ private slots:
 
     void deletingTheFirstAndTheOnlyItem()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.openEditor({{"kiwi", "Furry."}, {"Banana", "Long."}}));
         f.clickButton("DeleteButton"); // Banana, the selected first item
         QCOMPARE(f.items(), QStringList({"kiwi"}));
@@ -157,7 +154,7 @@ private slots:
 
     void openAnotherListAndCancel()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.openEditor(Fruit));
         f.writeList(QStringLiteral("OTHER.DAT"), {{"yak", "Hairy."}});
         f.scripted.answerOpenFile(f.path(QStringLiteral("OTHER.DAT")));
@@ -177,7 +174,7 @@ private slots:
 
     void keysInViewMode()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.openEditor(Fruit));
         f.typeInto(f.wordBox(), QStringLiteral("x"));
         f.typeInto(f.control("EditButton"), QStringLiteral("y"));
@@ -224,7 +221,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, label);
-        EditorWindowFixture f;
+        WindowFixture f;
         FaultyFileSystem faulty;
         faulty.fault = FaultyFileSystem::Fault::WriteList;
         f.fileSystem = &faulty;
@@ -247,7 +244,7 @@ private slots:
 
     void aReadOnlyListOpensButChangesNothing()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         FaultyFileSystem faulty;
         faulty.fault = FaultyFileSystem::Fault::ReadOnlyLists;
         f.fileSystem = &faulty;
@@ -267,7 +264,7 @@ private slots:
     // The close box saves and hides: shown again, the window's list is the index of the saved list.
     void theCloseBoxSavesAndTheListLivesOn()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.openEditor(Fruit));
         f.clickButton("EditButton");
         f.clickButton("CancelButton");
@@ -289,7 +286,7 @@ private slots:
 
     void shownModallyItReturnsOnExit()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.startWithList(Fruit));
         QTimer::singleShot(0, &f.editor(), [&] {
             QVERIFY(f.editor().isModal());
@@ -304,7 +301,7 @@ private slots:
     // What Windows-1252 cannot hold is refused, typed or pasted, with a beep; a long paste is cut.
     void textBoxesTakeOnlyWhatAListCanStore()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.openEditor(Fruit));
         f.search(QStringLiteral("caf"));
         f.typeCharacter(f.searchField(), QStringLiteral("\u00e9")); // é has its byte

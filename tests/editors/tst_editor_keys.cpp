@@ -1,6 +1,6 @@
 // Keys a person relies on without looking: Enter in the windows with option buttons, and where the
 // focus is when the editor opens again.
-#include "EditorWindowFixture.h"
+#include "support/WindowFixture.h"
 #include "editors/ui/CreateNewListWindow.h"
 #include "editors/ui/WelcomeWindow.h"
 
@@ -27,7 +27,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, option);
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.startWithList(Fruit));
         QDialog *dialog = window == QLatin1String("Welcome") ? static_cast<QDialog *>(&f.program->welcome())
                                                              : static_cast<QDialog *>(&f.program->createNewList());
@@ -49,7 +49,7 @@ private slots:
 
     void theEditorOpensInItsSearchField()
     {
-        EditorWindowFixture f;
+        WindowFixture f;
         QVERIFY(f.openEditor(Fruit));
         for (const char *last : {"AddButton", "EditButton", "DeleteButton"}) {
             f.control(last)->setFocus();

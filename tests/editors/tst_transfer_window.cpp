@@ -1,8 +1,8 @@
-#include "FailingRecordsFileSystem.h"
+#include "support/FaultyFileSystem.h"
 #include "editors/ui/WordNotFoundDialog.h"
 #include "editors/ui/WordTransferWindow.h"
 #include "presentation/widgets/ActivationHandBack.h"
-#include "game/WindowFixture.h"
+#include "support/WindowFixture.h"
 #include "platform/qt/ServiceWindow.h"
 #include "presentation/widgets/SimpleComboBox.h"
 #include "presentation/widgets/SortedListBox.h"
@@ -134,37 +134,31 @@ private slots:
         QVERIFY(t.window->isVisible());
     }
 
-    void exitMakesADestinationOfTwoWordsCurrent_data()
-    {
-        QTest::addColumn<int>("copies");
-        QTest::newRow("one word") << 1;
-        QTest::newRow("two words") << 2;
-    }
+    // Which list is current after Exit is the transfer's rule; here the main window and the reopened
+    // transfer window show the one that became current.
     void exitMakesADestinationOfTwoWordsCurrent()
     {
-        QFETCH(int, copies);
         WindowFixture f;
         TransferControls t;
         QVERIFY(openTransfer(f, t, deletedRecord("old")));
-        for (const QString &word : QStringList({"pear", "plum"}).mid(0, copies)) {
+        for (const QString &word : {QStringLiteral("pear"), QStringLiteral("plum")}) {
             t.clickSource(word);
             f.click(t.button("AddButton"));
         }
         f.queueRecord(1, 2);
         t.action("ExitMenu")->trigger();
         QVERIFY(!t.window->isVisible());
-        // Compacted, and played next when it holds two words; the main window starts a game either way.
-        QCOMPARE(readBytes(f.path("DEST.DAT")).size(), 133 * copies);
-        const QString current = copies == 2 ? f.path("DEST.DAT") : f.path("LIST.DAT");
-        QCOMPARE(f.program->lists().DatabaseFile, current);
+        // Compacted and played next; the main window starts a game on it.
+        QCOMPARE(readBytes(f.path("DEST.DAT")).size(), 133 * 2);
+        QCOMPARE(f.program->lists().DatabaseFile, f.path("DEST.DAT"));
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
-        QCOMPARE(f.label("DatabaseLabel")->text(), current);
+        QCOMPARE(f.label("DatabaseLabel")->text(), f.path("DEST.DAT"));
 
         // Opened again, the window shows a current list that is the destination as the destination only.
         QSignalSpy rebuilt(t.destination()->model(), &QAbstractItemModel::modelReset);
         f.action("TransferToDatabaseMenu")->trigger();
         QVERIFY(QTest::qWaitFor([&] { return t.settled() && rebuilt.count() >= 2; }, 5000)); // cleared, filled
-        QCOMPARE(t.source()->model()->rowCount(), copies == 2 ? 0 : 3);
+        QCOMPARE(t.source()->model()->rowCount(), 0);
         QCOMPARE(t.source()->text(), QString());
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
@@ -378,7 +372,7 @@ private slots:
         writeBytes(dest, records({"fig"}));
         ScriptedPlatform scripted;
         ErrorReporter errors(scripted);
-        FailingRecordsFileSystem fs;
+        FaultyFileSystem fs;
         ListState lists(fs, errors, scripted);
         lists.DatabaseFile = source;
         lists.DestFile = dest;

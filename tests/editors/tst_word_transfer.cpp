@@ -179,7 +179,7 @@ private slots:
     void cancellingAnOpenLeavesThatRoleClosed()
     {
         openBoth(records({"pear"}), records({"fig"}));
-        const int resets = board->resets;
+        const int resets = board->resets();
         platform->cancelOpenFile();
         transfer->OpenSourceMenu_Click();
         QCOMPARE(lists->DatabaseFile, QString());
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(!lists->currentList());
         QCOMPARE(view->sourceName, QString());
         QCOMPARE(transfer->source().count(), 0);
-        QCOMPARE(board->resets, resets + 1);
+        QCOMPARE(board->resets(), resets + 1);
 
         platform->cancelOpenFile();
         transfer->OpenDestinationMenu_Click();
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(!lists->destinationList());
         QCOMPARE(view->destinationName, QString());
         QCOMPARE(transfer->destination().count(), 0);
-        QCOMPARE(board->resets, resets + 1); // only the source's open clears the board
+        QCOMPARE(board->resets(), resets + 1); // only the source's open clears the board
         QCOMPARE(lists->files().openCount(), 0);
         QVERIFY(platform->messages().empty());
     }

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 #include "editors/ui/WorksheetWindow.h"
 #include "game/ui/ScoresWindow.h"
 

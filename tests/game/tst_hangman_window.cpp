@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 #include "editors/ui/CreateNewListWindow.h"
 #include "platform/qt/ServiceWindow.h"
 
@@ -84,15 +84,14 @@ private slots:
         QCOMPARE(f.game().WrongGuesses, qint16(0));
     }
 
+    // The threshold's rule is the game's; here the stored settings reach it, as a threshold the game
+    // has applied (a stored 15 shows the button at once), and the button follows.
     void theHintButtonFollowsTheThreshold_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("hints");
         QTest::addColumn<int>("visibleAfterWrong"); // -1: never within nine wrong guesses
-        QTest::newRow("0") << "0" << true << -1;
-        QTest::newRow("1") << "1" << true << 9;
         QTest::newRow("9") << "9" << true << 1;
-        QTest::newRow("10") << "10" << true << 0;
         QTest::newRow("stored 15 clamps to 10") << "15" << true << 0;
         QTest::newRow("hints off") << "5" << false << -1;
     }
@@ -126,33 +125,18 @@ private slots:
         QCOMPARE(f.scripted.messages().back().title, QStringLiteral("Wendle Hangman"));
     }
 
-    void whenShownTakesTheAnswer_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<int>("threshold");
-        QTest::addColumn<bool>("visible");
-        QTest::newRow("spaces around") << " 3 " << 3 << false;
-        QTest::newRow("half to even down") << "2.5" << 2 << false;
-        QTest::newRow("half to even up") << "3.5" << 4 << false;
-        QTest::newRow("above ten") << "15" << 10 << true;
-        QTest::newRow("negative") << "-3" << 0 << false;
-        QTest::newRow("beyond 16 bits") << "99999" << 10 << true;
-        QTest::newRow("text changes nothing") << "abc" << 1 << false;
-        QTest::newRow("cancel changes nothing") << "" << 1 << false;
-    }
+    // How an answer reads is the game's rule; here the menu asks and the button shows what it set.
     void whenShownTakesTheAnswer()
     {
-        QFETCH(QString, answer);
-        QFETCH(int, threshold);
-        QFETCH(bool, visible);
         WindowFixture f;
         QVERIFY(f.startWithList(Fruit, 1));
-        f.scripted.answerInput(answer);
+        QVERIFY(!f.hintButton()->isVisible());
+        f.scripted.answerInput(QStringLiteral("15"));
         f.action("WhenShownMenu")->trigger();
         QCOMPARE(f.scripted.inputPrompts().last(),
                  QStringLiteral("How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"));
-        QCOMPARE(int(f.game().hintThreshold), threshold);
-        QCOMPARE(f.hintButton()->isVisible(), visible);
+        QCOMPARE(int(f.game().hintThreshold), 10);
+        QVERIFY(f.hintButton()->isVisible());
     }
 
     void aListOfOneWordRefusesEveryGame()

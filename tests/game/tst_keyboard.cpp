@@ -1,5 +1,5 @@
 // Keys that must do nothing: a hidden button, Esc where no cancel button is, letters with a modifier.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include <QtTest>
 

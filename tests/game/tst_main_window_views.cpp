@@ -1,6 +1,6 @@
 // What the main window shows beyond the game: its background, its read-out for screen readers, the
 // About box, and a list named when the program starts.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 #include "presentation/ui/AboutWindow.h"
 
 #include <QAccessible>

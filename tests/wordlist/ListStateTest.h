@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FaultyFileSystem.h"
+#include "support/FaultyFileSystem.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/ListState.h"

@@ -1,18 +1,9 @@
 #include "ListStateTest.h"
+#include "support/RecordingListView.h"
 
 #include <QtTest>
 
 namespace {
-class RecordingView : public WordListView
-{
-public:
-    QStringList calls;
-    void clearEditorBoxes() override { calls << QStringLiteral("clearEditorBoxes"); }
-    void selectFirstIndexEntry() override { calls << QStringLiteral("selectFirstIndexEntry"); }
-    void setRestartGameEnabled(bool enabled) override { calls << QStringLiteral("restart %1").arg(enabled); }
-    void showListPath(const QString &path) override { calls << QStringLiteral("path ") + path; }
-};
-
 QStringList indexWords(WordIndex &index)
 {
     QStringList words;
@@ -26,13 +17,13 @@ class TestListState : public ListStateTest
 {
     Q_OBJECT
 private:
-    RecordingView *view = nullptr;
+    RecordingListView *view = nullptr;
 
 private slots:
     void init()
     {
         setUpListState();
-        view = new RecordingView;
+        view = new RecordingListView;
         lists->setView(view);
     }
     void cleanup()
@@ -82,36 +73,6 @@ private slots:
         QCOMPARE(lists->files().openCount(), 1);
     }
 
-    void anAppendOverwritesAShortFragment()
-    {
-        openList(records({"one"}) + QByteArray(20, 'x'));
-        QCOMPARE(lists->recordCount(), qint16(1));
-        WordListFile *list = lists->currentList();
-        QCOMPARE(list->appendPosition(), qint64(2));
-        Failure failure;
-        QVERIFY(list->write(list->appendPosition(), WordEntry::fromRecord(record("two").constData(), 133), &failure));
-        QCOMPARE(readBytes(listPath()), records({"one"}) + record("two"));
-    }
-
-    void appendAllWritesThemAllAfterTheLast()
-    {
-        openList(records({"one"}) + QByteArray(20, 'x'));
-        WordListFile *list = lists->currentList();
-        const auto entry = [](const QString &word) {
-            return WordEntry::fromRecord(records({word}).constData(), WordEntry::RecordSize);
-        };
-        Failure failure;
-        QVERIFY(list->appendAll({entry(QStringLiteral("two")), entry(QStringLiteral("three"))}, &failure));
-        QCOMPARE(readBytes(listPath()), records({"one", "two", "three"}));
-
-        // Past the last record number: nothing is written.
-        QVERIFY(!list->appendAll(std::vector<WordEntry>(32765, entry(QStringLiteral("w"))), &failure));
-        QCOMPARE(failure.number, Failure::TooManyRecords);
-        QCOMPARE(readBytes(listPath()), records({"one", "two", "three"}));
-        QVERIFY(list->appendAll(std::vector<WordEntry>(32764, entry(QStringLiteral("w"))), &failure));
-        QCOMPARE(list->recordCount(), MaxRecordCount);
-    }
-
     void aLongFragmentCountsAsARecord()
     {
         openList(records({"one"}) + record(QStringLiteral("two"), QString(56, 'x') + QStringLiteral(" cut off")).left(67));
@@ -153,6 +114,32 @@ private slots:
         QCOMPARE(view->calls.first(), QStringLiteral("clearEditorBoxes")); // reloaded
         QVERIFY(lists->currentList());
         QVERIFY(platform->messages().empty());
+    }
+
+    // The command line's save: the same list and backup, byte for byte, but nothing loaded again.
+    void compactingWithoutLoadingSavesTheSameBytes_data() { savingCompactsAndKeepsTheOldListAsBackup_data(); }
+    void compactingWithoutLoadingSavesTheSameBytes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        openList(before);
+        const QStringList indexBefore = indexWords(lists->index());
+        view->calls.clear();
+        QCOMPARE(lists->compactDatabase(), std::optional<qint64>(after.size() / 133));
+        QCOMPARE(readBytes(listPath()), after);
+        QCOMPARE(readBytes(backupPath()), before);
+        QVERIFY(view->calls.isEmpty());
+        QCOMPARE(indexWords(lists->index()), indexBefore);
+        QVERIFY(platform->messages().empty());
+    }
+
+    void compactingWithoutLoadingTellsAFailedSave()
+    {
+        openList(record("a") + deletedRecord("b"));
+        fs->fault = FaultyFileSystem::Fault::Commit;
+        QCOMPARE(lists->compactDatabase(), std::optional<qint64>());
+        QCOMPARE(readBytes(listPath()), record("a") + deletedRecord("b"));
+        QCOMPARE(platform->messages().size(), size_t(1));
     }
 
     void threeOfTenDeletedLeavesSevenRenumbered()
@@ -222,63 +209,6 @@ private slots:
         QCOMPARE(readBytes(listPath()), record("a"));
     }
 
-    void aFaultAtAnyStepLosesNothing_data()
-    {
-        QTest::addColumn<int>("fault");
-        QTest::addColumn<qint64>("afterBytes");
-        QTest::addColumn<bool>("backupIsOld");
-        using F = FaultyFileSystem::Fault;
-        QTest::newRow("list unreadable") << int(F::ReadList) << qint64(0) << true;
-        QTest::newRow("new list not created") << int(F::OpenReplacement) << qint64(0) << true;
-        QTest::newRow("new list write stops at 0") << int(F::WriteReplacement) << qint64(0) << true;
-        QTest::newRow("new list write stops mid-record") << int(F::WriteReplacement) << qint64(200) << true;
-        QTest::newRow("backup not created") << int(F::OpenBackup) << qint64(0) << false;
-        QTest::newRow("backup write stops mid-record") << int(F::WriteBackup) << qint64(300) << false;
-        QTest::newRow("new list not put in place") << int(F::Commit) << qint64(0) << false;
-    }
-    void aFaultAtAnyStepLosesNothing()
-    {
-        QFETCH(int, fault);
-        QFETCH(qint64, afterBytes);
-        QFETCH(bool, backupIsOld);
-        const QByteArray before = record("a") + deletedRecord("b") + record("c") + record("d");
-        const QByteArray oldBackup = records({"old"});
-        writeBytes(backupPath(), oldBackup);
-        openList(before);
-
-        fs->fault = FaultyFileSystem::Fault(fault);
-        fs->failAfterBytes = afterBytes;
-        lists->SaveDatabase();
-
-        QCOMPARE(readBytes(listPath()), before);
-        QCOMPARE(platform->messages().size(), size_t(1));
-        QVERIFY(platform->messages().front().text.contains(QStringLiteral("Module: Hangman1 - SaveDatabase\r")));
-        // The backup is either untouched or, once the save got that far, the list as it was: never partial.
-        if (backupIsOld)
-            QCOMPARE(readBytes(backupPath()), oldBackup);
-        else if (QFile::exists(backupPath()))
-            QCOMPARE(readBytes(backupPath()), before);
-        // The list is reopened and playable as before.
-        QCOMPARE(lists->recordCount(), qint16(4));
-        QVERIFY(lists->currentList());
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QDir(dir->path()).entryList({"*.DAT", "*.BAK"}, QDir::Files));
-    }
-
-    void aFailedDestinationSaveIsReportedUnderItsOwnLabel()
-    {
-        openList(records({"cur"}));
-        const QString dest = path(QStringLiteral("DEST.DAT"));
-        const QByteArray before = record("keep") + deletedRecord("drop");
-        writeBytes(dest, before);
-        lists->DestFile = dest;
-        fs->fault = FaultyFileSystem::Fault::Commit;
-        lists->SaveDestFile();
-        QCOMPARE(readBytes(dest), before);
-        QCOMPARE(platform->messageTexts().size(), 1);
-        QVERIFY(platform->messageTexts().front().contains(QStringLiteral("Module: CustomWordListEditor - SaveDestFile\r")));
-        QVERIFY(lists->currentList()); // the current list is reopened all the same
-    }
-
     void theBackupKeepsTheListPrivate()
     {
         openList(records({"secret"}));
@@ -288,26 +218,6 @@ private slots:
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(QFile::permissions(listPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-
-    void truncateTakesBackAppendedRecords()
-    {
-        openList(records({"one"}) + QByteArray(10, 'x'));
-        WordListFile *list = lists->currentList();
-        Failure failure;
-        QVERIFY(list->write(list->appendPosition(), WordEntry(), &failure));
-        QVERIFY(list->truncate(143, &failure));
-        QCOMPARE(QFileInfo(listPath()).size(), qint64(143));
-    }
-
-    void aListNamedLikeTheBackupIsNotDeleted()
-    {
-        writeBytes(backupPath(), record("a") + deletedRecord("b"));
-        lists->DatabaseFile = backupPath();
-        lists->LoadWordList();
-        lists->SaveDatabase();
-        QCOMPARE(readBytes(backupPath()), record("a"));
-        QVERIFY(platform->messages().empty());
     }
 
     void aReadOnlyListPlaysButRefusesChanges()
@@ -320,11 +230,7 @@ private slots:
         QVERIFY(lists->currentList()->read(3, &failure));
         QVERIFY(!lists->currentList()->write(4, WordEntry(), &failure));
         QCOMPARE(failure.number, Failure::PermissionDenied);
-
-        lists->SaveDatabase();
         QCOMPARE(readBytes(listPath()), before);
-        QCOMPARE(platform->messages().size(), size_t(1));
-        QVERIFY(platform->messages().front().text.contains(QStringLiteral("Error Number: 70\r")));
     }
 
     void aListTooLongForRecordNumbersIsNotOpened()

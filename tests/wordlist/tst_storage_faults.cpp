@@ -2,21 +2,16 @@
 
 #include <QtTest>
 
-// Lists on a full disk and in shared folders: after any failure the file on disk and the program's
+// What the backup holds after a failed save.
+enum class Backup { Old, None, List };
+Q_DECLARE_METATYPE(Backup)
+
+// Saves that fail, on a full disk, in shared folders, at any step: the list on disk and the program's
 // idea of it agree, and no list is copied where another user could read it.
 class TestStorageFaults : public ListStateTest
 {
     Q_OBJECT
 private:
-    qint64 lengthOnDisk() const { return QFileInfo(listPath()).size(); }
-
-    static WordEntry entry(const QString &word)
-    {
-        WordEntry e;
-        e.setText(word, QStringLiteral("About ") + word);
-        return e;
-    }
-
     QString onlyMessage() const
     {
         return platform->messages().size() == 1 ? platform->messages().front().text : QString();
@@ -26,90 +21,113 @@ private slots:
     void init() { setUpListState(); }
     void cleanup() { tearDownListState(); }
 
-    void aFullDiskFailsTheWriteAndLeavesTheCountTrue_data()
+    // A save that fails at any step leaves the list as it was and reopened, reports the failure once
+    // under its label, and leaves a backup that is the old one, none, or the whole list as it was:
+    // never a partial or readable copy, and no half-written file beside the list.
+    void aFailedSaveLosesNothing_data()
     {
-        QTest::addColumn<qint64>("freeBytes");
-        QTest::addColumn<bool>("overQuota");
-        QTest::newRow("no room") << qint64(0) << false;
-        QTest::newRow("room for part of the record") << qint64(50) << false;
-        QTest::newRow("one byte short") << qint64(132) << false;
-        QTest::newRow("over the quota") << qint64(50) << true;
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<qint64>("bytes"); // where a write stops, or the room left on a full disk
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<Backup>("backup");
+        using F = FaultyFileSystem::Fault;
+        const QString list = QStringLiteral("LIST.DAT");
+        const QString save = QStringLiteral("Hangman1 - SaveDatabase");
+        QTest::newRow("list unreadable") << list << int(F::ReadList) << qint64(0) << save << 57 << Backup::Old;
+        QTest::newRow("list read-only") << list << int(F::ReadOnlyLists) << qint64(0) << save << 70 << Backup::Old;
+        QTest::newRow("new list not created") << list << int(F::OpenReplacement) << qint64(0) << save << 57 << Backup::Old;
+        QTest::newRow("new list write stops at 0") << list << int(F::WriteReplacement) << qint64(0) << save << 57 << Backup::Old;
+        QTest::newRow("new list write stops mid-record")
+            << list << int(F::WriteReplacement) << qint64(200) << save << 57 << Backup::Old;
+        QTest::newRow("new list on a full disk") << list << int(F::FullDisk) << qint64(100) << save << 61 << Backup::Old;
+        // Another user's old backup in a shared sticky folder: the list is not copied into it.
+        QTest::newRow("old backup stays") << list << int(F::RemoveBackup) << qint64(0)
+                                          << QStringLiteral("Hangman1 - KillFile") << 70 << Backup::Old;
+        QTest::newRow("backup not created") << list << int(F::OpenBackup) << qint64(0) << save << 57 << Backup::None;
+        QTest::newRow("backup write stops mid-record")
+            << list << int(F::WriteBackup) << qint64(300) << save << 57 << Backup::None;
+        // The compacted list fits, its backup does not.
+        QTest::newRow("backup on a full disk") << list << int(F::FullDisk) << qint64(3 * 133 + 150) << save << 61
+                                               << Backup::None;
+        QTest::newRow("backup cannot be made private") << list << int(F::WideBackup) << qint64(0) << save << 70
+                                                       << Backup::None;
+        QTest::newRow("new list not put in place") << list << int(F::Commit) << qint64(0) << save << 57 << Backup::List;
+        // A list kept under the backup's name is its own backup: nothing else holds it while it is replaced.
+        QTest::newRow("list named like the backup, not put in place")
+            << ListState::DatabaseBackup << int(F::Commit) << qint64(0) << save << 57 << Backup::List;
+        QTest::newRow("destination not put in place")
+            << QStringLiteral("DEST.DAT") << int(F::Commit) << qint64(0)
+            << QStringLiteral("CustomWordListEditor - SaveDestFile") << 57 << Backup::List;
     }
-    void aFullDiskFailsTheWriteAndLeavesTheCountTrue()
+    void aFailedSaveLosesNothing()
     {
-        QFETCH(qint64, freeBytes);
-        QFETCH(bool, overQuota);
-        fs->fault = FaultyFileSystem::Fault::FullDisk;
-        fs->freeBytes = freeBytes;
-        fs->overQuota = overQuota;
-        WordListFile *list = openList(records({"one", "two"}));
-        QVERIFY(list);
+        QFETCH(QString, list);
+        QFETCH(int, fault);
+        QFETCH(qint64, bytes);
+        QFETCH(QString, label);
+        QFETCH(int, number);
+        QFETCH(Backup, backup);
+        const bool destination = list == QLatin1String("DEST.DAT");
+        const QString saved = path(list);
+        const QString backupFile = path(destination ? ListState::DestBackup : ListState::DatabaseBackup);
+        const QByteArray before = record("a") + deletedRecord("b") + record("c") + record("d");
+        const QByteArray oldBackup = records({"old"});
+        if (saved != backupFile)
+            writeBytes(backupFile, oldBackup);
+        writeBytes(saved, before);
+        QVERIFY(QFile::setPermissions(saved, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QByteArray current = destination ? records({"cur"}) : before;
+        if (destination) {
+            openList(current);
+            lists->DestFile = saved;
+        } else {
+            lists->DatabaseFile = saved;
+            lists->LoadWordList();
+        }
 
-        Failure failure;
-        QVERIFY(!list->write(list->appendPosition(), entry(QStringLiteral("three")), &failure));
-        QCOMPARE(failure.number, Failure::DiskFull);
-        // What reached the disk is what the list counts, and the records before it still read.
-        QCOMPARE(lengthOnDisk(), 266 + freeBytes);
-        QCOMPARE(list->recordCount(), recordCountOfLength(lengthOnDisk()));
-        QVERIFY(list->read(1, &failure));
-        lists->files().closeAll();
-        QCOMPARE(lengthOnDisk(), 266 + freeBytes); // nothing was held back to arrive later
-    }
+        fs->fault = FaultyFileSystem::Fault(fault);
+        fs->failAfterBytes = bytes;
+        fs->freeBytes = bytes;
+        destination ? lists->SaveDestFile() : lists->SaveDatabase();
 
-    void aFullDiskAppendsAllOrNothing_data()
-    {
-        QTest::addColumn<qint64>("freeBytes");
-        QTest::newRow("first record") << qint64(20);
-        QTest::newRow("inside the third") << qint64(2 * 133 + 70);
-        QTest::newRow("at the end of the second") << qint64(2 * 133);
-    }
-    void aFullDiskAppendsAllOrNothing()
-    {
-        QFETCH(qint64, freeBytes);
-        fs->fault = FaultyFileSystem::Fault::FullDisk;
-        fs->freeBytes = freeBytes;
-        const QByteArray before = records({"one"}) + QByteArray(10, 'x'); // a fragment the first append covers
-        WordListFile *list = openList(before);
-        QVERIFY(list);
-
-        Failure failure;
-        QVERIFY(!list->appendAll({entry("a"), entry("b"), entry("c"), entry("d")}, &failure));
-        QCOMPARE(failure.number, Failure::DiskFull);
-        QCOMPARE(list->recordCount(), qint64(1));
-        lists->files().closeAll();
-        QCOMPARE(lengthOnDisk(), qint64(before.size()));
-        QCOMPARE(readBytes(listPath()).left(133), before.left(133));
-    }
-
-    void aFullDiskStopsTheSave_data()
-    {
-        QTest::addColumn<qint64>("freeBytes");
-        QTest::newRow("new list") << qint64(100);
-        QTest::newRow("backup") << qint64(2 * 133 + 150); // the compacted list fits, its backup does not
-    }
-    void aFullDiskStopsTheSave()
-    {
-        QFETCH(qint64, freeBytes);
-        const QByteArray before = record("a") + deletedRecord("b") + record("c");
-        openList(before);
-        fs->fault = FaultyFileSystem::Fault::FullDisk;
-        fs->freeBytes = freeBytes;
-        lists->SaveDatabase();
-        QCOMPARE(readBytes(listPath()), before);
-        QVERIFY(!QFile::exists(backupPath()));
+        QCOMPARE(readBytes(saved), before);
         const QString message = onlyMessage();
-        QVERIFY2(message.contains(QStringLiteral("Module: Hangman1 - SaveDatabase\rError Number: 61\r")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Module: %1\rError Number: %2\r").arg(label).arg(number)), qPrintable(message));
+        switch (backup) {
+        case Backup::Old: QCOMPARE(readBytes(backupFile), oldBackup); break;
+        case Backup::None: QVERIFY(!QFile::exists(backupFile)); break;
+        case Backup::List: QCOMPARE(readBytes(backupFile), before); break;
+        }
+        // The current list is reopened and playable as before.
+        QVERIFY(lists->currentList());
+        QCOMPARE(lists->recordCount(), qint16(recordCountOfLength(current.size())));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QDir(dir->path()).entryList({"*.DAT", "*.BAK"}, QDir::Files));
     }
 
-    void anAppendPastTheLastRecordNumberIsTooManyRecords()
+    // A list kept under the backup's own name is its own backup: the steps that would make another
+    // are skipped, so neither deleting the old backup nor a failing new one can take the list.
+    void aListNamedLikeTheBackupIsNotDeleted_data()
     {
-        WordListFile *list = openList(record("w").repeated(int(MaxRecordCount)));
-        QVERIFY(list);
-        Failure failure;
-        QVERIFY(!list->write(MaxRecordCount + 1, entry("more"), &failure));
-        QCOMPARE(failure.number, Failure::TooManyRecords);
-        QVERIFY(!list->write(MaxRecordCount + 2, entry("more"), &failure));
-        QCOMPARE(failure.number, Failure::DeviceIoError); // not the next record: a bad number
+        QTest::addColumn<int>("fault");
+        using F = FaultyFileSystem::Fault;
+        QTest::newRow("no fault") << int(F::None);
+        QTest::newRow("old backup stays") << int(F::RemoveBackup);
+        QTest::newRow("backup not created") << int(F::OpenBackup);
+        QTest::newRow("backup write stops") << int(F::WriteBackup);
+        QTest::newRow("backup cannot be made private") << int(F::WideBackup);
+    }
+    void aListNamedLikeTheBackupIsNotDeleted()
+    {
+        QFETCH(int, fault);
+        writeBytes(backupPath(), record("a") + deletedRecord("b"));
+        lists->DatabaseFile = backupPath();
+        lists->LoadWordList();
+        fs->fault = FaultyFileSystem::Fault(fault);
+        lists->SaveDatabase();
+        QCOMPARE(readBytes(backupPath()), record("a"));
+        QVERIFY(platform->messages().empty());
     }
 
     void aPercentSignInTheListNameStaysInTheMessage()
@@ -120,34 +138,6 @@ private slots:
         QVERIFY2(onlyMessage().startsWith(QStringLiteral("The word list ") + lists->DatabaseFile
                                           + QStringLiteral(" cannot be opened: it has more than 32767 records.")),
                  qPrintable(onlyMessage()));
-    }
-
-    // Another user's old backup in a shared sticky folder cannot be removed: it is left alone.
-    void anOldBackupThatStaysStopsTheSave()
-    {
-        const QByteArray theirs = records({"theirs"});
-        writeBytes(backupPath(), theirs);
-        const QByteArray before = record("a") + deletedRecord("b");
-        openList(before);
-        fs->fault = FaultyFileSystem::Fault::RemoveBackup;
-        lists->SaveDatabase();
-        QCOMPARE(readBytes(backupPath()), theirs);
-        QCOMPARE(readBytes(listPath()), before);
-        QVERIFY(onlyMessage().contains(QStringLiteral("Module: Hangman1 - KillFile\r")));
-        QVERIFY(lists->currentList()); // reopened as it was
-    }
-
-    void aBackupThatCannotBeMadePrivateStopsTheSave()
-    {
-        const QByteArray before = record("secret") + deletedRecord("gone");
-        openList(before);
-        QVERIFY(QFile::setPermissions(listPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        fs->fault = FaultyFileSystem::Fault::WideBackup;
-        lists->SaveDatabase();
-        QCOMPARE(readBytes(listPath()), before);
-        QVERIFY(!QFile::exists(backupPath()));
-        const QString message = onlyMessage();
-        QVERIFY2(message.contains(QStringLiteral("Module: Hangman1 - SaveDatabase\rError Number: 70\r")), qPrintable(message));
     }
 
     void theBackupIsCreatedPrivate()

@@ -73,7 +73,7 @@ std::optional<QByteArray> readWhole(const QString &path)
     return bytes;
 }
 
-bool forEachRecord(const QString &listPath, const std::function<void(qint64, const WordEntry &)> &visit)
+bool forEachRecord(const QString &listPath, const std::function<void(qint64, const ListRecord &)> &visit)
 {
     const auto file = openToRead(listPath);
     if (!file)
@@ -84,33 +84,45 @@ bool forEachRecord(const QString &listPath, const std::function<void(qint64, con
         return false;
     }
     Failure failure;
-    for (qint64 n = 1; n <= count; ++n) {
-        const auto entry = file->read(n, &failure);
-        if (!entry) {
-            cannotRead(listPath, failure);
-            return false;
-        }
-        visit(n, *entry);
+    auto bytes = file->readAll(&failure);
+    if (!bytes) {
+        cannotRead(listPath, failure);
+        return false;
     }
+    // A fragment long enough to count is made whole as every reader sees it: spaces, then a live flag.
+    const qsizetype whole = qsizetype(count) * WordEntry::RecordSize;
+    if (bytes->size() < whole) {
+        const QByteArray padded = WordEntry::fromListBytes(*bytes, count).toRecord();
+        bytes->truncate(whole - WordEntry::RecordSize);
+        bytes->append(padded);
+    }
+    for (qint64 n = 1; n <= count; ++n)
+        visit(n, ListRecord{bytes->constData() + (n - 1) * WordEntry::RecordSize});
     return true;
 }
 
 int listRecords(const QString &listPath)
 {
-    const bool read = forEachRecord(listPath, [](qint64 n, const WordEntry &entry) {
-        Console::out(QStringLiteral("%1\t%2\t%3\t%4")
-                         .arg(QString::number(n), entry.isLive() ? QStringLiteral("live") : QStringLiteral("deleted"),
-                              oneLine(entry.wordText(), true), oneLine(entry.definitionText(), false)));
+    QString line;
+    const bool read = forEachRecord(listPath, [&line](qint64 n, const ListRecord &record) {
+        line.setNum(n);
+        line += QLatin1Char('\t');
+        line += record.isLive() ? QLatin1String("live") : QLatin1String("deleted");
+        line += QLatin1Char('\t');
+        line += oneLine(record.wordText(), true);
+        line += QLatin1Char('\t');
+        line += oneLine(record.definitionText(), false);
+        Console::out(line);
     });
     return read ? Succeeded : Failed;
 }
 
 int exportLive(const QString &listPath)
 {
-    const bool read = forEachRecord(listPath, [](qint64 n, const WordEntry &entry) {
-        if (!entry.isLive())
+    const bool read = forEachRecord(listPath, [](qint64 n, const ListRecord &record) {
+        if (!record.isLive())
             return;
-        const ExportLine line = ExportLine::of(entry);
+        const ExportLine line = ExportLine::of(record.wordText(), record.definitionText());
         if (!line.warning.isEmpty())
             Console::error(QStringLiteral("record ") + QString::number(n) + QStringLiteral(": ") + line.warning);
         if (line.written)
@@ -187,13 +199,14 @@ int compact(const QString &listPath, bool force)
     ErrorReporter errors(messages);
     ListState lists(fileSystem, errors, messages);
     lists.DatabaseFile = listPath;
-    lists.SaveDatabase();
-    if (messages.shownCount() > 0) {
+    // No window shows the list afterwards: it is not loaded again, and no index is built.
+    const std::optional<qint64> after = lists.compactDatabase();
+    if (!after || messages.shownCount() > 0) {
         Console::error(QStringLiteral("the save of ") + listPath + QStringLiteral(" reported a problem (above)"));
         return Failed;
     }
     Console::out(QStringLiteral("%1: %2 records before, %3 after; the list as it was is in %4")
-                     .arg(listPath, QString::number(before), QString::number(lists.recordCount()),
+                     .arg(listPath, QString::number(before), QString::number(*after),
                           QFileInfo(ListState::DatabaseBackup).absoluteFilePath()));
     return Succeeded;
 }

@@ -16,9 +16,20 @@ constexpr int BadUsage = 2;
 
 // The whole file; nullopt once the reason it could not be read has been told.
 std::optional<QByteArray> readWhole(const QString &path);
-// Every record of a list, in file order, read one at a time; false once the reason it could not be
-// read has been told. The length is checked first: a file too long for a list is not read at all.
-bool forEachRecord(const QString &listPath, const std::function<void(qint64, const WordEntry &)> &visit);
+// One record of a list read whole, decoded in place only as far as it is asked.
+struct ListRecord
+{
+    const char *bytes; // WordEntry::RecordSize of them
+
+    bool isLive() const { return WordEntry::isLiveRecord(bytes); }
+    QString wordText() const { return displayText(bytes, WordEntry::WordWidth); }
+    QString definitionText() const { return displayText(bytes + WordEntry::WordWidth, WordEntry::DefinitionWidth); }
+};
+
+// Every record of a list, in file order, from one read of the whole file (a trailing fragment that
+// counts reads as the game reads it); false once the reason it could not be read has been told. The
+// length is checked first: a file too long for a list is not read at all.
+bool forEachRecord(const QString &listPath, const std::function<void(qint64, const ListRecord &)> &visit);
 
 int listRecords(const QString &listPath);
 int exportLive(const QString &listPath);

@@ -16,4 +16,5 @@ struct ExportLine
     QString warning; // why the line is not the record exactly; empty when it is
 
     static ExportLine of(const WordEntry &entry);
+    static ExportLine of(const QString &wordText, const QString &definitionText); // the record's display texts
 };

@@ -7,7 +7,7 @@
 #include <QStringDecoder>
 
 namespace {
-QString describeCharacter(const QString &text, int at)
+QString describeCharacter(QStringView text, int at)
 {
     char32_t code = text.at(at).unicode();
     int length = 1;
@@ -16,81 +16,83 @@ QString describeCharacter(const QString &text, int at)
         length = 2;
     }
     const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QLatin1Char('"') + text.mid(at, length) + QStringLiteral("\" (U+") + hex + QLatin1Char(')');
+    return QLatin1Char('"') + text.mid(at, length).toString() + QStringLiteral("\" (U+") + hex + QLatin1Char(')');
 }
 
-// Empty when the line fits; *entry is filled only then.
-QString problemOf(const QByteArray &bytes, WordEntry *entry)
+// Empty when the line fits; *entry is filled only then. One decoder serves every line.
+QString problemOf(QStringDecoder &decoder, QByteArrayView bytes, WordEntry *entry)
 {
-    // Stateless: a sequence cut off at the line's end is an error, not something kept for later.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    // Each line on its own, as from a new decoder; stateless, a sequence cut off at its end is an error.
+    decoder.resetState();
     const QString line = decoder(bytes);
     if (decoder.hasError())
         return QStringLiteral("not valid UTF-8");
     const int tab = line.indexOf(QLatin1Char('\t'));
     if (tab < 0)
         return QStringLiteral("no tab between the word and its definition");
-    return fitProblem(line.left(tab), line.mid(tab + 1), entry);
+    return fitProblem(QStringView(line).left(tab), QStringView(line).mid(tab + 1), entry);
 }
 
 // Lines end in LF, CRLF or a lone CR (old Mac texts); the last line may have no end.
-QList<QByteArray> splitLines(const QByteArray &text)
+template <typename Visit>
+void forEachLine(QByteArrayView text, Visit visit)
 {
-    QList<QByteArray> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i) != '\n' && text.at(i) != '\r')
             continue;
-        lines << text.mid(start, i - start);
+        if (!visit(text.sliced(start, i - start)))
+            return;
         if (text.at(i) == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        lines << text.mid(start);
-    return lines;
+        visit(text.sliced(start));
 }
 } // namespace
 
-QString fitProblem(const QString &word, const QString &definition, WordEntry *entry)
+QString fitProblem(QStringView word, QStringView definition, WordEntry *entry)
 {
     if (trimSpaces(word).isEmpty())
         return QStringLiteral("the word is empty");
-    for (const QString &text : {word, definition}) {
+    for (const QStringView text : {word, definition}) {
         if (const int at = Windows1252::firstUnencodable(text); at >= 0)
             return describeCharacter(text, at) + QStringLiteral(" cannot be stored in a word list (Windows-1252)");
     }
     // Every character left is a single UTF-16 unit, so sizes count characters.
     if (word.size() > WordEntry::WordWidth)
         return QStringLiteral("the word \"%1\" has %2 characters; at most %3 fit")
-            .arg(word, QString::number(word.size()), QString::number(WordEntry::WordWidth));
+            .arg(word.toString(), QString::number(word.size()), QString::number(WordEntry::WordWidth));
     if (definition.size() > WordEntry::DefinitionWidth)
         return QStringLiteral("the definition of \"%1\" has %2 characters; at most %3 fit")
-            .arg(word, QString::number(definition.size()), QString::number(WordEntry::DefinitionWidth));
+            .arg(word.toString(), QString::number(definition.size()), QString::number(WordEntry::DefinitionWidth));
     entry->setText(word, definition);
     return QString();
 }
 
 ImportText ImportText::parse(const QByteArray &utf8)
 {
-    QByteArray text = utf8;
+    QByteArrayView text(utf8);
     if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    const QList<QByteArray> lines = splitLines(text);
+        text = text.sliced(3);
 
     ImportText result;
-    result.entries.reserve(size_t(lines.size()));
-    for (int i = 0; i < lines.size(); ++i) {
+    result.entries.reserve(size_t(text.count('\n') + 1));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    int lineNumber = 0;
+    forEachLine(text, [&](QByteArrayView line) {
+        ++lineNumber;
         WordEntry entry;
-        const QString problem = problemOf(lines.at(i), &entry);
+        const QString problem = problemOf(decoder, line, &entry);
         if (!problem.isEmpty()) {
-            result.errorLine = i + 1;
+            result.errorLine = lineNumber;
             result.error = problem;
             result.entries.clear();
-            return result;
+            return false;
         }
         result.entries.push_back(entry);
-    }
+        return true;
+    });
     return result;
 }

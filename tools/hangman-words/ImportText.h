@@ -17,4 +17,4 @@ struct ImportText
 };
 
 // Empty when the word and definition fit a record exactly as given (*entry is filled only then), else why not.
-QString fitProblem(const QString &word, const QString &definition, WordEntry *entry);
+QString fitProblem(QStringView word, QStringView definition, WordEntry *entry);

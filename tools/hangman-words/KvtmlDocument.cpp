@@ -1,6 +1,7 @@
 #include "KvtmlDocument.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -17,7 +18,9 @@ QString elementText(QXmlStreamReader &xml)
     while (xml.readNext() != QXmlStreamReader::Invalid) {
         if (xml.isEndElement())
             break;
-        if (xml.isCharacters())
+        if (xml.isCharacters() && text.isEmpty())
+            text = xml.text().toString(); // the usual one run of characters, taken whole
+        else if (xml.isCharacters())
             text += xml.text();
         else if (xml.isEntityReference())
             xml.raiseError(QStringLiteral("the entity \"&%1;\" is not defined in the document, and nothing "
@@ -237,18 +240,41 @@ KvtmlDocument KvtmlDocument::read(const QByteArray &xml, const QString &translat
 
 QString foldWhiteSpace(const QString &text)
 {
-    QString folded;
-    folded.reserve(text.size());
+    if (isFolded(text))
+        return text; // most texts: no copy
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar *out = folded.data();
+    const QChar *const begin = out;
     bool pendingSpace = false;
     for (const QChar c : text) {
         if (isXmlSpace(c)) {
-            pendingSpace = !folded.isEmpty();
+            pendingSpace = out != begin;
             continue;
         }
         if (pendingSpace)
-            folded += QLatin1Char(' ');
+            *out++ = QLatin1Char(' ');
         pendingSpace = false;
-        folded += c;
+        *out++ = c;
     }
+    folded.truncate(out - begin);
     return folded;
+}
+
+bool isFolded(QStringView text)
+{
+    if (text.isEmpty())
+        return true;
+    if (isXmlSpace(text.front()) || isXmlSpace(text.back()))
+        return false;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char(' ') ? isXmlSpace(c) : isXmlSpace(text.at(i - 1)))
+            return false;
+    }
+    return true;
+}
+
+bool foldsToNothing(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isXmlSpace);
 }

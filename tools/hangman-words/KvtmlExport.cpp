@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 namespace {
 
@@ -20,29 +21,34 @@ struct ExportedEntry
 // XML cannot hold the control characters apart from tab and the line ends.
 QString xmlSafe(const QString &text, bool *changed)
 {
+    const auto control = [](QChar c) {
+        return c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r');
+    };
+    if (std::none_of(text.begin(), text.end(), control))
+        return text;
     QString safe = text;
     for (QChar &c : safe) {
-        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
+        if (control(c))
             c = QLatin1Char(' ');
-            *changed = true;
-        }
     }
+    *changed = true;
     return safe;
 }
 
 // A live record as an entry, told on stderr when importing the document would not give it back as stored.
-ExportedEntry exportedEntry(qint64 n, const WordEntry &record)
+ExportedEntry exportedEntry(qint64 n, const Commands::ListRecord &record)
 {
     bool control = false;
     ExportedEntry entry{xmlSafe(record.wordText(), &control), xmlSafe(record.definitionText(), &control)};
-    const QString number = QString::number(n);
     if (control)
-        Console::error(QStringLiteral("record ") + number + QStringLiteral(": a control character in it is written as a space"));
-    if (foldWhiteSpace(entry.word) != entry.word || foldWhiteSpace(entry.definition) != entry.definition)
-        Console::error(QStringLiteral("record ") + number
+        Console::error(QStringLiteral("record ") + QString::number(n)
+                       + QStringLiteral(": a control character in it is written as a space"));
+    if (!isFolded(entry.word) || !isFolded(entry.definition))
+        Console::error(QStringLiteral("record ") + QString::number(n)
                        + QStringLiteral(": its line breaks, tabs or runs of spaces read back from kvtml as single spaces"));
-    if (foldWhiteSpace(entry.word).isEmpty())
-        Console::error(QStringLiteral("record ") + number + QStringLiteral(": the word is empty; importing the document skips it"));
+    if (foldsToNothing(entry.word))
+        Console::error(QStringLiteral("record ") + QString::number(n)
+                       + QStringLiteral(": the word is empty; importing the document skips it"));
     return entry;
 }
 
@@ -93,23 +99,25 @@ namespace KvtmlExport {
 int run(const QString &listPath, const QString &kvtmlPath, const QString &title, const QString &locale)
 {
     std::vector<ExportedEntry> entries;
-    const bool read = Commands::forEachRecord(listPath, [&entries](qint64 n, const WordEntry &record) {
+    const bool read = Commands::forEachRecord(listPath, [&entries](qint64 n, const Commands::ListRecord &record) {
         if (record.isLive())
             entries.push_back(exportedEntry(n, record));
     });
     if (!read)
         return Commands::Failed;
 
-    // The document replaces an older one only once it is complete.
+    // The document replaces an older one only once it is complete. It is made in memory and written
+    // in one go: the writer hands the file its pieces a few bytes at a time.
     QSaveFile file(kvtmlPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Console::error(QStringLiteral("cannot write %1: %2").arg(kvtmlPath, file.errorString()));
         return Commands::Failed;
     }
-    QXmlStreamWriter xml(&file);
+    QByteArray document;
+    QXmlStreamWriter xml(&document);
     writeDocument(xml, entries, title.isEmpty() ? QFileInfo(listPath).fileName() : title,
                   locale.isEmpty() ? QStringLiteral("en") : locale);
-    if (xml.hasError() || !file.commit()) {
+    if (xml.hasError() || file.write(document) != document.size() || !file.commit()) {
         Console::error(QStringLiteral("cannot write %1: %2").arg(kvtmlPath, file.errorString()));
         return Commands::Failed;
     }

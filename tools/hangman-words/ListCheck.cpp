@@ -2,19 +2,26 @@
 
 #include "wordlist/WordEntry.h"
 
+#include <QtEndian>
+
 ListCheck ListCheck::of(const QByteArray &bytes)
 {
     ListCheck check;
     check.records = recordCountOfLength(bytes.size());
     check.fragmentBytes = int(bytes.size() % WordEntry::RecordSize);
+    constexpr int FlagOffset = WordEntry::WordWidth + WordEntry::DefinitionWidth;
     for (qint64 n = 1; n <= check.records; ++n) {
-        const WordEntry entry = WordEntry::fromListBytes(bytes, n);
-        if (entry.isLive())
+        const qint64 offset = (n - 1) * WordEntry::RecordSize;
+        // Only the flag is needed: read in place, but for a fragment, whose missing bytes read as the game reads them.
+        const qint16 flag = offset + WordEntry::RecordSize <= bytes.size()
+                                ? qFromLittleEndian<qint16>(bytes.constData() + offset + FlagOffset)
+                                : WordEntry::fromListBytes(bytes, n).Deleted;
+        if (flag != WordEntry::DeletedMark)
             ++check.live;
         else
             ++check.deleted;
-        if (entry.Deleted != 0 && entry.Deleted != WordEntry::DeletedMark)
-            check.oddFlags.emplace_back(n, entry.Deleted);
+        if (flag != 0 && flag != WordEntry::DeletedMark)
+            check.oddFlags.emplace_back(n, flag);
     }
     return check;
 }

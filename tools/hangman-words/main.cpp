@@ -199,6 +199,7 @@ int main(int argc, char **argv)
     std::unique_ptr<QCoreApplication> app =
         paints ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     installInterfaceLanguage(*app, QLocale::system().uiLanguages());
+    Console::bufferOutput();
     const auto args = fileNameArguments(argc, argv);
     if (!args)
         return Commands::Failed;

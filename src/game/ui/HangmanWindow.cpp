@@ -29,9 +29,7 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
       m_platform(platform),
       m_settings(settings),
       m_form(buildForm(hangmanForm(), this)),
-      m_game(lists, platform, errors, pacing, *this),
-      m_congrats(std::make_unique<ResultWindow>(congratsForm(), this)),
-      m_sorry(std::make_unique<ResultWindow>(sorryForm(), this))
+      m_game(lists, platform, errors, pacing, *this)
 {
     for (int i = 0; i < HangmanGame::LetterCount; ++i)
         m_ui.letters[i] = m_form->control<ClickableLabel>(QStringLiteral("Label1"), i);
@@ -74,6 +72,15 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
 }
 
 HangmanWindow::~HangmanWindow() = default;
+
+ResultWindow &HangmanWindow::resultWindow(bool won)
+{
+    // Built at the first game's end, not before the window is first shown.
+    std::unique_ptr<ResultWindow> &window = won ? m_congrats : m_sorry;
+    if (!window)
+        window = std::make_unique<ResultWindow>(won ? congratsForm() : sorryForm(), this);
+    return *window;
+}
 
 void HangmanWindow::connectControls()
 {

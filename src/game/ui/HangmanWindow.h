@@ -35,7 +35,7 @@ public:
 
     HangmanGame &game() { return m_game; }
     const BuiltForm &form() const { return *m_form; }
-    ResultWindow &resultWindow(bool won) { return won ? *m_congrats : *m_sorry; }
+    ResultWindow &resultWindow(bool won);
     AboutBox &about() { return m_about; }
     bool keyboardGuessing() const;
     ScreenReaderVoice &voice() { return *m_voice; }

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-// A file system that fails one chosen step of a save, to show nothing is lost whichever it is.
+// A file system that fails one chosen step of a save, to show nothing is lost whichever it is; or,
+// with no fault chosen, lists whose record reads or writes start failing when a test arms them, after
+// they were opened and loaded.
 class FaultyFileSystem : public FileSystem
 {
 public:
@@ -32,6 +34,11 @@ public:
     qint64 freeBytes = 0;
     bool overQuota = false; // the disk says so as a quota does (EDQUOT), which Qt takes for a plain write error
 
+    // Under no fault, lists open unbuffered and check these at every record read and write.
+    QString failingPath; // only this list fails; every list when empty
+    bool failReads = false;
+    bool failWrites = false;
+
     FaultyFileSystem();
     ~FaultyFileSystem() override;
 
@@ -45,6 +52,7 @@ public:
     bool isWritable(const QString &path) override;
 
 private:
+    class SwitchedFile;
     class FullDiskEngines;
     void fullDiskFor(const QString &path);
     std::unique_ptr<FullDiskEngines> m_fullDisk;

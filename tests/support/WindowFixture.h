@@ -6,6 +6,9 @@
 #include "game/ui/HangmanWindow.h"
 #include "presentation/widgets/GallowsPart.h"
 #include "presentation/widgets/GallowsPicture.h"
+#include "presentation/widgets/MultiLineTextBox.h"
+#include "presentation/widgets/SimpleComboBox.h"
+#include "presentation/widgets/SortedListBox.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "wordlist/SettingsStore.h"
@@ -14,13 +17,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
-// The whole program on scripted services, with its settings and lists in a temporary folder.
+// The whole program on scripted services, with its settings and lists in a temporary folder; the main
+// window's controls, and the word list editor's once it is opened from the menu.
 struct WindowFixture
 {
     using Words = QList<QPair<QString, QString>>;
@@ -46,6 +52,8 @@ struct WindowFixture
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
+    QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
+    QByteArray onDisk() const { return readBytes(listPath()); }
 
     void writeList(const QString &name, const Words &words)
     {
@@ -113,6 +121,19 @@ struct WindowFixture
     void queueRecord(int n, int count) { scripted.queueUniform((n - 0.5) / count); }
 
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void typeInto(QWidget *box, const QString &text)
+    {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    }
+    // A character QTest has no key for, as a keyboard layout that has one sends it.
+    static void typeCharacter(QWidget *box, const QString &character)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
 
     // Lets every event already on its way arrive, so a test can tell that nothing more happened.
     static void settle()
@@ -144,4 +165,47 @@ struct WindowFixture
         });
         poll->start(5);
     }
+
+    // The word list editor.
+    DatabaseEditorWindow &editor() { return program->databaseEditor(); }
+    template <typename T = QWidget> T *control(const char *name) { return editor().form().control<T>(QLatin1String(name)); }
+    SimpleComboBox *databaseBox() { return control<SimpleComboBox>("DatabaseBox"); }
+    QLineEdit *searchField() { return databaseBox()->lineEdit(); }
+    QLineEdit *wordBox() { return control<QLineEdit>("WordBox"); }
+    MultiLineTextBox *definitionBox() { return control<MultiLineTextBox>("DefinitionBox"); }
+    QAction *editorAction(const char *name) { return editor().form().action(QLatin1String(name)); }
+
+    bool openEditor(const Words &words)
+    {
+        return startWithList(words) && showEditor();
+    }
+    // Edit > "Edit Word List", until the editor is the active window (and has had its activation).
+    bool showEditor()
+    {
+        action("EditDatabaseMenu")->trigger();
+        return QTest::qWaitFor([this] { return editor().isActiveWindow(); }, 5000);
+    }
+
+    QStringList items()
+    {
+        QStringList texts;
+        for (int row = 0; row < databaseBox()->model()->rowCount(); ++row)
+            texts << databaseBox()->listBox()->rowText(row);
+        return texts;
+    }
+    QString selectedItem() { return databaseBox()->listBox()->rowText(databaseBox()->currentRow()); }
+
+    void clickItem(int row)
+    {
+        SortedListBox *list = databaseBox()->listBox();
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    void clickButton(const char *name) { click(control(name)); }
+    void search(const QString &text)
+    {
+        searchField()->clear();
+        typeInto(searchField(), text);
+    }
+    bool editing() { return control("OKButton")->isVisible(); }
 };

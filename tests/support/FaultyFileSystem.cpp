@@ -1,4 +1,4 @@
-#include "FaultyFileSystem.h"
+#include "support/FaultyFileSystem.h"
 
 #include <QSet>
 // Only a file engine can fail where Qt's own write buffer sits.
@@ -87,6 +87,24 @@ Failure injected(const char *what)
 }
 } // namespace
 
+// A list whose record reads and writes fail while the file system's switches say so.
+class FaultyFileSystem::SwitchedFile : public QFile
+{
+public:
+    SwitchedFile(const QString &path, const FaultyFileSystem &fs) : QFile(path), m_fs(fs) {}
+
+protected:
+    qint64 readData(char *data, qint64 len) override { return fails(m_fs.failReads) ? -1 : QFile::readData(data, len); }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        return fails(m_fs.failWrites) ? -1 : QFile::writeData(data, len);
+    }
+
+private:
+    bool fails(bool armed) const { return armed && (m_fs.failingPath.isEmpty() || m_fs.failingPath == fileName()); }
+    const FaultyFileSystem &m_fs;
+};
+
 // Gives the paths opened under FullDisk their failing engine, for as long as the file system lives.
 class FaultyFileSystem::FullDiskEngines : public QAbstractFileEngineHandler
 {
@@ -144,7 +162,11 @@ std::unique_ptr<QFileDevice> FaultyFileSystem::openRandomAccess(const QString &p
         *failure = Failure::fromFile(*file);
         return nullptr;
     }
-    return FileSystem::openRandomAccess(path, failure);
+    // Unbuffered, so every read and write of a record reaches the switches.
+    auto file = std::make_unique<SwitchedFile>(path, *this);
+    if (file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return file;
+    return FileSystem::openRandomAccess(path, failure); // a list that may not be written, as the real one opens it
 }
 
 std::unique_ptr<QFileDevice> FaultyFileSystem::openForReading(const QString &path, Failure *failure)

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The word list tool's commands against their floors, whole processes on a full list (32,767 records, one
+# in ten deleted): each command and its floor run in turns, ten rounds, and the median ratio is printed.
+#   export, list, export-kvtml: the tool's own start-up (--help) and then cat of the list into a file
+#   compact:                    cp of the list, then sync of the copy
+#   import (text):              the tool's own start-up, then cat of the text into a new file
+#   import-kvtml:               xmllint --noout on the same document
+# Needs the build (./tools/setup.sh) and xmllint (libxml2-utils): ./bench/tool_commands.sh [rounds]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${HANGMAN_BUILD_DIR:-$root/build}"
+rounds=${1:-10}
+cmake --build "$build" --target hangman-words >/dev/null
+command -v xmllint >/dev/null || { echo "tool_commands.sh: xmllint is missing (apt-get install libxml2-utils)" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+python3 - "$build/hangman-words" "$scratch" "$rounds" <<'EOF'
+import os, random, statistics, subprocess, sys, time
+from xml.sax.saxutils import escape
+
+tool, scratch, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+os.chdir(scratch)  # compact leaves DATABASE.BAK in the working folder
+
+random.seed(16)
+onsets = "b br c ch cl d dr f fl g gr h j k l m n p pl qu r s sh sl st t th tr v w y z".split()
+vowels = "a e i o u ai ea ee oo ou ie".split()
+codas = ["", "", "", "n", "r", "s", "t", "l", "m", "ck", "nd", "st", "ng"]
+vocabulary = ("a an the small large animal bird tool plant that lives in on with long short used to make for "
+              "people water trees kitchen house garden often found near its bright yellow green soft sharp "
+              "sweet cold warm very which eats grows moves quickly slowly river mountain city school game").split()
+
+def word():
+    w = "".join(random.choice(onsets) + random.choice(vowels) for _ in range(random.randint(1, 4)))
+    w += random.choice(codas)
+    if random.randrange(8) == 0:
+        w = w.capitalize()
+    if random.randrange(40) == 0:
+        w = w[:len(w) // 2] + "\u00e9" + w[len(w) // 2 + 1:]
+    return w[:11]
+
+def definition():
+    length = random.randint(30, 120)
+    text = ""
+    while len(text) < length:
+        text += random.choice(vocabulary) + " "
+    return (text[0].upper() + text[1:])[:length - 1].strip() + "."
+
+entries = [(word(), definition()) for _ in range(32767)]
+records = bytearray()
+for n, (w, d) in enumerate(entries):
+    flag = b"\xff\xff" if n % 10 == 9 else b"\x00\x00"
+    records += w.encode("cp1252").ljust(11, b" ") + d.encode("cp1252").ljust(120, b" ") + flag
+with open("full.dat", "wb") as f:
+    f.write(records)
+with open("words.txt", "w", encoding="utf-8") as f:
+    f.writelines(f"{w}\t{d}\n" for w, d in entries)
+with open("words.kvtml", "w", encoding="utf-8") as f:
+    f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<!DOCTYPE kvtml PUBLIC "kvtml2.dtd" "http://edu.kde.org/kvtml/kvtml2.dtd">\n'
+            '<kvtml version="2.0">\n <information>\n  <title>Generated</title>\n </information>\n'
+            ' <identifiers>\n  <identifier id="0">\n   <locale>en</locale>\n  </identifier>\n </identifiers>\n'
+            ' <entries>\n')
+    for n, (w, d) in enumerate(entries):
+        f.write(f'  <entry id="{n}">\n   <translation id="0">\n    <text>{escape(w)}</text>\n'
+                f'    <comment>{escape(d)}</comment>\n   </translation>\n  </entry>\n')
+    f.write(" </entries>\n</kvtml>\n")
+
+def run(*argv, stdout=subprocess.DEVNULL):
+    subprocess.run(argv, stdout=stdout, stderr=subprocess.DEVNULL, check=True)
+
+def timed(steps, setup=None):
+    if setup:
+        setup()
+    start = time.perf_counter()
+    for step in steps:
+        step()
+    return time.perf_counter() - start
+
+def into(path, *argv):
+    def step():
+        with open(path, "wb") as out:
+            run(*argv, stdout=out)
+    return step
+
+def fresh(*paths):
+    def setup():
+        for path in paths:
+            if os.path.exists(path):
+                os.remove(path)
+    return setup
+
+def copy_full():
+    with open("full.dat", "rb") as src, open("list.dat", "wb") as dst:
+        dst.write(src.read())
+
+startup = lambda: run(tool, "--help")
+measures = [
+    ("export", [into("out", tool, "export", "full.dat")], None,
+     [startup, into("out", "cat", "full.dat")], None),
+    ("list", [into("out", tool, "list", "full.dat")], None,
+     [startup, into("out", "cat", "full.dat")], None),
+    ("export-kvtml", [lambda: run(tool, "export-kvtml", "full.dat", "out.kvtml")], None,
+     [startup, into("out.kvtml", "cat", "full.dat")], None),
+    ("compact", [lambda: run(tool, "compact", "list.dat")], copy_full,
+     [lambda: run("cp", "full.dat", "copy.dat"), lambda: run("sync", "copy.dat")], fresh("copy.dat")),
+    ("import (text)", [lambda: run(tool, "import", "words.txt", "new.dat")], fresh("new.dat"),
+     [startup, into("new.dat", "cat", "words.txt")], fresh("new.dat")),
+    ("import-kvtml", [lambda: run(tool, "import-kvtml", "words.kvtml", "new.dat")], fresh("new.dat"),
+     [lambda: run("xmllint", "--noout", "words.kvtml")], None),
+]
+goals = {"export": 3, "list": 3, "export-kvtml": 3, "compact": 2, "import (text)": 3, "import-kvtml": 1.3}
+
+print(f"{'command':<15} {'median ms':>10} {'floor ms':>10} {'ratio':>7} {'goal':>6}")
+for name, steps, setup, floor_steps, floor_setup in measures:
+    tool_ms, floor_ms, ratios = [], [], []
+    for _ in range(rounds):
+        a = timed(steps, setup)
+        b = timed(floor_steps, floor_setup)
+        tool_ms.append(a * 1000)
+        floor_ms.append(b * 1000)
+        ratios.append(a / b)
+    print(f"{name:<15} {statistics.median(tool_ms):10.1f} {statistics.median(floor_ms):10.1f} "
+          f"{statistics.median(ratios):7.2f} {goals[name]:>5}x")
+EOF
