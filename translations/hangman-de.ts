@@ -286,6 +286,49 @@
     </message>
 </context>
 <context>
+    <name>GuessSpeech</name>
+    <message>
+        <source>%1 of %2 wrong guesses.</source>
+        <translation>%1 von %2 Fehlversuchen.</translation>
+    </message>
+    <message>
+        <source>Show Hint is available.</source>
+        <translation>Tipp zeigen ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>New game: 1 letter</source>
+        <translation>Neues Spiel: 1 Buchstabe</translation>
+    </message>
+    <message>
+        <source>New game: %1 letters</source>
+        <translation>Neues Spiel: %1 Buchstaben</translation>
+    </message>
+    <message>
+        <source> in %1 words</source>
+        <translation> in %1 Wörtern</translation>
+    </message>
+    <message>
+        <source>Right: %1. </source>
+        <translation>Richtig: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1. Word so far: %2. </source>
+        <translation>Falsch: %1. Bisher: %2. </translation>
+    </message>
+    <message>
+        <source>%1 is already used.</source>
+        <translation>%1 ist schon benutzt.</translation>
+    </message>
+</context>
+<context>
     <name>Hangman</name>
     <message>
         <source>Game</source>
@@ -404,6 +447,10 @@
     <message>
         <source>%1 of %2 wrong guesses</source>
         <translation>%1 von %2 Fehlversuchen</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Buchstabe %1</translation>
     </message>
 </context>
 <context>

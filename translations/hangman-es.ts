@@ -286,6 +286,49 @@
     </message>
 </context>
 <context>
+    <name>GuessSpeech</name>
+    <message>
+        <source>%1 of %2 wrong guesses.</source>
+        <translation>%1 de %2 fallos.</translation>
+    </message>
+    <message>
+        <source>Show Hint is available.</source>
+        <translation>La pista está disponible.</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>hueco</translation>
+    </message>
+    <message>
+        <source>New game: 1 letter</source>
+        <translation>Partida nueva: 1 letra</translation>
+    </message>
+    <message>
+        <source>New game: %1 letters</source>
+        <translation>Partida nueva: %1 letras</translation>
+    </message>
+    <message>
+        <source> in %1 words</source>
+        <translation> en %1 palabras</translation>
+    </message>
+    <message>
+        <source>Right: %1. </source>
+        <translation>Bien: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1. Word so far: %2. </source>
+        <translation>Mal: %1. Palabra hasta ahora: %2. </translation>
+    </message>
+    <message>
+        <source>%1 is already used.</source>
+        <translation>%1 ya está usada.</translation>
+    </message>
+</context>
+<context>
     <name>Hangman</name>
     <message>
         <source>Game</source>
@@ -404,6 +447,10 @@
     <message>
         <source>%1 of %2 wrong guesses</source>
         <translation>%1 de %2 fallos</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Letra %1</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,49 @@
     </message>
 </context>
 <context>
+    <name>GuessSpeech</name>
+    <message>
+        <source>%1 of %2 wrong guesses.</source>
+        <translation>%1 erreurs sur %2.</translation>
+    </message>
+    <message>
+        <source>Show Hint is available.</source>
+        <translation>L&apos;indice est disponible.</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>New game: 1 letter</source>
+        <translation>Nouvelle partie : 1 lettre</translation>
+    </message>
+    <message>
+        <source>New game: %1 letters</source>
+        <translation>Nouvelle partie : %1 lettres</translation>
+    </message>
+    <message>
+        <source> in %1 words</source>
+        <translation> en %1 mots</translation>
+    </message>
+    <message>
+        <source>Right: %1. </source>
+        <translation>Juste : %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1. Word so far: %2. </source>
+        <translation>Faux : %1. Mot jusqu&apos;ici : %2. </translation>
+    </message>
+    <message>
+        <source>%1 is already used.</source>
+        <translation>%1 est déjà utilisée.</translation>
+    </message>
+</context>
+<context>
     <name>Hangman</name>
     <message>
         <source>Game</source>
@@ -404,6 +447,10 @@
     <message>
         <source>%1 of %2 wrong guesses</source>
         <translation>%1 erreurs sur %2</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Lettre %1</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,49 @@
     </message>
 </context>
 <context>
+    <name>GuessSpeech</name>
+    <message>
+        <source>%1 of %2 wrong guesses.</source>
+        <translation>%1 errori su %2.</translation>
+    </message>
+    <message>
+        <source>Show Hint is available.</source>
+        <translation>Il suggerimento è disponibile.</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>spazio</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>New game: 1 letter</source>
+        <translation>Nuova partita: 1 lettera</translation>
+    </message>
+    <message>
+        <source>New game: %1 letters</source>
+        <translation>Nuova partita: %1 lettere</translation>
+    </message>
+    <message>
+        <source> in %1 words</source>
+        <translation> in %1 parole</translation>
+    </message>
+    <message>
+        <source>Right: %1. </source>
+        <translation>Giusto: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1. Word so far: %2. </source>
+        <translation>Sbagliato: %1. Parola finora: %2. </translation>
+    </message>
+    <message>
+        <source>%1 is already used.</source>
+        <translation>%1 è già usata.</translation>
+    </message>
+</context>
+<context>
     <name>Hangman</name>
     <message>
         <source>Game</source>
@@ -404,6 +447,10 @@
     <message>
         <source>%1 of %2 wrong guesses</source>
         <translation>%1 errori su %2</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Lettera %1</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,49 @@
     </message>
 </context>
 <context>
+    <name>GuessSpeech</name>
+    <message>
+        <source>%1 of %2 wrong guesses.</source>
+        <translation>%1 van %2 foute pogingen.</translation>
+    </message>
+    <message>
+        <source>Show Hint is available.</source>
+        <translation>Toon hint is beschikbaar.</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>spatie</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>New game: 1 letter</source>
+        <translation>Nieuw spel: 1 letter</translation>
+    </message>
+    <message>
+        <source>New game: %1 letters</source>
+        <translation>Nieuw spel: %1 letters</translation>
+    </message>
+    <message>
+        <source> in %1 words</source>
+        <translation> in %1 woorden</translation>
+    </message>
+    <message>
+        <source>Right: %1. </source>
+        <translation>Goed: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1. Word so far: %2. </source>
+        <translation>Fout: %1. Woord tot nu toe: %2. </translation>
+    </message>
+    <message>
+        <source>%1 is already used.</source>
+        <translation>%1 is al gebruikt.</translation>
+    </message>
+</context>
+<context>
     <name>Hangman</name>
     <message>
         <source>Game</source>
@@ -404,6 +447,10 @@
     <message>
         <source>%1 of %2 wrong guesses</source>
         <translation>%1 van %2 foute pogingen</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Letter %1</translation>
     </message>
 </context>
 <context>

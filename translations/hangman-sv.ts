@@ -286,6 +286,49 @@
     </message>
 </context>
 <context>
+    <name>GuessSpeech</name>
+    <message>
+        <source>%1 of %2 wrong guesses.</source>
+        <translation>%1 av %2 felgissningar.</translation>
+    </message>
+    <message>
+        <source>Show Hint is available.</source>
+        <translation>Ledtråd finns.</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>mellanrum</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>New game: 1 letter</source>
+        <translation>Nytt spel: 1 bokstav</translation>
+    </message>
+    <message>
+        <source>New game: %1 letters</source>
+        <translation>Nytt spel: %1 bokstäver</translation>
+    </message>
+    <message>
+        <source> in %1 words</source>
+        <translation> i %1 ord</translation>
+    </message>
+    <message>
+        <source>Right: %1. </source>
+        <translation>Rätt: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1. Word so far: %2. </source>
+        <translation>Fel: %1. Ordet hittills: %2. </translation>
+    </message>
+    <message>
+        <source>%1 is already used.</source>
+        <translation>%1 är redan använd.</translation>
+    </message>
+</context>
+<context>
     <name>Hangman</name>
     <message>
         <source>Game</source>
@@ -404,6 +447,10 @@
     <message>
         <source>%1 of %2 wrong guesses</source>
         <translation>%1 av %2 felgissningar</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Bokstav %1</translation>
     </message>
 </context>
 <context>

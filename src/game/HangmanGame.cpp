@@ -239,7 +239,7 @@ void HangmanGame::guessLetter(int index)
             const bool hintAppeared = threshold == GallowsPartCount - 1 - k && setHintVisible(true);
             QString spoken = GuessSpeech::wrongGuess(letter, board(), guessedLetters(), WrongGuesses);
             if (hintAppeared)
-                spoken += QLatin1Char(' ') + GuessSpeech::HintAvailable;
+                spoken += QLatin1Char(' ') + translated("GuessSpeech", GuessSpeech::HintAvailable);
             m_view.say(spoken);
         } else {
             m_view.setGallowsPartVisible(GallowsPartCount - 1, true);
@@ -355,7 +355,7 @@ void HangmanGame::applyThreshold(qint16 threshold)
     if (hintThreshold >= 10) {
         hintThreshold = 10;
         if (setHintVisible(true) && m_inProgress)
-            m_view.say(GuessSpeech::HintAvailable);
+            m_view.say(translated("GuessSpeech", GuessSpeech::HintAvailable));
     }
     if (hintThreshold <= 0) {
         hintThreshold = 0;
@@ -374,7 +374,7 @@ void HangmanGame::toggleHintsEnabled()
     if (m_hintsEnabled && hintThreshold >= 10) {
         hintThreshold = 10;
         if (setHintVisible(true) && m_inProgress)
-            m_view.say(GuessSpeech::HintAvailable);
+            m_view.say(translated("GuessSpeech", GuessSpeech::HintAvailable));
     } else if (!m_hintsEnabled && hintThreshold <= 0) {
         hintThreshold = 0;
         setHintVisible(false);
