@@ -950,5 +950,257 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
         <source>out of memory</source>
         <translation>kein Speicher mehr frei</translation>
     </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written; nothing was imported</source>
+        <translation>%1 kann nicht geschrieben werden; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; %3 more would make %4, and a word list holds at most %5; nothing was imported</source>
+        <translation>%1 hat %2 Einträge; %3 weitere ergäben %4, und eine Wortliste fasst höchstens %5; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2; nothing was imported</source>
+        <translation>Schreiben in %1 fehlgeschlagen: %2; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>Schreiben in %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 hat %2 Einträge; eine Wortliste fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>Eintrag %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 Zeile %2: %3; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines; a word list holds at most %3 records; nothing was imported</source>
+        <translation>%1 hat %2 Zeilen; eine Wortliste fasst höchstens %3 Einträge; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>%1: no words to add</source>
+        <translation>%1: keine Wörter zum Hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1: added %2 words as records %3 to %4</source>
+        <translation>%1: %2 Wörter als Einträge %3 bis %4 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>cannot compact %1: File not found</source>
+        <translation>%1 kann nicht verdichtet werden: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 is too long for a word list</source>
+        <translation>nicht verdichtet: %1 ist zu lang für eine Wortliste</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 may not be a word list; --force compacts it all the same</source>
+        <translation>nicht verdichtet: %1 ist vielleicht keine Wortliste; --force verdichtet sie trotzdem</translation>
+    </message>
+    <message>
+        <source>the save of %1 reported a problem (above)</source>
+        <translation>das Speichern von %1 meldete ein Problem (siehe oben)</translation>
+    </message>
+    <message>
+        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
+        <translation>%1: %2 Einträge vorher, %3 nachher; die Liste wie sie war liegt in %4</translation>
+    </message>
+    <message>
+        <source>the word is blank, so import would refuse the line; not written</source>
+        <translation>das Wort ist leer, also würde der Import die Zeile ablehnen; nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>a line break or tab in it is written as a space</source>
+        <translation>ein Zeilenumbruch oder Tabulator darin wird als Leerzeichen geschrieben</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>no tab between the word and its definition</source>
+        <translation>kein Tabulator zwischen dem Wort und seiner Definition</translation>
+    </message>
+    <message>
+        <source>the word is empty</source>
+        <translation>das Wort ist leer</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a word list (Windows-1252)</source>
+        <translation>%1 kann nicht in einer Wortliste gespeichert werden (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>das Wort „%1“ hat %2 Zeichen; höchstens %3 passen</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>die Definition von „%1“ hat %2 Zeichen; höchstens %3 passen</translation>
+    </message>
+    <message>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>die Entität „&amp;%1;“ ist im Dokument nicht definiert, und nichts außerhalb wird gelesen</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>not a kvtml document: its root element is &lt;%1&gt;</source>
+        <translation>kein kvtml-Dokument: sein Wurzelelement ist &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the kvtml document names no version; only version 2.0 is read</source>
+        <translation>das kvtml-Dokument nennt keine Version; nur Version 2.0 wird gelesen</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only version 2.0 is</source>
+        <translation>kvtml-Version %1 wird nicht gelesen; nur Version 2.0</translation>
+    </message>
+    <message>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>die Entität „%1“ soll aus „%2“ gelesen werden; nichts außerhalb des Dokuments wird gelesen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keines)</translation>
+    </message>
+    <message>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>kein Bezeichner hat das Gebietsschema „%1“ (die Gebietsschemas: %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>no identifier comes before the entries to say which translation is the word; name it with --translation</source>
+        <translation>kein Bezeichner steht vor den Einträgen, der sagt, welche Übersetzung das Wort ist; mit --translation angeben</translation>
+    </message>
+    <message>
+        <source>the document has no entries</source>
+        <translation>das Dokument hat keine Einträge</translation>
+    </message>
+    <message>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>kein Eintrag hat eine Übersetzung mit der ID „%1“ (die Bezeichner: %2)</translation>
+    </message>
+    <message>
+        <source>record %1: a control character in it is written as a space</source>
+        <translation>Eintrag %1: ein Steuerzeichen darin wird als Leerzeichen geschrieben</translation>
+    </message>
+    <message>
+        <source>record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces</source>
+        <translation>Eintrag %1: seine Zeilenumbrüche, Tabulatoren oder Folgen von Leerzeichen kommen aus kvtml als einzelne Leerzeichen zurück</translation>
+    </message>
+    <message>
+        <source>record %1: the word is empty; importing the document skips it</source>
+        <translation>Eintrag %1: das Wort ist leer; der Import des Dokuments überspringt es</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2 entries from %3</source>
+        <translation>%1: %2 Einträge aus %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>the entry without an id at line %1</source>
+        <translation>der Eintrag ohne ID in Zeile %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>Eintrag %1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes; a kvtml document of more than %3 MB is not read; nothing was imported</source>
+        <translation>%1 hat %2 Bytes; ein kvtml-Dokument über %3 MB wird nicht gelesen; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1: %2; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>er hat keine Übersetzung mit der ID „%1“</translation>
+    </message>
+    <message>
+        <source>skipped 0</source>
+        <translation>0 übersprungen</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that does not fit</source>
+        <translation>%1 übersprungen: %2 inaktiv, %3, der nicht passt</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that do not fit</source>
+        <translation>%1 übersprungen: %2 inaktiv, %3, die nicht passen</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>%1: %2 von %3 passen nicht; nichts wurde importiert (--skip-unfit fügt die anderen hinzu)</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1: no words to add: %2; nothing was imported</source>
+        <translation>%1: keine Wörter zum Hinzufügen: %2; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>%1: added %2 as records %3 to %4; %5</source>
+        <translation>%1: %2 als Einträge %3 bis %4 hinzugefügt; %5</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 Wort</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: it counts as record %2</source>
+        <translation>Bruchstück von %1 Bytes am Ende: es zählt als Eintrag %2</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
+        <translation>Bruchstück von %1 Bytes am Ende: kein Eintrag; das nächste hinzugefügte Wort überschreibt es</translation>
+    </message>
+    <message>
+        <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
+        <translation>Eintrag %1: Kennung %2 ist weder 0 (aktiv) noch -1 (gelöscht); er gilt als aktiv</translation>
+    </message>
+    <message>
+        <source>%1 records: a word list holds at most %2, so the game will not open it</source>
+        <translation>%1 Einträge: eine Wortliste fasst höchstens %2, also öffnet das Spiel sie nicht</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 live, %3 deleted</source>
+        <translation>%1 Einträge, %2 aktiv, %3 gelöscht</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>unbekannte Art „%1“; vocabulary oder puzzle verwenden</translation>
+    </message>
 </context>
 </TS>

@@ -951,5 +951,257 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
         <source>out of memory</source>
         <translation>memoria agotada</translation>
     </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written; nothing was imported</source>
+        <translation>no se puede escribir %1; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; %3 more would make %4, and a word list holds at most %5; nothing was imported</source>
+        <translation>%1 tiene %2 registros; %3 más harían %4, y una lista de palabras tiene como mucho %5; no se importó nada</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2; nothing was imported</source>
+        <translation>falló la escritura en %1: %2; no se importó nada</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>falló la escritura en %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 tiene %2 registros; una lista de palabras tiene como mucho %3</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>registro %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 línea %2: %3; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines; a word list holds at most %3 records; nothing was imported</source>
+        <translation>%1 tiene %2 líneas; una lista de palabras tiene como mucho %3 registros; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1: no words to add</source>
+        <translation>%1: no hay palabras que añadir</translation>
+    </message>
+    <message>
+        <source>%1: added %2 words as records %3 to %4</source>
+        <translation>%1: se añadieron %2 palabras como registros %3 a %4</translation>
+    </message>
+    <message>
+        <source>cannot compact %1: File not found</source>
+        <translation>no se puede compactar %1: archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 is too long for a word list</source>
+        <translation>sin compactar: %1 es demasiado largo para una lista de palabras</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 may not be a word list; --force compacts it all the same</source>
+        <translation>sin compactar: puede que %1 no sea una lista de palabras; --force lo compacta igualmente</translation>
+    </message>
+    <message>
+        <source>the save of %1 reported a problem (above)</source>
+        <translation>al guardar %1 se informó de un problema (arriba)</translation>
+    </message>
+    <message>
+        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
+        <translation>%1: %2 registros antes, %3 después; la lista anterior está en %4</translation>
+    </message>
+    <message>
+        <source>the word is blank, so import would refuse the line; not written</source>
+        <translation>la palabra está en blanco, así que la importación rechazaría la línea; no se escribe</translation>
+    </message>
+    <message>
+        <source>a line break or tab in it is written as a space</source>
+        <translation>un salto de línea o tabulador en él se escribe como espacio</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>no tab between the word and its definition</source>
+        <translation>no hay tabulador entre la palabra y su definición</translation>
+    </message>
+    <message>
+        <source>the word is empty</source>
+        <translation>la palabra está vacía</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a word list (Windows-1252)</source>
+        <translation>%1 no se puede guardar en una lista de palabras (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>la palabra «%1» tiene %2 caracteres; caben como mucho %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>la definición de «%1» tiene %2 caracteres; caben como mucho %3</translation>
+    </message>
+    <message>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>la entidad «&amp;%1;» no está definida en el documento, y no se lee nada de fuera</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>not a kvtml document: its root element is &lt;%1&gt;</source>
+        <translation>no es un documento kvtml: su elemento raíz es &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the kvtml document names no version; only version 2.0 is read</source>
+        <translation>el documento kvtml no indica versión; solo se lee la versión 2.0</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only version 2.0 is</source>
+        <translation>la versión %1 de kvtml no se lee; solo la versión 2.0</translation>
+    </message>
+    <message>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>la entidad «%1» se declara para leerse de «%2»; no se lee nada de fuera del documento</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>ningún identificador tiene el idioma «%1» (los idiomas: %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>no identifier comes before the entries to say which translation is the word; name it with --translation</source>
+        <translation>ningún identificador va antes de las entradas para decir qué traducción es la palabra; indíquela con --translation</translation>
+    </message>
+    <message>
+        <source>the document has no entries</source>
+        <translation>el documento no tiene entradas</translation>
+    </message>
+    <message>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>ninguna entrada tiene una traducción con id «%1» (los identificadores: %2)</translation>
+    </message>
+    <message>
+        <source>record %1: a control character in it is written as a space</source>
+        <translation>registro %1: un carácter de control en él se escribe como espacio</translation>
+    </message>
+    <message>
+        <source>record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces</source>
+        <translation>registro %1: sus saltos de línea, tabuladores o series de espacios vuelven de kvtml como espacios simples</translation>
+    </message>
+    <message>
+        <source>record %1: the word is empty; importing the document skips it</source>
+        <translation>registro %1: la palabra está vacía; al importar el documento se omite</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2 entries from %3</source>
+        <translation>%1: se escribieron %2 entradas de %3</translation>
+    </message>
+    <message>
+        <source>the entry without an id at line %1</source>
+        <translation>la entrada sin id en la línea %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>entrada %1 (línea %2)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes; a kvtml document of more than %3 MB is not read; nothing was imported</source>
+        <translation>%1 tiene %2 bytes; no se lee un documento kvtml de más de %3 MB; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1: %2; no se importó nada</translation>
+    </message>
+    <message>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>no tiene traducción con id «%1»</translation>
+    </message>
+    <message>
+        <source>skipped 0</source>
+        <translation>0 omitidas</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that does not fit</source>
+        <translation>%1 omitidas: %2 inactivas, %3 que no cabe</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that do not fit</source>
+        <translation>%1 omitidas: %2 inactivas, %3 que no caben</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>%1: %2 de %3 no caben; no se importó nada (--skip-unfit añade las demás)</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrada</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>%1: no words to add: %2; nothing was imported</source>
+        <translation>%1: no hay palabras que añadir: %2; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1: added %2 as records %3 to %4; %5</source>
+        <translation>%1: se añadieron %2 como registros %3 a %4; %5</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 palabra</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 palabras</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: it counts as record %2</source>
+        <translation>fragmento final de %1 bytes: cuenta como registro %2</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
+        <translation>fragmento final de %1 bytes: no es un registro; la próxima palabra añadida lo sobrescribe</translation>
+    </message>
+    <message>
+        <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
+        <translation>registro %1: la marca %2 no es 0 (activo) ni -1 (borrado); se lee como activo</translation>
+    </message>
+    <message>
+        <source>%1 records: a word list holds at most %2, so the game will not open it</source>
+        <translation>%1 registros: una lista de palabras tiene como mucho %2, así que el juego no la abrirá</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 live, %3 deleted</source>
+        <translation>%1 registros, %2 activos, %3 borrados</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>tipo desconocido «%1»; use vocabulary o puzzle</translation>
+    </message>
 </context>
 </TS>

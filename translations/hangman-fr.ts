@@ -950,5 +950,257 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
         <source>out of memory</source>
         <translation>mémoire épuisée</translation>
     </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written; nothing was imported</source>
+        <translation>%1 ne peut pas être écrit ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; %3 more would make %4, and a word list holds at most %5; nothing was imported</source>
+        <translation>%1 a %2 fiches ; %3 de plus en feraient %4, et une liste de mots en contient au plus %5 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2; nothing was imported</source>
+        <translation>l&apos;écriture dans %1 a échoué : %2 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>l&apos;écriture dans %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 a %2 fiches ; une liste de mots en contient au plus %3</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>fiche %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 ligne %2 : %3 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines; a word list holds at most %3 records; nothing was imported</source>
+        <translation>%1 a %2 lignes ; une liste de mots contient au plus %3 fiches ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1: no words to add</source>
+        <translation>%1 : aucun mot à ajouter</translation>
+    </message>
+    <message>
+        <source>%1: added %2 words as records %3 to %4</source>
+        <translation>%1 : %2 mots ajoutés comme fiches %3 à %4</translation>
+    </message>
+    <message>
+        <source>cannot compact %1: File not found</source>
+        <translation>impossible de compacter %1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 is too long for a word list</source>
+        <translation>non compacté : %1 est trop long pour une liste de mots</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 may not be a word list; --force compacts it all the same</source>
+        <translation>non compacté : %1 n&apos;est peut-être pas une liste de mots ; --force le compacte quand même</translation>
+    </message>
+    <message>
+        <source>the save of %1 reported a problem (above)</source>
+        <translation>l&apos;enregistrement de %1 a signalé un problème (ci-dessus)</translation>
+    </message>
+    <message>
+        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
+        <translation>%1 : %2 fiches avant, %3 après ; la liste d&apos;avant est dans %4</translation>
+    </message>
+    <message>
+        <source>the word is blank, so import would refuse the line; not written</source>
+        <translation>le mot est vide, l&apos;import refuserait donc la ligne ; non écrite</translation>
+    </message>
+    <message>
+        <source>a line break or tab in it is written as a space</source>
+        <translation>un saut de ligne ou une tabulation y est écrit comme une espace</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>UTF-8 non valide</translation>
+    </message>
+    <message>
+        <source>no tab between the word and its definition</source>
+        <translation>pas de tabulation entre le mot et sa définition</translation>
+    </message>
+    <message>
+        <source>the word is empty</source>
+        <translation>le mot est vide</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a word list (Windows-1252)</source>
+        <translation>%1 ne peut pas être enregistré dans une liste de mots (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>le mot « %1 » a %2 caractères ; au plus %3 tiennent</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>la définition de « %1 » a %2 caractères ; au plus %3 tiennent</translation>
+    </message>
+    <message>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>l&apos;entité « &amp;%1; » n&apos;est pas définie dans le document, et rien d&apos;extérieur n&apos;est lu</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>not a kvtml document: its root element is &lt;%1&gt;</source>
+        <translation>pas un document kvtml : son élément racine est &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the kvtml document names no version; only version 2.0 is read</source>
+        <translation>le document kvtml ne donne pas de version ; seule la version 2.0 est lue</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only version 2.0 is</source>
+        <translation>la version %1 de kvtml n&apos;est pas lue ; seule la version 2.0 l&apos;est</translation>
+    </message>
+    <message>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>l&apos;entité « %1 » doit être lue depuis « %2 » ; rien d&apos;extérieur au document n&apos;est lu</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>aucun identifiant n&apos;a la langue « %1 » (les langues : %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>no identifier comes before the entries to say which translation is the word; name it with --translation</source>
+        <translation>aucun identifiant ne précède les entrées pour dire quelle traduction est le mot ; indiquez-la avec --translation</translation>
+    </message>
+    <message>
+        <source>the document has no entries</source>
+        <translation>le document n&apos;a aucune entrée</translation>
+    </message>
+    <message>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>aucune entrée n&apos;a de traduction d&apos;identifiant « %1 » (les identifiants : %2)</translation>
+    </message>
+    <message>
+        <source>record %1: a control character in it is written as a space</source>
+        <translation>fiche %1 : un caractère de contrôle y est écrit comme une espace</translation>
+    </message>
+    <message>
+        <source>record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces</source>
+        <translation>fiche %1 : ses sauts de ligne, tabulations ou suites d&apos;espaces reviennent de kvtml en espaces simples</translation>
+    </message>
+    <message>
+        <source>record %1: the word is empty; importing the document skips it</source>
+        <translation>fiche %1 : le mot est vide ; l&apos;import du document l&apos;ignore</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2 entries from %3</source>
+        <translation>%1 : %2 entrées écrites depuis %3</translation>
+    </message>
+    <message>
+        <source>the entry without an id at line %1</source>
+        <translation>l&apos;entrée sans identifiant à la ligne %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>entrée %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes; a kvtml document of more than %3 MB is not read; nothing was imported</source>
+        <translation>%1 fait %2 octets ; un document kvtml de plus de %3 Mo n&apos;est pas lu ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1 : %2 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>elle n&apos;a pas de traduction d&apos;identifiant « %1 »</translation>
+    </message>
+    <message>
+        <source>skipped 0</source>
+        <translation>0 ignorée</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that does not fit</source>
+        <translation>%1 ignorées : %2 inactives, %3 qui ne tient pas</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that do not fit</source>
+        <translation>%1 ignorées : %2 inactives, %3 qui ne tiennent pas</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>%1 : %2 sur %3 ne tiennent pas ; rien n&apos;a été importé (--skip-unfit ajoute les autres)</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>%1: no words to add: %2; nothing was imported</source>
+        <translation>%1 : aucun mot à ajouter : %2 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1: added %2 as records %3 to %4; %5</source>
+        <translation>%1 : %2 ajoutés comme fiches %3 à %4 ; %5</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 mot</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 mots</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: it counts as record %2</source>
+        <translation>fragment final de %1 octets : il compte comme fiche %2</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
+        <translation>fragment final de %1 octets : pas une fiche ; le prochain mot ajouté l&apos;écrase</translation>
+    </message>
+    <message>
+        <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
+        <translation>fiche %1 : la marque %2 n&apos;est ni 0 (active) ni -1 (supprimée) ; elle se lit comme active</translation>
+    </message>
+    <message>
+        <source>%1 records: a word list holds at most %2, so the game will not open it</source>
+        <translation>%1 fiches : une liste de mots en contient au plus %2, le jeu ne l&apos;ouvrira donc pas</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 live, %3 deleted</source>
+        <translation>%1 fiches, %2 actives, %3 supprimées</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>type inconnu « %1 » ; utilisez vocabulary ou puzzle</translation>
+    </message>
 </context>
 </TS>

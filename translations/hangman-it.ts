@@ -950,5 +950,257 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
         <source>out of memory</source>
         <translation>memoria esaurita</translation>
     </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written; nothing was imported</source>
+        <translation>impossibile scrivere %1; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; %3 more would make %4, and a word list holds at most %5; nothing was imported</source>
+        <translation>%1 ha %2 record; altri %3 farebbero %4, e una lista di parole ne contiene al massimo %5; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2; nothing was imported</source>
+        <translation>scrittura in %1 non riuscita: %2; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>scrittura in %1 non riuscita: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 ha %2 record; una lista di parole ne contiene al massimo %3</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>record %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 riga %2: %3; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines; a word list holds at most %3 records; nothing was imported</source>
+        <translation>%1 ha %2 righe; una lista di parole contiene al massimo %3 record; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1: no words to add</source>
+        <translation>%1: nessuna parola da aggiungere</translation>
+    </message>
+    <message>
+        <source>%1: added %2 words as records %3 to %4</source>
+        <translation>%1: aggiunte %2 parole come record da %3 a %4</translation>
+    </message>
+    <message>
+        <source>cannot compact %1: File not found</source>
+        <translation>impossibile compattare %1: file non trovato</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 is too long for a word list</source>
+        <translation>non compattato: %1 è troppo lungo per una lista di parole</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 may not be a word list; --force compacts it all the same</source>
+        <translation>non compattato: %1 potrebbe non essere una lista di parole; --force lo compatta comunque</translation>
+    </message>
+    <message>
+        <source>the save of %1 reported a problem (above)</source>
+        <translation>il salvataggio di %1 ha segnalato un problema (sopra)</translation>
+    </message>
+    <message>
+        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
+        <translation>%1: %2 record prima, %3 dopo; la lista com&apos;era è in %4</translation>
+    </message>
+    <message>
+        <source>the word is blank, so import would refuse the line; not written</source>
+        <translation>la parola è vuota, quindi l&apos;importazione rifiuterebbe la riga; non scritta</translation>
+    </message>
+    <message>
+        <source>a line break or tab in it is written as a space</source>
+        <translation>un a capo o una tabulazione viene scritto come spazio</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>UTF-8 non valido</translation>
+    </message>
+    <message>
+        <source>no tab between the word and its definition</source>
+        <translation>nessuna tabulazione tra la parola e la sua definizione</translation>
+    </message>
+    <message>
+        <source>the word is empty</source>
+        <translation>la parola è vuota</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a word list (Windows-1252)</source>
+        <translation>%1 non può essere salvato in una lista di parole (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>la parola «%1» ha %2 caratteri; ne stanno al massimo %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>la definizione di «%1» ha %2 caratteri; ne stanno al massimo %3</translation>
+    </message>
+    <message>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>l&apos;entità «&amp;%1;» non è definita nel documento, e nulla all&apos;esterno viene letto</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>not a kvtml document: its root element is &lt;%1&gt;</source>
+        <translation>non è un documento kvtml: il suo elemento radice è &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the kvtml document names no version; only version 2.0 is read</source>
+        <translation>il documento kvtml non indica la versione; si legge solo la versione 2.0</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only version 2.0 is</source>
+        <translation>la versione %1 di kvtml non viene letta; solo la versione 2.0</translation>
+    </message>
+    <message>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>l&apos;entità «%1» dovrebbe essere letta da «%2»; nulla all&apos;esterno del documento viene letto</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuna)</translation>
+    </message>
+    <message>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>nessun identificatore ha la lingua «%1» (le lingue: %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>no identifier comes before the entries to say which translation is the word; name it with --translation</source>
+        <translation>nessun identificatore precede le voci per dire quale traduzione è la parola; indicala con --translation</translation>
+    </message>
+    <message>
+        <source>the document has no entries</source>
+        <translation>il documento non ha voci</translation>
+    </message>
+    <message>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>nessuna voce ha una traduzione con id «%1» (gli identificatori: %2)</translation>
+    </message>
+    <message>
+        <source>record %1: a control character in it is written as a space</source>
+        <translation>record %1: un carattere di controllo viene scritto come spazio</translation>
+    </message>
+    <message>
+        <source>record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces</source>
+        <translation>record %1: i suoi a capo, tabulazioni o serie di spazi tornano da kvtml come spazi singoli</translation>
+    </message>
+    <message>
+        <source>record %1: the word is empty; importing the document skips it</source>
+        <translation>record %1: la parola è vuota; l&apos;importazione del documento la salta</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2 entries from %3</source>
+        <translation>%1: scritte %2 voci da %3</translation>
+    </message>
+    <message>
+        <source>the entry without an id at line %1</source>
+        <translation>la voce senza id alla riga %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>voce %1 (riga %2)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes; a kvtml document of more than %3 MB is not read; nothing was imported</source>
+        <translation>%1 ha %2 byte; un documento kvtml di più di %3 MB non viene letto; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1: %2; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>non ha una traduzione con id «%1»</translation>
+    </message>
+    <message>
+        <source>skipped 0</source>
+        <translation>saltate 0</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that does not fit</source>
+        <translation>saltate %1: %2 inattive, %3 che non sta</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that do not fit</source>
+        <translation>saltate %1: %2 inattive, %3 che non stanno</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>%1: %2 di %3 non stanno; non è stato importato nulla (--skip-unfit aggiunge le altre)</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 voce</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 voci</translation>
+    </message>
+    <message>
+        <source>%1: no words to add: %2; nothing was imported</source>
+        <translation>%1: nessuna parola da aggiungere: %2; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1: added %2 as records %3 to %4; %5</source>
+        <translation>%1: aggiunte %2 come record da %3 a %4; %5</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 parola</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 parole</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: it counts as record %2</source>
+        <translation>frammento finale di %1 byte: conta come record %2</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
+        <translation>frammento finale di %1 byte: non è un record; la prossima parola aggiunta lo sovrascrive</translation>
+    </message>
+    <message>
+        <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
+        <translation>record %1: l&apos;indicatore %2 non è né 0 (attivo) né -1 (eliminato); viene letto come attivo</translation>
+    </message>
+    <message>
+        <source>%1 records: a word list holds at most %2, so the game will not open it</source>
+        <translation>%1 record: una lista di parole ne contiene al massimo %2, quindi il gioco non la aprirà</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 live, %3 deleted</source>
+        <translation>%1 record, %2 attivi, %3 eliminati</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>tipo sconosciuto «%1»; usa vocabulary o puzzle</translation>
+    </message>
 </context>
 </TS>

@@ -950,5 +950,257 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
         <source>out of memory</source>
         <translation>geen geheugen meer</translation>
     </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>kan %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written; nothing was imported</source>
+        <translation>%1 kan niet worden geschreven; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; %3 more would make %4, and a word list holds at most %5; nothing was imported</source>
+        <translation>%1 heeft %2 records; %3 erbij maakt %4, en een woordenlijst bevat er hoogstens %5; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2; nothing was imported</source>
+        <translation>schrijven naar %1 mislukt: %2; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>schrijven naar %1 mislukt: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 heeft %2 records; een woordenlijst bevat er hoogstens %3</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>record %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 regel %2: %3; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines; a word list holds at most %3 records; nothing was imported</source>
+        <translation>%1 heeft %2 regels; een woordenlijst bevat hoogstens %3 records; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>%1: no words to add</source>
+        <translation>%1: geen woorden om toe te voegen</translation>
+    </message>
+    <message>
+        <source>%1: added %2 words as records %3 to %4</source>
+        <translation>%1: %2 woorden toegevoegd als records %3 tot en met %4</translation>
+    </message>
+    <message>
+        <source>cannot compact %1: File not found</source>
+        <translation>kan %1 niet compact maken: bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 is too long for a word list</source>
+        <translation>niet compact gemaakt: %1 is te lang voor een woordenlijst</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 may not be a word list; --force compacts it all the same</source>
+        <translation>niet compact gemaakt: %1 is misschien geen woordenlijst; --force maakt het toch compact</translation>
+    </message>
+    <message>
+        <source>the save of %1 reported a problem (above)</source>
+        <translation>het opslaan van %1 meldde een probleem (hierboven)</translation>
+    </message>
+    <message>
+        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
+        <translation>%1: %2 records ervoor, %3 erna; de lijst zoals hij was staat in %4</translation>
+    </message>
+    <message>
+        <source>the word is blank, so import would refuse the line; not written</source>
+        <translation>het woord is leeg, dus de import zou de regel weigeren; niet geschreven</translation>
+    </message>
+    <message>
+        <source>a line break or tab in it is written as a space</source>
+        <translation>een regeleinde of tab erin wordt als spatie geschreven</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>geen geldige UTF-8</translation>
+    </message>
+    <message>
+        <source>no tab between the word and its definition</source>
+        <translation>geen tab tussen het woord en de betekenis</translation>
+    </message>
+    <message>
+        <source>the word is empty</source>
+        <translation>het woord is leeg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a word list (Windows-1252)</source>
+        <translation>%1 kan niet in een woordenlijst worden opgeslagen (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>het woord &quot;%1&quot; heeft %2 tekens; er passen er hoogstens %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>de betekenis van &quot;%1&quot; heeft %2 tekens; er passen er hoogstens %3</translation>
+    </message>
+    <message>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>de entiteit &quot;&amp;%1;&quot; is niet gedefinieerd in het document, en niets daarbuiten wordt gelezen</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>regel %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>not a kvtml document: its root element is &lt;%1&gt;</source>
+        <translation>geen kvtml-document: het hoofdelement is &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the kvtml document names no version; only version 2.0 is read</source>
+        <translation>het kvtml-document noemt geen versie; alleen versie 2.0 wordt gelezen</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only version 2.0 is</source>
+        <translation>kvtml-versie %1 wordt niet gelezen; alleen versie 2.0</translation>
+    </message>
+    <message>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>de entiteit &quot;%1&quot; moet uit &quot;%2&quot; worden gelezen; niets buiten het document wordt gelezen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>geen identifier heeft de taal &quot;%1&quot; (de talen: %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>no identifier comes before the entries to say which translation is the word; name it with --translation</source>
+        <translation>geen identifier staat vóór de items om te zeggen welke vertaling het woord is; geef die met --translation</translation>
+    </message>
+    <message>
+        <source>the document has no entries</source>
+        <translation>het document heeft geen items</translation>
+    </message>
+    <message>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>geen item heeft een vertaling met id &quot;%1&quot; (de identifiers: %2)</translation>
+    </message>
+    <message>
+        <source>record %1: a control character in it is written as a space</source>
+        <translation>record %1: een stuurteken erin wordt als spatie geschreven</translation>
+    </message>
+    <message>
+        <source>record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces</source>
+        <translation>record %1: de regeleinden, tabs of reeksen spaties komen uit kvtml terug als losse spaties</translation>
+    </message>
+    <message>
+        <source>record %1: the word is empty; importing the document skips it</source>
+        <translation>record %1: het woord is leeg; importeren van het document slaat het over</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2 entries from %3</source>
+        <translation>%1: %2 items geschreven uit %3</translation>
+    </message>
+    <message>
+        <source>the entry without an id at line %1</source>
+        <translation>het item zonder id op regel %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>item %1 (regel %2)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes; a kvtml document of more than %3 MB is not read; nothing was imported</source>
+        <translation>%1 heeft %2 bytes; een kvtml-document van meer dan %3 MB wordt niet gelezen; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1: %2; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>het heeft geen vertaling met id &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>skipped 0</source>
+        <translation>0 overgeslagen</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that does not fit</source>
+        <translation>%1 overgeslagen: %2 inactief, %3 dat niet past</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that do not fit</source>
+        <translation>%1 overgeslagen: %2 inactief, %3 die niet passen</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>%1: %2 van %3 passen niet; er is niets geïmporteerd (--skip-unfit voegt de andere toe)</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>%1: no words to add: %2; nothing was imported</source>
+        <translation>%1: geen woorden om toe te voegen: %2; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>%1: added %2 as records %3 to %4; %5</source>
+        <translation>%1: %2 toegevoegd als records %3 tot en met %4; %5</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 woord</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 woorden</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: it counts as record %2</source>
+        <translation>los stuk van %1 bytes aan het eind: het telt als record %2</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
+        <translation>los stuk van %1 bytes aan het eind: geen record; het volgende toegevoegde woord overschrijft het</translation>
+    </message>
+    <message>
+        <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
+        <translation>record %1: vlag %2 is 0 (actief) noch -1 (gewist); het wordt als actief gelezen</translation>
+    </message>
+    <message>
+        <source>%1 records: a word list holds at most %2, so the game will not open it</source>
+        <translation>%1 records: een woordenlijst bevat er hoogstens %2, dus het spel opent hem niet</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 live, %3 deleted</source>
+        <translation>%1 records, %2 actief, %3 gewist</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>onbekende soort &quot;%1&quot;; gebruik vocabulary of puzzle</translation>
+    </message>
 </context>
 </TS>

@@ -950,5 +950,257 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
         <source>out of memory</source>
         <translation>memória esgotada</translation>
     </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written; nothing was imported</source>
+        <translation>não é possível gravar %1; nada foi importado</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; %3 more would make %4, and a word list holds at most %5; nothing was imported</source>
+        <translation>%1 tem %2 registros; mais %3 dariam %4, e uma lista de palavras tem no máximo %5; nada foi importado</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2; nothing was imported</source>
+        <translation>falha ao gravar em %1: %2; nada foi importado</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>falha ao gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 tem %2 registros; uma lista de palavras tem no máximo %3</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>registro %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 linha %2: %3; nada foi importado</translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines; a word list holds at most %3 records; nothing was imported</source>
+        <translation>%1 tem %2 linhas; uma lista de palavras tem no máximo %3 registros; nada foi importado</translation>
+    </message>
+    <message>
+        <source>%1: no words to add</source>
+        <translation>%1: nenhuma palavra para adicionar</translation>
+    </message>
+    <message>
+        <source>%1: added %2 words as records %3 to %4</source>
+        <translation>%1: %2 palavras adicionadas como registros %3 a %4</translation>
+    </message>
+    <message>
+        <source>cannot compact %1: File not found</source>
+        <translation>não é possível compactar %1: arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 is too long for a word list</source>
+        <translation>não compactado: %1 é longo demais para uma lista de palavras</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 may not be a word list; --force compacts it all the same</source>
+        <translation>não compactado: %1 talvez não seja uma lista de palavras; --force o compacta mesmo assim</translation>
+    </message>
+    <message>
+        <source>the save of %1 reported a problem (above)</source>
+        <translation>o salvamento de %1 relatou um problema (acima)</translation>
+    </message>
+    <message>
+        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
+        <translation>%1: %2 registros antes, %3 depois; a lista como estava está em %4</translation>
+    </message>
+    <message>
+        <source>the word is blank, so import would refuse the line; not written</source>
+        <translation>a palavra está em branco, então a importação recusaria a linha; não gravada</translation>
+    </message>
+    <message>
+        <source>a line break or tab in it is written as a space</source>
+        <translation>uma quebra de linha ou tabulação nele é gravada como espaço</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>UTF-8 inválido</translation>
+    </message>
+    <message>
+        <source>no tab between the word and its definition</source>
+        <translation>nenhuma tabulação entre a palavra e sua definição</translation>
+    </message>
+    <message>
+        <source>the word is empty</source>
+        <translation>a palavra está vazia</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a word list (Windows-1252)</source>
+        <translation>%1 não pode ser guardado em uma lista de palavras (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>a palavra &quot;%1&quot; tem %2 caracteres; cabem no máximo %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>a definição de &quot;%1&quot; tem %2 caracteres; cabem no máximo %3</translation>
+    </message>
+    <message>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>a entidade &quot;&amp;%1;&quot; não está definida no documento, e nada de fora é lido</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>not a kvtml document: its root element is &lt;%1&gt;</source>
+        <translation>não é um documento kvtml: seu elemento raiz é &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the kvtml document names no version; only version 2.0 is read</source>
+        <translation>o documento kvtml não informa a versão; só a versão 2.0 é lida</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only version 2.0 is</source>
+        <translation>a versão %1 do kvtml não é lida; só a versão 2.0</translation>
+    </message>
+    <message>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>a entidade &quot;%1&quot; deveria ser lida de &quot;%2&quot;; nada de fora do documento é lido</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
+    <message>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>nenhum identificador tem o idioma &quot;%1&quot; (os idiomas: %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>no identifier comes before the entries to say which translation is the word; name it with --translation</source>
+        <translation>nenhum identificador vem antes das entradas para dizer qual tradução é a palavra; indique-a com --translation</translation>
+    </message>
+    <message>
+        <source>the document has no entries</source>
+        <translation>o documento não tem entradas</translation>
+    </message>
+    <message>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>nenhuma entrada tem uma tradução com id &quot;%1&quot; (os identificadores: %2)</translation>
+    </message>
+    <message>
+        <source>record %1: a control character in it is written as a space</source>
+        <translation>registro %1: um caractere de controle nele é gravado como espaço</translation>
+    </message>
+    <message>
+        <source>record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces</source>
+        <translation>registro %1: suas quebras de linha, tabulações ou sequências de espaços voltam do kvtml como espaços simples</translation>
+    </message>
+    <message>
+        <source>record %1: the word is empty; importing the document skips it</source>
+        <translation>registro %1: a palavra está vazia; a importação do documento a ignora</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2 entries from %3</source>
+        <translation>%1: %2 entradas gravadas de %3</translation>
+    </message>
+    <message>
+        <source>the entry without an id at line %1</source>
+        <translation>a entrada sem id na linha %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>entrada %1 (linha %2)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes; a kvtml document of more than %3 MB is not read; nothing was imported</source>
+        <translation>%1 tem %2 bytes; um documento kvtml de mais de %3 MB não é lido; nada foi importado</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1: %2; nada foi importado</translation>
+    </message>
+    <message>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>ela não tem tradução com id &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>skipped 0</source>
+        <translation>0 ignoradas</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that does not fit</source>
+        <translation>%1 ignoradas: %2 inativas, %3 que não cabe</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that do not fit</source>
+        <translation>%1 ignoradas: %2 inativas, %3 que não cabem</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>%1: %2 de %3 não cabem; nada foi importado (--skip-unfit adiciona as outras)</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrada</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>%1: no words to add: %2; nothing was imported</source>
+        <translation>%1: nenhuma palavra para adicionar: %2; nada foi importado</translation>
+    </message>
+    <message>
+        <source>%1: added %2 as records %3 to %4; %5</source>
+        <translation>%1: %2 adicionadas como registros %3 a %4; %5</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 palavra</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 palavras</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: it counts as record %2</source>
+        <translation>fragmento final de %1 bytes: conta como registro %2</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
+        <translation>fragmento final de %1 bytes: não é um registro; a próxima palavra adicionada o sobrescreve</translation>
+    </message>
+    <message>
+        <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
+        <translation>registro %1: a marca %2 não é 0 (ativo) nem -1 (excluído); é lido como ativo</translation>
+    </message>
+    <message>
+        <source>%1 records: a word list holds at most %2, so the game will not open it</source>
+        <translation>%1 registros: uma lista de palavras tem no máximo %2, então o jogo não a abrirá</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 live, %3 deleted</source>
+        <translation>%1 registros, %2 ativos, %3 excluídos</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>tipo desconhecido &quot;%1&quot;; use vocabulary ou puzzle</translation>
+    </message>
 </context>
 </TS>

@@ -949,5 +949,257 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
         <source>out of memory</source>
         <translation>minnet är slut</translation>
     </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>kan inte öppna %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written; nothing was imported</source>
+        <translation>%1 kan inte skrivas; inget importerades</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; %3 more would make %4, and a word list holds at most %5; nothing was imported</source>
+        <translation>%1 har %2 poster; %3 till skulle ge %4, och en ordlista rymmer högst %5; inget importerades</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2; nothing was imported</source>
+        <translation>skrivning till %1 misslyckades: %2; inget importerades</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>skrivning till %1 misslyckades: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan inte läsa %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 har %2 poster; en ordlista rymmer högst %3</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>post %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 rad %2: %3; inget importerades</translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines; a word list holds at most %3 records; nothing was imported</source>
+        <translation>%1 har %2 rader; en ordlista rymmer högst %3 poster; inget importerades</translation>
+    </message>
+    <message>
+        <source>%1: no words to add</source>
+        <translation>%1: inga ord att lägga till</translation>
+    </message>
+    <message>
+        <source>%1: added %2 words as records %3 to %4</source>
+        <translation>%1: lade till %2 ord som poster %3 till %4</translation>
+    </message>
+    <message>
+        <source>cannot compact %1: File not found</source>
+        <translation>kan inte komprimera %1: filen hittades inte</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 is too long for a word list</source>
+        <translation>inte komprimerad: %1 är för lång för en ordlista</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 may not be a word list; --force compacts it all the same</source>
+        <translation>inte komprimerad: %1 är kanske ingen ordlista; --force komprimerar den ändå</translation>
+    </message>
+    <message>
+        <source>the save of %1 reported a problem (above)</source>
+        <translation>sparandet av %1 rapporterade ett problem (ovan)</translation>
+    </message>
+    <message>
+        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
+        <translation>%1: %2 poster före, %3 efter; listan som den var finns i %4</translation>
+    </message>
+    <message>
+        <source>the word is blank, so import would refuse the line; not written</source>
+        <translation>ordet är tomt, så importen skulle vägra raden; inte skriven</translation>
+    </message>
+    <message>
+        <source>a line break or tab in it is written as a space</source>
+        <translation>en radbrytning eller tabb i den skrivs som ett mellanslag</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>inte giltig UTF-8</translation>
+    </message>
+    <message>
+        <source>no tab between the word and its definition</source>
+        <translation>ingen tabb mellan ordet och dess förklaring</translation>
+    </message>
+    <message>
+        <source>the word is empty</source>
+        <translation>ordet är tomt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a word list (Windows-1252)</source>
+        <translation>%1 kan inte lagras i en ordlista (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>ordet ”%1” har %2 tecken; högst %3 får plats</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>förklaringen till ”%1” har %2 tecken; högst %3 får plats</translation>
+    </message>
+    <message>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>entiteten ”&amp;%1;” är inte definierad i dokumentet, och inget utanför läses</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>rad %1, kolumn %2: %3</translation>
+    </message>
+    <message>
+        <source>not a kvtml document: its root element is &lt;%1&gt;</source>
+        <translation>inget kvtml-dokument: dess rotelement är &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the kvtml document names no version; only version 2.0 is read</source>
+        <translation>kvtml-dokumentet anger ingen version; bara version 2.0 läses</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only version 2.0 is</source>
+        <translation>kvtml version %1 läses inte; bara version 2.0</translation>
+    </message>
+    <message>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>entiteten ”%1” ska läsas från ”%2”; inget utanför dokumentet läses</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ingen)</translation>
+    </message>
+    <message>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>ingen identifierare har språket ”%1” (språken: %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>inga</translation>
+    </message>
+    <message>
+        <source>no identifier comes before the entries to say which translation is the word; name it with --translation</source>
+        <translation>ingen identifierare står före posterna och säger vilken översättning som är ordet; ange den med --translation</translation>
+    </message>
+    <message>
+        <source>the document has no entries</source>
+        <translation>dokumentet har inga poster</translation>
+    </message>
+    <message>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>ingen post har en översättning med id ”%1” (identifierarna: %2)</translation>
+    </message>
+    <message>
+        <source>record %1: a control character in it is written as a space</source>
+        <translation>post %1: ett styrtecken i den skrivs som ett mellanslag</translation>
+    </message>
+    <message>
+        <source>record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces</source>
+        <translation>post %1: dess radbrytningar, tabbar eller rader av mellanslag läses tillbaka från kvtml som enkla mellanslag</translation>
+    </message>
+    <message>
+        <source>record %1: the word is empty; importing the document skips it</source>
+        <translation>post %1: ordet är tomt; importen av dokumentet hoppar över det</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2 entries from %3</source>
+        <translation>%1: skrev %2 poster från %3</translation>
+    </message>
+    <message>
+        <source>the entry without an id at line %1</source>
+        <translation>posten utan id på rad %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>post %1 (rad %2)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes; a kvtml document of more than %3 MB is not read; nothing was imported</source>
+        <translation>%1 har %2 byte; ett kvtml-dokument större än %3 MB läses inte; inget importerades</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1: %2; inget importerades</translation>
+    </message>
+    <message>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>den har ingen översättning med id ”%1”</translation>
+    </message>
+    <message>
+        <source>skipped 0</source>
+        <translation>hoppade över 0</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that does not fit</source>
+        <translation>hoppade över %1: %2 inaktiva, %3 som inte passar</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that do not fit</source>
+        <translation>hoppade över %1: %2 inaktiva, %3 som inte passar</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>%1: %2 av %3 passar inte; inget importerades (--skip-unfit lägger till de andra)</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 post</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 poster</translation>
+    </message>
+    <message>
+        <source>%1: no words to add: %2; nothing was imported</source>
+        <translation>%1: inga ord att lägga till: %2; inget importerades</translation>
+    </message>
+    <message>
+        <source>%1: added %2 as records %3 to %4; %5</source>
+        <translation>%1: lade till %2 som poster %3 till %4; %5</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 ord</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 ord</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: it counts as record %2</source>
+        <translation>fragment på %1 byte i slutet: det räknas som post %2</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
+        <translation>fragment på %1 byte i slutet: ingen post; nästa ord som läggs till skriver över det</translation>
+    </message>
+    <message>
+        <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
+        <translation>post %1: flaggan %2 är varken 0 (aktiv) eller -1 (borttagen); den läses som aktiv</translation>
+    </message>
+    <message>
+        <source>%1 records: a word list holds at most %2, so the game will not open it</source>
+        <translation>%1 poster: en ordlista rymmer högst %2, så spelet öppnar den inte</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 live, %3 deleted</source>
+        <translation>%1 poster, %2 aktiva, %3 borttagna</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>okänd sort ”%1”; använd vocabulary eller puzzle</translation>
+    </message>
 </context>
 </TS>
