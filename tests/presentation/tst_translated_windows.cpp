@@ -20,7 +20,9 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -136,6 +138,35 @@ bool marked(const QString &text, const std::vector<QRegularExpression> &sources)
     return false;
 }
 
+// The letter after the "&" of a caption, lower case; none when the caption has none ("&&" is a plain "&").
+QChar mnemonic(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1).toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// Each menu's items (and the menu bar's menus) by object name, with their mnemonics.
+QMap<QString, QMap<QString, QChar>> menuMnemonics(QWidget *window)
+{
+    QMap<QString, QMap<QString, QChar>> menus;
+    const auto add = [&](const QString &owner, QWidget *w) {
+        for (QAction *action : w->actions())
+            if (!action->isSeparator())
+                menus[owner][action->objectName()] = mnemonic(action->text());
+    };
+    if (auto *bar = window->findChild<QMenuBar *>())
+        add(QStringLiteral("MenuBar"), bar);
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        add(menu->objectName(), menu);
+    return menus;
+}
+
 // Why the control's caption does not fit it; empty when it fits.
 QString overflow(QWidget *w)
 {
@@ -235,6 +266,40 @@ private slots:
                 if (!marked(text, sources))
                     unmarked << window->objectName() + ": \"" + text + "\"";
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+    }
+
+    // The keyboard's letters work in every language: an item with a mnemonic in English has one in each
+    // language, and no two items of a menu (or of the menu bar) share one.
+    void mnemonicsInEveryLanguage_data() { captionsFitTheirControls_data(); }
+    void mnemonicsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QMap<QString, QMap<QString, QMap<QString, QChar>>> english;
+        {
+            Windows windows;
+            for (QWidget *window : windows.all())
+                english[window->objectName()] = menuMnemonics(window);
+        }
+        install(language);
+        Windows windows;
+        QStringList problems;
+        for (QWidget *window : windows.all()) {
+            const auto menus = menuMnemonics(window);
+            for (auto menu = menus.begin(); menu != menus.end(); ++menu) {
+                QMap<QChar, QString> taken;
+                for (auto item = menu->begin(); item != menu->end(); ++item) {
+                    const QString where = window->objectName() + "." + menu.key() + "." + item.key();
+                    if (english[window->objectName()][menu.key()][item.key()].isNull() != item->isNull())
+                        problems << where + ": a mnemonic in one language and not the other";
+                    if (item->isNull())
+                        continue;
+                    if (taken.contains(*item))
+                        problems << where + ": \"&" + *item + "\" is taken by " + taken[*item];
+                    taken[*item] = item.key();
+                }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // The catalogue's texts are what the windows show in that language.
