@@ -16,4 +16,11 @@ class MessageBoxService
 public:
     virtual ~MessageBoxService() = default;
     virtual void showMessage(const QString &text, const QString &title) = 0;
+    // A question with Yes and No buttons: true for Yes. Where no question can be asked, the text is
+    // shown and the answer is No.
+    virtual bool askYesNo(const QString &text, const QString &title)
+    {
+        showMessage(text, title);
+        return false;
+    }
 };

@@ -6,6 +6,10 @@
 #include "wordlist/WordIndex.h"
 #include "wordlist/WordListView.h"
 
+#include <QLockFile>
+#include <map>
+#include <set>
+
 class MessageBoxService;
 
 // Two names of one existing file (links, "..", a second spelling), or the same name.
@@ -46,6 +50,15 @@ public:
     // An index of the live words of an open list, with their record numbers.
     static bool fillIndex(WordListFile &list, WordIndex &index, Failure *failure);
 
+    // The editing windows claim the lists they change, each under its own owner tag: an advisory lock
+    // beside the list tells a second copy of the program that this one edits it. A list another copy
+    // holds stays open for playing only, and the user is told once per owner. Where no lock can be
+    // made (a read-only folder, a network file system without locks) the claim passes: the check
+    // before each write still guards. True when the list may be written.
+    bool claimForEditing(FileTable::Handle handle, const void *owner);
+    void releaseClaims(const void *owner);
+    static QString lockFileName(const QString &listPath);
+
     static inline const QString DatabaseBackup = QStringLiteral("DATABASE.BAK");
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
 
@@ -55,6 +68,17 @@ private:
     void CloseWordList(const QString &path, FileTable::Handle &handle);
     void compactList(const QString &path, const QString &backupName, const QString &label);
     bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes, Failure *failure);
+    // Before a save: the list's name must still lead to the file open here. False, after the report,
+    // when it does not; a list that is gone is closed, so that no reload makes an empty one.
+    bool stillTheOpenFile(const WordListFile *file, const QString &label, Failure::Cause *cause);
+
+    struct Claim
+    {
+        std::unique_ptr<QLockFile> lock; // none when another copy holds it, or none could be made
+        std::set<const void *> owners;
+        std::set<const void *> told; // owners whose user has heard that the list is in use
+    };
+    std::map<QString, Claim> m_claims;
 
     FileSystem &m_fileSystem;
     ErrorReporter &m_errors;

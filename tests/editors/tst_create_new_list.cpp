@@ -189,14 +189,27 @@ private slots:
         QCOMPARE(lists->files().openCount(), 1);
     }
 
-    // A name that cannot become a list is told at once, and the editor still opens so the user sees why.
+    // A name that cannot become a list is told once; the window stays open for another name.
+    void aNameThatCannotBeCreatedIsReported_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("entering words") << int(CreateNewList::Way::EnteringWords);
+        QTest::newRow("transferring words") << int(CreateNewList::Way::TransferringWords);
+    }
     void aNameThatCannotBeCreatedIsReported()
     {
+        QFETCH(int, way);
         platform.answerOpenFile(path(QStringLiteral("missing-folder/NEW.DAT")));
-        create->OKCommand_Click(CreateNewList::Way::EnteringWords);
+        create->OKCommand_Click(CreateNewList::Way(way));
         QCOMPARE(platform.messageTexts().size(), 1);
         QVERIFY(platform.messageTexts().first().contains(QStringLiteral("CreateNewList - OKCommand_Click")));
-        QVERIFY(view.calls.contains(QStringLiteral("editor")));
+        QVERIFY(platform.messageTexts().first().contains(QStringLiteral("missing-folder/NEW.DAT")));
+        QVERIFY(!view.calls.contains(QStringLiteral("editor")));
+        QVERIFY(!view.calls.contains(QStringLiteral("transfer")));
+        QVERIFY(!view.calls.contains(QStringLiteral("hide")));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("missing-folder"))));
+        QVERIFY(lists->DatabaseFile.isEmpty() || way == int(CreateNewList::Way::TransferringWords));
+        QVERIFY(lists->DestFile.isEmpty());
     }
 };
 

@@ -24,7 +24,19 @@ bool ScriptedPlatform::verifyNothingUnexpected() const
 
 bool ScriptedPlatform::allAnswersUsed() const
 {
-    return m_inputAnswers.empty() && m_fileAnswers.empty();
+    return m_inputAnswers.empty() && m_fileAnswers.empty() && m_yesNoAnswers.empty();
+}
+
+bool ScriptedPlatform::askYesNo(const QString &text, const QString &title)
+{
+    m_messages.push_back({text, title});
+    if (m_yesNoAnswers.empty()) {
+        m_unexpected << QStringLiteral("question: ") + text;
+        return false;
+    }
+    const bool yes = m_yesNoAnswers.front();
+    m_yesNoAnswers.pop_front();
+    return yes;
 }
 
 void ScriptedPlatform::showMessage(const QString &text, const QString &title)

@@ -31,6 +31,9 @@ public:
     void clearMessages() { m_messages.clear(); }
     void forbidMessages(bool forbid = true) { m_forbidMessages = forbid; }
 
+    // Questions are recorded among the messages; each needs a queued answer.
+    void answerYesNo(bool yes) { m_yesNoAnswers.push_back(yes); }
+
     void answerInput(const QString &answer) { m_inputAnswers.push_back(answer); }
     const QStringList &inputPrompts() const { return m_inputPrompts; }
 
@@ -55,6 +58,7 @@ public:
     bool allAnswersUsed() const;
 
     void showMessage(const QString &text, const QString &title) override;
+    bool askYesNo(const QString &text, const QString &title) override;
     QString askText(const QString &prompt, const QString &title, const QString &preset) override;
     OpenFileResult askOpenFileName(const OpenFileRequest &request) override;
     void showContents(const QString &helpFile) override;
@@ -71,6 +75,7 @@ private:
     SeededRandom m_random;
     std::vector<ShownMessage> m_messages;
     bool m_forbidMessages = false;
+    std::deque<bool> m_yesNoAnswers;
     std::deque<QString> m_inputAnswers;
     QStringList m_inputPrompts;
     std::deque<OpenFileResult> m_fileAnswers;

@@ -213,8 +213,8 @@ private slots:
         QTest::newRow("new list not created") << int(F::OpenReplacement) << qint64(0) << true;
         QTest::newRow("new list write stops at 0") << int(F::WriteReplacement) << qint64(0) << true;
         QTest::newRow("new list write stops mid-record") << int(F::WriteReplacement) << qint64(200) << true;
-        QTest::newRow("backup not created") << int(F::OpenBackup) << qint64(0) << false;
-        QTest::newRow("backup write stops mid-record") << int(F::WriteBackup) << qint64(300) << false;
+        QTest::newRow("backup not created") << int(F::OpenBackup) << qint64(0) << true;
+        QTest::newRow("backup write stops mid-record") << int(F::WriteBackup) << qint64(300) << true;
         QTest::newRow("new list not put in place") << int(F::Commit) << qint64(0) << false;
     }
     void aFaultAtAnyStepLosesNothing()

@@ -133,7 +133,9 @@ private slots:
         lists->SaveDatabase();
         QCOMPARE(readBytes(backupPath()), theirs);
         QCOMPARE(readBytes(listPath()), before);
-        QVERIFY(onlyMessage().contains(QStringLiteral("Module: Hangman1 - KillFile\r")));
+        // The new backup is renamed over the old one, which fails where the old one may not be replaced.
+        QVERIFY(onlyMessage().contains(QStringLiteral("Module: Hangman1 - SaveDatabase\r")));
+        QVERIFY(!QFile::exists(backupPath() + QStringLiteral(".new")));
         QVERIFY(lists->currentList()); // reopened as it was
     }
 

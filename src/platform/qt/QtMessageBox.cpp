@@ -12,3 +12,12 @@ void QtMessageBox::showMessage(const QString &text, const QString &title)
     markServiceWindow(&box);
     box.exec();
 }
+
+bool QtMessageBox::askYesNo(const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::Question, title, withLineFeeds(text), QMessageBox::Yes | QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    markServiceWindow(&box);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -6,4 +6,5 @@ class QtMessageBox : public MessageBoxService
 {
 public:
     void showMessage(const QString &text, const QString &title) override;
+    bool askYesNo(const QString &text, const QString &title) override;
 };
