@@ -321,23 +321,22 @@ bool ListState::claimForEditing(FileTable::Handle handle, const void *owner)
         claim.lock = std::move(lock);
         return true;
     }
-    if (lock->error() != QLockFile::LockFailedError)
-        return true;
     qint64 pid = 0;
     QString host;
     QString program;
-    QString holder;
-    if (lock->getLockInfo(&pid, &host, &program))
-        holder = QStringLiteral("%1, process %2 on %3")
-                     .arg(program.isEmpty() ? QStringLiteral("a program") : program, QString::number(pid), host);
+    // Something under the lock's name that is no lock (a folder, a file of another kind) blocks no one.
+    if (lock->error() != QLockFile::LockFailedError || !lock->getLockInfo(&pid, &host, &program))
+        return true;
+    const QString holder = QStringLiteral("%1, process %2 on %3")
+                               .arg(program.isEmpty() ? QStringLiteral("a program") : program,
+                                    QString::number(pid), host);
     const Failure inUse = Failure::listInUse(file->path(), holder);
     file->keepForPlayingOnly(inUse);
     if (claim.told.insert(owner).second)
         m_messages.showMessage(QStringLiteral("The word list %1 is in use by another program%2.\r"
                                               "It is open here for playing only: its words cannot be added, "
                                               "changed or deleted here until that program has closed it.")
-                                   .arg(QDir::toNativeSeparators(file->path()),
-                                        holder.isEmpty() ? QString() : QStringLiteral(" (") + holder + QLatin1Char(')')),
+                                   .arg(QDir::toNativeSeparators(file->path()), QStringLiteral(" (") + holder + QLatin1Char(')')),
                                ProgramTitle);
     return false;
 }
