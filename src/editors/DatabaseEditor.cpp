@@ -125,12 +125,14 @@ void DatabaseEditor::AddButton_Click()
 void DatabaseEditor::EditButton_Click()
 {
     const int row = searchedOrSelectedRow();
-    if (row < 0 || !listWritable(EditLabel))
+    if (row < 0)
         return;
     if (m_shownRecord != list().at(row).recordNumber) {
         m_platform.beeper.beep(); // its record could not be read: there is nothing to edit
         return;
     }
+    if (!listWritable(EditLabel))
+        return;
     EnterEditMode();
     EditingExisting = true;
     EditRecordNumber = list().at(row).recordNumber;
@@ -139,12 +141,14 @@ void DatabaseEditor::EditButton_Click()
 void DatabaseEditor::DeleteButton_Click()
 {
     const int row = searchedOrSelectedRow();
-    if (row < 0 || !listWritable(DeleteLabel))
+    if (row < 0)
         return;
     if (m_shownRecord != list().at(row).recordNumber) {
         m_platform.beeper.beep(); // the boxes hold no text of this record to write back
         return;
     }
+    if (!listWritable(DeleteLabel))
+        return;
     WordEntry entry;
     if (!ReadEntry(&entry, DeleteLabel))
         return;
