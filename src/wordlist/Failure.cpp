@@ -107,6 +107,14 @@ Failure Failure::listCutShort(const QString &path)
             Cause::CutShort};
 }
 
+Failure Failure::listRewritten(const QString &path)
+{
+    return {PathFileAccessError,
+            QStringLiteral("%1 has changed: another program wrote to it after it was read here.").arg(path)
+                + NothingWritten,
+            Cause::Replaced};
+}
+
 Failure Failure::listInUse(const QString &path, const QString &holder)
 {
     return {PermissionDenied,

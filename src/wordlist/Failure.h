@@ -40,5 +40,6 @@ struct Failure
     static Failure listReplaced(const QString &path);
     static Failure listGone(const QString &path);
     static Failure listCutShort(const QString &path);
+    static Failure listRewritten(const QString &path); // copied over in place: same file, other words
     static Failure listInUse(const QString &path, const QString &holder);
 };

@@ -35,7 +35,22 @@ WordListFile::WordListFile(std::unique_ptr<QFileDevice> device) : m_device(std::
         m_deviceNumber = quint64(info.st_dev);
         m_inode = quint64(info.st_ino);
     }
+    noteOwnChange();
+}
+
+namespace {
+qint64 modifiedNanoseconds(const struct stat &info)
+{
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+} // namespace
+
+void WordListFile::noteOwnChange()
+{
     m_knownLength = length();
+    struct stat info {};
+    if (m_identityKnown && ::fstat(m_device->handle(), &info) == 0)
+        m_knownModified = modifiedNanoseconds(info);
 }
 
 bool WordListFile::stillTheSameFile(Failure *failure) const
@@ -55,6 +70,10 @@ bool WordListFile::stillTheSameFile(Failure *failure) const
     }
     if (length() < m_knownLength) {
         *failure = Failure::listCutShort(path());
+        return false;
+    }
+    if (length() != m_knownLength || modifiedNanoseconds(info) != m_knownModified) {
+        *failure = Failure::listRewritten(path());
         return false;
     }
     return true;
@@ -91,7 +110,7 @@ bool WordListFile::writeAt(qint64 offset, const QByteArray &bytes, Failure *fail
         return false;
     }
     const bool written = writeFully(*m_device, bytes, failure);
-    m_knownLength = qMax(m_knownLength, length());
+    noteOwnChange();
     return written;
 }
 
@@ -233,6 +252,6 @@ bool WordListFile::truncate(qint64 length, Failure *failure)
         *failure = Failure::fromFile(*m_device);
         return false;
     }
-    m_knownLength = length;
+    noteOwnChange();
     return true;
 }

@@ -94,6 +94,7 @@ private slots:
         QTest::newRow("deleted") << "delete" << int(Failure::Cause::Gone);
         QTest::newRow("folder removed") << "folder" << int(Failure::Cause::Gone);
         QTest::newRow("truncated") << "truncate" << int(Failure::Cause::CutShort);
+        QTest::newRow("copied over in place, longer") << "overwrite" << int(Failure::Cause::Replaced);
     }
     void aChangedFileTakesNoWrite()
     {
@@ -115,6 +116,9 @@ private slots:
             QVERIFY(QFile::remove(list));
         } else if (change == QLatin1String("folder")) {
             QVERIFY(QDir(sub).removeRecursively());
+        } else if (change == QLatin1String("overwrite")) {
+            QTest::qWait(20); // a modification time of its own
+            writeBytes(list, records({"theirs", "and", "more", "words"})); // as cp does: same file
         } else {
             QVERIFY(QFile::resize(list, 133 + 100)); // a record and most of another
         }
