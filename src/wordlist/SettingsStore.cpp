@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 namespace {
 // The text after "key=" in the file's section, as the line holds it.
@@ -24,11 +25,10 @@ QString iniLineValue(const QString &fileName, const QString &section, const QStr
 }
 } // namespace
 
-// QSettings reads its file when it is made: the file is looked at first.
+// QSettings reads its file when it is made: the file is looked at first, where QSettings keeps it.
 IniSettingsStore::IniSettingsStore()
-    : m_fileName(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Hangman"),
-                           QStringLiteral("Hangman"))
-                     .fileName())
+    : m_fileName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                 + QStringLiteral("/Hangman/Hangman.ini"))
 {
     refuseOddFile();
     if (m_problem.isEmpty())

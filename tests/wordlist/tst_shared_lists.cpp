@@ -221,6 +221,15 @@ private slots:
 
         IniSettingsStore plain(path(QStringLiteral("plain.ini")));
         QVERIFY(plain.problem().isEmpty());
+
+        // The user's own file, where the program looks for it.
+        QVERIFY(QDir().mkpath(path(QStringLiteral("config/Hangman"))));
+        makeFifo(path(QStringLiteral("config/Hangman/Hangman.ini")));
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
+        IniSettingsStore users;
+        qputenv("XDG_CONFIG_HOME", previous);
+        QVERIFY2(users.problem().contains(QStringLiteral("config/Hangman/Hangman.ini")), qPrintable(users.problem()));
     }
 
     // The new backup is complete before it takes the name: the old one stays until then.
