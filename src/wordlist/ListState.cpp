@@ -333,10 +333,12 @@ bool ListState::claimForEditing(FileTable::Handle handle, const void *owner)
     const Failure inUse = Failure::listInUse(file->path(), holder);
     file->keepForPlayingOnly(inUse);
     if (claim.told.insert(owner).second)
-        m_messages.showMessage(QStringLiteral("The word list %1 is in use by another program%2.\r"
+        m_messages.showMessage(QStringLiteral("The word list %1 is in use by another program (%2).\r"
                                               "It is open here for playing only: its words cannot be added, "
-                                              "changed or deleted here until that program has closed it.")
-                                   .arg(QDir::toNativeSeparators(file->path()), QStringLiteral(" (") + holder + QLatin1Char(')')),
+                                              "changed or deleted here until that program has closed it.\r"
+                                              "If that program is no longer running, delete %3 and open the list again.")
+                                   .arg(QDir::toNativeSeparators(file->path()), holder,
+                                        QDir::toNativeSeparators(lockFileName(file->path()))),
                                ProgramTitle);
     return false;
 }
