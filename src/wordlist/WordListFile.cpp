@@ -38,19 +38,9 @@ WordListFile::WordListFile(std::unique_ptr<QFileDevice> device) : m_device(std::
     noteOwnChange();
 }
 
-namespace {
-qint64 modifiedNanoseconds(const struct stat &info)
-{
-    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-}
-} // namespace
-
 void WordListFile::noteOwnChange()
 {
     m_knownLength = length();
-    struct stat info {};
-    if (m_identityKnown && ::fstat(m_device->handle(), &info) == 0)
-        m_knownModified = modifiedNanoseconds(info);
 }
 
 bool WordListFile::stillTheSameFile(Failure *failure) const
@@ -72,7 +62,8 @@ bool WordListFile::stillTheSameFile(Failure *failure) const
         *failure = Failure::listCutShort(path());
         return false;
     }
-    if (length() != m_knownLength || modifiedNanoseconds(info) != m_knownModified) {
+    // The length alone: a network file system's modification times lag, and would raise false alarms.
+    if (length() != m_knownLength) {
         *failure = Failure::listRewritten(path());
         return false;
     }

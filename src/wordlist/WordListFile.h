@@ -38,7 +38,7 @@ public:
 
     // Before every write, and before a save: false (with the reason) when the list's name no longer
     // leads to the file open here (another program replaced, moved or deleted it), or the file is
-    // not as this program left it (copied over in place, cut short). What cannot be told (no descriptor, a folder that cannot
+    // not as this program left it (copied over in place with another length, cut short). What cannot be told (no descriptor, a folder that cannot
     // be searched) passes: the check guards, it does not forbid.
     bool stillTheSameFile(Failure *failure) const;
     // Another copy of the program edits it: reads go on, every write is refused for this reason.
@@ -55,6 +55,5 @@ private:
     quint64 m_inode = 0;
     void noteOwnChange(); // what the file is like now that this program has written it
     qint64 m_knownLength = 0; // the length this program last saw or left
-    qint64 m_knownModified = 0; // the modification time then, in nanoseconds
     std::optional<Failure> m_playOnly;
 };

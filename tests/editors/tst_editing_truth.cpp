@@ -95,13 +95,6 @@ struct Editing : DatabaseEditorView, WordListView, CreateNewListView
 
 const QStringList Animals = {"owl", "Bee", "kite", "zebra"};
 
-WordEntry entry(const QString &word)
-{
-    WordEntry e;
-    e.setText(word, QStringLiteral("About ") + word);
-    return e;
-}
-
 } // namespace
 
 class TestEditingTruth : public QObject

@@ -117,7 +117,6 @@ private slots:
         } else if (change == QLatin1String("folder")) {
             QVERIFY(QDir(sub).removeRecursively());
         } else if (change == QLatin1String("overwrite")) {
-            QTest::qWait(20); // a modification time of its own
             writeBytes(list, records({"theirs", "and", "more", "words"})); // as cp does: same file
         } else {
             QVERIFY(QFile::resize(list, 133 + 100)); // a record and most of another
