@@ -3,6 +3,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "presentation/forms/FormDefinition.h"
 #include "presentation/ui/TitlePage.h"
+#include "wordlist/ErrorReporter.h"
 #include "wordlist/SettingsStore.h"
 #include "wordlist/StartingList.h"
 
@@ -42,6 +43,9 @@ int main(int argc, char **argv)
         if (!options.namedList.isEmpty())
             program->openNamedList(options.namedList);
         program->start();
+        // The game runs on its defaults all the same; the user hears why once the window is up.
+        if (!settings->problem().isEmpty())
+            platform.platform().messages.showMessage(settings->problem(), ProgramTitle);
     });
     title.show();
     title.activateWindow();

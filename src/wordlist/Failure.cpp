@@ -52,3 +52,73 @@ Failure Failure::notOpen()
 {
     return {BadFileNameOrNumber, QStringLiteral("Bad file name or number: the word list is not open")};
 }
+
+Failure Failure::fromOpenError(int error, const QString &path)
+{
+    const QString detail = path + QStringLiteral(": ") + qt_error_string(error);
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return fileNotFound(path);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return permissionDenied(detail);
+    case ENOSPC:
+    case EDQUOT:
+        return diskFull(detail);
+    default:
+        return {PathFileAccessError, QStringLiteral("Path/File access error (%1)").arg(detail)};
+    }
+}
+
+Failure Failure::notRegularFile(const QString &path, const QString &kind)
+{
+    return {PathFileAccessError,
+            QStringLiteral("Path/File access error (%1 is %2, not a file: it was not opened)").arg(path, kind),
+            Cause::NotRegularFile};
+}
+
+namespace {
+const QString NothingWritten = QStringLiteral(" Nothing was written.");
+}
+
+Failure Failure::listReplaced(const QString &path)
+{
+    return {PathFileAccessError,
+            QStringLiteral("%1 has changed: another program replaced it after it was opened here.").arg(path)
+                + NothingWritten,
+            Cause::Replaced};
+}
+
+Failure Failure::listGone(const QString &path)
+{
+    return {PathFileAccessError,
+            QStringLiteral("%1 is gone: another program deleted or moved it after it was opened here.").arg(path)
+                + NothingWritten,
+            Cause::Gone};
+}
+
+Failure Failure::listCutShort(const QString &path)
+{
+    return {PathFileAccessError,
+            QStringLiteral("%1 has changed: another program shortened it after it was read here.").arg(path)
+                + NothingWritten,
+            Cause::CutShort};
+}
+
+Failure Failure::listRewritten(const QString &path)
+{
+    return {PathFileAccessError,
+            QStringLiteral("%1 has changed: another program wrote to it after it was read here.").arg(path)
+                + NothingWritten,
+            Cause::Replaced};
+}
+
+Failure Failure::listInUse(const QString &path, const QString &holder)
+{
+    return {PermissionDenied,
+            QStringLiteral("Permission denied (%1 is in use by another program%2: it is open here for playing only)")
+                .arg(path, holder.isEmpty() ? QString() : QStringLiteral(", ") + holder),
+            Cause::InUse};
+}

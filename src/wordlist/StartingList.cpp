@@ -1,6 +1,7 @@
 #include "wordlist/StartingList.h"
 
 #include "platform/LanguageFile.h"
+#include "wordlist/FileSystem.h"
 #include "wordlist/WordEntry.h"
 
 #include <QDir>
@@ -15,6 +16,10 @@ QString problemWithNamedList(const QString &path)
         return QStringLiteral("The word list %1 does not exist.").arg(shown);
     if (file.isDir())
         return QStringLiteral("%1 is a folder, not a word list.").arg(shown);
+    // A FIFO would hold the open below for good.
+    const QString kind = nonRegularKind(path);
+    if (!kind.isEmpty())
+        return QStringLiteral("%1 is %2, not a word list.").arg(shown, kind);
     QFile readable(path);
     if (!readable.open(QIODevice::ReadOnly))
         return QStringLiteral("The word list %1 cannot be read.").arg(shown);
