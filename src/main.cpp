@@ -1,9 +1,10 @@
-#include "Program.h"
 #include "platform/InterfaceLanguage.h"
+#include "Program.h"
 #include "platform/qt/ProgramFolder.h"
 #include "platform/qt/QtPlatform.h"
 #include "presentation/forms/FormDefinition.h"
 #include "presentation/ui/TitlePage.h"
+#include "wordlist/ErrorReporter.h"
 #include "wordlist/SettingsStore.h"
 #include "wordlist/StartingList.h"
 
@@ -45,6 +46,9 @@ int main(int argc, char **argv)
         if (!options.namedList.isEmpty())
             program->openNamedList(options.namedList);
         program->start();
+        // The game runs on its defaults all the same; the user hears why once the window is up.
+        if (!settings->problem().isEmpty())
+            platform.platform().messages.showMessage(settings->problem(), ProgramTitle);
     });
     title.show();
     title.activateWindow();

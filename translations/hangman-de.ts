@@ -246,6 +246,14 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Load the word list again, as it is now?</source>
+        <translation>Die Wortliste neu laden, wie sie jetzt ist?</translation>
+    </message>
+    <message>
+        <source>No word list is open. Choose one with File &gt; Open first.</source>
+        <translation>Keine Wortliste geöffnet. Wählen Sie zuerst eine mit Datei &gt; Öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -277,12 +285,59 @@
         <source>Bad file name or number: the word list is not open</source>
         <translation>Falscher Dateiname oder falsche Dateinummer: Die Wortliste ist nicht geöffnet</translation>
     </message>
+    <message>
+        <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
+        <translation>Fehler beim Pfad- oder Dateizugriff (%1 ist %2, keine Datei: nicht geöffnet)</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program replaced it after it was opened here.</source>
+        <translation>%1 wurde geändert: Ein anderes Programm hat sie ersetzt, nachdem sie hier geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
+        <translation>%1 ist weg: Ein anderes Programm hat sie gelöscht oder verschoben, nachdem sie hier geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program shortened it after it was read here.</source>
+        <translation>%1 wurde geändert: Ein anderes Programm hat sie gekürzt, nachdem sie hier gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program wrote to it after it was read here.</source>
+        <translation>%1 wurde geändert: Ein anderes Programm hat hineingeschrieben, nachdem sie hier gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
+        <translation>Zugriff verweigert (%1 wird von einem anderen Programm benutzt%2: hier nur zum Spielen geöffnet)</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Datendateien (*.DAT)|*.DAT|Alle Dateien (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>eine FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -505,6 +560,22 @@
         <source>Permission denied (%1 could not be made as private as the list)</source>
         <translation>Zugriff verweigert (%1 konnte nicht so privat wie die Liste gemacht werden)</translation>
     </message>
+    <message>
+        <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
+        <translation>Die Wortliste %1 kann nicht geöffnet werden: Sie ist %2, keine Datei. Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1, process %2 on %3</source>
+        <translation>%1, Prozess %2 auf %3</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>ein Programm</translation>
+    </message>
+    <message>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>Die Wortliste %1 wird von einem anderen Programm benutzt (%2).<byte value="xd"/>Sie ist hier nur zum Spielen geöffnet: Ihre Wörter können hier nicht hinzugefügt, geändert oder gelöscht werden, bis das Programm sie geschlossen hat.<byte value="xd"/>Läuft das Programm nicht mehr, löschen Sie %3 und öffnen Sie die Liste erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramVersion</name>
@@ -640,6 +711,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is %2, not a file, so it was not read. The game starts with its default settings, and changes to them will not be kept.</source>
+        <translation>Die Einstellungsdatei %1 ist %2, keine Datei, und wurde deshalb nicht gelesen. Das Spiel startet mit seinen Standardeinstellungen, und Änderungen daran werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>Sorry</name>
     <message>
         <source>Hangman</source>
@@ -696,6 +774,10 @@
         <source>The sample word list could not be copied to %1.</source>
         <translation>Die Beispielliste konnte nicht nach %1 kopiert werden.</translation>
     </message>
+    <message>
+        <source>%1 is %2, not a word list.</source>
+        <translation>%1 ist %2, keine Wortliste.</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>
@@ -739,12 +821,12 @@
         <translation>Falsche Eintragsnummer %1</translation>
     </message>
     <message>
-        <source>Too many records: %1 holds %2, the most a word list can</source>
-        <translation>Zu viele Einträge: %1 fasst %2, das Maximum einer Wortliste</translation>
-    </message>
-    <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation>; die schon geschriebenen Einträge konnten nicht zurückgenommen werden: %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
+        <translation>Zu viele Einträge: %1 fasst %2 Einträge, das Maximum einer Wortliste</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,14 @@
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <source>Load the word list again, as it is now?</source>
+        <translation>¿Volver a cargar la lista de palabras tal como está ahora?</translation>
+    </message>
+    <message>
+        <source>No word list is open. Choose one with File &gt; Open first.</source>
+        <translation>No hay ninguna lista de palabras abierta. Elija una antes con Archivo &gt; Abrir.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -277,12 +285,59 @@
         <source>Bad file name or number: the word list is not open</source>
         <translation>Nombre o número de archivo incorrecto: la lista de palabras no está abierta</translation>
     </message>
+    <message>
+        <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
+        <translation>Error de acceso a ruta o archivo (%1 es %2, no un archivo: no se abrió)</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program replaced it after it was opened here.</source>
+        <translation>%1 ha cambiado: otro programa la sustituyó después de abrirla aquí.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
+        <translation>%1 ya no está: otro programa la borró o la movió después de abrirla aquí.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program shortened it after it was read here.</source>
+        <translation>%1 ha cambiado: otro programa la acortó después de leerla aquí.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program wrote to it after it was read here.</source>
+        <translation>%1 ha cambiado: otro programa escribió en ella después de leerla aquí.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
+        <translation>Permiso denegado (%1 está en uso por otro programa%2: aquí está abierta solo para jugar)</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Archivos de datos (*.DAT)|*.DAT|Todos los archivos (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>una FIFO (una tubería con nombre)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -505,6 +560,22 @@
         <source>Permission denied (%1 could not be made as private as the list)</source>
         <translation>Permiso denegado (%1 no pudo hacerse tan privado como la lista)</translation>
     </message>
+    <message>
+        <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
+        <translation>La lista de palabras %1 no se puede abrir: es %2, no un archivo. Se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>%1, process %2 on %3</source>
+        <translation>%1, proceso %2 en %3</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programa</translation>
+    </message>
+    <message>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>La lista de palabras %1 está en uso por otro programa (%2).<byte value="xd"/>Aquí está abierta solo para jugar: sus palabras no se pueden añadir, cambiar ni borrar aquí hasta que ese programa la cierre.<byte value="xd"/>Si ese programa ya no se está ejecutando, borre %3 y vuelva a abrir la lista.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramVersion</name>
@@ -640,6 +711,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is %2, not a file, so it was not read. The game starts with its default settings, and changes to them will not be kept.</source>
+        <translation>El archivo de ajustes %1 es %2, no un archivo, así que no se leyó. El juego empieza con sus ajustes predeterminados y los cambios no se guardarán.</translation>
+    </message>
+</context>
+<context>
     <name>Sorry</name>
     <message>
         <source>Hangman</source>
@@ -696,6 +774,10 @@
         <source>The sample word list could not be copied to %1.</source>
         <translation>No se pudo copiar la lista de ejemplo a %1.</translation>
     </message>
+    <message>
+        <source>%1 is %2, not a word list.</source>
+        <translation>%1 es %2, no una lista de palabras.</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>
@@ -739,12 +821,12 @@
         <translation>Número de registro incorrecto %1</translation>
     </message>
     <message>
-        <source>Too many records: %1 holds %2, the most a word list can</source>
-        <translation>Demasiados registros: %1 tiene %2, el máximo de una lista de palabras</translation>
-    </message>
-    <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation>; los registros ya escritos no se pudieron deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
+        <translation>Demasiados registros: %1 tiene %2 registros, el máximo de una lista de palabras</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,14 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Load the word list again, as it is now?</source>
+        <translation>Recharger la liste de mots telle qu&apos;elle est maintenant ?</translation>
+    </message>
+    <message>
+        <source>No word list is open. Choose one with File &gt; Open first.</source>
+        <translation>Aucune liste de mots n&apos;est ouverte. Choisissez-en une avec Fichier &gt; Ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -277,12 +285,59 @@
         <source>Bad file name or number: the word list is not open</source>
         <translation>Nom ou numéro de fichier incorrect : la liste de mots n&apos;est pas ouverte</translation>
     </message>
+    <message>
+        <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
+        <translation>Erreur d&apos;accès au chemin ou au fichier (%1 est %2, pas un fichier : il n&apos;a pas été ouvert)</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program replaced it after it was opened here.</source>
+        <translation>%1 a changé : un autre programme l&apos;a remplacée après son ouverture ici.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
+        <translation>%1 a disparu : un autre programme l&apos;a supprimée ou déplacée après son ouverture ici.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program shortened it after it was read here.</source>
+        <translation>%1 a changé : un autre programme l&apos;a raccourcie après sa lecture ici.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program wrote to it after it was read here.</source>
+        <translation>%1 a changé : un autre programme y a écrit après sa lecture ici.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
+        <translation>Permission refusée (%1 est utilisée par un autre programme%2 : elle est ouverte ici pour jouer seulement)</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Fichiers de données (*.DAT)|*.DAT|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>une FIFO (un tube nommé)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -505,6 +560,22 @@
         <source>Permission denied (%1 could not be made as private as the list)</source>
         <translation>Permission refusée (%1 n&apos;a pas pu être rendu aussi privé que la liste)</translation>
     </message>
+    <message>
+        <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
+        <translation>La liste de mots %1 ne peut pas être ouverte : c&apos;est %2, pas un fichier. Elle a été laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1, process %2 on %3</source>
+        <translation>%1, processus %2 sur %3</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programme</translation>
+    </message>
+    <message>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>La liste de mots %1 est utilisée par un autre programme (%2).<byte value="xd"/>Elle est ouverte ici pour jouer seulement : ses mots ne peuvent pas être ajoutés, modifiés ni supprimés ici tant que ce programme ne l&apos;a pas fermée.<byte value="xd"/>Si ce programme ne tourne plus, supprimez %3 et rouvrez la liste.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramVersion</name>
@@ -640,6 +711,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is %2, not a file, so it was not read. The game starts with its default settings, and changes to them will not be kept.</source>
+        <translation>Le fichier de réglages %1 est %2, pas un fichier, il n&apos;a donc pas été lu. Le jeu démarre avec ses réglages par défaut, et leurs changements ne seront pas gardés.</translation>
+    </message>
+</context>
+<context>
     <name>Sorry</name>
     <message>
         <source>Hangman</source>
@@ -696,6 +774,10 @@
         <source>The sample word list could not be copied to %1.</source>
         <translation>La liste d&apos;exemple n&apos;a pas pu être copiée vers %1.</translation>
     </message>
+    <message>
+        <source>%1 is %2, not a word list.</source>
+        <translation>%1 est %2, pas une liste de mots.</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>
@@ -739,12 +821,12 @@
         <translation>Numéro de fiche incorrect %1</translation>
     </message>
     <message>
-        <source>Too many records: %1 holds %2, the most a word list can</source>
-        <translation>Trop de fiches : %1 en contient %2, le maximum d&apos;une liste de mots</translation>
-    </message>
-    <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation> ; les fiches déjà écrites n&apos;ont pas pu être retirées : %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
+        <translation>Trop de fiches : %1 contient %2 fiches, le maximum d&apos;une liste de mots</translation>
     </message>
 </context>
 <context>

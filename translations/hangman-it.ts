@@ -246,6 +246,14 @@
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>Load the word list again, as it is now?</source>
+        <translation>Ricaricare la lista di parole così com&apos;è ora?</translation>
+    </message>
+    <message>
+        <source>No word list is open. Choose one with File &gt; Open first.</source>
+        <translation>Nessuna lista di parole aperta. Scegline prima una con File &gt; Apri.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -277,12 +285,59 @@
         <source>Bad file name or number: the word list is not open</source>
         <translation>Nome o numero di file non valido: la lista di parole non è aperta</translation>
     </message>
+    <message>
+        <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
+        <translation>Errore di accesso al percorso o al file (%1 è %2, non un file: non è stato aperto)</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program replaced it after it was opened here.</source>
+        <translation>%1 è cambiata: un altro programma l&apos;ha sostituita dopo che è stata aperta qui.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
+        <translation>%1 non c&apos;è più: un altro programma l&apos;ha eliminata o spostata dopo che è stata aperta qui.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program shortened it after it was read here.</source>
+        <translation>%1 è cambiata: un altro programma l&apos;ha accorciata dopo che è stata letta qui.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program wrote to it after it was read here.</source>
+        <translation>%1 è cambiata: un altro programma ci ha scritto dopo che è stata letta qui.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
+        <translation>Permesso negato (%1 è usata da un altro programma%2: qui è aperta solo per giocare)</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>File di dati (*.DAT)|*.DAT|Tutti i file (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>una FIFO (una pipe con nome)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non un file normale</translation>
     </message>
 </context>
 <context>
@@ -505,6 +560,22 @@
         <source>Permission denied (%1 could not be made as private as the list)</source>
         <translation>Permesso negato (%1 non è stato reso privato come la lista)</translation>
     </message>
+    <message>
+        <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
+        <translation>La lista di parole %1 non può essere aperta: è %2, non un file. È stata lasciata com&apos;era.</translation>
+    </message>
+    <message>
+        <source>%1, process %2 on %3</source>
+        <translation>%1, processo %2 su %3</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programma</translation>
+    </message>
+    <message>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>La lista di parole %1 è usata da un altro programma (%2).<byte value="xd"/>Qui è aperta solo per giocare: le sue parole non possono essere aggiunte, modificate o eliminate qui finché quel programma non l&apos;ha chiusa.<byte value="xd"/>Se quel programma non è più in esecuzione, elimina %3 e riapri la lista.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramVersion</name>
@@ -640,6 +711,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is %2, not a file, so it was not read. The game starts with its default settings, and changes to them will not be kept.</source>
+        <translation>Il file delle impostazioni %1 è %2, non un file, quindi non è stato letto. Il gioco parte con le impostazioni predefinite e le loro modifiche non saranno salvate.</translation>
+    </message>
+</context>
+<context>
     <name>Sorry</name>
     <message>
         <source>Hangman</source>
@@ -696,6 +774,10 @@
         <source>The sample word list could not be copied to %1.</source>
         <translation>Impossibile copiare la lista di esempio in %1.</translation>
     </message>
+    <message>
+        <source>%1 is %2, not a word list.</source>
+        <translation>%1 è %2, non una lista di parole.</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>
@@ -739,12 +821,12 @@
         <translation>Numero di record non valido %1</translation>
     </message>
     <message>
-        <source>Too many records: %1 holds %2, the most a word list can</source>
-        <translation>Troppi record: %1 ne contiene %2, il massimo di una lista di parole</translation>
-    </message>
-    <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation>; i record già scritti non sono stati annullati: %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
+        <translation>Troppi record: %1 contiene %2 record, il massimo di una lista di parole</translation>
     </message>
 </context>
 <context>

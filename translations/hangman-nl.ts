@@ -246,6 +246,14 @@
         <source>Delete</source>
         <translation>Wissen</translation>
     </message>
+    <message>
+        <source>Load the word list again, as it is now?</source>
+        <translation>De woordenlijst opnieuw laden zoals hij nu is?</translation>
+    </message>
+    <message>
+        <source>No word list is open. Choose one with File &gt; Open first.</source>
+        <translation>Er is geen woordenlijst geopend. Kies er eerst een met Bestand &gt; Openen.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -277,12 +285,59 @@
         <source>Bad file name or number: the word list is not open</source>
         <translation>Ongeldige bestandsnaam of -nummer: de woordenlijst is niet geopend</translation>
     </message>
+    <message>
+        <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
+        <translation>Fout bij toegang tot pad of bestand (%1 is %2, geen bestand: niet geopend)</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program replaced it after it was opened here.</source>
+        <translation>%1 is veranderd: een ander programma heeft hem vervangen nadat hij hier geopend was.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
+        <translation>%1 is weg: een ander programma heeft hem gewist of verplaatst nadat hij hier geopend was.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program shortened it after it was read here.</source>
+        <translation>%1 is veranderd: een ander programma heeft hem ingekort nadat hij hier gelezen was.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program wrote to it after it was read here.</source>
+        <translation>%1 is veranderd: een ander programma heeft erin geschreven nadat hij hier gelezen was.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
+        <translation>Toegang geweigerd (%1 is in gebruik door een ander programma%2: hij is hier alleen geopend om te spelen)</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Gegevensbestanden (*.DAT)|*.DAT|Alle bestanden (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>een FIFO (een named pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>een tekenapparaat</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>een blokapparaat</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
     </message>
 </context>
 <context>
@@ -505,6 +560,22 @@
         <source>Permission denied (%1 could not be made as private as the list)</source>
         <translation>Toegang geweigerd (%1 kon niet zo privé als de lijst worden gemaakt)</translation>
     </message>
+    <message>
+        <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
+        <translation>De woordenlijst %1 kan niet worden geopend: hij is %2, geen bestand. Hij is gelaten zoals hij was.</translation>
+    </message>
+    <message>
+        <source>%1, process %2 on %3</source>
+        <translation>%1, proces %2 op %3</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>een programma</translation>
+    </message>
+    <message>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>De woordenlijst %1 is in gebruik door een ander programma (%2).<byte value="xd"/>Hij is hier alleen geopend om te spelen: de woorden kunnen hier niet worden toegevoegd, gewijzigd of gewist tot dat programma hem heeft gesloten.<byte value="xd"/>Draait dat programma niet meer, wis dan %3 en open de lijst opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramVersion</name>
@@ -640,6 +711,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is %2, not a file, so it was not read. The game starts with its default settings, and changes to them will not be kept.</source>
+        <translation>Het instellingenbestand %1 is %2, geen bestand, en is daarom niet gelezen. Het spel start met de standaardinstellingen, en wijzigingen daarin worden niet bewaard.</translation>
+    </message>
+</context>
+<context>
     <name>Sorry</name>
     <message>
         <source>Hangman</source>
@@ -696,6 +774,10 @@
         <source>The sample word list could not be copied to %1.</source>
         <translation>De voorbeeldlijst kon niet naar %1 worden gekopieerd.</translation>
     </message>
+    <message>
+        <source>%1 is %2, not a word list.</source>
+        <translation>%1 is %2, geen woordenlijst.</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>
@@ -739,12 +821,12 @@
         <translation>Ongeldig recordnummer %1</translation>
     </message>
     <message>
-        <source>Too many records: %1 holds %2, the most a word list can</source>
-        <translation>Te veel records: %1 bevat %2, het maximum van een woordenlijst</translation>
-    </message>
-    <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation>; de al geschreven records konden niet worden teruggedraaid: %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
+        <translation>Te veel records: %1 bevat %2 records, het maximum van een woordenlijst</translation>
     </message>
 </context>
 <context>

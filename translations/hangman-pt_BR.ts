@@ -246,6 +246,14 @@
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
+    <message>
+        <source>Load the word list again, as it is now?</source>
+        <translation>Carregar a lista de palavras de novo, como ela está agora?</translation>
+    </message>
+    <message>
+        <source>No word list is open. Choose one with File &gt; Open first.</source>
+        <translation>Nenhuma lista de palavras aberta. Escolha uma antes com Arquivo &gt; Abrir.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -277,12 +285,59 @@
         <source>Bad file name or number: the word list is not open</source>
         <translation>Nome ou número de arquivo inválido: a lista de palavras não está aberta</translation>
     </message>
+    <message>
+        <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
+        <translation>Erro de acesso ao caminho ou arquivo (%1 é %2, não um arquivo: não foi aberto)</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program replaced it after it was opened here.</source>
+        <translation>%1 mudou: outro programa a substituiu depois que foi aberta aqui.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
+        <translation>%1 sumiu: outro programa a excluiu ou moveu depois que foi aberta aqui.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program shortened it after it was read here.</source>
+        <translation>%1 mudou: outro programa a encurtou depois que foi lida aqui.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program wrote to it after it was read here.</source>
+        <translation>%1 mudou: outro programa gravou nela depois que foi lida aqui.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
+        <translation>Permissão negada (%1 está em uso por outro programa%2: aqui está aberta só para jogar)</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Arquivos de dados (*.DAT)|*.DAT|Todos os arquivos (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>um FIFO (um pipe nomeado)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
     </message>
 </context>
 <context>
@@ -505,6 +560,22 @@
         <source>Permission denied (%1 could not be made as private as the list)</source>
         <translation>Permissão negada (%1 não pôde ficar tão privado quanto a lista)</translation>
     </message>
+    <message>
+        <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
+        <translation>A lista de palavras %1 não pode ser aberta: é %2, não um arquivo. Ela foi mantida como estava.</translation>
+    </message>
+    <message>
+        <source>%1, process %2 on %3</source>
+        <translation>%1, processo %2 em %3</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>um programa</translation>
+    </message>
+    <message>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>A lista de palavras %1 está em uso por outro programa (%2).<byte value="xd"/>Aqui ela está aberta só para jogar: suas palavras não podem ser adicionadas, alteradas nem excluídas aqui até aquele programa fechá-la.<byte value="xd"/>Se aquele programa não está mais rodando, exclua %3 e abra a lista de novo.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramVersion</name>
@@ -640,6 +711,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is %2, not a file, so it was not read. The game starts with its default settings, and changes to them will not be kept.</source>
+        <translation>O arquivo de configurações %1 é %2, não um arquivo, por isso não foi lido. O jogo começa com as configurações padrão, e as mudanças nelas não serão guardadas.</translation>
+    </message>
+</context>
+<context>
     <name>Sorry</name>
     <message>
         <source>Hangman</source>
@@ -696,6 +774,10 @@
         <source>The sample word list could not be copied to %1.</source>
         <translation>Não foi possível copiar a lista de exemplo para %1.</translation>
     </message>
+    <message>
+        <source>%1 is %2, not a word list.</source>
+        <translation>%1 é %2, não uma lista de palavras.</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>
@@ -739,12 +821,12 @@
         <translation>Número de registro inválido %1</translation>
     </message>
     <message>
-        <source>Too many records: %1 holds %2, the most a word list can</source>
-        <translation>Registros demais: %1 tem %2, o máximo de uma lista de palavras</translation>
-    </message>
-    <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation>; os registros já escritos não puderam ser desfeitos: %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
+        <translation>Registros demais: %1 tem %2 registros, o máximo de uma lista de palavras</translation>
     </message>
 </context>
 <context>

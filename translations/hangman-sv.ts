@@ -246,6 +246,14 @@
         <source>Delete</source>
         <translation>Ta bort</translation>
     </message>
+    <message>
+        <source>Load the word list again, as it is now?</source>
+        <translation>Läsa in ordlistan igen som den är nu?</translation>
+    </message>
+    <message>
+        <source>No word list is open. Choose one with File &gt; Open first.</source>
+        <translation>Ingen ordlista är öppen. Välj först en med Arkiv &gt; Öppna.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -277,12 +285,59 @@
         <source>Bad file name or number: the word list is not open</source>
         <translation>Felaktigt filnamn eller filnummer: ordlistan är inte öppen</translation>
     </message>
+    <message>
+        <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
+        <translation>Fel vid åtkomst till sökväg eller fil (%1 är %2, inte en fil: den öppnades inte)</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Inget skrevs.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program replaced it after it was opened here.</source>
+        <translation>%1 har ändrats: ett annat program ersatte den efter att den öppnades här.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
+        <translation>%1 är borta: ett annat program tog bort eller flyttade den efter att den öppnades här.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program shortened it after it was read here.</source>
+        <translation>%1 har ändrats: ett annat program kortade den efter att den lästes här.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program wrote to it after it was read here.</source>
+        <translation>%1 har ändrats: ett annat program skrev i den efter att den lästes här.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
+        <translation>Åtkomst nekad (%1 används av ett annat program%2: den är öppen här bara för spel)</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Datafiler (*.DAT)|*.DAT|Alla filer (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>en FIFO (ett namngivet rör)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>en teckenenhet</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>en blockenhet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>inte en vanlig fil</translation>
     </message>
 </context>
 <context>
@@ -505,6 +560,22 @@
         <source>Permission denied (%1 could not be made as private as the list)</source>
         <translation>Åtkomst nekad (%1 kunde inte göras lika privat som listan)</translation>
     </message>
+    <message>
+        <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
+        <translation>Ordlistan %1 kan inte öppnas: den är %2, inte en fil. Den har lämnats som den var.</translation>
+    </message>
+    <message>
+        <source>%1, process %2 on %3</source>
+        <translation>%1, process %2 på %3</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>ett program</translation>
+    </message>
+    <message>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>Ordlistan %1 används av ett annat program (%2).<byte value="xd"/>Den är öppen här bara för spel: dess ord kan inte läggas till, ändras eller tas bort här förrän det programmet har stängt den.<byte value="xd"/>Om det programmet inte längre körs, ta bort %3 och öppna listan igen.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramVersion</name>
@@ -640,6 +711,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is %2, not a file, so it was not read. The game starts with its default settings, and changes to them will not be kept.</source>
+        <translation>Inställningsfilen %1 är %2, inte en fil, så den lästes inte. Spelet startar med sina standardinställningar, och ändringar av dem sparas inte.</translation>
+    </message>
+</context>
+<context>
     <name>Sorry</name>
     <message>
         <source>Hangman</source>
@@ -696,6 +774,10 @@
         <source>The sample word list could not be copied to %1.</source>
         <translation>Exempellistan kunde inte kopieras till %1.</translation>
     </message>
+    <message>
+        <source>%1 is %2, not a word list.</source>
+        <translation>%1 är %2, inte en ordlista.</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>
@@ -739,12 +821,12 @@
         <translation>Felaktigt postnummer %1</translation>
     </message>
     <message>
-        <source>Too many records: %1 holds %2, the most a word list can</source>
-        <translation>För många poster: %1 rymmer %2, det mesta en ordlista kan</translation>
-    </message>
-    <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation>; de poster som redan skrivits kunde inte tas tillbaka: %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
+        <translation>För många poster: %1 rymmer %2 poster, det mesta en ordlista kan</translation>
     </message>
 </context>
 <context>

@@ -54,8 +54,12 @@ void CreateNewList::createByEnteringWords()
         // A list that cannot be opened or created is told now, not at the first word that will not save.
         Failure failure;
         m_lists.ListFileNumber = m_lists.openList(name, &failure);
-        if (m_lists.ListFileNumber == 0)
+        if (m_lists.ListFileNumber == 0) {
+            // The window stays open for another name; the editor would only fail on it again.
             m_errors.ReportError(OKCommandLabel, failure);
+            m_lists.closeCurrentList();
+            return;
+        }
     }
 
     m_view.showEditorModal();
@@ -81,8 +85,11 @@ void CreateNewList::createByTransferringWords()
         m_platform.messages.showMessage(name + translated("CreateNewList", ExistsText), ProgramTitle);
     Failure failure;
     m_lists.DestFileNumber = m_lists.openList(name, &failure);
-    if (m_lists.DestFileNumber == 0)
+    if (m_lists.DestFileNumber == 0) {
         m_errors.ReportError(OKCommandLabel, failure);
+        m_lists.closeDestinationList();
+        return;
+    }
     m_lists.index().clear();
 
     m_view.showTransferModal();

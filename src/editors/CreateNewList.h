@@ -2,9 +2,9 @@
 
 #include "platform/FileDialogService.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
-#include <QCoreApplication>
 
 class ErrorReporter;
 class ListState;

@@ -3,7 +3,10 @@
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
+#include "wordlist/Translated.h"
 #include "wordlist/WordOrder.h"
+
+#include <QCoreApplication>
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -11,6 +14,7 @@ const QString AddLabel = QStringLiteral("DatabaseEditor - AddButton_Click");
 const QString EditLabel = QStringLiteral("DatabaseEditor - EditButton_Click");
 const QString DeleteLabel = QStringLiteral("DatabaseEditor - DeleteButton_Click");
 const QString OKLabel = QStringLiteral("DatabaseEditor - OKButton_Click");
+const QString SelectLabel = QStringLiteral("DatabaseEditor - DatabaseBox_Click");
 constexpr int HelpContext = 4;
 } // namespace
 
@@ -18,7 +22,10 @@ DatabaseEditor::DatabaseEditor(ListState &lists, Platform &platform, ErrorReport
     : m_lists(lists), m_platform(platform), m_errors(errors), m_view(view)
 {
     // A reload renumbers the records and replaces the items: an edit begun before it has lost its entry.
-    m_reloads = QObject::connect(&list(), &QAbstractItemModel::modelReset, [this] { abandonEdit(); });
+    m_reloads = QObject::connect(&list(), &QAbstractItemModel::modelReset, [this] {
+        abandonEdit();
+        m_shownRecord = 0;
+    });
 }
 
 DatabaseEditor::~DatabaseEditor()
@@ -57,9 +64,16 @@ void DatabaseEditor::Form_Activate()
         ClearBoxes();
     } else {
         EnableButtons();
+        claimList();
     }
     m_view.setSearchText(QString());
     m_view.showListPath(m_lists.DatabaseFile);
+}
+
+// While this window is open its list is claimed: a second copy of the program then opens it for playing only.
+void DatabaseEditor::claimList()
+{
+    m_lists.claimForEditing(m_lists.ListFileNumber, this);
 }
 
 bool DatabaseEditor::KeyPreview(bool inSearchField)
@@ -77,15 +91,25 @@ void DatabaseEditor::DatabaseBox_Click()
     if (row < 0 || !file)
         return;
     Failure failure;
-    const auto entry = file->read(list().at(row).recordNumber, &failure);
-    if (entry && !m_editing)
-        ShowEntry(*entry);
+    const qint16 recordNumber = list().at(row).recordNumber;
+    const auto entry = file->read(recordNumber, &failure);
+    if (m_editing)
+        return;
+    if (!entry) {
+        // The boxes would show the previous word under this one's name, and Edit would write it.
+        m_shownRecord = 0;
+        ClearBoxes();
+        reportFailure(SelectLabel, failure);
+        return;
+    }
+    ShowEntry(*entry);
+    m_shownRecord = recordNumber;
 }
 
-// Typing a word leaves no item selected until a command searches for it.
+// What Edit and Delete will act on is always in view: the entry the search text names, or none.
 void DatabaseEditor::searchTextEdited()
 {
-    m_view.selectRow(-1);
+    m_view.selectRow(list().FindWordInList(m_view.searchText()));
 }
 
 void DatabaseEditor::AddButton_Click()
@@ -104,7 +128,13 @@ void DatabaseEditor::AddButton_Click()
 void DatabaseEditor::EditButton_Click()
 {
     const int row = searchedOrSelectedRow();
-    if (row < 0 || !listWritable(EditLabel))
+    if (row < 0)
+        return;
+    if (m_shownRecord != list().at(row).recordNumber) {
+        m_platform.beeper.beep(); // its record could not be read: there is nothing to edit
+        return;
+    }
+    if (!listWritable(EditLabel))
         return;
     EnterEditMode();
     EditingExisting = true;
@@ -115,6 +145,12 @@ void DatabaseEditor::DeleteButton_Click()
 {
     const int row = searchedOrSelectedRow();
     if (row < 0)
+        return;
+    if (m_shownRecord != list().at(row).recordNumber) {
+        m_platform.beeper.beep(); // the boxes hold no text of this record to write back
+        return;
+    }
+    if (!listWritable(DeleteLabel))
         return;
     WordEntry entry;
     if (!ReadEntry(&entry, DeleteLabel))
@@ -140,17 +176,12 @@ void DatabaseEditor::OKButton_Click()
     WordEntry entry;
     if (!ReadEntry(&entry, OKLabel))
         return;
-    WordListFile *file = m_lists.currentList();
-    const qint64 recordNumber = EditingExisting ? EditRecordNumber : (file ? file->appendPosition() : 0);
-    const qint64 lengthBefore = file ? file->length() : 0;
     // On a failed write the window stays in edit mode with the typed text, and the list as it was.
-    if (!writeRecord(recordNumber, entry, OKLabel)) {
-        // Part of a record left at the end would read as a word of its own.
-        Failure ignored;
-        if (file && !EditingExisting && file->length() > lengthBefore)
-            file->truncate(lengthBefore, &ignored);
+    const qint64 recordNumber =
+        EditingExisting ? (writeRecord(EditRecordNumber, entry, OKLabel) ? EditRecordNumber : 0)
+                        : appendRecord(entry, OKLabel);
+    if (recordNumber == 0)
         return;
-    }
     if (EditingExisting)
         list().removeAt(rowOfRecord(EditRecordNumber));
     m_view.selectRow(AddWordToList(qint16(recordNumber)));
@@ -185,6 +216,7 @@ void DatabaseEditor::OpenMenu_Click()
         EnableButtons();
     m_resetBoard();
     m_lists.openCurrentList(chosen.path);
+    claimList();
 }
 
 void DatabaseEditor::ExitMenu_Click()
@@ -205,6 +237,7 @@ void DatabaseEditor::Form_Unload()
 
 void DatabaseEditor::ClearBoxes()
 {
+    m_shownRecord = 0;
     m_view.setWordText(QString());
     m_view.setDefinitionText(QString());
 }
@@ -254,19 +287,26 @@ void DatabaseEditor::leave()
 {
     abandonEdit();
     const WordListFile *file = m_lists.currentList();
-    if (m_lists.DatabaseFile.isEmpty() || !file || !file->isWritable())
-        return;
-    // The save closes and reloads the list the game draws from.
-    m_resetBoard();
-    m_lists.SaveDatabase();
+    if (!m_lists.DatabaseFile.isEmpty() && file && file->isWritable()) {
+        // The save closes and reloads the list the game draws from.
+        m_resetBoard();
+        m_lists.SaveDatabase();
+    }
+    m_lists.releaseClaims(this);
 }
 
 bool DatabaseEditor::listWritable(const QString &label)
 {
-    const WordListFile *file = m_lists.currentList();
-    if (file && file->isWritable())
+    WordListFile *file = m_lists.currentList();
+    if (!file) {
+        // Another window closed it (the transfer's Open Source, for one): an error number would not say so.
+        m_platform.messages.showMessage(translated("DatabaseEditor", NoListText), ProgramTitle);
+        return false;
+    }
+    Failure failure;
+    if (file->mayWrite(&failure))
         return true;
-    m_errors.ReportError(label, file ? Failure::permissionDenied(file->path()) : Failure::notOpen());
+    reportFailure(label, failure);
     return false;
 }
 
@@ -276,8 +316,36 @@ bool DatabaseEditor::writeRecord(qint64 recordNumber, const WordEntry &entry, co
     Failure failure = Failure::notOpen();
     if (file && file->write(recordNumber, entry, &failure))
         return true;
-    m_errors.ReportError(label, failure);
+    reportFailure(label, failure);
     return false;
+}
+
+qint64 DatabaseEditor::appendRecord(const WordEntry &entry, const QString &label)
+{
+    WordListFile *file = m_lists.currentList();
+    Failure failure = Failure::notOpen();
+    const qint64 recordNumber = file ? file->append(entry, &failure) : 0;
+    if (recordNumber == 0)
+        reportFailure(label, failure);
+    return recordNumber;
+}
+
+// A list another program replaced or shortened can be loaded again as it is now; the words shown
+// are from the file as it was.
+void DatabaseEditor::reportFailure(const QString &label, const Failure &failure)
+{
+    if (failure.cause != Failure::Cause::Replaced && failure.cause != Failure::Cause::CutShort) {
+        m_errors.ReportError(label, failure);
+        return;
+    }
+    const QString question = ErrorReporter::reportText(label, failure) + QChar(13)
+                             + QCoreApplication::translate("DatabaseEditor", "Load the word list again, as it is now?");
+    if (!m_platform.messages.askYesNo(question, ProgramTitle))
+        return;
+    abandonEdit();
+    m_resetBoard();
+    m_lists.LoadWordList();
+    claimList();
 }
 
 // The item the search text names, else the selected one; -1, after a beep, when there is neither.

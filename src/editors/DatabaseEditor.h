@@ -2,6 +2,7 @@
 
 #include "editors/DatabaseEditorView.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QString>
 #include <functional>
@@ -9,6 +10,7 @@
 class ErrorReporter;
 class ListState;
 class WordIndex;
+struct Failure;
 struct Platform;
 struct WordEntry;
 
@@ -29,6 +31,10 @@ public:
     qint16 EditRecordNumber = 0;
 
     bool editing() const { return m_editing; }
+    qint16 shownRecord() const { return m_shownRecord; } // whose entry the boxes show; 0 when none was read
+
+    static inline const QString NoListText =
+        QT_TRANSLATE_NOOP("DatabaseEditor", "No word list is open. Choose one with File > Open first.");
     WordIndex &list() const; // DatabaseBox's items: the index of the current list
 
     // Searches the list; when found, selects the item (showing its entry) and returns its row, else -1.
@@ -64,6 +70,9 @@ private:
     void leave();
     bool listWritable(const QString &label);
     bool writeRecord(qint64 recordNumber, const WordEntry &entry, const QString &label);
+    qint64 appendRecord(const WordEntry &entry, const QString &label);
+    void reportFailure(const QString &label, const Failure &failure);
+    void claimList();
     int searchedOrSelectedRow();
     int rowOfRecord(qint16 recordNumber) const;
 
@@ -72,6 +81,7 @@ private:
     ErrorReporter &m_errors;
     DatabaseEditorView &m_view;
     bool m_editing = false;
+    qint16 m_shownRecord = 0;
     QMetaObject::Connection m_reloads;
     std::function<void()> m_resetBoard = [] {};
 };

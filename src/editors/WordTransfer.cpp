@@ -3,9 +3,10 @@
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
-#include "wordlist/WordOrder.h"
-#include <QCoreApplication>
 #include "wordlist/Translated.h"
+#include "wordlist/WordOrder.h"
+
+#include <QCoreApplication>
 
 const QString WordTransfer::NoDestinationText = QT_TRANSLATE_NOOP("WordTransfer", "You must select a destination word list.");
 const QString WordTransfer::NoSourceText = QT_TRANSLATE_NOOP("WordTransfer", "You must select a source word list.");
@@ -71,6 +72,9 @@ void WordTransfer::activate()
     m_view.showSourceName(m_lists.DatabaseFile);
     m_view.showDestinationName(m_lists.DestFile);
     m_view.setButtonsEnabled(false, false);
+    // Both lists are written here: a second copy of the program opens them for playing only meanwhile.
+    m_lists.claimForEditing(m_lists.ListFileNumber, this);
+    m_lists.claimForEditing(m_lists.DestFileNumber, this);
 }
 
 void WordTransfer::loadList(const Role &role)
@@ -142,8 +146,8 @@ bool WordTransfer::appendEntry(const Role &role, const WordEntry &entry, Failure
         *failure = Failure::notOpen();
         return false;
     }
-    const qint64 recordNumber = file->appendPosition();
-    if (!file->write(recordNumber, entry, failure))
+    const qint64 recordNumber = file->append(entry, failure);
+    if (recordNumber == 0)
         return false;
     const int row = role.index.insert(entry.wordText(), qint16(recordNumber));
     (m_view.*role.select)(row);
@@ -177,7 +181,7 @@ void WordTransfer::AddButton_Click()
     // A record that could not be read is not written: the destination would get whatever was at hand.
     const auto entry = source ? source->read(m_source.at(row).recordNumber, &failure) : std::nullopt;
     if (!entry || !appendEntry(destinationRole(), *entry, &failure)) {
-        m_errors.ReportError(AddLabel, failure);
+        report(AddLabel, failure);
         return;
     }
     endListCommand();
@@ -198,7 +202,7 @@ void WordTransfer::DeleteButton_Click()
         entry->Deleted = WordEntry::DeletedMark;
     // The entry stays listed unless its record is marked in the file.
     if (!entry || !file->write(recordNumber, *entry, &failure)) {
-        m_errors.ReportError(DeleteLabel, failure);
+        report(DeleteLabel, failure);
         return;
     }
     m_destination.removeAt(row);
@@ -240,11 +244,14 @@ void WordTransfer::OpenDestinationMenu_Click()
 
 void WordTransfer::ExitMenu_Click()
 {
-    // The save and the load both reload the current list, which ends any game on the board.
-    if (!m_lists.DestFile.isEmpty()) {
+    // The save and the load both reload the current list, which ends any game on the board. A
+    // destination open for playing only is another copy's to save.
+    const WordListFile *destination = m_lists.destinationList();
+    if (!m_lists.DestFile.isEmpty() && (!destination || destination->isWritable())) {
         m_resetBoard();
         m_lists.SaveDestFile();
     }
+    m_lists.releaseClaims(this);
     if (m_destination.count() > 1)
         m_lists.DatabaseFile = m_lists.DestFile;
     m_resetBoard();
@@ -272,4 +279,12 @@ void WordTransfer::addNewWord(const QString &word, const QString &definition, bo
         m_errors.ReportError(NewWordLabel, failure);
     if (toDestination && !appendEntry(destinationRole(), entry, &failure))
         m_errors.ReportError(NewWordLabel, failure);
+}
+
+// A list another program replaced or shortened is shown again as it is now, after the report.
+void WordTransfer::report(const QString &label, const Failure &failure)
+{
+    m_errors.ReportError(label, failure);
+    if (failure.cause == Failure::Cause::Replaced || failure.cause == Failure::Cause::CutShort)
+        activate();
 }

@@ -62,6 +62,7 @@ private:
     void openList(const Role &role, const QString &otherPath, const QString &refusal);
     bool appendEntry(const Role &role, const WordEntry &entry, Failure *failure);
     void endListCommand();
+    void report(const QString &label, const Failure &failure);
 
     ListState &m_lists;
     Platform &m_platform;

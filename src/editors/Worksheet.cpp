@@ -4,9 +4,9 @@
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
-#include <QCoreApplication>
 
 bool Worksheet::kindFromName(const QString &name, Kind *kind)
 {

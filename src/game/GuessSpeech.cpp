@@ -1,9 +1,9 @@
 #include "game/GuessSpeech.h"
 
-#include "wordlist/Translated.h"
-
 #include <QCoreApplication>
 #include <QStringList>
+
+#include "wordlist/Translated.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "wordlist/ListState.h"
 #include "wordlist/Nearest.h"
 #include "wordlist/Pacing.h"
+#include "wordlist/Translated.h"
 #include "wordlist/Windows1252.h"
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
@@ -16,7 +17,6 @@
 #include <cmath>
 #include <limits>
 #include <QCoreApplication>
-#include "wordlist/Translated.h"
 
 const QString HangmanGame::NoHintText = QT_TRANSLATE_NOOP("HangmanGame", "No hint in database for this word.");
 const QString HangmanGame::TooFewWordsText = QT_TRANSLATE_NOOP("HangmanGame",

@@ -2,6 +2,7 @@
 
 #include "wordlist/WordOrder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <limits>
-#include <QCoreApplication>
 
 namespace {
 // A count read back from a file: anything but a whole number from 0 up is no count.

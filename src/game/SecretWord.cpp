@@ -3,6 +3,7 @@
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 #include "wordlist/Windows1252.h"
+
 #include <QCoreApplication>
 
 QString SecretWord::problemWith(const QString &word, const QString &definition)

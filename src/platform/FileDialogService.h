@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
-#include <QCoreApplication>
 
 // What an Open dialog is asked: the filter is in the "Description|pattern|Description|pattern" form
 // and filterIndex counts its pairs from 1.

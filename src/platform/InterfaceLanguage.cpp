@@ -1,5 +1,5 @@
-#include "platform/InterfaceLanguage.h"
 
+#include "platform/InterfaceLanguage.h"
 #include "platform/LanguageFile.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "presentation/ProgramVersion.h"
+
 #include <QCoreApplication>
 
 ProgramVersion ProgramVersion::ofBuild()

@@ -1,8 +1,8 @@
 #include "wordlist/Failure.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <cerrno>
-#include <QCoreApplication>
 
 Failure Failure::fromFile(const QFileDevice &file)
 {
@@ -52,4 +52,74 @@ Failure Failure::diskFull(const QString &detail)
 Failure Failure::notOpen()
 {
     return {BadFileNameOrNumber, QCoreApplication::translate("Failure", "Bad file name or number: the word list is not open")};
+}
+
+Failure Failure::fromOpenError(int error, const QString &path)
+{
+    const QString detail = path + QStringLiteral(": ") + qt_error_string(error);
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return fileNotFound(path);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return permissionDenied(detail);
+    case ENOSPC:
+    case EDQUOT:
+        return diskFull(detail);
+    default:
+        return {PathFileAccessError, QStringLiteral("Path/File access error (%1)").arg(detail)};
+    }
+}
+
+Failure Failure::notRegularFile(const QString &path, const QString &kind)
+{
+    return {PathFileAccessError,
+            QCoreApplication::translate("Failure", "Path/File access error (%1 is %2, not a file: it was not opened)").arg(path, kind),
+            Cause::NotRegularFile};
+}
+
+namespace {
+const char *const NothingWritten = QT_TRANSLATE_NOOP("Failure", " Nothing was written.");
+}
+
+Failure Failure::listReplaced(const QString &path)
+{
+    return {PathFileAccessError,
+            QCoreApplication::translate("Failure", "%1 has changed: another program replaced it after it was opened here.").arg(path)
+                + QCoreApplication::translate("Failure", NothingWritten),
+            Cause::Replaced};
+}
+
+Failure Failure::listGone(const QString &path)
+{
+    return {PathFileAccessError,
+            QCoreApplication::translate("Failure", "%1 is gone: another program deleted or moved it after it was opened here.").arg(path)
+                + QCoreApplication::translate("Failure", NothingWritten),
+            Cause::Gone};
+}
+
+Failure Failure::listCutShort(const QString &path)
+{
+    return {PathFileAccessError,
+            QCoreApplication::translate("Failure", "%1 has changed: another program shortened it after it was read here.").arg(path)
+                + QCoreApplication::translate("Failure", NothingWritten),
+            Cause::CutShort};
+}
+
+Failure Failure::listRewritten(const QString &path)
+{
+    return {PathFileAccessError,
+            QCoreApplication::translate("Failure", "%1 has changed: another program wrote to it after it was read here.").arg(path)
+                + QCoreApplication::translate("Failure", NothingWritten),
+            Cause::Replaced};
+}
+
+Failure Failure::listInUse(const QString &path, const QString &holder)
+{
+    return {PermissionDenied,
+            QCoreApplication::translate("Failure", "Permission denied (%1 is in use by another program%2: it is open here for playing only)")
+                .arg(path, holder.isEmpty() ? QString() : QStringLiteral(", ") + holder),
+            Cause::InUse};
 }

@@ -6,8 +6,12 @@
 // A trapped failure: a number and a description, as the error report shows them.
 struct Failure
 {
+    // What a caller may do about it: a list changed by another program can be loaded again.
+    enum class Cause { Other, NotRegularFile, Replaced, Gone, CutShort, InUse };
+
     int number = 0;
     QString description;
+    Cause cause = Cause::Other;
 
     // The numbers callers test for.
     static constexpr int FileNotFound = 53;
@@ -28,4 +32,14 @@ struct Failure
     static Failure notOpen(); // a handle that holds no open file
     static Failure unstorableText(); // a character Windows-1252 has no byte for
     static Failure fromFileError(QFileDevice::FileError error, const QString &detail);
+    // A failed open, named by its file: the system's own text does not say which file it was.
+    static Failure fromOpenError(int error, const QString &path);
+    // A FIFO, a device, a folder: nothing the program could read without waiting for good.
+    static Failure notRegularFile(const QString &path, const QString &kind);
+    // The name no longer leads to the file this program has open, or the file is shorter than it left it.
+    static Failure listReplaced(const QString &path);
+    static Failure listGone(const QString &path);
+    static Failure listCutShort(const QString &path);
+    static Failure listRewritten(const QString &path); // copied over in place: same file, other words
+    static Failure listInUse(const QString &path, const QString &holder);
 };

@@ -2,9 +2,9 @@
 
 #include "platform/MessageBoxService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -118,6 +118,11 @@ void ListState::loadWordList(const QByteArray *saved)
         m_files.close(ListFileNumber);
     Failure failure;
     ListFileNumber = openList(DatabaseFile, &failure);
+    if (failure.cause == Failure::Cause::NotRegularFile)
+        m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it is %2, not a file. "
+                                                                "It has been left as it is.")
+                                   .arg(QDir::toNativeSeparators(DatabaseFile), nonRegularKind(DatabaseFile)),
+                               ProgramTitle);
     if (failure.number == Failure::TooManyRecords)
         m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it has more than %2 records. "
                                                                 "It has been left as it is.")
@@ -154,13 +159,23 @@ void ListState::SaveDatabase()
 {
     if (DatabaseFile.isEmpty())
         return;
-    const auto saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel);
+    Failure::Cause change = Failure::Cause::Other;
+    std::optional<QByteArray> saved;
+    if (stillTheOpenFile(currentList(), SaveDatabaseLabel, &change))
+        saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel);
+    else if (change == Failure::Cause::Gone)
+        closeCurrentList();
     loadWordList(saved ? &*saved : nullptr);
 }
 
 void ListState::SaveDestFile()
 {
-    const auto saved = compactList(DestFile, backupPath(DestBackup), SaveDestFileLabel);
+    Failure::Cause change = Failure::Cause::Other;
+    std::optional<QByteArray> saved;
+    if (stillTheOpenFile(destinationList(), SaveDestFileLabel, &change))
+        saved = compactList(DestFile, backupPath(DestBackup), SaveDestFileLabel);
+    else if (change == Failure::Cause::Gone)
+        closeDestinationList();
     // What is loaded next is the current list, the destination only when it is the same file.
     loadWordList(saved && sameListFile(DestFile, DatabaseFile) ? &*saved : nullptr);
 }
@@ -173,6 +188,16 @@ std::optional<qint64> ListState::compactDatabase()
     if (!saved)
         return std::nullopt;
     return recordCountOfLength(saved->size());
+}
+
+bool ListState::stillTheOpenFile(const WordListFile *file, const QString &label, Failure::Cause *cause)
+{
+    Failure failure;
+    if (!file || file->stillTheSameFile(&failure))
+        return true;
+    *cause = failure.cause;
+    m_errors.ReportError(label, failure);
+    return false;
 }
 
 // The compacted list is written beside the list and put in its place in one rename, after the
@@ -219,13 +244,8 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
         return std::nullopt;
     }
 
-    // A list kept under the backup's own name is its own backup: deleting it first would lose it.
+    // A list kept under the backup's own name is its own backup: replacing it first would lose it.
     if (!sameListFile(path, backupName)) {
-        // An old backup that stays may be another user's file in a shared folder: the list is not copied into it.
-        if (!KillFile(backupName)) {
-            replacement->cancelWriting();
-            return std::nullopt;
-        }
         if (!writeBackup(path, backupName, *before, &failure)) {
             m_errors.ReportError(label, failure);
             replacement->cancelWriting();
@@ -240,13 +260,18 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
     return compacted;
 }
 
-// The backup gets the list's permissions in the call that creates it, so no other reader can open it
-// in between; where the file system cannot hold them, there is no backup and no save.
+// The backup is written under a name of its own and renamed over the old one, so that a kill leaves
+// either the old backup or the complete new one. It gets the list's permissions in the call that
+// creates it, so no other reader can open it in between; where the file system cannot hold them,
+// there is no backup and no save. An old backup that is another user's file in a shared folder is
+// never written into: the rename fails there, and the save stops.
 bool ListState::writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes,
                             Failure *failure)
 {
     const QFileDevice::Permissions wanted = QFileInfo(path).permissions() & ModeBits;
-    auto device = m_fileSystem.createNew(backupName, wanted, failure);
+    const QString fresh = backupName + QStringLiteral(".new");
+    m_fileSystem.remove(fresh, nullptr); // left by a save that was killed
+    auto device = m_fileSystem.createNew(fresh, wanted, failure);
     if (!device)
         return false;
     bool backedUp = false;
@@ -260,9 +285,10 @@ bool ListState::writeBackup(const QString &path, const QString &backupName, cons
         backedUp = backup.writeAll(bytes, failure);
     }
     // A partial or readable backup would pass for the list before the save.
-    if (!backedUp)
-        m_fileSystem.remove(backupName, nullptr);
-    return backedUp;
+    if (backedUp && m_fileSystem.rename(fresh, backupName, failure))
+        return true;
+    m_fileSystem.remove(fresh, nullptr);
+    return false;
 }
 
 bool ListState::KillFile(const QString &fileName)
@@ -284,10 +310,19 @@ void ListState::CloseWordList(const QString &path, FileTable::Handle &handle)
     handle = 0;
 }
 
+// The windows show at once that there is no list: the status line would name a closed list.
 void ListState::closeCurrentList()
 {
+    const bool wasNamed = !DatabaseFile.isEmpty();
     CloseWordList(DatabaseFile, ListFileNumber);
     DatabaseFile.clear();
+    if (!wasNamed)
+        return;
+    m_index.clear();
+    if (m_view) {
+        m_view->clearEditorBoxes();
+        m_view->showListPath(DatabaseFile);
+    }
 }
 
 void ListState::closeDestinationList()
@@ -300,4 +335,61 @@ void ListState::openCurrentList(const QString &path)
 {
     DatabaseFile = path;
     LoadWordList();
+}
+
+QString ListState::lockFileName(const QString &listPath)
+{
+    const QFileInfo info(listPath);
+    const QString canonical = info.canonicalFilePath();
+    return (canonical.isEmpty() ? info.absoluteFilePath() : canonical) + QStringLiteral(".lock");
+}
+
+bool ListState::claimForEditing(FileTable::Handle handle, const void *owner)
+{
+    WordListFile *file = m_files.file(handle);
+    if (!file || !file->isWritable())
+        return false;
+    Claim &claim = m_claims[lockFileName(file->path())];
+    claim.owners.insert(owner);
+    if (claim.lock)
+        return true;
+    auto lock = std::make_unique<QLockFile>(lockFileName(file->path()));
+    // A copy that was killed leaves its lock behind: Qt takes it over when that process is gone.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        claim.lock = std::move(lock);
+        return true;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    // Something under the lock's name that is no lock (a folder, a file of another kind) blocks no one.
+    if (lock->error() != QLockFile::LockFailedError || !lock->getLockInfo(&pid, &host, &program))
+        return true;
+    const QString holder = QCoreApplication::translate("ListState", "%1, process %2 on %3")
+                               .arg(program.isEmpty() ? QCoreApplication::translate("ListState", "a program") : program,
+                                    QString::number(pid), host);
+    const Failure inUse = Failure::listInUse(file->path(), holder);
+    file->keepForPlayingOnly(inUse);
+    if (claim.told.insert(owner).second)
+        m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 is in use by another program (%2).\r"
+                                              "It is open here for playing only: its words cannot be added, "
+                                              "changed or deleted here until that program has closed it.\r"
+                                              "If that program is no longer running, delete %3 and open the list again.")
+                                   .arg(QDir::toNativeSeparators(file->path()), holder,
+                                        QDir::toNativeSeparators(lockFileName(file->path()))),
+                               ProgramTitle);
+    return false;
+}
+
+void ListState::releaseClaims(const void *owner)
+{
+    for (auto it = m_claims.begin(); it != m_claims.end();) {
+        it->second.owners.erase(owner);
+        it->second.told.erase(owner);
+        if (it->second.owners.empty())
+            it = m_claims.erase(it);
+        else
+            ++it;
+    }
 }

@@ -6,7 +6,10 @@
 #include "wordlist/WordIndex.h"
 #include "wordlist/WordListView.h"
 
+#include <QLockFile>
+#include <map>
 #include <optional>
+#include <set>
 
 class MessageBoxService;
 
@@ -52,6 +55,15 @@ public:
     static bool fillIndex(WordListFile &list, WordIndex &index, Failure *failure);
     static void fillIndex(const QByteArray &listBytes, WordIndex &index);
 
+    // The editing windows claim the lists they change, each under its own owner tag: an advisory lock
+    // beside the list tells a second copy of the program that this one edits it. A list another copy
+    // holds stays open for playing only, and the user is told once per owner. Where no lock can be
+    // made (a read-only folder, a network file system without locks) the claim passes: the check
+    // before each write still guards. True when the list may be written.
+    bool claimForEditing(FileTable::Handle handle, const void *owner);
+    void releaseClaims(const void *owner);
+    static QString lockFileName(const QString &listPath);
+
     static inline const QString DatabaseBackup = QStringLiteral("DATABASE.BAK");
     static inline const QString DestBackup = QStringLiteral("DESTFILE.BAK");
     // Where the backups are written; empty (the default): the working folder.
@@ -67,6 +79,17 @@ private:
     // LoadWordList; saved, when given, is what the list's file was just made to hold, so it is not read again.
     void loadWordList(const QByteArray *saved);
     bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes, Failure *failure);
+    // Before a save: the list's name must still lead to the file open here. False, after the report,
+    // when it does not; a list that is gone is closed, so that no reload makes an empty one.
+    bool stillTheOpenFile(const WordListFile *file, const QString &label, Failure::Cause *cause);
+
+    struct Claim
+    {
+        std::unique_ptr<QLockFile> lock; // none when another copy holds it, or none could be made
+        std::set<const void *> owners;
+        std::set<const void *> told; // owners whose user has heard that the list is in use
+    };
+    std::map<QString, Claim> m_claims;
 
     FileSystem &m_fileSystem;
     ErrorReporter &m_errors;

@@ -21,8 +21,16 @@ public:
     explicit IniSettingsStore(const QString &path); // any file, for tests and tools
     QString read(const QString &section, const QString &key, const QString &defaultValue) override;
     bool write(const QString &section, const QString &key, const QString &value) override;
-    QString fileName() const { return m_settings->fileName(); }
+    QString fileName() const { return m_fileName; }
+    // Why the file is not used, for the user to be told; empty when it is. A settings file that is
+    // no regular file (a FIFO would hold the program before its first window) is neither read nor
+    // written: the defaults hold.
+    QString problem() const { return m_problem; }
 
 private:
+    void refuseOddFile();
+
     std::unique_ptr<QSettings> m_settings;
+    QString m_fileName;
+    QString m_problem;
 };

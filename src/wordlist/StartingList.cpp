@@ -1,12 +1,13 @@
 #include "wordlist/StartingList.h"
 
 #include "platform/LanguageFile.h"
+#include "wordlist/FileSystem.h"
 #include "wordlist/WordEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 
 QString problemWithNamedList(const QString &path)
 {
@@ -16,6 +17,10 @@ QString problemWithNamedList(const QString &path)
         return QCoreApplication::translate("StartingList", "The word list %1 does not exist.").arg(shown);
     if (file.isDir())
         return QCoreApplication::translate("StartingList", "%1 is a folder, not a word list.").arg(shown);
+    // A FIFO would hold the open below for good.
+    const QString kind = nonRegularKind(path);
+    if (!kind.isEmpty())
+        return QCoreApplication::translate("StartingList", "%1 is %2, not a word list.").arg(shown, kind);
     QFile readable(path);
     if (!readable.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("StartingList", "The word list %1 cannot be read.").arg(shown);

@@ -1,7 +1,11 @@
 #include "wordlist/WordListFile.h"
 
 #include "wordlist/FileSystem.h"
+
 #include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 Failure badRecordNumber(qint64 recordNumber)
@@ -11,8 +15,9 @@ Failure badRecordNumber(qint64 recordNumber)
 
 Failure tooManyRecords(const QString &path)
 {
-    return {Failure::TooManyRecords, QCoreApplication::translate("WordListFile", "Too many records: %1 holds %2, the most a word list can")
-                                         .arg(path, QString::number(MaxRecordCount))};
+    return {Failure::TooManyRecords,
+            QCoreApplication::translate("WordListFile", "Too many records: %1 holds %2 records, the most a word list can hold")
+                .arg(path, QString::number(MaxRecordCount))};
 }
 } // namespace
 
@@ -25,6 +30,80 @@ WordListFile::WordListFile(std::unique_ptr<QFileDevice> device) : m_device(std::
         m_device->close();
         m_device->open(mode | QIODevice::Unbuffered);
     }
+    struct stat info {};
+    if (m_device && m_device->handle() >= 0 && ::fstat(m_device->handle(), &info) == 0) {
+        m_identityKnown = true;
+        m_deviceNumber = quint64(info.st_dev);
+        m_inode = quint64(info.st_ino);
+    }
+    noteOwnChange();
+}
+
+void WordListFile::noteOwnChange()
+{
+    m_knownLength = length();
+}
+
+bool WordListFile::stillTheSameFile(Failure *failure) const
+{
+    if (!m_identityKnown)
+        return true;
+    struct stat info {};
+    if (::stat(QFile::encodeName(path()).constData(), &info) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return true;
+        *failure = Failure::listGone(path());
+        return false;
+    }
+    if (quint64(info.st_dev) != m_deviceNumber || quint64(info.st_ino) != m_inode) {
+        *failure = Failure::listReplaced(path());
+        return false;
+    }
+    if (length() < m_knownLength) {
+        *failure = Failure::listCutShort(path());
+        return false;
+    }
+    // The length alone: a network file system's modification times lag, and would raise false alarms.
+    if (length() != m_knownLength) {
+        *failure = Failure::listRewritten(path());
+        return false;
+    }
+    return true;
+}
+
+void WordListFile::keepForPlayingOnly(const Failure &reason)
+{
+    m_playOnly = reason;
+}
+
+bool WordListFile::mayWrite(Failure *failure) const
+{
+    if (m_playOnly) {
+        *failure = *m_playOnly;
+        return false;
+    }
+    if (!m_device || !m_device->isWritable()) {
+        *failure = m_device ? Failure::permissionDenied(path()) : Failure::notOpen();
+        return false;
+    }
+    return stillTheSameFile(failure);
+}
+
+// Writing starts at most at the file's end: a start beyond it would leave a gap of zero bytes that a
+// later load reads as part of a record.
+bool WordListFile::writeAt(qint64 offset, const QByteArray &bytes, Failure *failure)
+{
+    if (offset > length()) {
+        *failure = badRecordNumber(offset / WordEntry::RecordSize + 1);
+        return false;
+    }
+    if (!m_device->seek(offset)) {
+        *failure = Failure::fromFile(*m_device);
+        return false;
+    }
+    const bool written = writeFully(*m_device, bytes, failure);
+    noteOwnChange();
+    return written;
 }
 
 QString WordListFile::path() const
@@ -34,7 +113,7 @@ QString WordListFile::path() const
 
 bool WordListFile::isWritable() const
 {
-    return m_device && m_device->isWritable();
+    return m_device && m_device->isWritable() && !m_playOnly;
 }
 
 qint64 WordListFile::length() const
@@ -59,7 +138,9 @@ std::optional<WordEntry> WordListFile::read(qint64 recordNumber, Failure *failur
         return std::nullopt;
     }
     if (recordNumber < 1 || recordNumber > recordCount()) {
-        *failure = badRecordNumber(recordNumber);
+        // A record this program listed is missing when another program changed the file.
+        if (recordNumber < 1 || stillTheSameFile(failure))
+            *failure = badRecordNumber(recordNumber);
         return std::nullopt;
     }
     char bytes[WordEntry::RecordSize];
@@ -77,10 +158,8 @@ std::optional<WordEntry> WordListFile::read(qint64 recordNumber, Failure *failur
 
 bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *failure)
 {
-    if (!isWritable()) {
-        *failure = m_device ? Failure::permissionDenied(path()) : Failure::notOpen();
+    if (!mayWrite(failure))
         return false;
-    }
     if (recordNumber == appendPosition() && recordNumber > MaxRecordCount) {
         *failure = tooManyRecords(path());
         return false;
@@ -89,34 +168,43 @@ bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *f
         *failure = badRecordNumber(recordNumber);
         return false;
     }
-    if (!m_device->seek((recordNumber - 1) * WordEntry::RecordSize)) {
-        *failure = Failure::fromFile(*m_device);
-        return false;
-    }
-    return writeFully(*m_device, entry.toRecord(), failure);
+    return writeAt((recordNumber - 1) * WordEntry::RecordSize, entry.toRecord(), failure);
+}
+
+qint64 WordListFile::append(const WordEntry &entry, Failure *failure)
+{
+    const qint64 recordNumber = appendPosition();
+    return appendAll({entry}, failure) ? recordNumber : 0;
 }
 
 bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *failure)
 {
-    if (!isWritable()) {
-        *failure = m_device ? Failure::permissionDenied(path()) : Failure::notOpen();
+    if (!mayWrite(failure))
         return false;
-    }
     const qint64 first = appendPosition();
     if (first - 1 + qint64(entries.size()) > MaxRecordCount) {
         *failure = tooManyRecords(path());
         return false;
     }
     QByteArray records;
-    records.reserve(qsizetype(entries.size()) * WordEntry::RecordSize);
+    records.reserve(qsizetype(entries.size() + 1) * WordEntry::RecordSize);
+    const qint64 lengthBefore = length();
+    qint64 offset = (first - 1) * WordEntry::RecordSize;
+    if (offset > lengthBefore) {
+        // A fragment long enough to count as a record is made whole, as a load reads it, so that the
+        // new records follow it with no gap.
+        const qint64 fragment = offset - WordEntry::RecordSize;
+        QByteArray bytes(int(lengthBefore - fragment), Qt::Uninitialized);
+        if (!m_device->seek(fragment) || m_device->read(bytes.data(), bytes.size()) != bytes.size()) {
+            *failure = Failure::fromFile(*m_device);
+            return false;
+        }
+        records += WordEntry::fromRecord(bytes.constData(), int(bytes.size())).toRecord();
+        offset = fragment;
+    }
     for (const WordEntry &entry : entries)
         entry.appendRecordTo(records);
-    const qint64 lengthBefore = length();
-    if (!m_device->seek((first - 1) * WordEntry::RecordSize)) {
-        *failure = Failure::fromFile(*m_device);
-        return false;
-    }
-    if (writeFully(*m_device, records, failure))
+    if (writeAt(offset, records, failure))
         return true;
     Failure undo;
     if (!truncate(lengthBefore, &undo))
@@ -141,26 +229,21 @@ std::optional<QByteArray> WordListFile::readAll(Failure *failure)
 
 bool WordListFile::writeAll(const QByteArray &bytes, Failure *failure)
 {
-    if (!isWritable()) {
-        *failure = Failure::notOpen();
+    if (!mayWrite(failure))
         return false;
-    }
-    if (!m_device->seek(0)) {
-        *failure = Failure::fromFile(*m_device);
-        return false;
-    }
-    return writeFully(*m_device, bytes, failure);
+    return writeAt(0, bytes, failure);
 }
 
 bool WordListFile::truncate(qint64 length, Failure *failure)
 {
-    if (!isWritable()) {
-        *failure = m_device ? Failure::permissionDenied(path()) : Failure::notOpen();
+    if (m_playOnly || !m_device || !m_device->isWritable()) {
+        *failure = m_playOnly ? *m_playOnly : m_device ? Failure::permissionDenied(path()) : Failure::notOpen();
         return false;
     }
     if (!m_device->resize(length)) {
         *failure = Failure::fromFile(*m_device);
         return false;
     }
+    noteOwnChange();
     return true;
 }

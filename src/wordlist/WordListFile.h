@@ -21,7 +21,11 @@ public:
     qint64 appendPosition() const; // recordCount() + 1: a short fragment is written over
 
     std::optional<WordEntry> read(qint64 recordNumber, Failure *failure);
+    // Writes over a record the file holds, or at the append position; never beyond the file's end.
     bool write(qint64 recordNumber, const WordEntry &entry, Failure *failure);
+    // Every append goes through here: the record number it took, or 0 when nothing was added (a part
+    // of the record that reached the file is cut off again, so it cannot pass for a word).
+    qint64 append(const WordEntry &entry, Failure *failure);
     // Appends every entry, or none: after a failed write the part of them that reached the file is
     // cut off again. One write for them all, so that adding many words takes little longer than one.
     bool appendAll(const std::vector<WordEntry> &entries, Failure *failure);
@@ -32,6 +36,24 @@ public:
     // The whole file in one read.
     std::optional<QByteArray> readAll(Failure *failure);
 
+    // Before every write, and before a save: false (with the reason) when the list's name no longer
+    // leads to the file open here (another program replaced, moved or deleted it), or the file is
+    // not as this program left it (copied over in place with another length, cut short). What cannot be told (no descriptor, a folder that cannot
+    // be searched) passes: the check guards, it does not forbid.
+    bool stillTheSameFile(Failure *failure) const;
+    // Another copy of the program edits it: reads go on, every write is refused for this reason.
+    void keepForPlayingOnly(const Failure &reason);
+    // Whether a write would be taken now, and if not, why.
+    bool mayWrite(Failure *failure) const;
+
 private:
+    bool writeAt(qint64 offset, const QByteArray &bytes, Failure *failure);
+
     std::unique_ptr<QFileDevice> m_device;
+    bool m_identityKnown = false;
+    quint64 m_deviceNumber = 0;
+    quint64 m_inode = 0;
+    void noteOwnChange(); // what the file is like now that this program has written it
+    qint64 m_knownLength = 0; // the length this program last saw or left
+    std::optional<Failure> m_playOnly;
 };

@@ -76,15 +76,17 @@ private slots:
         const auto transferring = CreateNewList::Way::TransferringWords;
         const QString exists = QStringLiteral("%1") + CreateNewList::ExistsText;
         const QStringList none;
+        // Entering words closes the current list first: the editor's boxes and the status line empty at once.
+        const QStringList closed{"clearEditorBoxes", "path ", "ResetBoard"};
         QTest::newRow("entering, new name")
-            << entering << Answer::NewName << none << QStringList{"ResetBoard", "label %1", "editor", "hide"};
+            << entering << Answer::NewName << none << closed + QStringList{"label %1", "editor", "hide"};
         QTest::newRow("entering, existing name")
             << entering << Answer::ExistingName << QStringList{exists}
-            << QStringList{"ResetBoard", "label %1", "ResetBoard", "clearEditorBoxes", "selectFirstIndexEntry",
-                           "restart 1", "path %1", "editor", "hide"}; // the list loads before the editor shows
+            << closed + QStringList{"label %1", "ResetBoard", "clearEditorBoxes", "selectFirstIndexEntry",
+                                    "restart 1", "path %1", "editor", "hide"}; // the list loads before the editor shows
         QTest::newRow("entering, empty name")
-            << entering << Answer::EmptyName << QStringList{CreateNewList::EmptyNameText} << QStringList{"ResetBoard"};
-        QTest::newRow("entering, cancelled") << entering << Answer::Cancel << none << QStringList{"ResetBoard"};
+            << entering << Answer::EmptyName << QStringList{CreateNewList::EmptyNameText} << closed;
+        QTest::newRow("entering, cancelled") << entering << Answer::Cancel << none << closed;
         QTest::newRow("transferring, new name")
             << transferring << Answer::NewName << none << QStringList{"ResetBoard", "transfer", "hide"};
         QTest::newRow("transferring, existing name")
@@ -187,14 +189,27 @@ private slots:
         QCOMPARE(lists->files().openCount(), 1);
     }
 
-    // A name that cannot become a list is told at once, and the editor still opens so the user sees why.
+    // A name that cannot become a list is told once; the window stays open for another name.
+    void aNameThatCannotBeCreatedIsReported_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("entering words") << int(CreateNewList::Way::EnteringWords);
+        QTest::newRow("transferring words") << int(CreateNewList::Way::TransferringWords);
+    }
     void aNameThatCannotBeCreatedIsReported()
     {
+        QFETCH(int, way);
         platform.answerOpenFile(path(QStringLiteral("missing-folder/NEW.DAT")));
-        create->OKCommand_Click(CreateNewList::Way::EnteringWords);
+        create->OKCommand_Click(CreateNewList::Way(way));
         QCOMPARE(platform.messageTexts().size(), 1);
         QVERIFY(platform.messageTexts().first().contains(QStringLiteral("CreateNewList - OKCommand_Click")));
-        QVERIFY(view.calls.contains(QStringLiteral("editor")));
+        QVERIFY(platform.messageTexts().first().contains(QStringLiteral("missing-folder/NEW.DAT")));
+        QVERIFY(!view.calls.contains(QStringLiteral("editor")));
+        QVERIFY(!view.calls.contains(QStringLiteral("transfer")));
+        QVERIFY(!view.calls.contains(QStringLiteral("hide")));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("missing-folder"))));
+        QVERIFY(lists->DatabaseFile.isEmpty() || way == int(CreateNewList::Way::TransferringWords));
+        QVERIFY(lists->DestFile.isEmpty());
     }
 };
 

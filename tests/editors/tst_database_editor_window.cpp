@@ -60,7 +60,7 @@ private slots:
         QVERIFY(f.start([] { return true; }));
         QVERIFY(f.showEditor());
         f.search(typed);
-        QCOMPARE(f.databaseBox()->currentRow(), -1); // typing alone selects nothing
+        QCOMPARE(f.databaseBox()->currentRow(), row); // typing selects what Edit will act on
         f.clickButton("EditButton");
         QCOMPARE(f.databaseBox()->currentRow(), row);
         QCOMPARE(f.editing(), row >= 0);
@@ -191,7 +191,7 @@ private slots:
         QTest::keyClick(f.wordBox(), Qt::Key_Escape);
         f.wordBox()->setCursorPosition(0);
         QTest::keyClick(f.wordBox(), Qt::Key_Delete); // read-only in view mode
-        QCOMPARE(f.wordBox()->text(), QStringLiteral("Banana"));
+        QCOMPARE(f.wordBox()->text(), QStringLiteral("fig")); // the word the search text found
         QVERIFY(f.editor().isVisible());
         f.control("EditButton")->setFocus();
         QTest::keyClick(f.control("EditButton"), Qt::Key_Space);

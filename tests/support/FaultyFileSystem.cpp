@@ -138,6 +138,9 @@ void FaultyFileSystem::fullDiskFor(const QString &path)
 
 std::unique_ptr<QFileDevice> FaultyFileSystem::openRandomAccess(const QString &path, Failure *failure)
 {
+    // What is no regular file is refused as the real file system refuses it, before any fault applies.
+    if (!nonRegularKind(path).isEmpty())
+        return FileSystem::openRandomAccess(path, failure);
     if (fault == Fault::FullDisk) {
         fullDiskFor(path);
         auto file = std::make_unique<QFile>(path);
@@ -241,9 +244,25 @@ bool FaultyFileSystem::commit(QSaveFile &file, Failure *failure)
     return FileSystem::commit(file, failure);
 }
 
+// A backup is any file named like one; the new backup written beside it can go.
+static bool isOldBackup(const QString &path)
+{
+    return path.endsWith(QLatin1String(".BAK"), Qt::CaseInsensitive) && QFile::exists(path);
+}
+
+bool FaultyFileSystem::rename(const QString &from, const QString &to, Failure *failure)
+{
+    if (fault == Fault::RemoveBackup && isOldBackup(to)) {
+        if (failure)
+            *failure = {Failure::PermissionDenied, QStringLiteral("Injected fault: replace")};
+        return false;
+    }
+    return FileSystem::rename(from, to, failure);
+}
+
 bool FaultyFileSystem::remove(const QString &path, Failure *failure)
 {
-    if (fault == Fault::RemoveBackup && QFile::exists(path)) {
+    if (fault == Fault::RemoveBackup && isOldBackup(path)) {
         if (failure)
             *failure = {Failure::PermissionDenied, QStringLiteral("Injected fault: remove")};
         return false;

@@ -17,7 +17,7 @@ public:
         ReadList,        // the list cannot be opened for reading
         OpenReplacement, // the new list cannot be created
         WriteReplacement,// the new list's write stops after failAfterBytes
-        RemoveBackup,    // the old backup cannot be deleted
+        RemoveBackup,    // the old backup cannot be deleted, nor replaced
         OpenBackup,      // the backup cannot be created
         WriteBackup,     // the backup's write stops after failAfterBytes
         Commit,          // the new list cannot be put in place
@@ -49,6 +49,7 @@ public:
     std::unique_ptr<QSaveFile> openAtomic(const QString &path, Failure *failure) override;
     bool commit(QSaveFile &file, Failure *failure) override;
     bool remove(const QString &path, Failure *failure) override;
+    bool rename(const QString &from, const QString &to, Failure *failure) override;
     bool isWritable(const QString &path) override;
 
 private:

@@ -277,12 +277,15 @@ private slots:
     {
         const QByteArray before = record("a") + deletedRecord("b");
         writeBytes(listPath(), before);
-        // A folder in the backup's place can be neither deleted nor written.
+        // A folder in the backup's place can be neither replaced nor written.
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("DATABASE.BAK")));
         const ToolRun r = run({QStringLiteral("compact"), listPath()});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
-        QVERIFY2(r.err.contains("ERROR\n\nModule: Hangman1 - KillFile\nError Number: "), r.err); // and the save stops
+        QVERIFY2(r.err.contains("ERROR\n\nModule: Hangman1 - SaveDatabase\nError Number: "), r.err); // and the save stops
+        QVERIFY2(r.err.contains("DATABASE.BAK"), r.err);
+        QVERIFY(QFileInfo(path(QStringLiteral("DATABASE.BAK"))).isDir());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("DATABASE.BAK.new"))));
         QVERIFY2(!r.err.contains('\r'), r.err);
         QCOMPARE(readBytes(listPath()), before);
     }

@@ -42,17 +42,17 @@ private slots:
         QTest::newRow("new list write stops mid-record")
             << list << int(F::WriteReplacement) << qint64(200) << save << 57 << Backup::Old;
         QTest::newRow("new list on a full disk") << list << int(F::FullDisk) << qint64(100) << save << 61 << Backup::Old;
-        // Another user's old backup in a shared sticky folder: the list is not copied into it.
-        QTest::newRow("old backup stays") << list << int(F::RemoveBackup) << qint64(0)
-                                          << QStringLiteral("Hangman1 - KillFile") << 70 << Backup::Old;
-        QTest::newRow("backup not created") << list << int(F::OpenBackup) << qint64(0) << save << 57 << Backup::None;
+        // Another user's old backup in a shared sticky folder: the new backup is not renamed over it.
+        QTest::newRow("old backup stays") << list << int(F::RemoveBackup) << qint64(0) << save << 70 << Backup::Old;
+        // The new backup is written beside the old one and renamed over it only when complete.
+        QTest::newRow("backup not created") << list << int(F::OpenBackup) << qint64(0) << save << 57 << Backup::Old;
         QTest::newRow("backup write stops mid-record")
-            << list << int(F::WriteBackup) << qint64(300) << save << 57 << Backup::None;
+            << list << int(F::WriteBackup) << qint64(300) << save << 57 << Backup::Old;
         // The compacted list fits, its backup does not.
         QTest::newRow("backup on a full disk") << list << int(F::FullDisk) << qint64(3 * 133 + 150) << save << 61
-                                               << Backup::None;
+                                               << Backup::Old;
         QTest::newRow("backup cannot be made private") << list << int(F::WideBackup) << qint64(0) << save << 70
-                                                       << Backup::None;
+                                                       << Backup::Old;
         QTest::newRow("new list not put in place") << list << int(F::Commit) << qint64(0) << save << 57 << Backup::List;
         // A list kept under the backup's name is its own backup: nothing else holds it while it is replaced.
         QTest::newRow("list named like the backup, not put in place")

@@ -2,8 +2,8 @@
 
 #include "wordlist/WordOrder.h"
 
-#include <QCoreApplication>
 #include <algorithm>
+#include <QCoreApplication>
 
 QString oneLine(const QString &text, bool tabsToo)
 {

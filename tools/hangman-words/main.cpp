@@ -2,8 +2,8 @@
 #include "Console.h"
 #include "KvtmlExport.h"
 #include "KvtmlImport.h"
-#include "WorksheetCommand.h"
 #include "platform/InterfaceLanguage.h"
+#include "WorksheetCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

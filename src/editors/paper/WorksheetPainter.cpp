@@ -1,5 +1,6 @@
 #include "editors/paper/WorksheetPainter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -7,7 +8,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <cmath>
-#include <QCoreApplication>
 
 namespace {
 // Liberation Sans is installed with the program's fonts; any sans serif stands in for it.

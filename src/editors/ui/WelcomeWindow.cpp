@@ -9,9 +9,9 @@
 #include "wordlist/StartingList.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
-#include <QCoreApplication>
 
 namespace {
 const char *const CancelDescription = QT_TRANSLATE_NOOP("Welcome", "Cancel was selected.");

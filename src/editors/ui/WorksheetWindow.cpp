@@ -3,6 +3,7 @@
 #include "editors/paper/WorksheetPainter.h"
 #include "platform/Platform.h"
 #include "wordlist/ListState.h"
+#include "wordlist/Translated.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include "wordlist/Translated.h"
 
 const QString WorksheetWindow::Title = QT_TRANSLATE_NOOP("WorksheetWindow", "Print Word List");
 

@@ -18,10 +18,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QCoreApplication>
 #include <QTimer>
 
 HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,

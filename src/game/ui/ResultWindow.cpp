@@ -2,9 +2,9 @@
 
 #include "presentation/forms/FormBuilder.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QCoreApplication>
 
 ResultWindow::ResultWindow(const FormDefinition &definition, QWidget *parent)
     : QDialog(parent), m_form(buildForm(definition, this))

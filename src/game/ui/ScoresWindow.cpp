@@ -3,7 +3,9 @@
 #include "game/ScoreBook.h"
 #include "platform/Platform.h"
 #include "platform/qt/ServiceWindow.h"
+#include "wordlist/Translated.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -12,8 +14,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QCoreApplication>
-#include "wordlist/Translated.h"
 
 const QString ScoresWindow::Title = QT_TRANSLATE_NOOP("ScoresWindow", "Scores");
 

@@ -2,13 +2,14 @@
 
 #include "platform/LanguageFile.h"
 #include "platform/qt/ProgramFolder.h"
+#include "wordlist/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace {
 struct Directive
@@ -79,11 +80,12 @@ std::optional<HelpFile> HelpFile::read(const QString &path)
 {
     if (path.isEmpty())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO under the help file's name would hold the program for good.
+    const auto file = openRegularFile(path, QIODevice::ReadOnly, false, nullptr);
+    if (!file)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const QByteArray bytes = file->readAll();
+    if (file->error() != QFileDevice::NoError)
         return std::nullopt;
     return parse(QString::fromUtf8(bytes));
 }

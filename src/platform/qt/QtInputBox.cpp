@@ -5,13 +5,13 @@
 #include "presentation/widgets/StorableTextValidator.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 QString QtInputBox::askText(const QString &prompt, const QString &title, const QString &preset)
 {

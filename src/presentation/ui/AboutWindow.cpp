@@ -4,8 +4,8 @@
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/ProgramVersion.h"
 
-#include <QLabel>
 #include <QCoreApplication>
+#include <QLabel>
 
 AboutWindow::AboutWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_form(buildForm(aboutForm(), this))
 {
