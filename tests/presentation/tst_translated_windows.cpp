@@ -114,14 +114,17 @@ std::vector<QRegularExpression> catalogueSources(const QString &path)
         qFatal("cannot read %s", qPrintable(path));
     std::vector<QRegularExpression> sources;
     QXmlStreamReader xml(&file);
+    // A catalogue writes a carriage return as <byte value="xd"/> inside the text.
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source")) {
-            QStringList parts = xml.readElementText().split(QRegularExpression(QStringLiteral("%\\d")));
+            QStringList parts = xml.readElementText(QXmlStreamReader::IncludeChildElements).split(QRegularExpression(QStringLiteral("%\\d")));
             for (QString &part : parts)
                 part = QRegularExpression::escape(part);
             sources.emplace_back(QRegularExpression::anchoredPattern(parts.join(QLatin1String(".*"))));
         }
     }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
     return sources;
 }
 
