@@ -20,7 +20,7 @@ void setUpAction(QAction *action, const MenuItemDefinition &item, BuiltForm &for
 
 void addItems(QMenu *menu, const std::vector<MenuItemDefinition> &items, BuiltForm &form);
 
-// A menu, or a command when the item has no items of its own.
+// A menu, or a command when the item has no items of its own. A menu caption's & marks its access key.
 void addItem(QWidget *owner, const MenuItemDefinition &item, BuiltForm &form)
 {
     QAction *action = nullptr;
@@ -28,13 +28,13 @@ void addItem(QWidget *owner, const MenuItemDefinition &item, BuiltForm &form)
         action = new QAction(owner);
         action->setSeparator(true);
     } else if (!item.items.empty()) {
-        auto *menu = new QMenu(withoutMnemonics(item.caption), owner);
+        auto *menu = new QMenu(item.caption, owner);
         menu->setObjectName(item.name);
         form.addMenu(menu);
         addItems(menu, item.items, form);
         action = menu->menuAction();
     } else {
-        action = new QAction(withoutMnemonics(item.caption), owner);
+        action = new QAction(item.caption, owner);
     }
     setUpAction(action, item, form);
     owner->addAction(action);
