@@ -5,9 +5,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
 
 # qt6-base-private-dev: the tests fail writes inside Qt's file engine; clang and libfuzzer-14-dev: the
-# sanitizer build of the tests and the fuzz target; desktop-file-utils and appstream: the install check.
+# sanitizer build of the tests and the fuzz target; desktop-file-utils and appstream: the install check;
+# xvfb, dbus, at-spi2-core, python3-pyatspi and xdotool: the test on the real accessibility bus.
 packages=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-liberation
-          clang libfuzzer-14-dev desktop-file-utils appstream)
+          clang libfuzzer-14-dev desktop-file-utils appstream
+          xvfb dbus at-spi2-core python3-pyatspi xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
