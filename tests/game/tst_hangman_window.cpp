@@ -29,6 +29,9 @@ private slots:
             shownWord = w->findChild<QLabel *>(QStringLiteral("WordLabel"))->text();
             shownDefinition = w->findChild<QLabel *>(QStringLiteral("DefinitionLabel"))->text();
             QCOMPARE(f.tiles(), QStringLiteral("BANANA"));
+            // The window takes the focus before the deciding guess is heard: it reads the answer first.
+            QCOMPARE(w->accessibleDescription(), QStringLiteral("Right: B, A, N, A, N, A. 0 of 10 wrong guesses. "
+                                                                "The word: banana. Definition: A long yellow fruit."));
         });
         const qint64 before = f.scripted.now();
         f.guess('N');
@@ -54,6 +57,9 @@ private slots:
         f.answerModal(QStringLiteral("Sorry"), QStringLiteral("OKButton"), [&](QWidget *w) {
             shownWord = w->findChild<QLabel *>(QStringLiteral("WordLabel"))->text();
             QCOMPARE(f.visibleGallowsParts(), 10);
+            QVERIFY2(w->accessibleDescription().startsWith(QStringLiteral("Wrong: G. Word so far: blank, blank, blank, blank. "
+                                                                          "10 of 10 wrong guesses. The word: kiwi")),
+                     qPrintable(w->accessibleDescription()));
         });
         f.guess('G');
         QCOMPARE(shownWord, QStringLiteral("kiwi"));
