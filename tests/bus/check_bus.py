@@ -153,7 +153,7 @@ try:
             wrong += text.startswith("Wrong")
             expected = ("Wrong: %s. Word so far: " % letter.upper()) if text.startswith("Wrong") else "Right: "
             check(text.startswith(expected) and "%d of 10 wrong guesses." % wrong in text
-                  and said[-1]["role"] == "label" and said[-1]["window"] == "Wendle Hangman"
+                  and said[-1]["role"] == "filler" and said[-1]["window"] == "Wendle Hangman"
                   and not buttons[letter.upper()].getState().contains(pyatspi.STATE_SENSITIVE),
                   "%s: said %r from the main window, the letter used" % (letter, text))
             if first:

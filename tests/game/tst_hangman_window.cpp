@@ -2,6 +2,7 @@
 #include "editors/ui/CreateNewListWindow.h"
 #include "platform/qt/ServiceWindow.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -64,6 +65,27 @@ private slots:
         f.guess('G');
         QCOMPARE(shownWord, QStringLiteral("kiwi"));
         QVERIFY(QTest::qWaitFor([&] { return f.visibleGallowsParts() == 0 && f.game().inProgress(); }, 5000));
+    }
+
+    // Each answer is a move of the focus to another object of the word panel, named with the sentence
+    // and read as a filler, which Orca speaks without a role after it.
+    void everyAnswerMovesTheFocusToANewlyNamedObject()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1)); // banana
+        QWidget *panel = f.window().form().widget(QStringLiteral("SSPanel4"));
+        QWidget *before = QApplication::focusWidget();
+        QVERIFY(panel->isAncestorOf(before));
+        for (const auto &[letter, sentence] : {std::pair{'N', "Right: blank, blank, N, blank, N, blank. 0 of 10 wrong guesses."},
+                                               std::pair{'N', "N is already used."}}) {
+            QTest::keyClick(f.window().windowHandle(), Qt::Key(letter));
+            QWidget *holder = QApplication::focusWidget();
+            QVERIFY(holder != before && panel->isAncestorOf(holder));
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(holder);
+            QCOMPARE(spoken->text(QAccessible::Name), QString::fromLatin1(sentence));
+            QCOMPARE(spoken->role(), QAccessible::Client);
+            before = holder;
+        }
     }
 
     void typedLettersGuessOnlyWithTheKeyboardOn()
