@@ -177,6 +177,11 @@ try:
         check(result["window"] in ("Congratulations", "Sorry") or result["window"].startswith(("CONGRAT", "Sorry")),
               "the result window is named: %s (%s)" % (result["window"], result["window_role"]))
         print("result window: %s; focus on %s %s" % (result["window"], result["role"], result["name"]), flush=True)
+        # It takes the focus before the deciding guess is heard, so it reads that answer first.
+        dialog = next((w for w in app if w and w.getRole() == pyatspi.ROLE_DIALOG and w.name == result["window"]), None)
+        description = dialog.description if dialog else ""
+        check(bool(re.match(r"^(Right|Wrong): .* of 10 wrong guesses\. The word: ", description or "")),
+              "the result window reads the last answer first: %r" % description)
     print("letters: %d, wrong guesses: %d" % (letters, wrong), flush=True)
 finally:
     game.terminate()
