@@ -128,6 +128,8 @@ try:
     frame = next(w for w in app if w and w.getRole() == pyatspi.ROLE_FRAME and w.name == "Wendle Hangman")
     menus = [m.name for m in find(frame, pyatspi.ROLE_MENU_BAR)[0]] if find(frame, pyatspi.ROLE_MENU_BAR) else []
     check(menus == ["Game", "Edit", "Help"], "menu bar reads %s" % menus)
+    edit = [i.name for i in find(frame, pyatspi.ROLE_MENU_ITEM) if i.name.startswith("Transfer Words")]
+    check(edit == ["Transfer Words"], "Transfer Words is read without its trailing blank: %r" % edit)
     buttons = {b.name[-1]: b for b in find(frame, pyatspi.ROLE_PUSH_BUTTON) if re.match(r"^Letter [A-Z]$", b.name or "")}
     check(sorted(buttons) == [chr(c) for c in range(ord("A"), ord("Z") + 1)], "26 letter buttons, Letter A to Letter Z")
     check(all(b.getState().contains(pyatspi.STATE_SENSITIVE) for b in buttons.values()), "every letter can be pressed")

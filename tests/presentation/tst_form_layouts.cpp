@@ -483,7 +483,20 @@ private slots:
             return list;
         };
         QCOMPARE(names(built.form->menuBar()), QStringList({"Game", "Edit", "Help"}));
-        QCOMPARE(names(built.form->menu("EditMenu")), QStringList({"Edit Word List", "Transfer Words "}));
+        // The two captions that end in a blank keep it on the screen and are read without it.
+        QCOMPARE(names(built.form->menu("EditMenu")), QStringList({"Edit Word List", "Transfer Words"}));
+        QCOMPARE(names(built.form->menu("HelpMenu")),
+                 QStringList({"How To Play", "Help Topics", "", "Technical Support", "", "About Wendle Hangman"}));
+
+        // Otherwise they are read and pressed as any menu item.
+        QAccessibleInterface *transfer = QAccessible::queryAccessibleInterface(built.form->menu("EditMenu"))->child(1);
+        QCOMPARE(transfer->role(), QAccessible::MenuItem);
+        QCOMPARE(transfer->parent()->object(), built.form->menu("EditMenu"));
+        QCOMPARE(transfer->text(QAccessible::Accelerator), QKeySequence(Qt::ALT | Qt::Key_T).toString(QKeySequence::NativeText));
+        QVERIFY(!transfer->state().disabled);
+        QSignalSpy triggered(built.form->action("TransferToDatabaseMenu"), &QAction::triggered);
+        transfer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(triggered.count(), 1);
     }
 
     // Alt and the key open the menu.

@@ -2,8 +2,10 @@
 
 #include "presentation/forms/BuiltForm.h"
 #include "presentation/forms/ControlFactory.h"
+#include "presentation/widgets/SpokenMenuItem.h"
 
 #include <QMenuBar>
+#include <QRegularExpression>
 
 namespace {
 
@@ -35,6 +37,9 @@ void addItem(QWidget *owner, const MenuItemDefinition &item, BuiltForm &form)
         action = menu->menuAction();
     } else {
         action = new QAction(item.caption, owner);
+        // A caption that ends in a blank keeps it on the screen, but is read without it.
+        if (item.caption.trimmed() != item.caption)
+            setSpokenMenuName(action, QString(item.caption).remove(QRegularExpression(QStringLiteral("&(?!&)"))).trimmed());
     }
     setUpAction(action, item, form);
     owner->addAction(action);
