@@ -7,9 +7,11 @@ build="${HANGMAN_BUILD_DIR:-$root/build}"
 # qt6-base-private-dev: the tests fail writes inside Qt's file engine; clang and libfuzzer-14-dev: the
 # sanitizer build of the tests and the fuzz target; desktop-file-utils, appstream and man-db: the install
 # check; lintian: the package check; xvfb and xdotool: the installed game's run; poppler-utils: the
-# worksheet tests read the PDFs back.
+# worksheet tests read the PDFs back; dbus, at-spi2-core and python3-pyatspi: the test on the real
+# accessibility bus.
 packages=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-liberation
-          clang libfuzzer-14-dev desktop-file-utils appstream man-db lintian xvfb xdotool poppler-utils)
+          clang libfuzzer-14-dev desktop-file-utils appstream man-db lintian xvfb xdotool poppler-utils
+          dbus at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

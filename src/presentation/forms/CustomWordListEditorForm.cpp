@@ -15,14 +15,14 @@ const FormDefinition &customWordListEditorForm()
         f.foreColor = FormColors::WindowText;
         f.icon = Pictures::NotepadIcon;
         f.menus = {
-            Item::menu(QStringLiteral("FileMenu"), QStringLiteral("File"),
+            Item::menu(QStringLiteral("FileMenu"), QStringLiteral("&File"),
                        {
-                           Item::command(QStringLiteral("OpenSourceMenu"), QStringLiteral("Open Source Word List")),
+                           Item::command(QStringLiteral("OpenSourceMenu"), QStringLiteral("Open &Source Word List")),
                            Item::command(QStringLiteral("OpenDestinationMenu"),
-                                         QStringLiteral("Open Destination Word List")),
+                                         QStringLiteral("Open &Destination Word List")),
                        }),
-            Item::command(QStringLiteral("HelpMenu"), QStringLiteral("Help")),
-            Item::command(QStringLiteral("ExitMenu"), QStringLiteral("Exit")),
+            Item::command(QStringLiteral("HelpMenu"), QStringLiteral("&Help")),
+            Item::command(QStringLiteral("ExitMenu"), QStringLiteral("E&xit")),
         };
         const QString frame = QStringLiteral("Frame1");
         f.controls = {

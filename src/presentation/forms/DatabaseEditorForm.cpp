@@ -16,13 +16,13 @@ const FormDefinition &databaseEditorForm()
         f.icon = Pictures::NotepadIcon;
         f.keyPreview = true;
         f.menus = {
-            Item::menu(QStringLiteral("FileMenu"), QStringLiteral("File"),
+            Item::menu(QStringLiteral("FileMenu"), QStringLiteral("&File"),
                        {
-                           Item::command(QStringLiteral("OpenMenu"), QStringLiteral("Open")),
-                           Item::command(QStringLiteral("PrintWordListMenu"), QStringLiteral("Print Word List…")),
-                           Item::command(QStringLiteral("ExitMenu"), QStringLiteral("Exit")),
+                           Item::command(QStringLiteral("OpenMenu"), QStringLiteral("&Open")),
+                           Item::command(QStringLiteral("PrintWordListMenu"), QStringLiteral("&Print Word List…")),
+                           Item::command(QStringLiteral("ExitMenu"), QStringLiteral("E&xit")),
                        }),
-            Item::command(QStringLiteral("HelpMenu"), QStringLiteral("Help")),
+            Item::command(QStringLiteral("HelpMenu"), QStringLiteral("&Help")),
         };
         f.controls = {
             Control(Kind::SimpleComboBox, QStringLiteral("DatabaseBox"), {240, 120, 1815, 3495})

@@ -17,44 +17,45 @@ constexpr int AlphabetTops[26] = {
     1920, 1920, 1920, 1920, 1920,             // V to Z
 };
 
+// One access key per item, unique within its menu; Exit takes x, as on the desktop.
 std::vector<Item> menus()
 {
     return {
-        Item::menu(QStringLiteral("GameMenu"), QStringLiteral("Game"),
+        Item::menu(QStringLiteral("GameMenu"), QStringLiteral("&Game"),
                    {
-                       Item::command(QStringLiteral("CreateNewMenu"), QStringLiteral("Create New Word List")),
-                       Item::command(QStringLiteral("SelectDatabaseMenu"), QStringLiteral("Select Word List")),
-                       Item::command(QStringLiteral("BeginGameMenu"), QStringLiteral("Restart Game")).disabled(),
-                       Item::command(QStringLiteral("SecretWordMenu"), QStringLiteral("Enter a Secret Word…")),
-                       Item::command(QStringLiteral("ScoresMenu"), QStringLiteral("Scores…")),
+                       Item::command(QStringLiteral("CreateNewMenu"), QStringLiteral("&Create New Word List")),
+                       Item::command(QStringLiteral("SelectDatabaseMenu"), QStringLiteral("&Select Word List")),
+                       Item::command(QStringLiteral("BeginGameMenu"), QStringLiteral("&Restart Game")).disabled(),
+                       Item::command(QStringLiteral("SecretWordMenu"), QStringLiteral("Enter a Secret &Word…")),
+                       Item::command(QStringLiteral("ScoresMenu"), QStringLiteral("Sc&ores…")),
                        Item::separatorLine(QStringLiteral("GameMenuSep")),
-                       Item::menu(QStringLiteral("HintsMenu"), QStringLiteral("Hints"),
+                       Item::menu(QStringLiteral("HintsMenu"), QStringLiteral("&Hints"),
                                   {
-                                      Item::command(QStringLiteral("HintsEnabledMenu"), QStringLiteral("Enable Hints"))
+                                      Item::command(QStringLiteral("HintsEnabledMenu"), QStringLiteral("&Enable Hints"))
                                           .checkMark(true),
-                                      Item::command(QStringLiteral("WhenShownMenu"), QStringLiteral("When Shown")),
+                                      Item::command(QStringLiteral("WhenShownMenu"), QStringLiteral("&When Shown")),
                                   }),
-                       Item::command(QStringLiteral("EnableKeyboardMenu"), QStringLiteral("Enable Keyboard"))
+                       Item::command(QStringLiteral("EnableKeyboardMenu"), QStringLiteral("Enable &Keyboard"))
                            .checkMark(false),
                        Item::command(QStringLiteral("PlainLettersMenu"),
-                                     QStringLiteral("Accented letters are guessed with their plain letter"))
+                                     QStringLiteral("&Accented letters are guessed with their plain letter"))
                            .checkMark(false),
                        Item::separatorLine(QStringLiteral("separator3")),
-                       Item::command(QStringLiteral("ExitMenu"), QStringLiteral("Exit")),
+                       Item::command(QStringLiteral("ExitMenu"), QStringLiteral("E&xit")),
                    }),
-        Item::menu(QStringLiteral("EditMenu"), QStringLiteral("Edit"),
+        Item::menu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"),
                    {
-                       Item::command(QStringLiteral("EditDatabaseMenu"), QStringLiteral("Edit Word List")),
-                       Item::command(QStringLiteral("TransferToDatabaseMenu"), QStringLiteral("Transfer Words ")),
+                       Item::command(QStringLiteral("EditDatabaseMenu"), QStringLiteral("&Edit Word List")),
+                       Item::command(QStringLiteral("TransferToDatabaseMenu"), QStringLiteral("&Transfer Words ")),
                    }),
-        Item::menu(QStringLiteral("HelpMenu"), QStringLiteral("Help"),
+        Item::menu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"),
                    {
-                       Item::command(QStringLiteral("HowToPlayMenu"), QStringLiteral("How To Play ")),
-                       Item::command(QStringLiteral("HelpTopicsMenu"), QStringLiteral("Help Topics")),
+                       Item::command(QStringLiteral("HowToPlayMenu"), QStringLiteral("How To &Play ")),
+                       Item::command(QStringLiteral("HelpTopicsMenu"), QStringLiteral("Help &Topics")),
                        Item::separatorLine(QStringLiteral("separator1")),
-                       Item::command(QStringLiteral("TechSupportMenu"), QStringLiteral("Technical Support")),
+                       Item::command(QStringLiteral("TechSupportMenu"), QStringLiteral("Technical &Support")),
                        Item::separatorLine(QStringLiteral("separator2")),
-                       Item::command(QStringLiteral("AboutHangmanMenu"), QStringLiteral("About Wendle Hangman")),
+                       Item::command(QStringLiteral("AboutHangmanMenu"), QStringLiteral("&About Wendle Hangman")),
                    }),
     };
 }

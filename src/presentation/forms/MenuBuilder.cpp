@@ -2,8 +2,10 @@
 
 #include "presentation/forms/BuiltForm.h"
 #include "presentation/forms/ControlFactory.h"
+#include "presentation/widgets/SpokenMenuItem.h"
 
 #include <QMenuBar>
+#include <QRegularExpression>
 
 namespace {
 
@@ -20,7 +22,7 @@ void setUpAction(QAction *action, const MenuItemDefinition &item, BuiltForm &for
 
 void addItems(QMenu *menu, const std::vector<MenuItemDefinition> &items, BuiltForm &form);
 
-// A menu, or a command when the item has no items of its own.
+// A menu, or a command when the item has no items of its own. A menu caption's & marks its access key.
 void addItem(QWidget *owner, const MenuItemDefinition &item, BuiltForm &form)
 {
     QAction *action = nullptr;
@@ -28,13 +30,16 @@ void addItem(QWidget *owner, const MenuItemDefinition &item, BuiltForm &form)
         action = new QAction(owner);
         action->setSeparator(true);
     } else if (!item.items.empty()) {
-        auto *menu = new QMenu(withoutMnemonics(item.caption), owner);
+        auto *menu = new QMenu(item.caption, owner);
         menu->setObjectName(item.name);
         form.addMenu(menu);
         addItems(menu, item.items, form);
         action = menu->menuAction();
     } else {
-        action = new QAction(withoutMnemonics(item.caption), owner);
+        action = new QAction(item.caption, owner);
+        // A caption that ends in a blank keeps it on the screen, but is read without it.
+        if (item.caption.trimmed() != item.caption)
+            setSpokenMenuName(action, QString(item.caption).remove(QRegularExpression(QStringLiteral("&(?!&)"))).trimmed());
     }
     setUpAction(action, item, form);
     owner->addAction(action);
