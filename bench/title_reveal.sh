@@ -24,7 +24,7 @@ cd "$scratch"
 
 for ((i = 1; i <= runs; i++)); do
   # The reveal starts about a second in and lasts 1.5 s.
-  timeout -s KILL 4 strace -f -ttt -e trace=nanosleep,clock_nanosleep -o "trace.$i" "$build/hangman" \
+  timeout -s KILL 4 strace -f -ttt -e trace=nanosleep,clock_nanosleep -o "trace.$i" "$build/wendle-hangman" \
     >/dev/null 2>&1 || true
 done
 python3 - "$runs" <<'EOF'

@@ -132,26 +132,6 @@
         <translation>Wörter übertragen</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Open Source Word List</source>
-        <translation>Quellliste öffnen</translation>
-    </message>
-    <message>
-        <source>Open Destination Word List</source>
-        <translation>Zielliste öffnen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
         <source>Source Word List:</source>
         <translation>Quellliste:</translation>
     </message>
@@ -183,32 +163,32 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open &amp;Source Word List</source>
+        <translation>&amp;Quellliste öffnen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Destination Word List</source>
+        <translation>&amp;Zielliste öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
         <translation>Wortlisten-Editor</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Print Word List…</source>
-        <translation>Wortliste drucken…</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Word list</source>
@@ -253,6 +233,26 @@
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
         <translation>Keine Wortliste geöffnet. Wählen Sie zuerst eine mit Datei &gt; Öffnen.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Print Word List…</source>
+        <translation>&amp;Wortliste drucken…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -386,86 +386,6 @@
 <context>
     <name>Hangman</name>
     <message>
-        <source>Game</source>
-        <translation>Spiel</translation>
-    </message>
-    <message>
-        <source>Create New Word List</source>
-        <translation>Neue Wortliste anlegen</translation>
-    </message>
-    <message>
-        <source>Select Word List</source>
-        <translation>Wortliste auswählen</translation>
-    </message>
-    <message>
-        <source>Restart Game</source>
-        <translation>Spiel neu starten</translation>
-    </message>
-    <message>
-        <source>Enter a Secret Word…</source>
-        <translation>Geheimes Wort eingeben…</translation>
-    </message>
-    <message>
-        <source>Scores…</source>
-        <translation>Punkte…</translation>
-    </message>
-    <message>
-        <source>Hints</source>
-        <translation>Tipps</translation>
-    </message>
-    <message>
-        <source>Enable Hints</source>
-        <translation>Tipps einschalten</translation>
-    </message>
-    <message>
-        <source>When Shown</source>
-        <translation>Wann gezeigt</translation>
-    </message>
-    <message>
-        <source>Enable Keyboard</source>
-        <translation>Tastatur einschalten</translation>
-    </message>
-    <message>
-        <source>Accented letters are guessed with their plain letter</source>
-        <translation>Buchstaben mit Akzent werden mit dem einfachen Buchstaben geraten</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Edit Word List</source>
-        <translation>Wortliste bearbeiten</translation>
-    </message>
-    <message>
-        <source>Transfer Words </source>
-        <translation>Wörter übertragen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>How To Play </source>
-        <translation>Spielanleitung</translation>
-    </message>
-    <message>
-        <source>Help Topics</source>
-        <translation>Hilfethemen</translation>
-    </message>
-    <message>
-        <source>Technical Support</source>
-        <translation>Technische Hilfe</translation>
-    </message>
-    <message>
-        <source>About Wendle Hangman</source>
-        <translation>Über Wendle Hangman</translation>
-    </message>
-    <message>
         <source>Background pattern</source>
         <translation>Hintergrundmuster</translation>
     </message>
@@ -476,6 +396,86 @@
     <message>
         <source>Wendle Hangman</source>
         <translation>Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Word List</source>
+        <translation>&amp;Neue Wortliste anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Select Word List</source>
+        <translation>&amp;Wortliste auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Game</source>
+        <translation>&amp;Spiel neu starten</translation>
+    </message>
+    <message>
+        <source>Enter a Secret &amp;Word…</source>
+        <translation>&amp;Geheimes Wort eingeben…</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ores…</source>
+        <translation>&amp;Punkte…</translation>
+    </message>
+    <message>
+        <source>&amp;Hints</source>
+        <translation>&amp;Tipps</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Hints</source>
+        <translation>&amp;Tipps einschalten</translation>
+    </message>
+    <message>
+        <source>&amp;When Shown</source>
+        <translation>&amp;Wann gezeigt</translation>
+    </message>
+    <message>
+        <source>Enable &amp;Keyboard</source>
+        <translation>Tastatur &amp;einschalten</translation>
+    </message>
+    <message>
+        <source>&amp;Accented letters are guessed with their plain letter</source>
+        <translation>&amp;Buchstaben mit Akzent werden mit dem einfachen Buchstaben geraten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Been&amp;den</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Word List</source>
+        <translation>&amp;Wortliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer Words </source>
+        <translation>Wörter &amp;übertragen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>How To &amp;Play </source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Technical &amp;Support</source>
+        <translation>&amp;Technische Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Wendle Hangman</source>
+        <translation>&amp;Über Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -540,6 +540,18 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
     </message>
 </context>
 <context>

@@ -132,26 +132,6 @@
         <translation>Transferir palabras</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Open Source Word List</source>
-        <translation>Abrir lista de origen</translation>
-    </message>
-    <message>
-        <source>Open Destination Word List</source>
-        <translation>Abrir lista de destino</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Source Word List:</source>
         <translation>Lista de origen:</translation>
     </message>
@@ -183,32 +163,32 @@
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Open &amp;Source Word List</source>
+        <translation>&amp;Abrir lista de origen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Destination Word List</source>
+        <translation>Abrir &amp;lista de destino</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
         <translation>Editor de listas de palabras</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Print Word List…</source>
-        <translation>Imprimir la lista…</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Word list</source>
@@ -253,6 +233,26 @@
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
         <translation>No hay ninguna lista de palabras abierta. Elija una antes con Archivo &gt; Abrir.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Print Word List…</source>
+        <translation>&amp;Imprimir la lista…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
 </context>
 <context>
@@ -386,86 +386,6 @@
 <context>
     <name>Hangman</name>
     <message>
-        <source>Game</source>
-        <translation>Juego</translation>
-    </message>
-    <message>
-        <source>Create New Word List</source>
-        <translation>Crear lista de palabras</translation>
-    </message>
-    <message>
-        <source>Select Word List</source>
-        <translation>Elegir lista de palabras</translation>
-    </message>
-    <message>
-        <source>Restart Game</source>
-        <translation>Reiniciar partida</translation>
-    </message>
-    <message>
-        <source>Enter a Secret Word…</source>
-        <translation>Escribir una palabra secreta…</translation>
-    </message>
-    <message>
-        <source>Scores…</source>
-        <translation>Puntuación…</translation>
-    </message>
-    <message>
-        <source>Hints</source>
-        <translation>Pistas</translation>
-    </message>
-    <message>
-        <source>Enable Hints</source>
-        <translation>Activar pistas</translation>
-    </message>
-    <message>
-        <source>When Shown</source>
-        <translation>Cuándo mostrar</translation>
-    </message>
-    <message>
-        <source>Enable Keyboard</source>
-        <translation>Activar teclado</translation>
-    </message>
-    <message>
-        <source>Accented letters are guessed with their plain letter</source>
-        <translation>Las letras con tilde se adivinan con su letra simple</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Edit Word List</source>
-        <translation>Editar lista de palabras</translation>
-    </message>
-    <message>
-        <source>Transfer Words </source>
-        <translation>Transferir palabras</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>How To Play </source>
-        <translation>Cómo jugar</translation>
-    </message>
-    <message>
-        <source>Help Topics</source>
-        <translation>Temas de ayuda</translation>
-    </message>
-    <message>
-        <source>Technical Support</source>
-        <translation>Soporte técnico</translation>
-    </message>
-    <message>
-        <source>About Wendle Hangman</source>
-        <translation>Acerca de Wendle Hangman</translation>
-    </message>
-    <message>
         <source>Background pattern</source>
         <translation>Fondo decorativo</translation>
     </message>
@@ -476,6 +396,86 @@
     <message>
         <source>Wendle Hangman</source>
         <translation>Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Word List</source>
+        <translation>&amp;Crear lista de palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Select Word List</source>
+        <translation>&amp;Elegir lista de palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Game</source>
+        <translation>&amp;Reiniciar partida</translation>
+    </message>
+    <message>
+        <source>Enter a Secret &amp;Word…</source>
+        <translation>Escribir &amp;una palabra secreta…</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ores…</source>
+        <translation>&amp;Puntuación…</translation>
+    </message>
+    <message>
+        <source>&amp;Hints</source>
+        <translation>P&amp;istas</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Hints</source>
+        <translation>&amp;Activar pistas</translation>
+    </message>
+    <message>
+        <source>&amp;When Shown</source>
+        <translation>&amp;Cuándo mostrar</translation>
+    </message>
+    <message>
+        <source>Enable &amp;Keyboard</source>
+        <translation>&amp;Activar teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Accented letters are guessed with their plain letter</source>
+        <translation>&amp;Las letras con tilde se adivinan con su letra simple</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Word List</source>
+        <translation>&amp;Editar lista de palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer Words </source>
+        <translation>&amp;Transferir palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>How To &amp;Play </source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Technical &amp;Support</source>
+        <translation>&amp;Soporte técnico</translation>
+    </message>
+    <message>
+        <source>&amp;About Wendle Hangman</source>
+        <translation>&amp;Acerca de Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -540,6 +540,18 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
     </message>
 </context>
 <context>

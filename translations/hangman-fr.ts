@@ -132,26 +132,6 @@
         <translation>Transfert de mots</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Open Source Word List</source>
-        <translation>Ouvrir la liste source</translation>
-    </message>
-    <message>
-        <source>Open Destination Word List</source>
-        <translation>Ouvrir la liste cible</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>Source Word List:</source>
         <translation>Liste source :</translation>
     </message>
@@ -183,32 +163,32 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open &amp;Source Word List</source>
+        <translation>&amp;Ouvrir la liste source</translation>
+    </message>
+    <message>
+        <source>Open &amp;Destination Word List</source>
+        <translation>Ouvrir &amp;la liste cible</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
         <translation>Éditeur de liste de mots</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Print Word List…</source>
-        <translation>Imprimer la liste…</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message>
         <source>Word list</source>
@@ -253,6 +233,26 @@
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
         <translation>Aucune liste de mots n&apos;est ouverte. Choisissez-en une avec Fichier &gt; Ouvrir.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Print Word List…</source>
+        <translation>&amp;Imprimer la liste…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
@@ -386,86 +386,6 @@
 <context>
     <name>Hangman</name>
     <message>
-        <source>Game</source>
-        <translation>Jeu</translation>
-    </message>
-    <message>
-        <source>Create New Word List</source>
-        <translation>Créer une liste de mots</translation>
-    </message>
-    <message>
-        <source>Select Word List</source>
-        <translation>Choisir une liste de mots</translation>
-    </message>
-    <message>
-        <source>Restart Game</source>
-        <translation>Recommencer la partie</translation>
-    </message>
-    <message>
-        <source>Enter a Secret Word…</source>
-        <translation>Entrer un mot secret…</translation>
-    </message>
-    <message>
-        <source>Scores…</source>
-        <translation>Scores…</translation>
-    </message>
-    <message>
-        <source>Hints</source>
-        <translation>Indices</translation>
-    </message>
-    <message>
-        <source>Enable Hints</source>
-        <translation>Activer les indices</translation>
-    </message>
-    <message>
-        <source>When Shown</source>
-        <translation>Quand les montrer</translation>
-    </message>
-    <message>
-        <source>Enable Keyboard</source>
-        <translation>Activer le clavier</translation>
-    </message>
-    <message>
-        <source>Accented letters are guessed with their plain letter</source>
-        <translation>Les lettres accentuées se devinent avec leur lettre simple</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Edit Word List</source>
-        <translation>Modifier la liste de mots</translation>
-    </message>
-    <message>
-        <source>Transfer Words </source>
-        <translation>Transférer des mots</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>How To Play </source>
-        <translation>Comment jouer</translation>
-    </message>
-    <message>
-        <source>Help Topics</source>
-        <translation>Rubriques d&apos;aide</translation>
-    </message>
-    <message>
-        <source>Technical Support</source>
-        <translation>Assistance technique</translation>
-    </message>
-    <message>
-        <source>About Wendle Hangman</source>
-        <translation>À propos de Wendle Hangman</translation>
-    </message>
-    <message>
         <source>Background pattern</source>
         <translation>Motif de fond</translation>
     </message>
@@ -476,6 +396,86 @@
     <message>
         <source>Wendle Hangman</source>
         <translation>Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Word List</source>
+        <translation>&amp;Créer une liste de mots</translation>
+    </message>
+    <message>
+        <source>&amp;Select Word List</source>
+        <translation>Choisir &amp;une liste de mots</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Game</source>
+        <translation>&amp;Recommencer la partie</translation>
+    </message>
+    <message>
+        <source>Enter a Secret &amp;Word…</source>
+        <translation>&amp;Entrer un mot secret…</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ores…</source>
+        <translation>&amp;Scores…</translation>
+    </message>
+    <message>
+        <source>&amp;Hints</source>
+        <translation>&amp;Indices</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Hints</source>
+        <translation>&amp;Activer les indices</translation>
+    </message>
+    <message>
+        <source>&amp;When Shown</source>
+        <translation>&amp;Quand les montrer</translation>
+    </message>
+    <message>
+        <source>Enable &amp;Keyboard</source>
+        <translation>&amp;Activer le clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Accented letters are guessed with their plain letter</source>
+        <translation>&amp;Les lettres accentuées se devinent avec leur lettre simple</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Word List</source>
+        <translation>&amp;Modifier la liste de mots</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer Words </source>
+        <translation>&amp;Transférer des mots</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>How To &amp;Play </source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Technical &amp;Support</source>
+        <translation>&amp;Assistance technique</translation>
+    </message>
+    <message>
+        <source>&amp;About Wendle Hangman</source>
+        <translation>&amp;À propos de Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -540,6 +540,18 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Rubrique</translation>
     </message>
 </context>
 <context>

@@ -132,26 +132,6 @@
         <translation>Trasferimento parole</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Open Source Word List</source>
-        <translation>Apri lista di origine</translation>
-    </message>
-    <message>
-        <source>Open Destination Word List</source>
-        <translation>Apri lista di destinazione</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
         <source>Source Word List:</source>
         <translation>Lista di origine:</translation>
     </message>
@@ -183,32 +163,32 @@
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Open &amp;Source Word List</source>
+        <translation>&amp;Apri lista di origine</translation>
+    </message>
+    <message>
+        <source>Open &amp;Destination Word List</source>
+        <translation>Apri &amp;lista di destinazione</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
         <translation>Editor delle liste di parole</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>Print Word List…</source>
-        <translation>Stampa la lista…</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Word list</source>
@@ -253,6 +233,26 @@
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
         <translation>Nessuna lista di parole aperta. Scegline prima una con File &gt; Apri.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Print Word List…</source>
+        <translation>&amp;Stampa la lista…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
@@ -386,86 +386,6 @@
 <context>
     <name>Hangman</name>
     <message>
-        <source>Game</source>
-        <translation>Gioco</translation>
-    </message>
-    <message>
-        <source>Create New Word List</source>
-        <translation>Crea una nuova lista</translation>
-    </message>
-    <message>
-        <source>Select Word List</source>
-        <translation>Scegli una lista di parole</translation>
-    </message>
-    <message>
-        <source>Restart Game</source>
-        <translation>Ricomincia la partita</translation>
-    </message>
-    <message>
-        <source>Enter a Secret Word…</source>
-        <translation>Inserisci una parola segreta…</translation>
-    </message>
-    <message>
-        <source>Scores…</source>
-        <translation>Punteggi…</translation>
-    </message>
-    <message>
-        <source>Hints</source>
-        <translation>Suggerimenti</translation>
-    </message>
-    <message>
-        <source>Enable Hints</source>
-        <translation>Attiva i suggerimenti</translation>
-    </message>
-    <message>
-        <source>When Shown</source>
-        <translation>Quando mostrarli</translation>
-    </message>
-    <message>
-        <source>Enable Keyboard</source>
-        <translation>Attiva la tastiera</translation>
-    </message>
-    <message>
-        <source>Accented letters are guessed with their plain letter</source>
-        <translation>Le lettere accentate si indovinano con la lettera semplice</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Edit Word List</source>
-        <translation>Modifica la lista di parole</translation>
-    </message>
-    <message>
-        <source>Transfer Words </source>
-        <translation>Trasferisci parole</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>How To Play </source>
-        <translation>Come si gioca</translation>
-    </message>
-    <message>
-        <source>Help Topics</source>
-        <translation>Argomenti della guida</translation>
-    </message>
-    <message>
-        <source>Technical Support</source>
-        <translation>Assistenza tecnica</translation>
-    </message>
-    <message>
-        <source>About Wendle Hangman</source>
-        <translation>Informazioni su Wendle Hangman</translation>
-    </message>
-    <message>
         <source>Background pattern</source>
         <translation>Motivo di sfondo</translation>
     </message>
@@ -476,6 +396,86 @@
     <message>
         <source>Wendle Hangman</source>
         <translation>Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Word List</source>
+        <translation>&amp;Crea una nuova lista</translation>
+    </message>
+    <message>
+        <source>&amp;Select Word List</source>
+        <translation>&amp;Scegli una lista di parole</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Game</source>
+        <translation>&amp;Ricomincia la partita</translation>
+    </message>
+    <message>
+        <source>Enter a Secret &amp;Word…</source>
+        <translation>&amp;Inserisci una parola segreta…</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ores…</source>
+        <translation>&amp;Punteggi…</translation>
+    </message>
+    <message>
+        <source>&amp;Hints</source>
+        <translation>S&amp;uggerimenti</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Hints</source>
+        <translation>&amp;Attiva i suggerimenti</translation>
+    </message>
+    <message>
+        <source>&amp;When Shown</source>
+        <translation>&amp;Quando mostrarli</translation>
+    </message>
+    <message>
+        <source>Enable &amp;Keyboard</source>
+        <translation>&amp;Attiva la tastiera</translation>
+    </message>
+    <message>
+        <source>&amp;Accented letters are guessed with their plain letter</source>
+        <translation>&amp;Le lettere accentate si indovinano con la lettera semplice</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Word List</source>
+        <translation>&amp;Modifica la lista di parole</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer Words </source>
+        <translation>&amp;Trasferisci parole</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>How To &amp;Play </source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Technical &amp;Support</source>
+        <translation>Assistenza &amp;tecnica</translation>
+    </message>
+    <message>
+        <source>&amp;About Wendle Hangman</source>
+        <translation>&amp;Informazioni su Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -540,6 +540,18 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Parole chiave</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Argomento</translation>
     </message>
 </context>
 <context>

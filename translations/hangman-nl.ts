@@ -132,26 +132,6 @@
         <translation>Woorden overzetten</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
-        <source>Open Source Word List</source>
-        <translation>Bronlijst openen</translation>
-    </message>
-    <message>
-        <source>Open Destination Word List</source>
-        <translation>Doellijst openen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
         <source>Source Word List:</source>
         <translation>Bronlijst:</translation>
     </message>
@@ -183,32 +163,32 @@
         <source>Delete</source>
         <translation>Wissen</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Open &amp;Source Word List</source>
+        <translation>&amp;Bronlijst openen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Destination Word List</source>
+        <translation>&amp;Doellijst openen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
         <translation>Woordenlijsteditor</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Openen</translation>
-    </message>
-    <message>
-        <source>Print Word List…</source>
-        <translation>Woordenlijst afdrukken…</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
     </message>
     <message>
         <source>Word list</source>
@@ -253,6 +233,26 @@
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
         <translation>Er is geen woordenlijst geopend. Kies er eerst een met Bestand &gt; Openen.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Print Word List…</source>
+        <translation>&amp;Woordenlijst afdrukken…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -386,86 +386,6 @@
 <context>
     <name>Hangman</name>
     <message>
-        <source>Game</source>
-        <translation>Spel</translation>
-    </message>
-    <message>
-        <source>Create New Word List</source>
-        <translation>Nieuwe woordenlijst maken</translation>
-    </message>
-    <message>
-        <source>Select Word List</source>
-        <translation>Woordenlijst kiezen</translation>
-    </message>
-    <message>
-        <source>Restart Game</source>
-        <translation>Spel opnieuw beginnen</translation>
-    </message>
-    <message>
-        <source>Enter a Secret Word…</source>
-        <translation>Geheim woord invoeren…</translation>
-    </message>
-    <message>
-        <source>Scores…</source>
-        <translation>Scores…</translation>
-    </message>
-    <message>
-        <source>Hints</source>
-        <translation>Hints</translation>
-    </message>
-    <message>
-        <source>Enable Hints</source>
-        <translation>Hints aanzetten</translation>
-    </message>
-    <message>
-        <source>When Shown</source>
-        <translation>Wanneer tonen</translation>
-    </message>
-    <message>
-        <source>Enable Keyboard</source>
-        <translation>Toetsenbord aanzetten</translation>
-    </message>
-    <message>
-        <source>Accented letters are guessed with their plain letter</source>
-        <translation>Letters met accent worden geraden met hun gewone letter</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bewerken</translation>
-    </message>
-    <message>
-        <source>Edit Word List</source>
-        <translation>Woordenlijst bewerken</translation>
-    </message>
-    <message>
-        <source>Transfer Words </source>
-        <translation>Woorden overzetten</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>How To Play </source>
-        <translation>Hoe speel je</translation>
-    </message>
-    <message>
-        <source>Help Topics</source>
-        <translation>Helponderwerpen</translation>
-    </message>
-    <message>
-        <source>Technical Support</source>
-        <translation>Technische ondersteuning</translation>
-    </message>
-    <message>
-        <source>About Wendle Hangman</source>
-        <translation>Over Wendle Hangman</translation>
-    </message>
-    <message>
         <source>Background pattern</source>
         <translation>Achtergrondpatroon</translation>
     </message>
@@ -476,6 +396,86 @@
     <message>
         <source>Wendle Hangman</source>
         <translation>Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Word List</source>
+        <translation>&amp;Nieuwe woordenlijst maken</translation>
+    </message>
+    <message>
+        <source>&amp;Select Word List</source>
+        <translation>&amp;Woordenlijst kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Game</source>
+        <translation>&amp;Spel opnieuw beginnen</translation>
+    </message>
+    <message>
+        <source>Enter a Secret &amp;Word…</source>
+        <translation>&amp;Geheim woord invoeren…</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ores…</source>
+        <translation>S&amp;cores…</translation>
+    </message>
+    <message>
+        <source>&amp;Hints</source>
+        <translation>&amp;Hints</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Hints</source>
+        <translation>&amp;Hints aanzetten</translation>
+    </message>
+    <message>
+        <source>&amp;When Shown</source>
+        <translation>&amp;Wanneer tonen</translation>
+    </message>
+    <message>
+        <source>Enable &amp;Keyboard</source>
+        <translation>&amp;Toetsenbord aanzetten</translation>
+    </message>
+    <message>
+        <source>&amp;Accented letters are guessed with their plain letter</source>
+        <translation>&amp;Letters met accent worden geraden met hun gewone letter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bewerken</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Word List</source>
+        <translation>&amp;Woordenlijst bewerken</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer Words </source>
+        <translation>Woorden &amp;overzetten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>How To &amp;Play </source>
+        <translation>&amp;Hoe speel je</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>H&amp;elponderwerpen</translation>
+    </message>
+    <message>
+        <source>Technical &amp;Support</source>
+        <translation>&amp;Technische ondersteuning</translation>
+    </message>
+    <message>
+        <source>&amp;About Wendle Hangman</source>
+        <translation>&amp;Over Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -540,6 +540,18 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Trefwoorden</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Onderwerp</translation>
     </message>
 </context>
 <context>

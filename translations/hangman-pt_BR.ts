@@ -132,26 +132,6 @@
         <translation>Transferir palavras</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>Open Source Word List</source>
-        <translation>Abrir lista de origem</translation>
-    </message>
-    <message>
-        <source>Open Destination Word List</source>
-        <translation>Abrir lista de destino</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
         <source>Source Word List:</source>
         <translation>Lista de origem:</translation>
     </message>
@@ -183,32 +163,32 @@
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Open &amp;Source Word List</source>
+        <translation>&amp;Abrir lista de origem</translation>
+    </message>
+    <message>
+        <source>Open &amp;Destination Word List</source>
+        <translation>Abrir &amp;lista de destino</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
         <translation>Editor de listas de palavras</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Print Word List…</source>
-        <translation>Imprimir a lista…</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Word list</source>
@@ -253,6 +233,26 @@
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
         <translation>Nenhuma lista de palavras aberta. Escolha uma antes com Arquivo &gt; Abrir.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Print Word List…</source>
+        <translation>&amp;Imprimir a lista…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
     </message>
 </context>
 <context>
@@ -386,86 +386,6 @@
 <context>
     <name>Hangman</name>
     <message>
-        <source>Game</source>
-        <translation>Jogo</translation>
-    </message>
-    <message>
-        <source>Create New Word List</source>
-        <translation>Criar nova lista de palavras</translation>
-    </message>
-    <message>
-        <source>Select Word List</source>
-        <translation>Escolher lista de palavras</translation>
-    </message>
-    <message>
-        <source>Restart Game</source>
-        <translation>Reiniciar o jogo</translation>
-    </message>
-    <message>
-        <source>Enter a Secret Word…</source>
-        <translation>Digitar uma palavra secreta…</translation>
-    </message>
-    <message>
-        <source>Scores…</source>
-        <translation>Placar…</translation>
-    </message>
-    <message>
-        <source>Hints</source>
-        <translation>Dicas</translation>
-    </message>
-    <message>
-        <source>Enable Hints</source>
-        <translation>Ativar dicas</translation>
-    </message>
-    <message>
-        <source>When Shown</source>
-        <translation>Quando mostrar</translation>
-    </message>
-    <message>
-        <source>Enable Keyboard</source>
-        <translation>Ativar teclado</translation>
-    </message>
-    <message>
-        <source>Accented letters are guessed with their plain letter</source>
-        <translation>Letras acentuadas são adivinhadas pela letra simples</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Edit Word List</source>
-        <translation>Editar lista de palavras</translation>
-    </message>
-    <message>
-        <source>Transfer Words </source>
-        <translation>Transferir palavras</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>How To Play </source>
-        <translation>Como jogar</translation>
-    </message>
-    <message>
-        <source>Help Topics</source>
-        <translation>Tópicos da ajuda</translation>
-    </message>
-    <message>
-        <source>Technical Support</source>
-        <translation>Suporte técnico</translation>
-    </message>
-    <message>
-        <source>About Wendle Hangman</source>
-        <translation>Sobre o Wendle Hangman</translation>
-    </message>
-    <message>
         <source>Background pattern</source>
         <translation>Padrão de fundo</translation>
     </message>
@@ -476,6 +396,86 @@
     <message>
         <source>Wendle Hangman</source>
         <translation>Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Word List</source>
+        <translation>&amp;Criar nova lista de palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Select Word List</source>
+        <translation>&amp;Escolher lista de palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Game</source>
+        <translation>&amp;Reiniciar o jogo</translation>
+    </message>
+    <message>
+        <source>Enter a Secret &amp;Word…</source>
+        <translation>&amp;Digitar uma palavra secreta…</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ores…</source>
+        <translation>&amp;Placar…</translation>
+    </message>
+    <message>
+        <source>&amp;Hints</source>
+        <translation>D&amp;icas</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Hints</source>
+        <translation>&amp;Ativar dicas</translation>
+    </message>
+    <message>
+        <source>&amp;When Shown</source>
+        <translation>&amp;Quando mostrar</translation>
+    </message>
+    <message>
+        <source>Enable &amp;Keyboard</source>
+        <translation>&amp;Ativar teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Accented letters are guessed with their plain letter</source>
+        <translation>&amp;Letras acentuadas são adivinhadas pela letra simples</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Word List</source>
+        <translation>&amp;Editar lista de palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer Words </source>
+        <translation>&amp;Transferir palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>How To &amp;Play </source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Tópicos da ajuda</translation>
+    </message>
+    <message>
+        <source>Technical &amp;Support</source>
+        <translation>&amp;Suporte técnico</translation>
+    </message>
+    <message>
+        <source>&amp;About Wendle Hangman</source>
+        <translation>Sobre &amp;o Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -540,6 +540,18 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Palavras-chave</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tópico</translation>
     </message>
 </context>
 <context>

@@ -132,26 +132,6 @@
         <translation>Flytta ord</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arkiv</translation>
-    </message>
-    <message>
-        <source>Open Source Word List</source>
-        <translation>Öppna källista</translation>
-    </message>
-    <message>
-        <source>Open Destination Word List</source>
-        <translation>Öppna mållista</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Avsluta</translation>
-    </message>
-    <message>
         <source>Source Word List:</source>
         <translation>Källista:</translation>
     </message>
@@ -183,32 +163,32 @@
         <source>Delete</source>
         <translation>Ta bort</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>Open &amp;Source Word List</source>
+        <translation>&amp;Öppna källista</translation>
+    </message>
+    <message>
+        <source>Open &amp;Destination Word List</source>
+        <translation>Öppna &amp;mållista</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;vsluta</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
         <translation>Redigera ordlista</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arkiv</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öppna</translation>
-    </message>
-    <message>
-        <source>Print Word List…</source>
-        <translation>Skriv ut ordlistan…</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Avsluta</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Word list</source>
@@ -253,6 +233,26 @@
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
         <translation>Ingen ordlista är öppen. Välj först en med Arkiv &gt; Öppna.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öppna</translation>
+    </message>
+    <message>
+        <source>&amp;Print Word List…</source>
+        <translation>&amp;Skriv ut ordlistan…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
     </message>
 </context>
 <context>
@@ -386,86 +386,6 @@
 <context>
     <name>Hangman</name>
     <message>
-        <source>Game</source>
-        <translation>Spel</translation>
-    </message>
-    <message>
-        <source>Create New Word List</source>
-        <translation>Skapa ny ordlista</translation>
-    </message>
-    <message>
-        <source>Select Word List</source>
-        <translation>Välj ordlista</translation>
-    </message>
-    <message>
-        <source>Restart Game</source>
-        <translation>Starta om spelet</translation>
-    </message>
-    <message>
-        <source>Enter a Secret Word…</source>
-        <translation>Ange ett hemligt ord…</translation>
-    </message>
-    <message>
-        <source>Scores…</source>
-        <translation>Poäng…</translation>
-    </message>
-    <message>
-        <source>Hints</source>
-        <translation>Ledtrådar</translation>
-    </message>
-    <message>
-        <source>Enable Hints</source>
-        <translation>Slå på ledtrådar</translation>
-    </message>
-    <message>
-        <source>When Shown</source>
-        <translation>När de visas</translation>
-    </message>
-    <message>
-        <source>Enable Keyboard</source>
-        <translation>Slå på tangentbordet</translation>
-    </message>
-    <message>
-        <source>Accented letters are guessed with their plain letter</source>
-        <translation>Bokstäver med accent gissas med sin enkla bokstav</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Avsluta</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Redigera</translation>
-    </message>
-    <message>
-        <source>Edit Word List</source>
-        <translation>Redigera ordlista</translation>
-    </message>
-    <message>
-        <source>Transfer Words </source>
-        <translation>Flytta ord</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
-    </message>
-    <message>
-        <source>How To Play </source>
-        <translation>Så spelar du</translation>
-    </message>
-    <message>
-        <source>Help Topics</source>
-        <translation>Hjälpavsnitt</translation>
-    </message>
-    <message>
-        <source>Technical Support</source>
-        <translation>Teknisk support</translation>
-    </message>
-    <message>
-        <source>About Wendle Hangman</source>
-        <translation>Om Wendle Hangman</translation>
-    </message>
-    <message>
         <source>Background pattern</source>
         <translation>Bakgrundsmönster</translation>
     </message>
@@ -476,6 +396,86 @@
     <message>
         <source>Wendle Hangman</source>
         <translation>Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Word List</source>
+        <translation>&amp;Skapa ny ordlista</translation>
+    </message>
+    <message>
+        <source>&amp;Select Word List</source>
+        <translation>&amp;Välj ordlista</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Game</source>
+        <translation>Starta &amp;om spelet</translation>
+    </message>
+    <message>
+        <source>Enter a Secret &amp;Word…</source>
+        <translation>&amp;Ange ett hemligt ord…</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ores…</source>
+        <translation>&amp;Poäng…</translation>
+    </message>
+    <message>
+        <source>&amp;Hints</source>
+        <translation>&amp;Ledtrådar</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Hints</source>
+        <translation>&amp;Slå på ledtrådar</translation>
+    </message>
+    <message>
+        <source>&amp;When Shown</source>
+        <translation>&amp;När de visas</translation>
+    </message>
+    <message>
+        <source>Enable &amp;Keyboard</source>
+        <translation>Slå på &amp;tangentbordet</translation>
+    </message>
+    <message>
+        <source>&amp;Accented letters are guessed with their plain letter</source>
+        <translation>&amp;Bokstäver med accent gissas med sin enkla bokstav</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Avsl&amp;uta</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Redigera</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Word List</source>
+        <translation>&amp;Redigera ordlista</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer Words </source>
+        <translation>&amp;Flytta ord</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>How To &amp;Play </source>
+        <translation>&amp;Så spelar du</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Hjälpavsnitt</translation>
+    </message>
+    <message>
+        <source>Technical &amp;Support</source>
+        <translation>&amp;Teknisk support</translation>
+    </message>
+    <message>
+        <source>&amp;About Wendle Hangman</source>
+        <translation>&amp;Om Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -540,6 +540,18 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Nyckelord</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Avsnitt</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "editors/ui/CreateNewListWindow.h"
 #include "platform/qt/ServiceWindow.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -29,6 +30,9 @@ private slots:
             shownWord = w->findChild<QLabel *>(QStringLiteral("WordLabel"))->text();
             shownDefinition = w->findChild<QLabel *>(QStringLiteral("DefinitionLabel"))->text();
             QCOMPARE(f.tiles(), QStringLiteral("BANANA"));
+            // The window takes the focus before the deciding guess is heard: it reads the answer first.
+            QCOMPARE(w->accessibleDescription(), QStringLiteral("Right: B, A, N, A, N, A. 0 of 10 wrong guesses. "
+                                                                "The word: banana. Definition: A long yellow fruit."));
         });
         const qint64 before = f.scripted.now();
         f.guess('N');
@@ -54,10 +58,34 @@ private slots:
         f.answerModal(QStringLiteral("Sorry"), QStringLiteral("OKButton"), [&](QWidget *w) {
             shownWord = w->findChild<QLabel *>(QStringLiteral("WordLabel"))->text();
             QCOMPARE(f.visibleGallowsParts(), 10);
+            QVERIFY2(w->accessibleDescription().startsWith(QStringLiteral("Wrong: G. Word so far: blank, blank, blank, blank. "
+                                                                          "10 of 10 wrong guesses. The word: kiwi")),
+                     qPrintable(w->accessibleDescription()));
         });
         f.guess('G');
         QCOMPARE(shownWord, QStringLiteral("kiwi"));
         QVERIFY(QTest::qWaitFor([&] { return f.visibleGallowsParts() == 0 && f.game().inProgress(); }, 5000));
+    }
+
+    // Each answer is a move of the focus to another object of the word panel, named with the sentence
+    // and read as a filler, which Orca speaks without a role after it.
+    void everyAnswerMovesTheFocusToANewlyNamedObject()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1)); // banana
+        QWidget *panel = f.window().form().widget(QStringLiteral("SSPanel4"));
+        QWidget *before = QApplication::focusWidget();
+        QVERIFY(panel->isAncestorOf(before));
+        for (const auto &[letter, sentence] : {std::pair{'N', "Right: blank, blank, N, blank, N, blank. 0 of 10 wrong guesses."},
+                                               std::pair{'N', "N is already used."}}) {
+            QTest::keyClick(f.window().windowHandle(), Qt::Key(letter));
+            QWidget *holder = QApplication::focusWidget();
+            QVERIFY(holder != before && panel->isAncestorOf(holder));
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(holder);
+            QCOMPARE(spoken->text(QAccessible::Name), QString::fromLatin1(sentence));
+            QCOMPARE(spoken->role(), QAccessible::Client);
+            before = holder;
+        }
     }
 
     void typedLettersGuessOnlyWithTheKeyboardOn()

@@ -1,4 +1,5 @@
 // Keys that must do nothing: a hidden button, Esc where no cancel button is, letters with a modifier.
+// The way to the letters without a mouse and with "Enable Keyboard" off: Tab, the arrows, Space or Enter.
 #include "support/WindowFixture.h"
 
 #include <QtTest>
@@ -10,6 +11,20 @@ const WindowFixture::Words Fruit = {{"banana", "A long yellow fruit."}, {"kiwi",
 class TestKeyboard : public QObject
 {
     Q_OBJECT
+    static QString focusedLetter()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        const auto *letter = qobject_cast<QLabel *>(focus);
+        return letter && focus->objectName().startsWith(QLatin1String("Label1_")) ? letter->text() : QStringLiteral("?");
+    }
+    // Tab from wherever the window put the focus, as far as a whole round of the window takes.
+    static bool tabToTheAlphabet(WindowFixture &f)
+    {
+        for (int i = 0; i < 40 && focusedLetter() == QLatin1String("?"); ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f.window(), Qt::Key_Tab);
+        return focusedLetter() != QLatin1String("?");
+    }
+
 private slots:
     // A hidden Show Hint button must never act: the last game's button had the focus when the
     // result window closed, and the new game hid it.
@@ -84,6 +99,52 @@ private slots:
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
         WindowFixture::settle();
         QVERIFY(dialog->isVisible());
+    }
+
+    // With typing off, Tab still reaches the alphabet; an arrow moves along it, Space or Enter guesses.
+    void tabReachesTheLettersAndAKeyGuesses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void tabReachesTheLettersAndAKeyGuesses()
+    {
+        QFETCH(int, key);
+        WindowFixture f;
+        f.remember(QStringLiteral("Settings"), QStringLiteral("Keyboard"), QStringLiteral("False"));
+        QVERIFY(f.startWithList(Fruit, 1)); // banana
+        QVERIFY(!f.action("EnableKeyboardMenu")->isChecked());
+        QVERIFY(tabToTheAlphabet(f));
+        QCOMPARE(focusedLetter(), QStringLiteral("A"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(focusedLetter(), QStringLiteral("B"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(!f.letterButton('B')->isEnabled()); // guessed: the tiles show it
+        QCOMPARE(f.tiles(), QStringLiteral("B_____"));
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // After a guess the answer is spoken from the word panel; an arrow goes back to the alphabet,
+    // next to the letter just used, and passes over used letters, round from Z to A.
+    void arrowsReturnToTheAlphabetPastUsedLetters()
+    {
+        WindowFixture f;
+        f.remember(QStringLiteral("Settings"), QStringLiteral("Keyboard"), QStringLiteral("False"));
+        QVERIFY(f.startWithList(Fruit, 1));
+        QVERIFY(tabToTheAlphabet(f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // A
+        QVERIFY(!f.letterButton('A')->isEnabled());
+        QVERIFY(f.window().form().widget(QStringLiteral("SSPanel4"))->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(focusedLetter(), QStringLiteral("B"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left); // A is used: round to Z
+        QCOMPARE(focusedLetter(), QStringLiteral("Z"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(focusedLetter(), QStringLiteral("B"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(focusedLetter(), QStringLiteral("Z"));
     }
 
     void lettersTypedWithAModifierGuessNothing_data()

@@ -71,8 +71,8 @@ private slots:
 
         QMainWindow main;
         const auto form = buildForm(hangmanForm(), &main);
-        QCOMPARE(form->menu(QStringLiteral("GameMenu"))->title(), QStringLiteral("Spiel"));
-        QCOMPARE(form->action(QStringLiteral("ExitMenu"))->text(), QStringLiteral("Beenden"));
+        QCOMPARE(form->menu(QStringLiteral("GameMenu"))->title(), QStringLiteral("&Spiel"));
+        QCOMPARE(form->action(QStringLiteral("ExitMenu"))->text(), QStringLiteral("Been&den"));
         QCOMPARE(form->control<QAbstractButton>(QStringLiteral("HintButton"))->text(), QStringLiteral("Tipp zeigen"));
 
         QWidget editor;

@@ -3,6 +3,7 @@
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/ServiceWindow.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -52,6 +53,7 @@ private slots:
     void searchFindsTopicsByKeyword();
     void linkOpensItsTopic();
     void reusesOneWindow();
+    void isADialogThatEscCloses();
     void missingFileShowsANotice();
     void unknownContextShowsANotice();
     void findsTheProgramHelpFileBesideTheProgram();
@@ -182,6 +184,26 @@ void TestQtHelpViewer::reusesOneWindow()
 
     QCOMPARE(window(), first); // window() also fails on a second window
     QVERIFY(first->isVisible());
+}
+
+// To a screen reader a dialog with named lists, not a filler; Esc closes it as in any viewer.
+void TestQtHelpViewer::isADialogThatEscCloses()
+{
+    m_viewer->showContents(m_helpFile);
+    HelpWindow *help = window();
+    QVERIFY(help);
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QCOMPARE(QAccessible::queryAccessibleInterface(help)->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(part<QListWidget>("topicList"))->text(QAccessible::Name),
+             QStringLiteral("Contents"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(part<QListWidget>("keywordList"))->text(QAccessible::Name),
+             QStringLiteral("Keywords"));
+    part<QListWidget>("topicList")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(help->isHidden());
+    m_viewer->showContents(m_helpFile); // and it opens again
+    QVERIFY(window()->isVisible());
 }
 
 void TestQtHelpViewer::missingFileShowsANotice()

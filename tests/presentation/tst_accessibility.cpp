@@ -5,6 +5,7 @@
 #include "presentation/widgets/ClickableLabel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -140,6 +141,27 @@ private slots:
                  QStringLiteral("Wendle Hangman icon"));
         QCOMPARE(spoken(about.form().widget(QStringLiteral("VersionLabel")))->text(QAccessible::Name),
                  QStringLiteral("Version 2.0.0 for Linux"));
+        QCOMPARE(spoken(&about)->role(), QAccessible::Dialog); // not a filler
+    }
+
+    // Without a mouse the About box's lines are read one by one: Tab walks them in their order.
+    void theAboutBoxIsReadByTab()
+    {
+        AboutWindow about;
+        about.show();
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QStringList heard;
+        for (int i = 0; i < 8; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            heard << spoken(focus)->text(QAccessible::Name);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(heard, QStringList({"Wendle Hangman", "Version 2.0.0 for Linux", "Copyright \u00A9 2026 Larkspur",
+                                     "Larkspur", "4 Mill Lane", "Ashby Vale", "www.larkspur.example",
+                                     "e-mail: hi@larkspur.example"}));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ProductName")); // round again
     }
 };
 

@@ -7,6 +7,7 @@
 #include "presentation/widgets/SimpleComboBox.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -33,6 +34,17 @@ QString captionOf(QWidget *w)
     if (auto *combo = qobject_cast<SimpleComboBox *>(w))
         return combo->text();
     return QString();
+}
+
+// A menu caption as drawn: the access key's & is not shown.
+QString shownText(const QAction *action)
+{
+    QString text = action->text();
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&'))
+            text.remove(i, 1); // "&&" leaves one &, which the next step passes over
+    }
+    return text;
 }
 
 } // namespace
@@ -392,7 +404,7 @@ private slots:
         BuiltWindow built(hangmanForm());
         QStringList top;
         for (QAction *a : built.form->menuBar()->actions())
-            top << a->objectName() + "=" + a->text();
+            top << a->objectName() + "=" + shownText(a);
         QCOMPARE(top, QStringList({"GameMenu=Game", "EditMenu=Edit", "HelpMenu=Help"}));
 
         QStringList game;
@@ -401,8 +413,8 @@ private slots:
         QCOMPARE(game, QStringList({"CreateNewMenu", "SelectDatabaseMenu", "BeginGameMenu", "SecretWordMenu", "ScoresMenu",
                                     "GameMenuSep", "HintsMenu", "EnableKeyboardMenu", "PlainLettersMenu", "separator3",
                                     "ExitMenu"}));
-        QCOMPARE(built.form->action("SecretWordMenu")->text(), QStringLiteral("Enter a Secret Word…"));
-        QCOMPARE(built.form->action("ScoresMenu")->text(), QStringLiteral("Scores…"));
+        QCOMPARE(shownText(built.form->action("SecretWordMenu")), QStringLiteral("Enter a Secret Word…"));
+        QCOMPARE(shownText(built.form->action("ScoresMenu")), QStringLiteral("Scores…"));
         QVERIFY(built.form->action("GameMenuSep")->isSeparator());
         QVERIFY(!built.form->action("BeginGameMenu")->isEnabled());
         QVERIFY(built.form->action("SelectDatabaseMenu")->isEnabled());
@@ -414,21 +426,21 @@ private slots:
         QVERIFY(built.form->action("EnableKeyboardMenu")->isCheckable());
         QVERIFY(built.form->action("PlainLettersMenu")->isCheckable());
         QVERIFY(!built.form->action("PlainLettersMenu")->isChecked());
-        QCOMPARE(built.form->action("PlainLettersMenu")->text(),
+        QCOMPARE(shownText(built.form->action("PlainLettersMenu")),
                  QStringLiteral("Accented letters are guessed with their plain letter"));
         QVERIFY(!built.form->action("WhenShownMenu")->isCheckable());
 
-        QCOMPARE(built.form->action("TransferToDatabaseMenu")->text(), QStringLiteral("Transfer Words "));
-        QCOMPARE(built.form->action("HowToPlayMenu")->text(), QStringLiteral("How To Play "));
-        QCOMPARE(built.form->action("AboutHangmanMenu")->text(), QStringLiteral("About Wendle Hangman"));
+        QCOMPARE(shownText(built.form->action("TransferToDatabaseMenu")), QStringLiteral("Transfer Words "));
+        QCOMPARE(shownText(built.form->action("HowToPlayMenu")), QStringLiteral("How To Play "));
+        QCOMPARE(shownText(built.form->action("AboutHangmanMenu")), QStringLiteral("About Wendle Hangman"));
         QStringList help;
         for (QAction *a : built.form->menu("HelpMenu")->actions())
-            help << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            help << (a->isSeparator() ? QStringLiteral("-") : shownText(a));
         QCOMPARE(help, QStringList({"How To Play ", "Help Topics", "-", "Technical Support", "-", "About Wendle Hangman"}));
     }
 
-    // No access keys and no shortcuts anywhere: Alt+letter must not open a menu or pick an item.
-    void noAccessKeys_data()
+    // Every menu item has an access key, none shared within its menu, and no shortcut key.
+    void accessKeys_data()
     {
         QTest::addColumn<QString>("form");
         QTest::newRow("main") << "Hangman";
@@ -436,14 +448,90 @@ private slots:
         QTest::newRow("transfer") << "CustomWordListEditor";
     }
 
-    void noAccessKeys()
+    void accessKeys()
     {
         QFETCH(QString, form);
         BuiltWindow built(formNamed(form));
-        for (QAction *a : built.window->findChildren<QAction *>()) {
-            QVERIFY2(QKeySequence::mnemonic(a->text()).isEmpty(), qPrintable(a->objectName()));
-            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+        QList<QWidget *> owners{built.form->menuBar()};
+        for (QMenu *menu : built.window->findChildren<QMenu *>())
+            owners << menu;
+        for (QWidget *owner : owners) {
+            QSet<QKeySequence> keys;
+            for (QAction *a : owner->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(a->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(a->objectName()));
+                QVERIFY2(!keys.contains(key), qPrintable(a->objectName() + " repeats " + key.toString()));
+                keys.insert(key);
+                QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            }
         }
+    }
+
+    void mainMenuKeys()
+    {
+        BuiltWindow built(hangmanForm());
+        QStringList keys;
+        for (QAction *a : built.form->menuBar()->actions())
+            keys << QKeySequence::mnemonic(a->text()).toString();
+        QCOMPARE(keys, QStringList({"Alt+G", "Alt+E", "Alt+H"}));
+    }
+
+    // A screen reader reads the captions without the &.
+    void spokenCaptions()
+    {
+        BuiltWindow built(hangmanForm());
+        const auto names = [](QWidget *owner) {
+            QStringList list;
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(owner);
+            for (int i = 0; i < spoken->childCount(); ++i)
+                list << spoken->child(i)->text(QAccessible::Name);
+            return list;
+        };
+        QCOMPARE(names(built.form->menuBar()), QStringList({"Game", "Edit", "Help"}));
+        // The two captions that end in a blank keep it on the screen and are read without it.
+        QCOMPARE(names(built.form->menu("EditMenu")), QStringList({"Edit Word List", "Transfer Words"}));
+        QCOMPARE(names(built.form->menu("HelpMenu")),
+                 QStringList({"How To Play", "Help Topics", "", "Technical Support", "", "About Wendle Hangman"}));
+
+        // Otherwise they are read and pressed as any menu item.
+        QAccessibleInterface *transfer = QAccessible::queryAccessibleInterface(built.form->menu("EditMenu"))->child(1);
+        QCOMPARE(transfer->role(), QAccessible::MenuItem);
+        QCOMPARE(transfer->parent()->object(), built.form->menu("EditMenu"));
+        QCOMPARE(transfer->text(QAccessible::Accelerator), QKeySequence(Qt::ALT | Qt::Key_T).toString(QKeySequence::NativeText));
+        QVERIFY(!transfer->state().disabled);
+        QSignalSpy triggered(built.form->action("TransferToDatabaseMenu"), &QAction::triggered);
+        transfer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    // Alt and the key open the menu.
+    void accessKeyOpensMenu_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Game") << "Hangman" << int(Qt::Key_G) << "GameMenu";
+        QTest::newRow("Edit") << "Hangman" << int(Qt::Key_E) << "EditMenu";
+        QTest::newRow("Help") << "Hangman" << int(Qt::Key_H) << "HelpMenu";
+        QTest::newRow("editor File") << "DatabaseEditor" << int(Qt::Key_F) << "FileMenu";
+        QTest::newRow("transfer File") << "CustomWordListEditor" << int(Qt::Key_F) << "FileMenu";
+    }
+
+    void accessKeyOpensMenu()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        BuiltWindow built(formNamed(form));
+        built.window->show();
+        built.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(built.window.get()));
+        QMenu *opened = built.form->menu(menu);
+        QTest::keyClick(built.window.get(), Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(opened->isVisible());
+        opened->close();
     }
 
     // Menu bars with commands of their own, without a submenu.
@@ -465,7 +553,7 @@ private slots:
         BuiltWindow built(formNamed(form));
         QStringList captions;
         for (QAction *a : built.form->menuBar()->actions())
-            captions << a->text();
+            captions << shownText(a);
         QCOMPARE(captions, bar);
         QStringList items;
         for (QAction *a : built.form->menu("FileMenu")->actions())

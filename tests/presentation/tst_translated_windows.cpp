@@ -165,8 +165,10 @@ QMap<QString, QMap<QString, QChar>> menuMnemonics(QWidget *window)
     };
     if (auto *bar = window->findChild<QMenuBar *>())
         add(QStringLiteral("MenuBar"), bar);
+    // The menu bar's own overflow menu has no name and no items of the form.
     for (QMenu *menu : window->findChildren<QMenu *>())
-        add(menu->objectName(), menu);
+        if (!menu->objectName().isEmpty())
+            add(menu->objectName(), menu);
     return menus;
 }
 
@@ -313,10 +315,10 @@ private slots:
         QCOMPARE(welcome.window->windowTitle(), QStringLiteral("Bienvenue dans Wendle Hangman"));
         QCOMPARE(welcome.control<QAbstractButton>("Command1")->text(), QStringLiteral("OK"));
         BuiltWindow main(hangmanForm());
-        QCOMPARE(main.form->menu(QStringLiteral("HelpMenu"))->title(), QStringLiteral("Aide"));
+        QCOMPARE(main.form->menu(QStringLiteral("HelpMenu"))->title(), QStringLiteral("&Aide"));
         install(QString());
         BuiltWindow english(hangmanForm());
-        QCOMPARE(english.form->menu(QStringLiteral("HelpMenu"))->title(), QStringLiteral("Help"));
+        QCOMPARE(english.form->menu(QStringLiteral("HelpMenu"))->title(), QStringLiteral("&Help"));
     }
 };
 

@@ -308,6 +308,7 @@ void HangmanWindow::fillResult(bool won, const QString &word, const QString &def
 
 void HangmanWindow::showResultModal(bool won)
 {
+    resultWindow(won).setLastGuess(m_voice->lastSaid());
     resultWindow(won).exec();
 }
 

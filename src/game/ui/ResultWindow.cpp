@@ -23,6 +23,22 @@ void ResultWindow::fill(const QString &word, const QString &definition)
     m_ui.word->setText(word);
     m_ui.definitionCaption->setVisible(!definition.isEmpty());
     m_ui.definition->setText(definition);
-    setAccessibleDescription(definition.isEmpty() ? QCoreApplication::translate("ResultWindow", "The word: %1").arg(word)
-                                                  : QCoreApplication::translate("ResultWindow", "The word: %1. Definition: %2").arg(word, definition));
+    m_word = word;
+    m_definition = definition;
+    m_lastGuess.clear();
+    describe();
+}
+
+void ResultWindow::setLastGuess(const QString &sentence)
+{
+    m_lastGuess = sentence;
+    describe();
+}
+
+void ResultWindow::describe()
+{
+    const QString result = m_definition.isEmpty()
+        ? QCoreApplication::translate("ResultWindow", "The word: %1").arg(m_word)
+        : QCoreApplication::translate("ResultWindow", "The word: %1. Definition: %2").arg(m_word, m_definition);
+    setAccessibleDescription(m_lastGuess.isEmpty() ? result : m_lastGuess + QLatin1Char(' ') + result);
 }

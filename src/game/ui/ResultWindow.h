@@ -20,6 +20,9 @@ public:
 
     // The word as stored in the list; an empty definition hides the "DEFINITION:" caption.
     void fill(const QString &word, const QString &definition);
+    // The answer to the deciding guess, read first: this window takes the focus before a screen reader
+    // has said it from the main window.
+    void setLastGuess(const QString &sentence);
 
     const BuiltForm &form() const { return *m_form; }
 
@@ -32,6 +35,11 @@ private:
         QLabel *definition = nullptr;
     };
 
+    void describe();
+
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;
+    QString m_word;
+    QString m_definition;
+    QString m_lastGuess;
 };

@@ -16,7 +16,7 @@ const int TopicRole = Qt::UserRole;
 }
 
 HelpWindow::HelpWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window),
+    : QDialog(parent, Qt::Window),
       m_tabs(new QTabWidget),
       m_topicList(new QListWidget),
       m_searchPage(new QWidget),
@@ -30,6 +30,9 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_searchField->setObjectName(QStringLiteral("searchField"));
     m_keywordList->setObjectName(QStringLiteral("keywordList"));
     m_text->setObjectName(QStringLiteral("topicText"));
+    m_topicList->setAccessibleName(tr("Contents"));
+    m_keywordList->setAccessibleName(tr("Keywords"));
+    m_text->setAccessibleName(tr("Topic"));
 
     auto *searchLabel = new QLabel(tr("&Type a word, then choose it from the list:"));
     searchLabel->setWordWrap(true);

@@ -2,7 +2,7 @@
 
 #include "platform/qt/HelpFile.h"
 
-#include <QWidget>
+#include <QDialog>
 
 class QLineEdit;
 class QListWidget;
@@ -10,7 +10,8 @@ class QTabWidget;
 class QTextBrowser;
 
 // The help viewer's window: the topics and the keyword search on the left, the topic on the right.
-class HelpWindow : public QWidget
+// A dialog to a screen reader, and Esc closes it, as in any help viewer of the desktop.
+class HelpWindow : public QDialog
 {
     Q_OBJECT
 

@@ -15,14 +15,14 @@ const FormDefinition &customWordListEditorForm()
         f.foreColor = FormColors::WindowText;
         f.icon = Pictures::NotepadIcon;
         f.menus = {
-            Item::menu(QStringLiteral("FileMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "File"),
+            Item::menu(QStringLiteral("FileMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "&File"),
                        {
-                           Item::command(QStringLiteral("OpenSourceMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "Open Source Word List")),
+                           Item::command(QStringLiteral("OpenSourceMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "Open &Source Word List")),
                            Item::command(QStringLiteral("OpenDestinationMenu"),
-                                         QT_TRANSLATE_NOOP("CustomWordListEditor", "Open Destination Word List")),
+                                         QT_TRANSLATE_NOOP("CustomWordListEditor", "Open &Destination Word List")),
                        }),
-            Item::command(QStringLiteral("HelpMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "Help")),
-            Item::command(QStringLiteral("ExitMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "Exit")),
+            Item::command(QStringLiteral("HelpMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "&Help")),
+            Item::command(QStringLiteral("ExitMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "E&xit")),
         };
         const QString frame = QStringLiteral("Frame1");
         f.controls = {

@@ -16,13 +16,13 @@ const FormDefinition &databaseEditorForm()
         f.icon = Pictures::NotepadIcon;
         f.keyPreview = true;
         f.menus = {
-            Item::menu(QStringLiteral("FileMenu"), QT_TRANSLATE_NOOP("DatabaseEditor", "File"),
+            Item::menu(QStringLiteral("FileMenu"), QT_TRANSLATE_NOOP("DatabaseEditor", "&File"),
                        {
-                           Item::command(QStringLiteral("OpenMenu"), QT_TRANSLATE_NOOP("DatabaseEditor", "Open")),
-                           Item::command(QStringLiteral("PrintWordListMenu"), QT_TRANSLATE_NOOP("DatabaseEditor", "Print Word List…")),
-                           Item::command(QStringLiteral("ExitMenu"), QT_TRANSLATE_NOOP("DatabaseEditor", "Exit")),
+                           Item::command(QStringLiteral("OpenMenu"), QT_TRANSLATE_NOOP("DatabaseEditor", "&Open")),
+                           Item::command(QStringLiteral("PrintWordListMenu"), QT_TRANSLATE_NOOP("DatabaseEditor", "&Print Word List…")),
+                           Item::command(QStringLiteral("ExitMenu"), QT_TRANSLATE_NOOP("DatabaseEditor", "E&xit")),
                        }),
-            Item::command(QStringLiteral("HelpMenu"), QT_TRANSLATE_NOOP("DatabaseEditor", "Help")),
+            Item::command(QStringLiteral("HelpMenu"), QT_TRANSLATE_NOOP("DatabaseEditor", "&Help")),
         };
         f.controls = {
             Control(Kind::SimpleComboBox, QStringLiteral("DatabaseBox"), {240, 120, 1815, 3495})

@@ -93,7 +93,7 @@ struct ControlDefinition
 struct MenuItemDefinition
 {
     QString name;
-    QString caption;
+    QString caption; // & before the access key, as the desktop writes it
     bool separator = false;
     bool enabled = true;
     bool checkable = false;

@@ -17,44 +17,45 @@ constexpr int AlphabetTops[26] = {
     1920, 1920, 1920, 1920, 1920,             // V to Z
 };
 
+// One access key per item, unique within its menu; Exit takes x, as on the desktop.
 std::vector<Item> menus()
 {
     return {
-        Item::menu(QStringLiteral("GameMenu"), QT_TRANSLATE_NOOP("Hangman", "Game"),
+        Item::menu(QStringLiteral("GameMenu"), QT_TRANSLATE_NOOP("Hangman", "&Game"),
                    {
-                       Item::command(QStringLiteral("CreateNewMenu"), QT_TRANSLATE_NOOP("Hangman", "Create New Word List")),
-                       Item::command(QStringLiteral("SelectDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "Select Word List")),
-                       Item::command(QStringLiteral("BeginGameMenu"), QT_TRANSLATE_NOOP("Hangman", "Restart Game")).disabled(),
-                       Item::command(QStringLiteral("SecretWordMenu"), QT_TRANSLATE_NOOP("Hangman", "Enter a Secret Word…")),
-                       Item::command(QStringLiteral("ScoresMenu"), QT_TRANSLATE_NOOP("Hangman", "Scores…")),
+                       Item::command(QStringLiteral("CreateNewMenu"), QT_TRANSLATE_NOOP("Hangman", "&Create New Word List")),
+                       Item::command(QStringLiteral("SelectDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Select Word List")),
+                       Item::command(QStringLiteral("BeginGameMenu"), QT_TRANSLATE_NOOP("Hangman", "&Restart Game")).disabled(),
+                       Item::command(QStringLiteral("SecretWordMenu"), QT_TRANSLATE_NOOP("Hangman", "Enter a Secret &Word…")),
+                       Item::command(QStringLiteral("ScoresMenu"), QT_TRANSLATE_NOOP("Hangman", "Sc&ores…")),
                        Item::separatorLine(QStringLiteral("GameMenuSep")),
-                       Item::menu(QStringLiteral("HintsMenu"), QT_TRANSLATE_NOOP("Hangman", "Hints"),
+                       Item::menu(QStringLiteral("HintsMenu"), QT_TRANSLATE_NOOP("Hangman", "&Hints"),
                                   {
-                                      Item::command(QStringLiteral("HintsEnabledMenu"), QT_TRANSLATE_NOOP("Hangman", "Enable Hints"))
+                                      Item::command(QStringLiteral("HintsEnabledMenu"), QT_TRANSLATE_NOOP("Hangman", "&Enable Hints"))
                                           .checkMark(true),
-                                      Item::command(QStringLiteral("WhenShownMenu"), QT_TRANSLATE_NOOP("Hangman", "When Shown")),
+                                      Item::command(QStringLiteral("WhenShownMenu"), QT_TRANSLATE_NOOP("Hangman", "&When Shown")),
                                   }),
-                       Item::command(QStringLiteral("EnableKeyboardMenu"), QT_TRANSLATE_NOOP("Hangman", "Enable Keyboard"))
+                       Item::command(QStringLiteral("EnableKeyboardMenu"), QT_TRANSLATE_NOOP("Hangman", "Enable &Keyboard"))
                            .checkMark(false),
                        Item::command(QStringLiteral("PlainLettersMenu"),
-                                     QT_TRANSLATE_NOOP("Hangman", "Accented letters are guessed with their plain letter"))
+                                     QT_TRANSLATE_NOOP("Hangman", "&Accented letters are guessed with their plain letter"))
                            .checkMark(false),
                        Item::separatorLine(QStringLiteral("separator3")),
-                       Item::command(QStringLiteral("ExitMenu"), QT_TRANSLATE_NOOP("Hangman", "Exit")),
+                       Item::command(QStringLiteral("ExitMenu"), QT_TRANSLATE_NOOP("Hangman", "E&xit")),
                    }),
-        Item::menu(QStringLiteral("EditMenu"), QT_TRANSLATE_NOOP("Hangman", "Edit"),
+        Item::menu(QStringLiteral("EditMenu"), QT_TRANSLATE_NOOP("Hangman", "&Edit"),
                    {
-                       Item::command(QStringLiteral("EditDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "Edit Word List")),
-                       Item::command(QStringLiteral("TransferToDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "Transfer Words ")),
+                       Item::command(QStringLiteral("EditDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Edit Word List")),
+                       Item::command(QStringLiteral("TransferToDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Transfer Words ")),
                    }),
-        Item::menu(QStringLiteral("HelpMenu"), QT_TRANSLATE_NOOP("Hangman", "Help"),
+        Item::menu(QStringLiteral("HelpMenu"), QT_TRANSLATE_NOOP("Hangman", "&Help"),
                    {
-                       Item::command(QStringLiteral("HowToPlayMenu"), QT_TRANSLATE_NOOP("Hangman", "How To Play ")),
-                       Item::command(QStringLiteral("HelpTopicsMenu"), QT_TRANSLATE_NOOP("Hangman", "Help Topics")),
+                       Item::command(QStringLiteral("HowToPlayMenu"), QT_TRANSLATE_NOOP("Hangman", "How To &Play ")),
+                       Item::command(QStringLiteral("HelpTopicsMenu"), QT_TRANSLATE_NOOP("Hangman", "Help &Topics")),
                        Item::separatorLine(QStringLiteral("separator1")),
-                       Item::command(QStringLiteral("TechSupportMenu"), QT_TRANSLATE_NOOP("Hangman", "Technical Support")),
+                       Item::command(QStringLiteral("TechSupportMenu"), QT_TRANSLATE_NOOP("Hangman", "Technical &Support")),
                        Item::separatorLine(QStringLiteral("separator2")),
-                       Item::command(QStringLiteral("AboutHangmanMenu"), QT_TRANSLATE_NOOP("Hangman", "About Wendle Hangman")),
+                       Item::command(QStringLiteral("AboutHangmanMenu"), QT_TRANSLATE_NOOP("Hangman", "&About Wendle Hangman")),
                    }),
     };
 }

@@ -2,8 +2,10 @@
 
 #include "presentation/forms/BuiltForm.h"
 #include "presentation/forms/ControlFactory.h"
+#include "presentation/widgets/SpokenMenuItem.h"
 
 #include <QMenuBar>
+#include <QRegularExpression>
 
 namespace {
 
@@ -20,21 +22,25 @@ void setUpAction(QAction *action, const MenuItemDefinition &item, BuiltForm &for
 
 void addItems(QMenu *menu, const std::vector<MenuItemDefinition> &items, BuiltForm &form);
 
-// A menu, or a command when the item has no items of its own.
+// A menu, or a command when the item has no items of its own. A menu caption's & marks its access key.
 void addItem(QWidget *owner, const MenuItemDefinition &item, BuiltForm &form)
 {
     QAction *action = nullptr;
+    const QString caption = translatedText(form.definition(), item.caption);
     if (item.separator) {
         action = new QAction(owner);
         action->setSeparator(true);
     } else if (!item.items.empty()) {
-        auto *menu = new QMenu(withoutMnemonics(translatedText(form.definition(), item.caption)), owner);
+        auto *menu = new QMenu(caption, owner);
         menu->setObjectName(item.name);
         form.addMenu(menu);
         addItems(menu, item.items, form);
         action = menu->menuAction();
     } else {
-        action = new QAction(withoutMnemonics(translatedText(form.definition(), item.caption)), owner);
+        action = new QAction(caption, owner);
+        // A caption that ends in a blank keeps it on the screen, but is read without it.
+        if (caption.trimmed() != caption)
+            setSpokenMenuName(action, QString(caption).remove(QRegularExpression(QStringLiteral("&(?!&)"))).trimmed());
     }
     setUpAction(action, item, form);
     owner->addAction(action);

@@ -3,6 +3,7 @@
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/ProgramVersion.h"
+#include "presentation/widgets/SpokenControls.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -14,6 +15,14 @@ AboutWindow::AboutWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_form(bu
     m_form->control<QLabel>(QStringLiteral("VersionLabel"))->setText(ProgramVersion::ofBuild().labelText());
     m_form->control<QLabel>(QStringLiteral("CopyrightLabel"))
         ->setText(QCoreApplication::translate("AboutForm", "Copyright \u00A9 2026 %1").arg(MakerName));
+    // Read as a dialog, not a filler; Tab walks its lines, so a screen reader reads each of them.
+    setSpokenRole(this, QAccessible::Dialog);
+    for (QLabel *line : findChildren<QLabel *>()) {
+        if (line->text().isEmpty())
+            continue;
+        line->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+        line->setFocusPolicy(Qt::TabFocus);
+    }
 }
 
 AboutWindow::~AboutWindow() = default;

@@ -49,7 +49,8 @@ ScreenReaderVoice::ScreenReaderVoice(QWidget *panel) : QObject(panel), m_panel(p
         holder->setGeometry(0, 0, 1, 1);
         holder->setFocusPolicy(Qt::TabFocus);
         holder->setAttribute(Qt::WA_TransparentForMouseEvents);
-        setSpokenRole(holder, QAccessible::StaticText);
+        // A filler: Orca reads its name and no role after it (a label would end every sentence in "label").
+        setSpokenRole(holder, QAccessible::Client);
         holder->installEventFilter(this);
         holder->lower();
     }

@@ -43,6 +43,25 @@ void SortedListBox::setCurrentRow(int row)
     emit itemSelected(row);
 }
 
+// Qt 6.4's list view reports every new current row as a focus event, even in a hidden window: a list
+// filled behind the player's back would make the screen reader jump to it. Past the list view, the
+// item view does the rest without a word.
+void SortedListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus() && isVisible())
+        QListView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void SortedListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (isVisible())
+        QListView::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
+}
+
 QString SortedListBox::rowText(int row) const
 {
     if (!model() || row < 0 || row >= model()->rowCount())

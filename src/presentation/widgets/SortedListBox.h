@@ -3,7 +3,9 @@
 #include <QListView>
 
 // A list box on a model that keeps its own order (sorting is the model's job). One row is selected
-// at a time; every selection, by the user or by the program, is reported by itemSelected.
+// at a time; every selection, by the user or by the program, is reported by itemSelected. A screen
+// reader hears of a new current row only while the list has the focus, and of a selection only while
+// the list is shown.
 class SortedListBox : public QListView
 {
     Q_OBJECT
@@ -19,6 +21,10 @@ public:
 
 signals:
     void itemSelected(int row);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
     void onSelectionChanged();
