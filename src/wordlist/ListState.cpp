@@ -1,9 +1,12 @@
 #include "wordlist/ListState.h"
 
 #include "platform/MessageBoxService.h"
+#include "wordlist/Windows1252.h"
+#include "wordlist/WordOrder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -41,6 +44,59 @@ QByteArray compactRecords(const QByteArray &bytes)
             compacted.append(entry.toRecord());
     }
     return compacted;
+}
+
+// The index renumbered for the list compacted from listBytes, when it is just what fillIndex builds from
+// listBytes: every live word once, as stored, in the one order with equal words in file order. Compaction
+// keeps the live records in their order, so sorting them again would give these same rows.
+std::optional<std::vector<WordIndex::Item>> renumberedIndex(const WordIndex &index, const QByteArray &listBytes)
+{
+    const qint64 count = recordCountOfLength(listBytes.size());
+    std::vector<qint16> compactedNumber(size_t(count) + 1, 0); // 0: deleted
+    qint16 live = 0;
+    QByteArray fragment; // a trailing fragment, made whole as every reader sees it
+    const auto record = [&](qint64 n) {
+        const qint64 offset = (n - 1) * WordEntry::RecordSize;
+        return offset + WordEntry::RecordSize <= listBytes.size() ? listBytes.constData() + offset
+                                                                 : fragment.constData();
+    };
+    for (qint64 n = 1; n <= count; ++n) {
+        if ((n - 1) * WordEntry::RecordSize + WordEntry::RecordSize > listBytes.size())
+            fragment = WordEntry::fromListBytes(listBytes, n).toRecord();
+        if (WordEntry::isLiveRecord(record(n)))
+            compactedNumber[size_t(n)] = ++live;
+    }
+    if (index.count() != live)
+        return std::nullopt;
+
+    std::vector<WordIndex::Item> items = index.items();
+    for (size_t row = 0; row < items.size(); ++row) {
+        WordIndex::Item &item = items[row];
+        const qint16 n = item.recordNumber;
+        if (n < 1 || n > count || compactedNumber[size_t(n)] <= 0)
+            return std::nullopt; // not a live record, or one shown twice
+        // The stored word, trimmed as displayText trims it, against the item encoded: no string is built.
+        const char *word = record(n);
+        int begin = 0;
+        int end = WordEntry::WordWidth;
+        while (begin < end && word[begin] == ' ')
+            ++begin;
+        while (end > begin && word[end - 1] == ' ')
+            --end;
+        char encoded[WordEntry::WordWidth];
+        if (item.text.size() != end - begin || !Windows1252::encodeInto(item.text, encoded)
+            || memcmp(encoded, word + begin, size_t(end - begin)) != 0)
+            return std::nullopt;
+        if (row > 0) {
+            const WordIndex::Item &previous = items[row - 1];
+            const int order = compareWords(previous.text, item.text);
+            if (order > 0 || (order == 0 && previous.recordNumber >= compactedNumber[size_t(n)]))
+                return std::nullopt;
+        }
+        item.recordNumber = compactedNumber[size_t(n)];
+        compactedNumber[size_t(n)] = -1;
+    }
+    return items;
 }
 } // namespace
 
@@ -108,11 +164,15 @@ void ListState::fillIndex(const QByteArray &listBytes, WordIndex &index)
 
 void ListState::LoadWordList()
 {
-    loadWordList(nullptr);
+    loadWordList(nullptr, nullptr);
 }
 
-void ListState::loadWordList(const QByteArray *saved)
+void ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSave)
 {
+    // Nothing edited, the save leaves the words in their order: the rows stay, only their numbers change.
+    std::optional<std::vector<WordIndex::Item>> kept;
+    if (saved && beforeSave)
+        kept = renumberedIndex(m_index, *beforeSave);
     if (ListFileNumber != 0)
         m_files.close(ListFileNumber);
     Failure failure;
@@ -130,7 +190,9 @@ void ListState::loadWordList(const QByteArray *saved)
     WordListFile *list = currentList();
     m_recordCount = list ? qint16(list->recordCount()) : 0;
 
-    if (list && saved)
+    if (list && kept)
+        m_index.assignSorted(std::move(*kept));
+    else if (list && saved)
         fillIndex(*saved, m_index);
     else if (list)
         fillIndex(*list, m_index, &failure);
@@ -153,22 +215,23 @@ void ListState::SaveDatabase()
 {
     if (DatabaseFile.isEmpty())
         return;
-    const auto saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel);
-    loadWordList(saved ? &*saved : nullptr);
+    QByteArray before;
+    const auto saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel, &before);
+    loadWordList(saved ? &*saved : nullptr, saved ? &before : nullptr);
 }
 
 void ListState::SaveDestFile()
 {
-    const auto saved = compactList(DestFile, backupPath(DestBackup), SaveDestFileLabel);
+    const auto saved = compactList(DestFile, backupPath(DestBackup), SaveDestFileLabel, nullptr);
     // What is loaded next is the current list, the destination only when it is the same file.
-    loadWordList(saved && sameListFile(DestFile, DatabaseFile) ? &*saved : nullptr);
+    loadWordList(saved && sameListFile(DestFile, DatabaseFile) ? &*saved : nullptr, nullptr);
 }
 
-std::optional<qint64> ListState::compactDatabase()
+std::optional<qint64> ListState::compactDatabase(const std::function<bool(const QByteArray &)> &accept)
 {
     if (DatabaseFile.isEmpty())
         return std::nullopt;
-    const auto saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel);
+    const auto saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel, nullptr, accept);
     if (!saved)
         return std::nullopt;
     return recordCountOfLength(saved->size());
@@ -177,7 +240,9 @@ std::optional<qint64> ListState::compactDatabase()
 // The compacted list is written beside the list and put in its place in one rename, after the
 // pre-save list has been written to the backup: at every instant the list's name holds either the
 // old list or the complete new one, and any failure leaves the list as it was.
-std::optional<QByteArray> ListState::compactList(const QString &path, const QString &backupName, const QString &label)
+std::optional<QByteArray> ListState::compactList(const QString &path, const QString &backupName, const QString &label,
+                                                 QByteArray *readBefore,
+                                                 const std::function<bool(const QByteArray &)> &accept)
 {
     m_files.closeAll();
     ListFileNumber = 0;
@@ -201,6 +266,8 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
         m_errors.ReportError(label, failure);
         return std::nullopt;
     }
+    if (accept && !accept(*before))
+        return std::nullopt;
     if (!m_fileSystem.isWritable(path)) {
         m_errors.ReportError(label, Failure::permissionDenied(path));
         return std::nullopt;
@@ -236,6 +303,8 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
         m_errors.ReportError(label, failure);
         return std::nullopt;
     }
+    if (readBefore)
+        *readBefore = *before;
     return compacted;
 }
 

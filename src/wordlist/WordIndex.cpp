@@ -52,6 +52,11 @@ void WordIndex::assign(std::vector<Item> items)
 {
     // Stable, so equal words keep their file order.
     std::stable_sort(items.begin(), items.end(), itemBefore);
+    assignSorted(std::move(items));
+}
+
+void WordIndex::assignSorted(std::vector<Item> items)
+{
     beginResetModel();
     m_items = std::move(items);
     endResetModel();

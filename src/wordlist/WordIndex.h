@@ -29,6 +29,8 @@ public:
     void clear();
     // Sorted once, in one reset: no item-by-item insertion.
     void assign(std::vector<Item> items);
+    // Items already in the order assign gives them.
+    void assignSorted(std::vector<Item> items);
     // Returns the row the item went to, as a sorted list box reports its last added item.
     int insert(const QString &text, qint16 recordNumber);
     void removeAt(int row);
