@@ -1,8 +1,6 @@
 #include "wordlist/ListState.h"
 
 #include "platform/MessageBoxService.h"
-#include "wordlist/Windows1252.h"
-#include "wordlist/WordOrder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,57 +44,43 @@ QByteArray compactRecords(const QByteArray &bytes)
     return compacted;
 }
 
-// The index renumbered for the list compacted from listBytes, when it is just what fillIndex builds from
-// listBytes: every live word once, as stored, in the one order with equal words in file order. Compaction
-// keeps the live records in their order, so sorting them again would give these same rows.
-std::optional<std::vector<WordIndex::Item>> renumberedIndex(const WordIndex &index, const QByteArray &listBytes)
+// What an index is built from: the word field and the flag of each record, a trailing fragment made
+// whole as every reader sees it.
+QByteArray indexedBytes(const QByteArray &listBytes)
+{
+    constexpr int Kept = WordEntry::WordWidth + 2;
+    const qint64 count = recordCountOfLength(listBytes.size());
+    QByteArray words(qsizetype(count) * Kept, Qt::Uninitialized);
+    char *out = words.data();
+    for (qint64 n = 1; n <= count; ++n, out += Kept) {
+        const qint64 offset = (n - 1) * WordEntry::RecordSize;
+        QByteArray fragment;
+        const char *record = listBytes.constData() + offset;
+        if (offset + WordEntry::RecordSize > listBytes.size()) {
+            fragment = WordEntry::fromListBytes(listBytes, n).toRecord();
+            record = fragment.constData();
+        }
+        memcpy(out, record, WordEntry::WordWidth);
+        memcpy(out + WordEntry::WordWidth, record + WordEntry::WordWidth + WordEntry::DefinitionWidth, 2);
+    }
+    return words;
+}
+
+// The number each record of listBytes has once it is compacted; 0 for a deleted one.
+std::vector<qint16> compactedNumbers(const QByteArray &listBytes)
 {
     const qint64 count = recordCountOfLength(listBytes.size());
-    std::vector<qint16> compactedNumber(size_t(count) + 1, 0); // 0: deleted
+    std::vector<qint16> numbers(size_t(count) + 1, 0);
     qint16 live = 0;
-    QByteArray fragment; // a trailing fragment, made whole as every reader sees it
-    const auto record = [&](qint64 n) {
-        const qint64 offset = (n - 1) * WordEntry::RecordSize;
-        return offset + WordEntry::RecordSize <= listBytes.size() ? listBytes.constData() + offset
-                                                                 : fragment.constData();
-    };
     for (qint64 n = 1; n <= count; ++n) {
-        if ((n - 1) * WordEntry::RecordSize + WordEntry::RecordSize > listBytes.size())
-            fragment = WordEntry::fromListBytes(listBytes, n).toRecord();
-        if (WordEntry::isLiveRecord(record(n)))
-            compactedNumber[size_t(n)] = ++live;
+        const qint64 offset = (n - 1) * WordEntry::RecordSize;
+        const bool isLive = offset + WordEntry::RecordSize <= listBytes.size()
+                                ? WordEntry::isLiveRecord(listBytes.constData() + offset)
+                                : WordEntry::fromListBytes(listBytes, n).isLive();
+        if (isLive)
+            numbers[size_t(n)] = ++live;
     }
-    if (index.count() != live)
-        return std::nullopt;
-
-    std::vector<WordIndex::Item> items = index.items();
-    for (size_t row = 0; row < items.size(); ++row) {
-        WordIndex::Item &item = items[row];
-        const qint16 n = item.recordNumber;
-        if (n < 1 || n > count || compactedNumber[size_t(n)] <= 0)
-            return std::nullopt; // not a live record, or one shown twice
-        // The stored word, trimmed as displayText trims it, against the item encoded: no string is built.
-        const char *word = record(n);
-        int begin = 0;
-        int end = WordEntry::WordWidth;
-        while (begin < end && word[begin] == ' ')
-            ++begin;
-        while (end > begin && word[end - 1] == ' ')
-            --end;
-        char encoded[WordEntry::WordWidth];
-        if (item.text.size() != end - begin || !Windows1252::encodeInto(item.text, encoded)
-            || memcmp(encoded, word + begin, size_t(end - begin)) != 0)
-            return std::nullopt;
-        if (row > 0) {
-            const WordIndex::Item &previous = items[row - 1];
-            const int order = compareWords(previous.text, item.text);
-            if (order > 0 || (order == 0 && previous.recordNumber >= compactedNumber[size_t(n)]))
-                return std::nullopt;
-        }
-        item.recordNumber = compactedNumber[size_t(n)];
-        compactedNumber[size_t(n)] = -1;
-    }
-    return items;
+    return numbers;
 }
 } // namespace
 
@@ -169,10 +153,13 @@ void ListState::LoadWordList()
 
 void ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSave)
 {
-    // Nothing edited, the save leaves the words in their order: the rows stay, only their numbers change.
-    std::optional<std::vector<WordIndex::Item>> kept;
-    if (saved && beforeSave)
-        kept = renumberedIndex(m_index, *beforeSave);
+    // An index untouched since it was built from the words the save read stays, renumbered: compaction
+    // keeps the live records in their order, so building it again from the saved bytes gives the same rows.
+    std::optional<std::vector<qint16>> renumbering;
+    if (saved && beforeSave && m_index.revision() == m_indexRevision && !m_indexedBytes.isNull()
+        && indexedBytes(*beforeSave) == m_indexedBytes)
+        renumbering = compactedNumbers(*beforeSave);
+    m_indexedBytes.clear();
     if (ListFileNumber != 0)
         m_files.close(ListFileNumber);
     Failure failure;
@@ -183,19 +170,27 @@ void ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSa
                                    .arg(DatabaseFile, QString::number(MaxRecordCount)),
                                ProgramTitle);
 
-    m_index.clear();
+    if (!renumbering || !currentList())
+        m_index.clear(); // kept rows keep the views' layout of them
     if (m_view)
         m_view->clearEditorBoxes();
 
     WordListFile *list = currentList();
     m_recordCount = list ? qint16(list->recordCount()) : 0;
 
-    if (list && kept)
-        m_index.assignSorted(std::move(*kept));
-    else if (list && saved)
+    if (list && renumbering) {
+        m_index.renumber(*renumbering);
+        m_indexedBytes = indexedBytes(*saved);
+    } else if (list && saved) {
         fillIndex(*saved, m_index);
-    else if (list)
-        fillIndex(*list, m_index, &failure);
+        m_indexedBytes = indexedBytes(*saved);
+    } else if (list) {
+        if (const auto bytes = list->readAll(&failure)) {
+            fillIndex(*bytes, m_index);
+            m_indexedBytes = indexedBytes(*bytes);
+        }
+    }
+    m_indexRevision = m_index.revision();
 
     if (m_view) {
         if (m_index.count() > 0)

@@ -83,4 +83,7 @@ private:
     qint16 m_recordCount = 0;
     WordListView *m_view = nullptr;
     QString m_backupFolder;
+    // What the index was built from, and its revision then.
+    QByteArray m_indexedBytes;
+    quint64 m_indexRevision = 0;
 };
