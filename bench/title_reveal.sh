@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
 runs=${1:-3}
-cmake --build "$build" --target hangman >/dev/null
+cmake --build "$build" --target wendle-hangman >/dev/null
 for tool in strace Xvfb; do
   command -v "$tool" >/dev/null || { echo "title_reveal.sh: $tool is missing (apt-get install strace xvfb)" >&2; exit 1; }
 done
@@ -24,7 +24,7 @@ cd "$scratch"
 
 for ((i = 1; i <= runs; i++)); do
   # The reveal starts about a second in and lasts 1.5 s.
-  timeout -s KILL 4 strace -f -ttt -e trace=nanosleep,clock_nanosleep -o "trace.$i" "$build/hangman" \
+  timeout -s KILL 4 strace -f -ttt -e trace=nanosleep,clock_nanosleep -o "trace.$i" "$build/wendle-hangman" \
     >/dev/null 2>&1 || true
 done
 python3 - "$runs" <<'EOF'
