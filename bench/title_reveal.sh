@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
 runs=${1:-3}
-cmake --build "$build" --target hangman >/dev/null
+cmake --build "$build" --target wendle-hangman >/dev/null
 for tool in strace Xvfb; do
   command -v "$tool" >/dev/null || { echo "title_reveal.sh: $tool is missing (apt-get install strace xvfb)" >&2; exit 1; }
 done

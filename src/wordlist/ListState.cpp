@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -42,6 +43,45 @@ QByteArray compactRecords(const QByteArray &bytes)
             compacted.append(entry.toRecord());
     }
     return compacted;
+}
+
+// What an index is built from: the word field and the flag of each record, a trailing fragment made
+// whole as every reader sees it.
+QByteArray indexedBytes(const QByteArray &listBytes)
+{
+    constexpr int Kept = WordEntry::WordWidth + 2;
+    const qint64 count = recordCountOfLength(listBytes.size());
+    QByteArray words(qsizetype(count) * Kept, Qt::Uninitialized);
+    char *out = words.data();
+    for (qint64 n = 1; n <= count; ++n, out += Kept) {
+        const qint64 offset = (n - 1) * WordEntry::RecordSize;
+        QByteArray fragment;
+        const char *record = listBytes.constData() + offset;
+        if (offset + WordEntry::RecordSize > listBytes.size()) {
+            fragment = WordEntry::fromListBytes(listBytes, n).toRecord();
+            record = fragment.constData();
+        }
+        memcpy(out, record, WordEntry::WordWidth);
+        memcpy(out + WordEntry::WordWidth, record + WordEntry::WordWidth + WordEntry::DefinitionWidth, 2);
+    }
+    return words;
+}
+
+// The number each record of listBytes has once it is compacted; 0 for a deleted one.
+std::vector<qint16> compactedNumbers(const QByteArray &listBytes)
+{
+    const qint64 count = recordCountOfLength(listBytes.size());
+    std::vector<qint16> numbers(size_t(count) + 1, 0);
+    qint16 live = 0;
+    for (qint64 n = 1; n <= count; ++n) {
+        const qint64 offset = (n - 1) * WordEntry::RecordSize;
+        const bool isLive = offset + WordEntry::RecordSize <= listBytes.size()
+                                ? WordEntry::isLiveRecord(listBytes.constData() + offset)
+                                : WordEntry::fromListBytes(listBytes, n).isLive();
+        if (isLive)
+            numbers[size_t(n)] = ++live;
+    }
+    return numbers;
 }
 } // namespace
 
@@ -109,11 +149,18 @@ void ListState::fillIndex(const QByteArray &listBytes, WordIndex &index)
 
 void ListState::LoadWordList()
 {
-    loadWordList(nullptr);
+    loadWordList(nullptr, nullptr);
 }
 
-void ListState::loadWordList(const QByteArray *saved)
+void ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSave)
 {
+    // An index untouched since it was built from the words the save read stays, renumbered: compaction
+    // keeps the live records in their order, so building it again from the saved bytes gives the same rows.
+    std::optional<std::vector<qint16>> renumbering;
+    if (saved && beforeSave && m_index.revision() == m_indexRevision && !m_indexedBytes.isNull()
+        && indexedBytes(*beforeSave) == m_indexedBytes)
+        renumbering = compactedNumbers(*beforeSave);
+    m_indexedBytes.clear();
     if (ListFileNumber != 0)
         m_files.close(ListFileNumber);
     Failure failure;
@@ -129,17 +176,27 @@ void ListState::loadWordList(const QByteArray *saved)
                                    .arg(DatabaseFile, QString::number(MaxRecordCount)),
                                ProgramTitle);
 
-    m_index.clear();
+    if (!renumbering || !currentList())
+        m_index.clear(); // kept rows keep the views' layout of them
     if (m_view)
         m_view->clearEditorBoxes();
 
     WordListFile *list = currentList();
     m_recordCount = list ? qint16(list->recordCount()) : 0;
 
-    if (list && saved)
+    if (list && renumbering) {
+        m_index.renumber(*renumbering);
+        m_indexedBytes = indexedBytes(*saved);
+    } else if (list && saved) {
         fillIndex(*saved, m_index);
-    else if (list)
-        fillIndex(*list, m_index, &failure);
+        m_indexedBytes = indexedBytes(*saved);
+    } else if (list) {
+        if (const auto bytes = list->readAll(&failure)) {
+            fillIndex(*bytes, m_index);
+            m_indexedBytes = indexedBytes(*bytes);
+        }
+    }
+    m_indexRevision = m_index.revision();
 
     if (m_view) {
         if (m_index.count() > 0)
@@ -160,12 +217,13 @@ void ListState::SaveDatabase()
     if (DatabaseFile.isEmpty())
         return;
     Failure::Cause change = Failure::Cause::Other;
+    QByteArray before;
     std::optional<QByteArray> saved;
     if (stillTheOpenFile(currentList(), SaveDatabaseLabel, &change))
-        saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel);
+        saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel, &before);
     else if (change == Failure::Cause::Gone)
         closeCurrentList();
-    loadWordList(saved ? &*saved : nullptr);
+    loadWordList(saved ? &*saved : nullptr, saved ? &before : nullptr);
 }
 
 void ListState::SaveDestFile()
@@ -173,18 +231,18 @@ void ListState::SaveDestFile()
     Failure::Cause change = Failure::Cause::Other;
     std::optional<QByteArray> saved;
     if (stillTheOpenFile(destinationList(), SaveDestFileLabel, &change))
-        saved = compactList(DestFile, backupPath(DestBackup), SaveDestFileLabel);
+        saved = compactList(DestFile, backupPath(DestBackup), SaveDestFileLabel, nullptr);
     else if (change == Failure::Cause::Gone)
         closeDestinationList();
     // What is loaded next is the current list, the destination only when it is the same file.
-    loadWordList(saved && sameListFile(DestFile, DatabaseFile) ? &*saved : nullptr);
+    loadWordList(saved && sameListFile(DestFile, DatabaseFile) ? &*saved : nullptr, nullptr);
 }
 
-std::optional<qint64> ListState::compactDatabase()
+std::optional<qint64> ListState::compactDatabase(const std::function<bool(const QByteArray &)> &accept)
 {
     if (DatabaseFile.isEmpty())
         return std::nullopt;
-    const auto saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel);
+    const auto saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel, nullptr, accept);
     if (!saved)
         return std::nullopt;
     return recordCountOfLength(saved->size());
@@ -203,7 +261,9 @@ bool ListState::stillTheOpenFile(const WordListFile *file, const QString &label,
 // The compacted list is written beside the list and put in its place in one rename, after the
 // pre-save list has been written to the backup: at every instant the list's name holds either the
 // old list or the complete new one, and any failure leaves the list as it was.
-std::optional<QByteArray> ListState::compactList(const QString &path, const QString &backupName, const QString &label)
+std::optional<QByteArray> ListState::compactList(const QString &path, const QString &backupName, const QString &label,
+                                                 QByteArray *readBefore,
+                                                 const std::function<bool(const QByteArray &)> &accept)
 {
     m_files.closeAll();
     ListFileNumber = 0;
@@ -227,6 +287,8 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
         m_errors.ReportError(label, failure);
         return std::nullopt;
     }
+    if (accept && !accept(*before))
+        return std::nullopt;
     if (!m_fileSystem.isWritable(path)) {
         m_errors.ReportError(label, Failure::permissionDenied(path));
         return std::nullopt;
@@ -257,6 +319,8 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
         m_errors.ReportError(label, failure);
         return std::nullopt;
     }
+    if (readBefore)
+        *readBefore = *before;
     return compacted;
 }
 

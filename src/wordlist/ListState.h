@@ -8,6 +8,7 @@
 
 #include <QLockFile>
 #include <map>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -45,8 +46,10 @@ public:
     void SaveDatabase();
     void SaveDestFile();
     // SaveDatabase without loading the list again, for a caller with no window to show it: the
-    // number of records the list now holds, nullopt when the save failed (and was reported).
-    std::optional<qint64> compactDatabase();
+    // number of records the list now holds, nullopt when the save failed (and was reported). accept,
+    // when given, sees the list as the save read it, before anything is written: false ends the save
+    // there, with nothing reported (the caller has told why).
+    std::optional<qint64> compactDatabase(const std::function<bool(const QByteArray &)> &accept = {});
     bool KillFile(const QString &fileName); // true when the file is gone (or was never there)
     // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
     FileTable::Handle openList(const QString &path, Failure *failure);
@@ -75,9 +78,13 @@ private:
     // close or write through it after that.
     void CloseWordList(const QString &path, FileTable::Handle &handle);
     // The list's new bytes once they are in its place; nullopt when the save failed (reported).
-    std::optional<QByteArray> compactList(const QString &path, const QString &backupName, const QString &label);
-    // LoadWordList; saved, when given, is what the list's file was just made to hold, so it is not read again.
-    void loadWordList(const QByteArray *saved);
+    // readBefore, when given, gets the bytes the save read and compacted.
+    std::optional<QByteArray> compactList(const QString &path, const QString &backupName, const QString &label,
+                                          QByteArray *readBefore,
+                                          const std::function<bool(const QByteArray &)> &accept = {});
+    // LoadWordList; saved, when given, is what the list's file was just made to hold, so it is not read
+    // again, and beforeSave what it held before, to keep the index where nothing else changed it.
+    void loadWordList(const QByteArray *saved, const QByteArray *beforeSave);
     bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes, Failure *failure);
     // Before a save: the list's name must still lead to the file open here. False, after the report,
     // when it does not; a list that is gone is closed, so that no reload makes an empty one.
@@ -99,4 +106,7 @@ private:
     qint16 m_recordCount = 0;
     WordListView *m_view = nullptr;
     QString m_backupFolder;
+    // What the index was built from, and its revision then.
+    QByteArray m_indexedBytes;
+    quint64 m_indexRevision = 0;
 };

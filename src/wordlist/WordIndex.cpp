@@ -45,6 +45,7 @@ void WordIndex::clear()
 {
     beginResetModel();
     m_items.clear();
+    ++m_revision;
     endResetModel();
 }
 
@@ -54,7 +55,17 @@ void WordIndex::assign(std::vector<Item> items)
     std::stable_sort(items.begin(), items.end(), itemBefore);
     beginResetModel();
     m_items = std::move(items);
+    ++m_revision;
     endResetModel();
+}
+
+void WordIndex::renumber(const std::vector<qint16> &numbers)
+{
+    for (Item &item : m_items)
+        item.recordNumber = numbers[size_t(item.recordNumber)];
+    ++m_revision;
+    if (!m_items.empty())
+        emit dataChanged(index(0), index(count() - 1), {RecordNumberRole});
 }
 
 int WordIndex::insert(const QString &text, qint16 recordNumber)
@@ -64,6 +75,7 @@ int WordIndex::insert(const QString &text, qint16 recordNumber)
     const int row = int(pos - m_items.begin());
     beginInsertRows(QModelIndex(), row, row);
     m_items.insert(pos, item);
+    ++m_revision;
     endInsertRows();
     return row;
 }
@@ -74,6 +86,7 @@ void WordIndex::removeAt(int row)
         return;
     beginRemoveRows(QModelIndex(), row, row);
     m_items.erase(m_items.begin() + row);
+    ++m_revision;
     endRemoveRows();
 }
 

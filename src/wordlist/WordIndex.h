@@ -29,6 +29,10 @@ public:
     void clear();
     // Sorted once, in one reset: no item-by-item insertion.
     void assign(std::vector<Item> items);
+    // The rows stay; the item of record n gets record number numbers[n] (which keeps the order).
+    void renumber(const std::vector<qint16> &numbers);
+    // Changes with every change of the items.
+    quint64 revision() const { return m_revision; }
     // Returns the row the item went to, as a sorted list box reports its last added item.
     int insert(const QString &text, qint16 recordNumber);
     void removeAt(int row);
@@ -38,4 +42,5 @@ public:
 
 private:
     std::vector<Item> m_items;
+    quint64 m_revision = 0;
 };

@@ -69,6 +69,7 @@ private slots:
         title.sequence().timerTicked();
         QCOMPARE(shown, 1);
         QVERIFY(!title.isVisible());
+        QVERIFY(title.surface().isNull()); // its pictures are let go
         QVERIFY(!title.timer().isActive());
         QVERIFY(!QApplication::overrideCursor());
     }

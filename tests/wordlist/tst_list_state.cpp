@@ -153,6 +153,38 @@ private slots:
         QCOMPARE(indexWords(lists->index()), QStringList({"0#1", "2#2", "3#3", "5#4", "6#5", "8#6", "9#7"}));
     }
 
+    // The index a save leaves is the one a load of the saved list builds, whether the save could keep the
+    // rows it had or the index or the file changed after the load.
+    void theIndexAfterASaveIsTheOneALoadBuilds_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing changed") << QString();
+        QTest::newRow("an item added to the index alone") << QStringLiteral("index");
+        QTest::newRow("a word written to the file alone") << QStringLiteral("file");
+        QTest::newRow("a record deleted in the file alone") << QStringLiteral("delete");
+    }
+    void theIndexAfterASaveIsTheOneALoadBuilds()
+    {
+        QFETCH(QString, change);
+        // Unsorted, equal words apart, deleted records between them, a fragment at the end.
+        openList(record("pear") + deletedRecord("fig") + record("apple") + record("Apple") + deletedRecord("kiwi")
+                 + record("apple") + record("banana") + record("Cherry", "Long enough").left(90));
+        if (change == QLatin1String("index")) {
+            lists->index().insert(QStringLiteral(" kiwi "), 5);
+        } else if (change != QString()) {
+            WordEntry entry;
+            entry.setText(QStringLiteral("date"), QString());
+            entry.Deleted = change == QLatin1String("delete") ? WordEntry::DeletedMark : 0;
+            Failure failure;
+            QVERIFY(lists->currentList()->write(3, entry, &failure));
+        }
+        lists->SaveDatabase();
+        const QStringList saved = indexWords(lists->index());
+        lists->LoadWordList();
+        QCOMPARE(saved, indexWords(lists->index()));
+        QVERIFY(platform->messages().empty());
+    }
+
     void secondSaveBacksUpTheCompactedList()
     {
         openList(record("a") + deletedRecord("b") + record("c"));

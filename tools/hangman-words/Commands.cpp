@@ -183,32 +183,42 @@ int compact(const QString &listPath, bool force)
         return Failed;
     }
     // A file that is not a sound list (a text, a cut-off copy) would be rewritten as records.
-    const auto result = checkList(listPath);
-    if (!result)
-        return Failed;
-    const QStringList findings = result->findings();
-    if (!findings.isEmpty() && (!force || result->tooManyRecords())) {
-        printFindings(listPath, findings);
-        Console::error((result->tooManyRecords()
+    const auto refuse = [&listPath](const ListCheck &result) {
+        printFindings(listPath, result.findings());
+        Console::error((result.tooManyRecords()
                             ? QCoreApplication::translate("hangman-words", "not compacted: %1 is too long for a word list")
                             : QCoreApplication::translate("hangman-words", "not compacted: %1 may not be a word list; --force compacts it all the same"))
                            .arg(listPath));
         return Failed;
-    }
-    const qint64 before = result->records;
+    };
+    const qint64 length = QFileInfo(listPath).size();
+    if (recordCountOfLength(length) > MaxRecordCount)
+        return refuse(ListCheck::ofLength(length)); // refused before it is read
+    // The save's own read is checked: a file that cannot be opened is told as check tells it.
+    if (!openToRead(listPath))
+        return Failed;
 
     StderrMessages messages;
     ErrorReporter errors(messages);
     ListState lists(fileSystem, errors, messages);
     lists.DatabaseFile = listPath;
-    // No window shows the list afterwards: it is not loaded again, and no index is built.
-    const std::optional<qint64> after = lists.compactDatabase();
+    std::optional<ListCheck> result;
+    bool refused = false;
+    // Checked on the bytes the save read, so the list is read once. No window shows it afterwards: it is
+    // not loaded again, and no index is built.
+    const std::optional<qint64> after = lists.compactDatabase([&](const QByteArray &bytes) {
+        result = ListCheck::of(bytes);
+        refused = !result->findings().isEmpty() && (!force || result->tooManyRecords());
+        return !refused;
+    });
+    if (refused)
+        return refuse(*result);
     if (!after || messages.shownCount() > 0) {
         Console::error(QCoreApplication::translate("hangman-words", "the save of %1 reported a problem (above)").arg(listPath));
         return Failed;
     }
     Console::out(QCoreApplication::translate("hangman-words", "%1: %2 records before, %3 after; the list as it was is in %4")
-                     .arg(listPath, QString::number(before), QString::number(*after),
+                     .arg(listPath, QString::number(result->records), QString::number(*after),
                           QFileInfo(ListState::DatabaseBackup).absoluteFilePath()));
     return Succeeded;
 }

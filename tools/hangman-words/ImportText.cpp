@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 QString describeCharacter(QStringView text, int at)
@@ -57,6 +58,11 @@ QString fitProblem(QStringView word, QStringView definition, WordEntry *entry)
 {
     if (trimSpaces(word).isEmpty())
         return QCoreApplication::translate("hangman-words", "the word is empty");
+    // The usual line fits: encoding it is the whole check. Only a line that does not is looked at
+    // again, in the order the reasons are told.
+    if (word.size() <= WordEntry::WordWidth && definition.size() <= WordEntry::DefinitionWidth
+        && entry->setText(word, definition))
+        return QString();
     for (const QStringView text : {word, definition}) {
         if (const int at = Windows1252::firstUnencodable(text); at >= 0)
             return QCoreApplication::translate("hangman-words", "%1 cannot be stored in a word list (Windows-1252)").arg(describeCharacter(text, at));
@@ -79,7 +85,7 @@ ImportText ImportText::parse(const QByteArray &utf8)
         text = text.sliced(3);
 
     ImportText result;
-    result.entries.reserve(size_t(text.count('\n') + 1));
+    result.entries.reserve(size_t(std::count(text.begin(), text.end(), '\n') + 1));
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     int lineNumber = 0;
     forEachLine(text, [&](QByteArrayView line) {

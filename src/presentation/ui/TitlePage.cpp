@@ -100,6 +100,10 @@ void TitlePage::prepareMainWindow()
 void TitlePage::hideTitle()
 {
     hide();
+    // Never shown again: its pictures and its window's buffer would stay for the whole game.
+    m_surface = QImage();
+    m_productBanner->setPixmap(QPixmap());
+    destroy();
 }
 
 void TitlePage::showMainWindow()
