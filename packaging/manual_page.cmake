@@ -3,7 +3,8 @@
 # The usage is a first line "usage: ...", a table of commands (a command two spaces in, its description
 # at column 21, continued on lines indented that far), then paragraphs; a layout it does not know stops the build.
 cmake_policy(VERSION 3.22)
-execute_process(COMMAND ${TOOL} --help OUTPUT_VARIABLE ignored ERROR_VARIABLE usage RESULT_VARIABLE status)
+# In English whatever the desktop building it speaks.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=en ${TOOL} --help OUTPUT_VARIABLE ignored ERROR_VARIABLE usage RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${TOOL} --help failed: ${status}")
 endif()

@@ -1,3 +1,4 @@
+#include "platform/InterfaceLanguage.h"
 #include "Program.h"
 #include "platform/qt/ProgramFolder.h"
 #include "platform/qt/QtPlatform.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 #include <memory>
 
 int main(int argc, char **argv)
@@ -17,6 +19,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hangman"));
     QApplication::setApplicationVersion(QStringLiteral(HANGMAN_VERSION));
+    installInterfaceLanguage(app, QLocale::system().uiLanguages());
 
     const StartOptions options = startOptions(QCoreApplication::arguments().mid(1));
 

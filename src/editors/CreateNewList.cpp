@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
+#include "wordlist/Translated.h"
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -24,9 +25,9 @@ void CreateNewList::OKCommand_Click(Way way)
 
 OpenFileResult CreateNewList::askName()
 {
-    const OpenFileResult chosen = m_platform.files.askWordList(DialogTitle);
+    const OpenFileResult chosen = m_platform.files.askWordList(translated("CreateNewList", DialogTitle));
     if (!chosen.cancelled && chosen.path.isEmpty())
-        m_platform.messages.showMessage(EmptyNameText, ProgramTitle);
+        m_platform.messages.showMessage(translated("CreateNewList", EmptyNameText), ProgramTitle);
     return chosen;
 }
 
@@ -45,7 +46,7 @@ void CreateNewList::createByEnteringWords()
     m_lists.index().clear();
     m_view.showEditorListPath(name);
     if (exists) {
-        m_platform.messages.showMessage(name + ExistsText, ProgramTitle);
+        m_platform.messages.showMessage(name + translated("CreateNewList", ExistsText), ProgramTitle);
         m_resetBoard();
         m_lists.LoadWordList();
     }
@@ -81,7 +82,7 @@ void CreateNewList::createByTransferringWords()
 
     const QString name = chosen.path;
     if (m_lists.listFileExists(name))
-        m_platform.messages.showMessage(name + ExistsText, ProgramTitle);
+        m_platform.messages.showMessage(name + translated("CreateNewList", ExistsText), ProgramTitle);
     Failure failure;
     m_lists.DestFileNumber = m_lists.openList(name, &failure);
     if (m_lists.DestFileNumber == 0) {

@@ -2,6 +2,7 @@
 
 #include "platform/FileDialogService.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -35,9 +36,9 @@ public:
 
     void OKCommand_Click(Way way);
 
-    static inline const QString DialogTitle = QStringLiteral("Enter a name for the new file");
-    static inline const QString EmptyNameText = QStringLiteral("You must enter the name for the new file.");
-    static inline const QString ExistsText = QStringLiteral(" already exists. Opening existing file.");
+    static inline const QString DialogTitle = QT_TRANSLATE_NOOP("CreateNewList", "Enter a name for the new file");
+    static inline const QString EmptyNameText = QT_TRANSLATE_NOOP("CreateNewList", "You must enter the name for the new file.");
+    static inline const QString ExistsText = QT_TRANSLATE_NOOP("CreateNewList", " already exists. Opening existing file.");
 
 private:
     // An empty name has been told to the user by the time this returns.

@@ -3,7 +3,10 @@
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
+#include "wordlist/Translated.h"
 #include "wordlist/WordOrder.h"
+
+#include <QCoreApplication>
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -297,7 +300,7 @@ bool DatabaseEditor::listWritable(const QString &label)
     WordListFile *file = m_lists.currentList();
     if (!file) {
         // Another window closed it (the transfer's Open Source, for one): an error number would not say so.
-        m_platform.messages.showMessage(NoListText, ProgramTitle);
+        m_platform.messages.showMessage(translated("DatabaseEditor", NoListText), ProgramTitle);
         return false;
     }
     Failure failure;
@@ -336,7 +339,7 @@ void DatabaseEditor::reportFailure(const QString &label, const Failure &failure)
         return;
     }
     const QString question = ErrorReporter::reportText(label, failure) + QChar(13)
-                             + QStringLiteral("Load the word list again, as it is now?");
+                             + QCoreApplication::translate("DatabaseEditor", "Load the word list again, as it is now?");
     if (!m_platform.messages.askYesNo(question, ProgramTitle))
         return;
     abandonEdit();

@@ -2,6 +2,7 @@
 
 #include "editors/DatabaseEditorView.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QString>
 #include <functional>
@@ -33,7 +34,7 @@ public:
     qint16 shownRecord() const { return m_shownRecord; } // whose entry the boxes show; 0 when none was read
 
     static inline const QString NoListText =
-        QStringLiteral("No word list is open. Choose one with File > Open first.");
+        QT_TRANSLATE_NOOP("DatabaseEditor", "No word list is open. Choose one with File > Open first.");
     WordIndex &list() const; // DatabaseBox's items: the index of the current list
 
     // Searches the list; when found, selects the item (showing its entry) and returns its row, else -1.

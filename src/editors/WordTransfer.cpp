@@ -3,14 +3,17 @@
 #include "platform/Platform.h"
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
+#include "wordlist/Translated.h"
 #include "wordlist/WordOrder.h"
 
-const QString WordTransfer::NoDestinationText = QStringLiteral("You must select a destination word list.");
-const QString WordTransfer::NoSourceText = QStringLiteral("You must select a source word list.");
+#include <QCoreApplication>
+
+const QString WordTransfer::NoDestinationText = QT_TRANSLATE_NOOP("WordTransfer", "You must select a destination word list.");
+const QString WordTransfer::NoSourceText = QT_TRANSLATE_NOOP("WordTransfer", "You must select a source word list.");
 const QString WordTransfer::SameAsDestinationText =
-    QStringLiteral("Source file name must be different than destination file name.");
+    QT_TRANSLATE_NOOP("WordTransfer", "Source file name must be different than destination file name.");
 const QString WordTransfer::SameAsSourceText =
-    QStringLiteral("Destination file name must be different than source file name.");
+    QT_TRANSLATE_NOOP("WordTransfer", "Destination file name must be different than source file name.");
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -161,11 +164,11 @@ void WordTransfer::endListCommand()
 void WordTransfer::AddButton_Click()
 {
     if (m_lists.DestFile.isEmpty()) {
-        m_platform.messages.showMessage(NoDestinationText, ProgramTitle);
+        m_platform.messages.showMessage(translated("WordTransfer", NoDestinationText), ProgramTitle);
         return;
     }
     if (m_lists.DatabaseFile.isEmpty()) {
-        m_platform.messages.showMessage(NoSourceText, ProgramTitle);
+        m_platform.messages.showMessage(translated("WordTransfer", NoSourceText), ProgramTitle);
         return;
     }
     const int row = m_view.sourceRow();
@@ -222,7 +225,7 @@ void WordTransfer::openList(const Role &role, const QString &otherPath, const QS
             (this->*role.load)();
             return;
         }
-        m_platform.messages.showMessage(refusal, ProgramTitle);
+        m_platform.messages.showMessage(translated("WordTransfer", refusal), ProgramTitle);
         role.path.clear();
     }
     (m_view.*role.showName)(role.path);

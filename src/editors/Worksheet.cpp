@@ -4,6 +4,7 @@
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -79,7 +80,7 @@ QString Worksheet::clue(const QString &word, const QString &definition)
 
 QString Worksheet::pageFooter(int page, int pageCount)
 {
-    return QStringLiteral("Page %1 of %2").arg(page).arg(pageCount);
+    return QCoreApplication::translate("Worksheet", "Page %1 of %2").arg(page).arg(pageCount);
 }
 
 PageFlow::Place PageFlow::place(int lines)

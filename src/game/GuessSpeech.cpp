@@ -1,6 +1,9 @@
 #include "game/GuessSpeech.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+#include "wordlist/Translated.h"
 
 namespace {
 
@@ -13,21 +16,21 @@ bool isLetter(QChar c)
 
 QString count(int wrongGuesses)
 {
-    return QStringLiteral("%1 of %2 wrong guesses.").arg(wrongGuesses).arg(AllowedWrongGuesses);
+    return QCoreApplication::translate("GuessSpeech", "%1 of %2 wrong guesses.").arg(wrongGuesses).arg(AllowedWrongGuesses);
 }
 
 } // namespace
 
-const QString GuessSpeech::HintAvailable = QStringLiteral("Show Hint is available.");
+const QString GuessSpeech::HintAvailable = QT_TRANSLATE_NOOP("GuessSpeech", "Show Hint is available.");
 
 QString GuessSpeech::wordSoFar(const QString &board, const QString &guessed)
 {
     QStringList cells;
     for (QChar c : board) {
         if (c == QLatin1Char(' '))
-            cells << QStringLiteral("gap");
+            cells << QCoreApplication::translate("GuessSpeech", "gap");
         else if (isLetter(c) && !guessed.contains(c))
-            cells << QStringLiteral("blank");
+            cells << QCoreApplication::translate("GuessSpeech", "blank");
         else
             cells << QString(c);
     }
@@ -40,25 +43,26 @@ QString GuessSpeech::newGame(const QString &board)
     for (QChar c : board)
         letters += isLetter(c) ? 1 : 0;
     const int words = int(board.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-    QString text = QStringLiteral("New game: %1 %2").arg(letters).arg(letters == 1 ? "letter" : "letters");
+    QString text = letters == 1 ? QCoreApplication::translate("GuessSpeech", "New game: 1 letter")
+                                : QCoreApplication::translate("GuessSpeech", "New game: %1 letters").arg(letters);
     if (words > 1)
-        text += QStringLiteral(" in %1 words").arg(words);
+        text += QCoreApplication::translate("GuessSpeech", " in %1 words").arg(words);
     return text + QStringLiteral(". ") + wordSoFar(board, QString()) + QLatin1Char('.');
 }
 
 QString GuessSpeech::rightGuess(const QString &board, const QString &guessed, int wrongGuesses)
 {
-    return QStringLiteral("Right: ") + wordSoFar(board, guessed) + QStringLiteral(". ") + count(wrongGuesses);
+    return QCoreApplication::translate("GuessSpeech", "Right: %1. ").arg(wordSoFar(board, guessed)) + count(wrongGuesses);
 }
 
 QString GuessSpeech::wrongGuess(QChar letter, const QString &board, const QString &guessed, int wrongGuesses)
 {
     // The letter first: it is what changed; the word follows so the player need not ask for it.
-    return QStringLiteral("Wrong: %1. Word so far: ").arg(letter) + wordSoFar(board, guessed) + QStringLiteral(". ")
+    return QCoreApplication::translate("GuessSpeech", "Wrong: %1. Word so far: %2. ").arg(letter).arg(wordSoFar(board, guessed))
            + count(wrongGuesses);
 }
 
 QString GuessSpeech::alreadyUsed(QChar letter)
 {
-    return QStringLiteral("%1 is already used.").arg(letter);
+    return QCoreApplication::translate("GuessSpeech", "%1 is already used.").arg(letter);
 }

@@ -9,24 +9,26 @@
 #include "wordlist/ListState.h"
 #include "wordlist/Nearest.h"
 #include "wordlist/Pacing.h"
+#include "wordlist/Translated.h"
 #include "wordlist/Windows1252.h"
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
-const QString HangmanGame::NoHintText = QStringLiteral("No hint in database for this word.");
-const QString HangmanGame::TooFewWordsText = QStringLiteral(
+const QString HangmanGame::NoHintText = QT_TRANSLATE_NOOP("HangmanGame", "No hint in database for this word.");
+const QString HangmanGame::TooFewWordsText = QT_TRANSLATE_NOOP("HangmanGame",
     "Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.");
-const QString HangmanGame::ThresholdPrompt = QStringLiteral(
+const QString HangmanGame::ThresholdPrompt = QT_TRANSLATE_NOOP("HangmanGame",
     "How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)");
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString LoadWordLabel = QStringLiteral("Hangman - LoadNextGameWord");
 const QString UnguessedTile = QStringLiteral("   ");
-const QString SecretWordTitle = QStringLiteral("Enter a Secret Word");
+const QString SecretWordTitle = QT_TRANSLATE_NOOP("HangmanGame", "Enter a Secret Word");
 } // namespace
 
 QChar HangmanGame::tileLetter(QChar c)
@@ -58,7 +60,7 @@ void HangmanGame::ResetBoard()
 void HangmanGame::StartNewGame()
 {
     if (m_lists.recordCount() < 2) {
-        m_platform.messages.showMessage(TooFewWordsText, ProgramTitle);
+        m_platform.messages.showMessage(translated("HangmanGame", TooFewWordsText), ProgramTitle);
         CurrentWord.clear();
         ResetBoard();
         return;
@@ -79,7 +81,7 @@ void HangmanGame::StartNewGame()
 void HangmanGame::askSecretWord()
 {
     const InputBoxService::WordAnswer answer =
-        m_platform.input.askWordAndDefinition(SecretWordTitle, WordEntry::WordWidth, WordEntry::DefinitionWidth);
+        m_platform.input.askWordAndDefinition(translated("HangmanGame", SecretWordTitle), WordEntry::WordWidth, WordEntry::DefinitionWidth);
     if (!answer.cancelled)
         playSecretWord(SecretWord{answer.word, answer.definition});
 }
@@ -237,7 +239,7 @@ void HangmanGame::guessLetter(int index)
             const bool hintAppeared = threshold == GallowsPartCount - 1 - k && setHintVisible(true);
             QString spoken = GuessSpeech::wrongGuess(letter, board(), guessedLetters(), WrongGuesses);
             if (hintAppeared)
-                spoken += QLatin1Char(' ') + GuessSpeech::HintAvailable;
+                spoken += QLatin1Char(' ') + translated("GuessSpeech", GuessSpeech::HintAvailable);
             m_view.say(spoken);
         } else {
             m_view.setGallowsPartVisible(GallowsPartCount - 1, true);
@@ -353,7 +355,7 @@ void HangmanGame::applyThreshold(qint16 threshold)
     if (hintThreshold >= 10) {
         hintThreshold = 10;
         if (setHintVisible(true) && m_inProgress)
-            m_view.say(GuessSpeech::HintAvailable);
+            m_view.say(translated("GuessSpeech", GuessSpeech::HintAvailable));
     }
     if (hintThreshold <= 0) {
         hintThreshold = 0;
@@ -372,7 +374,7 @@ void HangmanGame::toggleHintsEnabled()
     if (m_hintsEnabled && hintThreshold >= 10) {
         hintThreshold = 10;
         if (setHintVisible(true) && m_inProgress)
-            m_view.say(GuessSpeech::HintAvailable);
+            m_view.say(translated("GuessSpeech", GuessSpeech::HintAvailable));
     } else if (!m_hintsEnabled && hintThreshold <= 0) {
         hintThreshold = 0;
         setHintVisible(false);
@@ -381,7 +383,7 @@ void HangmanGame::toggleHintsEnabled()
 
 void HangmanGame::askHintThreshold()
 {
-    enterThreshold(m_platform.input.askText(ThresholdPrompt, ProgramTitle, QString::number(hintThreshold)));
+    enterThreshold(m_platform.input.askText(translated("HangmanGame", ThresholdPrompt), ProgramTitle, QString::number(hintThreshold)));
 }
 
 bool HangmanGame::enterThreshold(const QString &answer)
@@ -404,7 +406,7 @@ void HangmanGame::showHint()
 QString HangmanGame::hintText() const
 {
     if (CurrentDefinition.isEmpty())
-        return NoHintText;
+        return translated("HangmanGame", NoHintText);
     return blankWord(CurrentDefinition, CurrentWord, m_gamePlainLetters);
 }
 

@@ -2,6 +2,7 @@
 
 #include "wordlist/WordOrder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -158,7 +159,7 @@ void ScoreBook::save()
         {QStringLiteral("missed"), missed},
     };
     if (!QDir().mkpath(m_folder)) {
-        m_saveProblem = QStringLiteral("cannot create the folder ") + m_folder;
+        m_saveProblem = QCoreApplication::translate("ScoreBook", "cannot create the folder %1").arg(m_folder);
         return;
     }
     // Written whole beside the old file and renamed over it: a full disk or a crash leaves the old one.

@@ -2,7 +2,7 @@
 
 OpenFileResult FileDialogService::askWordList(const QString &title)
 {
-    return askOpenFileName({QString(), WordListFilter, 1, title});
+    return askOpenFileName({QString(), QCoreApplication::translate("FileDialogService", WordListFilter.toUtf8().constData()), 1, title});
 }
 
 QStringList toQtNameFilters(const QString &filter)

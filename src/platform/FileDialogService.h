@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +32,7 @@ public:
 };
 
 // The word list filter every list dialog uses.
-inline const QString WordListFilter = QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
+inline const QString WordListFilter = QT_TRANSLATE_NOOP("FileDialogService", "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
 
 // "Description|pattern|..." as Qt name filters, one "Description (patterns)" per pair.
 QStringList toQtNameFilters(const QString &filter);

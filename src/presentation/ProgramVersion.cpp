@@ -1,5 +1,7 @@
 #include "presentation/ProgramVersion.h"
 
+#include <QCoreApplication>
+
 ProgramVersion ProgramVersion::ofBuild()
 {
     return {HANGMAN_VERSION_MAJOR, HANGMAN_VERSION_MINOR, HANGMAN_VERSION_PATCH,
@@ -13,5 +15,5 @@ QString ProgramVersion::text() const
 
 QString ProgramVersion::labelText() const
 {
-    return QStringLiteral("Version ") + text() + QStringLiteral(" for ") + platform;
+    return QCoreApplication::translate("ProgramVersion", "Version %1 for %2").arg(text(), platform);
 }

@@ -1,5 +1,6 @@
 #include "wordlist/Failure.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <cerrno>
 
@@ -22,35 +23,35 @@ Failure Failure::fromFileError(QFileDevice::FileError error, const QString &deta
     case QFileDevice::RenameError:
     case QFileDevice::RemoveError:
     case QFileDevice::CopyError:
-        return {PathFileAccessError, QStringLiteral("Path/File access error (%1)").arg(detail)};
+        return {PathFileAccessError, QCoreApplication::translate("Failure", "Path/File access error (%1)").arg(detail)};
     default:
-        return {DeviceIoError, QStringLiteral("Device I/O error (%1)").arg(detail)};
+        return {DeviceIoError, QCoreApplication::translate("Failure", "Device I/O error (%1)").arg(detail)};
     }
 }
 
 Failure Failure::fileNotFound(const QString &path)
 {
-    return {FileNotFound, QStringLiteral("File not found (%1)").arg(path)};
+    return {FileNotFound, QCoreApplication::translate("Failure", "File not found (%1)").arg(path)};
 }
 
 Failure Failure::permissionDenied(const QString &path)
 {
-    return {PermissionDenied, QStringLiteral("Permission denied (%1)").arg(path)};
+    return {PermissionDenied, QCoreApplication::translate("Failure", "Permission denied (%1)").arg(path)};
 }
 
 Failure Failure::unstorableText()
 {
-    return {InvalidArgument, QStringLiteral("Invalid procedure call or argument: the text holds a character a word list cannot store")};
+    return {InvalidArgument, QCoreApplication::translate("Failure", "Invalid procedure call or argument: the text holds a character a word list cannot store")};
 }
 
 Failure Failure::diskFull(const QString &detail)
 {
-    return {DiskFull, QStringLiteral("Disk full (") + detail + QLatin1Char(')')};
+    return {DiskFull, QCoreApplication::translate("Failure", "Disk full (%1)").arg(detail)};
 }
 
 Failure Failure::notOpen()
 {
-    return {BadFileNameOrNumber, QStringLiteral("Bad file name or number: the word list is not open")};
+    return {BadFileNameOrNumber, QCoreApplication::translate("Failure", "Bad file name or number: the word list is not open")};
 }
 
 Failure Failure::fromOpenError(int error, const QString &path)
@@ -75,50 +76,50 @@ Failure Failure::fromOpenError(int error, const QString &path)
 Failure Failure::notRegularFile(const QString &path, const QString &kind)
 {
     return {PathFileAccessError,
-            QStringLiteral("Path/File access error (%1 is %2, not a file: it was not opened)").arg(path, kind),
+            QCoreApplication::translate("Failure", "Path/File access error (%1 is %2, not a file: it was not opened)").arg(path, kind),
             Cause::NotRegularFile};
 }
 
 namespace {
-const QString NothingWritten = QStringLiteral(" Nothing was written.");
+const char *const NothingWritten = QT_TRANSLATE_NOOP("Failure", " Nothing was written.");
 }
 
 Failure Failure::listReplaced(const QString &path)
 {
     return {PathFileAccessError,
-            QStringLiteral("%1 has changed: another program replaced it after it was opened here.").arg(path)
-                + NothingWritten,
+            QCoreApplication::translate("Failure", "%1 has changed: another program replaced it after it was opened here.").arg(path)
+                + QCoreApplication::translate("Failure", NothingWritten),
             Cause::Replaced};
 }
 
 Failure Failure::listGone(const QString &path)
 {
     return {PathFileAccessError,
-            QStringLiteral("%1 is gone: another program deleted or moved it after it was opened here.").arg(path)
-                + NothingWritten,
+            QCoreApplication::translate("Failure", "%1 is gone: another program deleted or moved it after it was opened here.").arg(path)
+                + QCoreApplication::translate("Failure", NothingWritten),
             Cause::Gone};
 }
 
 Failure Failure::listCutShort(const QString &path)
 {
     return {PathFileAccessError,
-            QStringLiteral("%1 has changed: another program shortened it after it was read here.").arg(path)
-                + NothingWritten,
+            QCoreApplication::translate("Failure", "%1 has changed: another program shortened it after it was read here.").arg(path)
+                + QCoreApplication::translate("Failure", NothingWritten),
             Cause::CutShort};
 }
 
 Failure Failure::listRewritten(const QString &path)
 {
     return {PathFileAccessError,
-            QStringLiteral("%1 has changed: another program wrote to it after it was read here.").arg(path)
-                + NothingWritten,
+            QCoreApplication::translate("Failure", "%1 has changed: another program wrote to it after it was read here.").arg(path)
+                + QCoreApplication::translate("Failure", NothingWritten),
             Cause::Replaced};
 }
 
 Failure Failure::listInUse(const QString &path, const QString &holder)
 {
     return {PermissionDenied,
-            QStringLiteral("Permission denied (%1 is in use by another program%2: it is open here for playing only)")
+            QCoreApplication::translate("Failure", "Permission denied (%1 is in use by another program%2: it is open here for playing only)")
                 .arg(path, holder.isEmpty() ? QString() : QStringLiteral(", ") + holder),
             Cause::InUse};
 }

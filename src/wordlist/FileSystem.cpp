@@ -2,6 +2,7 @@
 
 #include "wordlist/Failure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,16 +37,16 @@ Failure namingFile(const QFileDevice &file, const QString &path)
 QString kindOfFile(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO (a named pipe)");
+        return QCoreApplication::translate("FileSystem", "a FIFO (a named pipe)");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return QCoreApplication::translate("FileSystem", "a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return QCoreApplication::translate("FileSystem", "a block device");
     if (S_ISDIR(mode))
         return QStringLiteral("a folder");
     if (S_ISSOCK(mode))
         return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+    return QCoreApplication::translate("FileSystem", "not a regular file");
 }
 } // namespace
 

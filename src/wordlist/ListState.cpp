@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstring>
@@ -19,7 +20,7 @@ constexpr QFileDevice::Permissions ModeBits = QFileDevice::ReadOwner | QFileDevi
 
 Failure tooManyRecords(const QString &path, qint64 count)
 {
-    return {Failure::TooManyRecords, QStringLiteral("%1 has %2 records; a word list holds at most %3")
+    return {Failure::TooManyRecords, QCoreApplication::translate("ListState", "%1 has %2 records; a word list holds at most %3")
                                          .arg(path, QString::number(count), QString::number(MaxRecordCount))};
 }
 
@@ -101,7 +102,7 @@ ListState::ListState(FileSystem &fileSystem, ErrorReporter &errors, MessageBoxSe
 FileTable::Handle ListState::openList(const QString &path, Failure *failure)
 {
     if (path.isEmpty()) {
-        *failure = {Failure::PathFileAccessError, QStringLiteral("No word list is named")};
+        *failure = {Failure::PathFileAccessError, QCoreApplication::translate("ListState", "No word list is named")};
         return 0;
     }
     auto device = m_fileSystem.openRandomAccess(path, failure);
@@ -165,13 +166,13 @@ void ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSa
     Failure failure;
     ListFileNumber = openList(DatabaseFile, &failure);
     if (failure.cause == Failure::Cause::NotRegularFile)
-        m_messages.showMessage(QStringLiteral("The word list %1 cannot be opened: it is %2, not a file. "
-                                              "It has been left as it is.")
+        m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it is %2, not a file. "
+                                                                "It has been left as it is.")
                                    .arg(QDir::toNativeSeparators(DatabaseFile), nonRegularKind(DatabaseFile)),
                                ProgramTitle);
     if (failure.number == Failure::TooManyRecords)
-        m_messages.showMessage(QStringLiteral("The word list %1 cannot be opened: it has more than %2 records. "
-                                              "It has been left as it is.")
+        m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it has more than %2 records. "
+                                                                "It has been left as it is.")
                                    .arg(DatabaseFile, QString::number(MaxRecordCount)),
                                ProgramTitle);
 
@@ -340,8 +341,8 @@ bool ListState::writeBackup(const QString &path, const QString &backupName, cons
     bool backedUp = false;
     if ((device->permissions() & ModeBits & ~wanted) != 0)
         *failure = {Failure::PermissionDenied,
-                    QStringLiteral("Permission denied (") + backupName
-                        + QStringLiteral(" could not be made as private as the list)")};
+                    QCoreApplication::translate("ListState", "Permission denied (%1 could not be made as private as the list)")
+                        .arg(backupName)};
     else {
         // Closed before a failed backup is removed.
         WordListFile backup(std::move(device));
@@ -429,13 +430,13 @@ bool ListState::claimForEditing(FileTable::Handle handle, const void *owner)
     // Something under the lock's name that is no lock (a folder, a file of another kind) blocks no one.
     if (lock->error() != QLockFile::LockFailedError || !lock->getLockInfo(&pid, &host, &program))
         return true;
-    const QString holder = QStringLiteral("%1, process %2 on %3")
-                               .arg(program.isEmpty() ? QStringLiteral("a program") : program,
+    const QString holder = QCoreApplication::translate("ListState", "%1, process %2 on %3")
+                               .arg(program.isEmpty() ? QCoreApplication::translate("ListState", "a program") : program,
                                     QString::number(pid), host);
     const Failure inUse = Failure::listInUse(file->path(), holder);
     file->keepForPlayingOnly(inUse);
     if (claim.told.insert(owner).second)
-        m_messages.showMessage(QStringLiteral("The word list %1 is in use by another program (%2).\r"
+        m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 is in use by another program (%2).\r"
                                               "It is open here for playing only: its words cannot be added, "
                                               "changed or deleted here until that program has closed it.\r"
                                               "If that program is no longer running, delete %3 and open the list again.")

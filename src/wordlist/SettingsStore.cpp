@@ -2,6 +2,7 @@
 
 #include "wordlist/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -47,7 +48,7 @@ void IniSettingsStore::refuseOddFile()
 {
     const QString kind = nonRegularKind(m_fileName);
     if (!kind.isEmpty())
-        m_problem = QStringLiteral("The settings file %1 is %2, not a file, so it was not read. The game starts "
+        m_problem = QCoreApplication::translate("SettingsStore", "The settings file %1 is %2, not a file, so it was not read. The game starts "
                                    "with its default settings, and changes to them will not be kept.")
                         .arg(QDir::toNativeSeparators(m_fileName), kind);
 }

@@ -4,6 +4,7 @@
 #include "wordlist/FileSystem.h"
 #include "wordlist/WordEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,18 +14,18 @@ QString problemWithNamedList(const QString &path)
     const QFileInfo file(path);
     const QString shown = QDir::toNativeSeparators(path);
     if (!file.exists())
-        return QStringLiteral("The word list %1 does not exist.").arg(shown);
+        return QCoreApplication::translate("StartingList", "The word list %1 does not exist.").arg(shown);
     if (file.isDir())
-        return QStringLiteral("%1 is a folder, not a word list.").arg(shown);
+        return QCoreApplication::translate("StartingList", "%1 is a folder, not a word list.").arg(shown);
     // A FIFO would hold the open below for good.
     const QString kind = nonRegularKind(path);
     if (!kind.isEmpty())
-        return QStringLiteral("%1 is %2, not a word list.").arg(shown, kind);
+        return QCoreApplication::translate("StartingList", "%1 is %2, not a word list.").arg(shown, kind);
     QFile readable(path);
     if (!readable.open(QIODevice::ReadOnly))
-        return QStringLiteral("The word list %1 cannot be read.").arg(shown);
+        return QCoreApplication::translate("StartingList", "The word list %1 cannot be read.").arg(shown);
     if (recordCountOfLength(file.size()) > MaxRecordCount)
-        return QStringLiteral("The word list %1 has more than %2 records, more than a word list can hold.")
+        return QCoreApplication::translate("StartingList", "The word list %1 has more than %2 records, more than a word list can hold.")
             .arg(shown)
             .arg(MaxRecordCount);
     return {};
@@ -38,9 +39,9 @@ SampleListChoice chooseSampleList(const QString &shippedPath, bool installed, co
     if (QFileInfo::exists(copy))
         return {copy, {}};
     if (!QFileInfo::exists(shippedPath))
-        return {{}, QStringLiteral("The sample word list %1 is missing.").arg(QDir::toNativeSeparators(shippedPath))};
+        return {{}, QCoreApplication::translate("StartingList", "The sample word list %1 is missing.").arg(QDir::toNativeSeparators(shippedPath))};
     if (!QDir().mkpath(userFolder) || !QFile::copy(shippedPath, copy))
-        return {{}, QStringLiteral("The sample word list could not be copied to %1.").arg(QDir::toNativeSeparators(copy))};
+        return {{}, QCoreApplication::translate("StartingList", "The sample word list could not be copied to %1.").arg(QDir::toNativeSeparators(copy))};
     // The copy takes the shipped list's permissions, read-only when installed; it is the user's own.
     QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                QFileDevice::ReadOther);

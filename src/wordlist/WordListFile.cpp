@@ -2,6 +2,7 @@
 
 #include "wordlist/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
@@ -9,14 +10,14 @@
 namespace {
 Failure badRecordNumber(qint64 recordNumber)
 {
-    return {Failure::DeviceIoError, QStringLiteral("Bad record number ") + QString::number(recordNumber)};
+    return {Failure::DeviceIoError, QCoreApplication::translate("WordListFile", "Bad record number %1").arg(recordNumber)};
 }
 
 Failure tooManyRecords(const QString &path)
 {
-    return {Failure::TooManyRecords, QStringLiteral("Too many records: ") + path + QStringLiteral(" holds ")
-                                         + QString::number(MaxRecordCount)
-                                         + QStringLiteral(" records, the most a word list can hold")};
+    return {Failure::TooManyRecords,
+            QCoreApplication::translate("WordListFile", "Too many records: %1 holds %2 records, the most a word list can hold")
+                .arg(path, QString::number(MaxRecordCount))};
 }
 } // namespace
 
@@ -207,8 +208,8 @@ bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *fai
         return true;
     Failure undo;
     if (!truncate(lengthBefore, &undo))
-        failure->description += QStringLiteral("; the records already written could not be taken back: ")
-                                + undo.description;
+        failure->description += QCoreApplication::translate("WordListFile", "; the records already written could not be taken back: %1")
+                                   .arg(undo.description);
     return false;
 }
 

@@ -1,4 +1,6 @@
 #include "editors/ui/WelcomeWindow.h"
+#include "game/HangmanGame.h"
+#include "platform/InterfaceLanguage.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "support/ListFixture.h"
@@ -6,15 +8,22 @@
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
+#include "presentation/forms/FormBuilder.h"
+#include "presentation/forms/FormDefinitions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
-// A German desktop, as the environment tells it: Welcome and the help viewer take the German files
-// from the locale Qt reads, the English ones when there are no German ones.
+// A German desktop, as the environment tells it: the interface in German from its catalogue, Qt's own
+// buttons from Qt's; Welcome and the help viewer take the German files from the locale Qt reads, the
+// English ones when there are no German ones.
 class TestInterfaceLanguage : public QObject
 {
     Q_OBJECT
@@ -38,7 +47,7 @@ private slots:
         writeBytes(program.filePath(QStringLiteral("words.dat")), records({"ant", "bee"}));
         writeBytes(program.filePath(QStringLiteral("words-de.dat")), records({"Ameise", "Biene"}));
         Welcome w(program.path());
-        QCOMPARE(w.button("Option1")->text(), QStringLiteral("Open the sample word list, WORDS-DE.DAT"));
+        QCOMPARE(w.button("Option1")->text(), QStringLiteral("Beispielliste WORDS-DE.DAT öffnen"));
         w.button("Command1")->click();
         QCOMPARE(w.lists.DatabaseFile, program.filePath(QStringLiteral("words-de.dat")));
         QCOMPARE(w.lists.recordCount(), qint16(2));
@@ -49,8 +58,45 @@ private slots:
         QTemporaryDir program;
         writeBytes(program.filePath(QStringLiteral("words.dat")), records({"ant", "bee"}));
         Welcome w(program.path());
-        QCOMPARE(w.button("Option1")->text(), QStringLiteral("Open the sample word list, WORDS.DAT"));
+        QCOMPARE(w.button("Option1")->text(), QStringLiteral("Beispielliste WORDS.DAT öffnen"));
         QCOMPARE(w.window.sampleListPath(), program.path() + QDir::separator() + QStringLiteral("words.dat"));
+    }
+
+    void windowsSpeakGerman()
+    {
+        QTemporaryDir program;
+        Welcome w(program.path());
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Willkommen bei Wendle Hangman"));
+        QCOMPARE(w.button("Option3")->text(), QStringLiteral("Neue Wortliste anlegen"));
+
+        QMainWindow main;
+        const auto form = buildForm(hangmanForm(), &main);
+        QCOMPARE(form->menu(QStringLiteral("GameMenu"))->title(), QStringLiteral("&Spiel"));
+        QCOMPARE(form->action(QStringLiteral("ExitMenu"))->text(), QStringLiteral("Been&den"));
+        QCOMPARE(form->control<QAbstractButton>(QStringLiteral("HintButton"))->text(), QStringLiteral("Tipp zeigen"));
+
+        QWidget editor;
+        const auto editorForm = buildForm(databaseEditorForm(), &editor);
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Wortlisten-Editor"));
+        QCOMPARE(editorForm->control<QAbstractButton>(QStringLiteral("CancelButton"))->text(), QStringLiteral("Abbrechen"));
+    }
+
+    void messagesSpeakGerman()
+    {
+        QTemporaryDir program;
+        Welcome w(program.path());
+        w.button("Option2")->setChecked(true);
+        w.scripted.cancelOpenFile();
+        w.button("Command1")->click();
+        // The module label stays as it is; the description is in German.
+        QCOMPARE(w.scripted.messageTexts(), QStringList{QStringLiteral("Welcome - Abbrechen wurde gewählt.")});
+    }
+
+    void qtDialogsSpeakGerman()
+    {
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Ja"));
     }
 
     void helpIsShownInGerman()
@@ -74,6 +120,8 @@ int main(int argc, char **argv)
     qunsetenv("LC_ALL");
     qunsetenv("LC_MESSAGES");
     QApplication app(argc, argv);
+    if (installInterfaceLanguage(app, QLocale::system().uiLanguages()) != QLatin1String("de"))
+        qFatal("no German catalogue");
     TestInterfaceLanguage test;
     return QTest::qExec(&test, argc, argv);
 }

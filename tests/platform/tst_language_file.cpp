@@ -1,3 +1,4 @@
+#include "platform/InterfaceLanguage.h"
 #include "platform/LanguageFile.h"
 
 #include <QSet>
@@ -55,6 +56,29 @@ private slots:
         });
         QCOMPARE(chosen, expected);
         QVERIFY2(!asked.contains(QStringLiteral("words-en.dat")), qPrintable(asked.join(' '))); // English is the plain file
+    }
+
+    // The interface's catalogue follows the same rule, over the catalogues built into the program.
+    void interfaceCatalogue_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German desktop") << QStringList{"de-DE", "de"} << "hangman-de.qm";
+        QTest::newRow("Austrian German") << QStringList{"de-AT"} << "hangman-de.qm";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "hangman-pt_BR.qm";
+        QTest::newRow("Portuguese of Portugal: none") << QStringList{"pt-PT", "pt"} << "";
+        QTest::newRow("Swedish") << QStringList{"sv_SE.UTF-8"} << "hangman-sv.qm";
+        QTest::newRow("English first") << QStringList{"en-GB", "de"} << "";
+        QTest::newRow("no catalogue, then French") << QStringList{"ja-JP", "fr-CA"} << "hangman-fr.qm";
+        QTest::newRow("nothing") << QStringList{} << "";
+    }
+    void interfaceCatalogue()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, expected);
+        QCOMPARE(::interfaceCatalogue(languages), expected);
+        if (!expected.isEmpty())
+            QVERIFY(QFile::exists(QStringLiteral(":/translations/") + expected));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "wordlist/ListState.h"
 #include "wordlist/WordEntry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ namespace {
 
 void cannotRead(const QString &path, const Failure &failure)
 {
-    Console::error(QStringLiteral("cannot read ") + path + QStringLiteral(": ") + failure.description);
+    Console::error(QCoreApplication::translate("hangman-words", "cannot read %1: %2").arg(path, failure.description));
 }
 
 // nullptr once the reason has been told.
@@ -35,8 +36,8 @@ std::unique_ptr<WordListFile> openToRead(const QString &path)
 
 QString tooManyRecords(const QString &listPath, qint64 count)
 {
-    return listPath + QStringLiteral(" has ") + QString::number(count) + QStringLiteral(" records; a word list holds at most ")
-           + QString::number(MaxRecordCount);
+    return QCoreApplication::translate("hangman-words", "%1 has %2 records; a word list holds at most %3")
+        .arg(listPath, QString::number(count), QString::number(MaxRecordCount));
 }
 
 // What check finds in a list; nullopt once the reason it could not be read has been told.
@@ -124,7 +125,7 @@ int exportLive(const QString &listPath)
             return;
         const ExportLine line = ExportLine::of(record.wordText(), record.definitionText());
         if (!line.warning.isEmpty())
-            Console::error(QStringLiteral("record ") + QString::number(n) + QStringLiteral(": ") + line.warning);
+            Console::error(QCoreApplication::translate("hangman-words", "record %1: %2").arg(QString::number(n), line.warning));
         if (line.written)
             Console::out(line.line);
     });
@@ -139,13 +140,13 @@ int importText(const QString &textPath, const QString &listPath)
     // Every line is checked before the list is touched: a refused import writes nothing.
     const ImportText text = ImportText::parse(*textBytes);
     if (text.errorLine > 0) {
-        Console::error(QStringLiteral("%1 line %2: %3; nothing was imported")
+        Console::error(QCoreApplication::translate("hangman-words", "%1 line %2: %3; nothing was imported")
                            .arg(textPath, QString::number(text.errorLine), text.error));
         return Failed;
     }
     const qint64 adding = qint64(text.entries.size());
     if (adding > MaxRecordCount) {
-        Console::error(QStringLiteral("%1 has %2 lines; a word list holds at most %3 records; nothing was imported")
+        Console::error(QCoreApplication::translate("hangman-words", "%1 has %2 lines; a word list holds at most %3 records; nothing was imported")
                            .arg(textPath, QString::number(adding), QString::number(MaxRecordCount)));
         return Failed;
     }
@@ -153,8 +154,8 @@ int importText(const QString &textPath, const QString &listPath)
     const std::optional<qint64> first = appendAllOrNothing(listPath, text.entries);
     if (!first)
         return Failed;
-    Console::out(adding == 0 ? listPath + QStringLiteral(": no words to add")
-                             : QStringLiteral("%1: added %2 words as records %3 to %4")
+    Console::out(adding == 0 ? QCoreApplication::translate("hangman-words", "%1: no words to add").arg(listPath)
+                             : QCoreApplication::translate("hangman-words", "%1: added %2 words as records %3 to %4")
                                    .arg(listPath, QString::number(adding), QString::number(*first),
                                         QString::number(*first + adding - 1)));
     return Succeeded;
@@ -178,15 +179,16 @@ int compact(const QString &listPath, bool force)
     FileSystem fileSystem;
     // The game's save would go on to create an empty list under a name that does not exist.
     if (!fileSystem.exists(listPath)) {
-        Console::error(QStringLiteral("cannot compact ") + listPath + QStringLiteral(": File not found"));
+        Console::error(QCoreApplication::translate("hangman-words", "cannot compact %1: File not found").arg(listPath));
         return Failed;
     }
     // A file that is not a sound list (a text, a cut-off copy) would be rewritten as records.
     const auto refuse = [&listPath](const ListCheck &result) {
         printFindings(listPath, result.findings());
-        Console::error(QStringLiteral("not compacted: ") + listPath
-                       + (result.tooManyRecords() ? QStringLiteral(" is too long for a word list")
-                                                  : QStringLiteral(" may not be a word list; --force compacts it all the same")));
+        Console::error((result.tooManyRecords()
+                            ? QCoreApplication::translate("hangman-words", "not compacted: %1 is too long for a word list")
+                            : QCoreApplication::translate("hangman-words", "not compacted: %1 may not be a word list; --force compacts it all the same"))
+                           .arg(listPath));
         return Failed;
     };
     const qint64 length = QFileInfo(listPath).size();
@@ -212,10 +214,10 @@ int compact(const QString &listPath, bool force)
     if (refused)
         return refuse(*result);
     if (!after || messages.shownCount() > 0) {
-        Console::error(QStringLiteral("the save of ") + listPath + QStringLiteral(" reported a problem (above)"));
+        Console::error(QCoreApplication::translate("hangman-words", "the save of %1 reported a problem (above)").arg(listPath));
         return Failed;
     }
-    Console::out(QStringLiteral("%1: %2 records before, %3 after; the list as it was is in %4")
+    Console::out(QCoreApplication::translate("hangman-words", "%1: %2 records before, %3 after; the list as it was is in %4")
                      .arg(listPath, QString::number(result->records), QString::number(*after),
                           QFileInfo(ListState::DatabaseBackup).absoluteFilePath()));
     return Succeeded;

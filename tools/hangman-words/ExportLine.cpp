@@ -3,6 +3,7 @@
 #include "wordlist/WordOrder.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 QString oneLine(const QString &text, bool tabsToo)
 {
@@ -30,13 +31,13 @@ ExportLine ExportLine::of(const QString &wordText, const QString &definitionText
     ExportLine result;
     const QString word = oneLine(wordText, true);
     if (trimSpaces(word).isEmpty()) {
-        result.warning = QStringLiteral("the word is blank, so import would refuse the line; not written");
+        result.warning = QCoreApplication::translate("hangman-words", "the word is blank, so import would refuse the line; not written");
         return result;
     }
     // A tab in the definition is no problem: import takes all after the first tab as the definition.
     const QString definition = oneLine(definitionText, false);
     if (word != wordText || definition != definitionText)
-        result.warning = QStringLiteral("a line break or tab in it is written as a space");
+        result.warning = QCoreApplication::translate("hangman-words", "a line break or tab in it is written as a space");
     result.written = true;
     result.line = word + QLatin1Char('\t') + definition;
     return result;

@@ -3,6 +3,7 @@
 #include "wordlist/Windows1252.h"
 #include "wordlist/WordOrder.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringDecoder>
 #include <algorithm>
@@ -27,10 +28,10 @@ QString problemOf(QStringDecoder &decoder, QByteArrayView bytes, WordEntry *entr
     decoder.resetState();
     const QString line = decoder(bytes);
     if (decoder.hasError())
-        return QStringLiteral("not valid UTF-8");
+        return QCoreApplication::translate("hangman-words", "not valid UTF-8");
     const int tab = line.indexOf(QLatin1Char('\t'));
     if (tab < 0)
-        return QStringLiteral("no tab between the word and its definition");
+        return QCoreApplication::translate("hangman-words", "no tab between the word and its definition");
     return fitProblem(QStringView(line).left(tab), QStringView(line).mid(tab + 1), entry);
 }
 
@@ -56,7 +57,7 @@ void forEachLine(QByteArrayView text, Visit visit)
 QString fitProblem(QStringView word, QStringView definition, WordEntry *entry)
 {
     if (trimSpaces(word).isEmpty())
-        return QStringLiteral("the word is empty");
+        return QCoreApplication::translate("hangman-words", "the word is empty");
     // The usual line fits: encoding it is the whole check. Only a line that does not is looked at
     // again, in the order the reasons are told.
     if (word.size() <= WordEntry::WordWidth && definition.size() <= WordEntry::DefinitionWidth
@@ -64,14 +65,14 @@ QString fitProblem(QStringView word, QStringView definition, WordEntry *entry)
         return QString();
     for (const QStringView text : {word, definition}) {
         if (const int at = Windows1252::firstUnencodable(text); at >= 0)
-            return describeCharacter(text, at) + QStringLiteral(" cannot be stored in a word list (Windows-1252)");
+            return QCoreApplication::translate("hangman-words", "%1 cannot be stored in a word list (Windows-1252)").arg(describeCharacter(text, at));
     }
     // Every character left is a single UTF-16 unit, so sizes count characters.
     if (word.size() > WordEntry::WordWidth)
-        return QStringLiteral("the word \"%1\" has %2 characters; at most %3 fit")
+        return QCoreApplication::translate("hangman-words", "the word \"%1\" has %2 characters; at most %3 fit")
             .arg(word.toString(), QString::number(word.size()), QString::number(WordEntry::WordWidth));
     if (definition.size() > WordEntry::DefinitionWidth)
-        return QStringLiteral("the definition of \"%1\" has %2 characters; at most %3 fit")
+        return QCoreApplication::translate("hangman-words", "the definition of \"%1\" has %2 characters; at most %3 fit")
             .arg(word.toString(), QString::number(definition.size()), QString::number(WordEntry::DefinitionWidth));
     entry->setText(word, definition);
     return QString();

@@ -1,5 +1,6 @@
 #include "KvtmlDocument.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -23,7 +24,7 @@ QString elementText(QXmlStreamReader &xml)
         else if (xml.isCharacters())
             text += xml.text();
         else if (xml.isEntityReference())
-            xml.raiseError(QStringLiteral("the entity \"&%1;\" is not defined in the document, and nothing "
+            xml.raiseError(QCoreApplication::translate("hangman-words", "the entity \"&%1;\" is not defined in the document, and nothing "
                                           "outside it is read")
                                .arg(xml.name()));
         else if (xml.isStartElement())
@@ -53,7 +54,7 @@ public:
             m_xml.readNext(); // whatever follows the root must be well-formed too
         if (m_xml.hasError()) {
             m_document.entries.clear();
-            m_document.error = QStringLiteral("line %1, column %2: %3")
+            m_document.error = QCoreApplication::translate("hangman-words", "line %1, column %2: %3")
                                    .arg(QString::number(m_xml.lineNumber()), QString::number(m_xml.columnNumber()),
                                         m_xml.errorString());
         } else if (m_document.error.isEmpty()) {
@@ -72,13 +73,13 @@ private:
         if (!m_xml.isStartElement())
             return;
         if (m_xml.name() != QLatin1String("kvtml")) {
-            fail(QStringLiteral("not a kvtml document: its root element is <%1>").arg(m_xml.name()));
+            fail(QCoreApplication::translate("hangman-words", "not a kvtml document: its root element is <%1>").arg(m_xml.name()));
             return;
         }
         const QString version = m_xml.attributes().value(QLatin1String("version")).toString();
         if (version != QLatin1String("2.0")) {
-            fail(version.isEmpty() ? QStringLiteral("the kvtml document names no version; only version 2.0 is read")
-                                   : QStringLiteral("kvtml version %1 is not read; only version 2.0 is").arg(version));
+            fail(version.isEmpty() ? QCoreApplication::translate("hangman-words", "the kvtml document names no version; only version 2.0 is read")
+                                   : QCoreApplication::translate("hangman-words", "kvtml version %1 is not read; only version 2.0 is").arg(version));
             return;
         }
         while (m_document.error.isEmpty() && m_xml.readNextStartElement()) {
@@ -98,7 +99,7 @@ private:
         const auto declarations = m_xml.entityDeclarations();
         for (const QXmlStreamEntityDeclaration &entity : declarations) {
             if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty()) {
-                m_xml.raiseError(QStringLiteral("the entity \"%1\" is declared to be read from \"%2\"; nothing "
+                m_xml.raiseError(QCoreApplication::translate("hangman-words", "the entity \"%1\" is declared to be read from \"%2\"; nothing "
                                                 "outside the document is read")
                                      .arg(entity.name(), entity.systemId().isEmpty() ? entity.publicId() : entity.systemId()));
                 return;
@@ -150,13 +151,13 @@ private:
         if (m_document.translation.isEmpty() && !m_locale.isEmpty()) {
             QStringList known;
             for (const QString &locale : m_locales)
-                known << (locale.isEmpty() ? QStringLiteral("(none)") : locale);
-            fail(QStringLiteral("no identifier has the locale \"%1\" (the locales: %2)")
-                     .arg(m_askedLocale, known.isEmpty() ? QStringLiteral("none") : known.join(QStringLiteral(", "))));
+                known << (locale.isEmpty() ? QCoreApplication::translate("hangman-words", "(none)") : locale);
+            fail(QCoreApplication::translate("hangman-words", "no identifier has the locale \"%1\" (the locales: %2)")
+                     .arg(m_askedLocale, known.isEmpty() ? QCoreApplication::translate("hangman-words", "none") : known.join(QStringLiteral(", "))));
             return;
         }
         if (m_document.translation.isEmpty()) {
-            fail(QStringLiteral("no identifier comes before the entries to say which translation is the word; "
+            fail(QCoreApplication::translate("hangman-words", "no identifier comes before the entries to say which translation is the word; "
                                 "name it with --translation"));
             return;
         }
@@ -201,16 +202,16 @@ private:
     void checkEntries()
     {
         if (m_document.entries.empty()) {
-            m_document.error = QStringLiteral("the document has no entries");
+            m_document.error = QCoreApplication::translate("hangman-words", "the document has no entries");
             return;
         }
         for (const KvtmlEntry &entry : m_document.entries) {
             if (entry.translated)
                 return;
         }
-        const QString known = m_identifiers.isEmpty() ? QStringLiteral("none")
+        const QString known = m_identifiers.isEmpty() ? QCoreApplication::translate("hangman-words", "none")
                                                       : QLatin1Char('"') + m_identifiers.join(QStringLiteral("\", \"")) + QLatin1Char('"');
-        m_document.error = QStringLiteral("no entry has a translation with id \"%1\" (the identifiers: %2)")
+        m_document.error = QCoreApplication::translate("hangman-words", "no entry has a translation with id \"%1\" (the identifiers: %2)")
                                .arg(m_document.translation, known);
         m_document.entries.clear();
     }

@@ -5,6 +5,7 @@
 #include "KvtmlDocument.h"
 #include "wordlist/WordEntry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -41,14 +42,12 @@ ExportedEntry exportedEntry(qint64 n, const Commands::ListRecord &record)
     bool control = false;
     ExportedEntry entry{xmlSafe(record.wordText(), &control), xmlSafe(record.definitionText(), &control)};
     if (control)
-        Console::error(QStringLiteral("record ") + QString::number(n)
-                       + QStringLiteral(": a control character in it is written as a space"));
+        Console::error(QCoreApplication::translate("hangman-words", "record %1: a control character in it is written as a space").arg(n));
     if (!isFolded(entry.word) || !isFolded(entry.definition))
-        Console::error(QStringLiteral("record ") + QString::number(n)
-                       + QStringLiteral(": its line breaks, tabs or runs of spaces read back from kvtml as single spaces"));
+        Console::error(QCoreApplication::translate("hangman-words", "record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces")
+                           .arg(n));
     if (foldsToNothing(entry.word))
-        Console::error(QStringLiteral("record ") + QString::number(n)
-                       + QStringLiteral(": the word is empty; importing the document skips it"));
+        Console::error(QCoreApplication::translate("hangman-words", "record %1: the word is empty; importing the document skips it").arg(n));
     return entry;
 }
 
@@ -110,7 +109,7 @@ int run(const QString &listPath, const QString &kvtmlPath, const QString &title,
     // in one go: the writer hands the file its pieces a few bytes at a time.
     QSaveFile file(kvtmlPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Console::error(QStringLiteral("cannot write %1: %2").arg(kvtmlPath, file.errorString()));
+        Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2").arg(kvtmlPath, file.errorString()));
         return Commands::Failed;
     }
     QByteArray document;
@@ -118,10 +117,10 @@ int run(const QString &listPath, const QString &kvtmlPath, const QString &title,
     writeDocument(xml, entries, title.isEmpty() ? QFileInfo(listPath).fileName() : title,
                   locale.isEmpty() ? QStringLiteral("en") : locale);
     if (xml.hasError() || file.write(document) != document.size() || !file.commit()) {
-        Console::error(QStringLiteral("cannot write %1: %2").arg(kvtmlPath, file.errorString()));
+        Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2").arg(kvtmlPath, file.errorString()));
         return Commands::Failed;
     }
-    Console::out(QStringLiteral("%1: wrote %2 entries from %3").arg(kvtmlPath, QString::number(entries.size()), listPath));
+    Console::out(QCoreApplication::translate("hangman-words", "%1: wrote %2 entries from %3").arg(kvtmlPath, QString::number(entries.size()), listPath));
     return Commands::Succeeded;
 }
 

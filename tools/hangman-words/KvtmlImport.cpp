@@ -6,19 +6,22 @@
 #include "ImportText.h"
 #include "KvtmlDocument.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
 QString entryName(const KvtmlEntry &entry)
 {
-    return entry.id.isEmpty() ? QStringLiteral("the entry without an id at line %1").arg(entry.line)
-                              : QStringLiteral("entry %1 (line %2)").arg(entry.id, QString::number(entry.line));
+    return entry.id.isEmpty() ? QCoreApplication::translate("hangman-words", "the entry without an id at line %1").arg(entry.line)
+                              : QCoreApplication::translate("hangman-words", "entry %1 (line %2)").arg(entry.id, QString::number(entry.line));
 }
 
+// one and many are marked for translation ("1 entry", "%1 entries").
 QString countOf(qint64 count, const char *one, const char *many)
 {
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+    return count == 1 ? QCoreApplication::translate("hangman-words", one)
+                      : QCoreApplication::translate("hangman-words", many).arg(count);
 }
 
 } // namespace
@@ -39,7 +42,7 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
 {
     // A document is read whole; one far larger than any collection is refused before that.
     if (const qint64 size = QFileInfo(kvtmlPath).size(); size > MaxDocumentBytes) {
-        Console::error(QStringLiteral("%1 has %2 bytes; a kvtml document of more than %3 MB is not read; "
+        Console::error(QCoreApplication::translate("hangman-words", "%1 has %2 bytes; a kvtml document of more than %3 MB is not read; "
                                       "nothing was imported")
                            .arg(kvtmlPath, QString::number(size), QString::number(MaxDocumentBytes >> 20)));
         return Commands::Failed;
@@ -49,7 +52,7 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
         return Commands::Failed;
     const KvtmlDocument document = KvtmlDocument::read(*bytes, translation, locale);
     if (!document.error.isEmpty()) {
-        Console::error(QStringLiteral("%1: %2; nothing was imported").arg(kvtmlPath, document.error));
+        Console::error(QCoreApplication::translate("hangman-words", "%1: %2; nothing was imported").arg(kvtmlPath, document.error));
         return Commands::Failed;
     }
 
@@ -66,7 +69,7 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
         WordEntry record;
         const QString problem = entry.translated
                                     ? fitProblem(entry.text, entry.comment, &record)
-                                    : QStringLiteral("it has no translation with id \"%1\"").arg(document.translation);
+                                    : QCoreApplication::translate("hangman-words", "it has no translation with id \"%1\"").arg(document.translation);
         if (problem.isEmpty()) {
             fitting.push_back(record);
         } else {
@@ -75,26 +78,29 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
         }
     }
     const QString skipped = inactive + unfit == 0
-                                ? QStringLiteral("skipped 0")
-                                : QStringLiteral("skipped %1: %2 inactive, %3 that %4 not fit")
+                                ? QCoreApplication::translate("hangman-words", "skipped 0")
+                                : (unfit == 1 ? QCoreApplication::translate("hangman-words", "skipped %1: %2 inactive, %3 that does not fit")
+                                              : QCoreApplication::translate("hangman-words", "skipped %1: %2 inactive, %3 that do not fit"))
                                       .arg(QString::number(inactive + unfit), QString::number(inactive),
-                                           QString::number(unfit), QLatin1String(unfit == 1 ? "does" : "do"));
+                                           QString::number(unfit));
     if (unfit > 0 && !skipUnfit) {
-        Console::error(QStringLiteral("%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)")
+        Console::error(QCoreApplication::translate("hangman-words", "%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)")
                            .arg(kvtmlPath, QString::number(unfit),
-                                countOf(qint64(document.entries.size()), "entry", "entries")));
+                                countOf(qint64(document.entries.size()), QT_TRANSLATE_NOOP("hangman-words", "1 entry"),
+                                        QT_TRANSLATE_NOOP("hangman-words", "%1 entries"))));
         return Commands::Failed;
     }
     if (fitting.empty()) {
-        Console::error(QStringLiteral("%1: no words to add: %2; nothing was imported").arg(kvtmlPath, skipped));
+        Console::error(QCoreApplication::translate("hangman-words", "%1: no words to add: %2; nothing was imported").arg(kvtmlPath, skipped));
         return Commands::Failed;
     }
 
     const std::optional<qint64> first = appendAllOrNothing(listPath, fitting);
     if (!first)
         return Commands::Failed;
-    *summary = QStringLiteral("%1: added %2 as records %3 to %4; %5")
-                   .arg(listPath, countOf(qint64(fitting.size()), "word", "words"), QString::number(*first),
+    *summary = QCoreApplication::translate("hangman-words", "%1: added %2 as records %3 to %4; %5")
+                   .arg(listPath, countOf(qint64(fitting.size()), QT_TRANSLATE_NOOP("hangman-words", "1 word"),
+                                   QT_TRANSLATE_NOOP("hangman-words", "%1 words")), QString::number(*first),
                         QString::number(*first + qint64(fitting.size()) - 1), skipped);
     return Commands::Succeeded;
 }

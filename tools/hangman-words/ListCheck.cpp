@@ -2,6 +2,7 @@
 
 #include "wordlist/WordEntry.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 ListCheck ListCheck::of(const QByteArray &bytes)
@@ -49,20 +50,20 @@ QStringList ListCheck::findings() const
     QStringList lines;
     if (fragmentBytes > 0) {
         if (fragmentCounts())
-            lines << QStringLiteral("trailing fragment of %1 bytes: it counts as record %2")
+            lines << QCoreApplication::translate("hangman-words", "trailing fragment of %1 bytes: it counts as record %2")
                          .arg(fragmentBytes)
                          .arg(records);
         else
-            lines << QStringLiteral("trailing fragment of %1 bytes: not a record; the next word added "
+            lines << QCoreApplication::translate("hangman-words", "trailing fragment of %1 bytes: not a record; the next word added "
                                     "is written over it")
                          .arg(fragmentBytes);
     }
     for (const auto &[number, flag] : oddFlags)
-        lines << QStringLiteral("record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live")
+        lines << QCoreApplication::translate("hangman-words", "record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live")
                      .arg(number)
                      .arg(flag);
     if (tooManyRecords())
-        lines << QStringLiteral("%1 records: a word list holds at most %2, so the game will not open it")
+        lines << QCoreApplication::translate("hangman-words", "%1 records: a word list holds at most %2, so the game will not open it")
                      .arg(records)
                      .arg(MaxRecordCount);
     return lines;
@@ -70,5 +71,5 @@ QStringList ListCheck::findings() const
 
 QString ListCheck::summary() const
 {
-    return QStringLiteral("%1 records, %2 live, %3 deleted").arg(records).arg(live).arg(deleted);
+    return QCoreApplication::translate("hangman-words", "%1 records, %2 live, %3 deleted").arg(records).arg(live).arg(deleted);
 }

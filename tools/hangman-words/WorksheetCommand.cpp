@@ -5,6 +5,7 @@
 #include "editors/paper/WorksheetPainter.h"
 #include "wordlist/WordEntry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -14,13 +15,13 @@ int run(const QString &listPath, const QString &pdfPath, const QString &kindName
 {
     Worksheet sheet;
     if (!kindName.isEmpty() && !Worksheet::kindFromName(kindName, &sheet.kind)) {
-        Console::error(QStringLiteral("unknown kind \"") + kindName + QStringLiteral("\"; use vocabulary or puzzle"));
+        Console::error(QCoreApplication::translate("hangman-words", "unknown kind \"%1\"; use vocabulary or puzzle").arg(kindName));
         return Commands::BadUsage;
     }
     const qint64 records = recordCountOfLength(QFileInfo(listPath).size());
     if (records > MaxRecordCount) {
-        Console::error(listPath + QStringLiteral(" has ") + QString::number(records)
-                       + QStringLiteral(" records; a word list holds at most ") + QString::number(MaxRecordCount));
+        Console::error(QCoreApplication::translate("hangman-words", "%1 has %2 records; a word list holds at most %3")
+                           .arg(listPath, QString::number(records), QString::number(MaxRecordCount)));
         return Commands::Failed;
     }
     const auto bytes = Commands::readWhole(listPath);

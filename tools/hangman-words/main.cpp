@@ -2,11 +2,13 @@
 #include "Console.h"
 #include "KvtmlExport.h"
 #include "KvtmlImport.h"
+#include "platform/InterfaceLanguage.h"
 #include "WorksheetCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QFile>
+#include <QLocale>
 #include <QMap>
 #include <QStringList>
 #include <memory>
@@ -16,7 +18,7 @@
 namespace {
 // Also the source of the manual page (packaging/manual_page.cmake): a command starts two spaces in, its
 // description at column 21.
-const char Usage[] =
+const char Usage[] = QT_TRANSLATE_NOOP("hangman-words",
     "usage: hangman-words COMMAND ARGUMENTS\n"
     "\n"
     "  list FILE          every record: number, live or deleted, word, definition (tab-separated)\n"
@@ -46,7 +48,7 @@ const char Usage[] =
     "Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.\n"
     "\n"
     "Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later\n"
-    "(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.\n";
+    "(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.\n");
 
 // The words after the command: options (--name, --name=value or --name value, anywhere before a "--")
 // and the rest.
@@ -69,7 +71,7 @@ struct Command
 
     QString usage() const
     {
-        QString text = QStringLiteral("usage: hangman-words ") + QLatin1String(name);
+        QString text = QCoreApplication::translate("hangman-words", "usage: hangman-words %1").arg(QLatin1String(name));
         for (const QString &option : QString::fromLatin1(options).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             text += QStringLiteral(" [") + option + QLatin1Char(']');
         return text + QLatin1Char(' ') + QLatin1String(arguments);
@@ -96,7 +98,7 @@ const Command CommandTable[] = {
     {"import-kvtml", "FILE.kvtml LIST.DAT", 2, "--translation=N --locale=L --skip-unfit",
      [](const Invocation &i) {
          if (i.has("--translation") && i.has("--locale")) {
-             Console::error(QStringLiteral("give --translation or --locale, not both"));
+             Console::error(QCoreApplication::translate("hangman-words", "give --translation or --locale, not both"));
              return int(Commands::BadUsage);
          }
          return KvtmlImport::run(i.arguments.at(0), i.arguments.at(1), i.options.value(QStringLiteral("--translation")),
@@ -126,7 +128,7 @@ bool parse(const Command &command, const QStringList &words, Invocation *invocat
             const QString name = word.section(QLatin1Char('='), 0, 0);
             const QString declared = command.declared(name);
             if (declared.isEmpty()) {
-                Console::error(QStringLiteral("unknown option \"") + name + QStringLiteral("\"; ") + command.usage());
+                Console::error(QCoreApplication::translate("hangman-words", "unknown option \"%1\"; %2").arg(name, command.usage()));
                 return false;
             }
             QString value;
@@ -135,7 +137,7 @@ bool parse(const Command &command, const QStringList &words, Invocation *invocat
             else if (declared.contains(QLatin1Char('=')) && at + 1 < words.size())
                 value = words.at(++at);
             if (declared.contains(QLatin1Char('=')) && value.isEmpty()) {
-                Console::error(QLatin1Char('"') + name + QStringLiteral("\" needs a value; ") + command.usage());
+                Console::error(QCoreApplication::translate("hangman-words", "\"%1\" needs a value; %2").arg(name, command.usage()));
                 return false;
             }
             invocation->options.insert(name, value);
@@ -158,8 +160,10 @@ std::optional<QStringList> fileNameArguments(int argc, char **argv)
         const QByteArray bytes(argv[i]);
         const QString name = QFile::decodeName(bytes);
         if (QFile::encodeName(name) != bytes) {
-            Console::error(QStringLiteral("\"") + name + QStringLiteral("\" is not valid UTF-8; this tool cannot "
-                                                                      "name that file (rename it first)"));
+            Console::error(QCoreApplication::translate("hangman-words",
+                                                      "\"%1\" is not valid UTF-8; this tool cannot name that file "
+                                                      "(rename it first)")
+                               .arg(name));
             return std::nullopt;
         }
         args << name;
@@ -170,7 +174,7 @@ std::optional<QStringList> fileNameArguments(int argc, char **argv)
 int run(const QStringList &args)
 {
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        Console::errorText(QString::fromLatin1(Usage));
+        Console::errorText(QCoreApplication::translate("hangman-words", Usage));
         return args.isEmpty() ? Commands::BadUsage : Commands::Succeeded;
     }
     for (const Command &command : CommandTable) {
@@ -181,7 +185,7 @@ int run(const QStringList &args)
             return Commands::BadUsage;
         return command.run(invocation);
     }
-    Console::error(QStringLiteral("unknown command \"") + args.first() + QStringLiteral("\"; see hangman-words --help"));
+    Console::error(QCoreApplication::translate("hangman-words", "unknown command \"%1\"; see hangman-words --help").arg(args.first()));
     return Commands::BadUsage;
 }
 } // namespace
@@ -194,6 +198,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app =
         paints ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    installInterfaceLanguage(*app, QLocale::system().uiLanguages());
     Console::bufferOutput();
     const auto args = fileNameArguments(argc, argv);
     if (!args)
@@ -202,7 +207,7 @@ int main(int argc, char **argv)
         return run(*args);
     } catch (const std::bad_alloc &) {
         // A file far larger than any list can still reach a read; it ends with a message, not an abort.
-        Console::error(QStringLiteral("out of memory"));
+        Console::error(QCoreApplication::translate("hangman-words", "out of memory"));
         return Commands::Failed;
     }
 }

@@ -1,5 +1,6 @@
 #include "editors/paper/WorksheetPainter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -28,7 +29,7 @@ QFont blanksFont()
 }
 
 constexpr int KeyColumns = 3;
-const QString NoClue = QStringLiteral("(no clue)");
+const char *const NoClue = QT_TRANSLATE_NOOP("WorksheetPainter", "(no clue)");
 
 // Where things go on every page, in the device's pixels.
 class SheetLayout
@@ -61,7 +62,7 @@ public:
 
     QString clueOf(const WorksheetWord &w) const
     {
-        return w.definition.isEmpty() ? NoClue : Worksheet::clue(w.word, w.definition);
+        return w.definition.isEmpty() ? QCoreApplication::translate("WorksheetPainter", NoClue) : Worksheet::clue(w.word, w.definition);
     }
 
     int wrappedLines(const QString &text, double width) const
@@ -186,7 +187,7 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
     }
 
     if (withKey) {
-        const QString keyTitle = sheet.title + QStringLiteral(": answer key");
+        const QString keyTitle = QCoreApplication::translate("WorksheetPainter", "%1: answer key").arg(sheet.title);
         const QRectF area = layout.page();
         const double columnWidth = area.width() / KeyColumns;
         int keyPage = -1;
@@ -212,7 +213,7 @@ PdfOutcome writeWorksheetPdf(const QString &path, const Worksheet &sheet, Worksh
                              const WorksheetProgress &progress, QString *problem)
 {
     const auto cannotWrite = [&](const QString &why) {
-        *problem = QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
+        *problem = QCoreApplication::translate("WorksheetPainter", "Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why);
         return PdfOutcome::Failed;
     };
     QSaveFile file(path);
@@ -240,7 +241,7 @@ PdfOutcome writeWorksheetPdf(const QString &path, const Worksheet &sheet, Worksh
         return PdfOutcome::Cancelled;
     }
     if (!painted) {
-        const QString why = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the pages could not be drawn");
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString() : QCoreApplication::translate("WorksheetPainter", "the pages could not be drawn");
         file.cancelWriting();
         return cannotWrite(why);
     }

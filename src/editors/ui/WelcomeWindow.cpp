@@ -9,11 +9,12 @@
 #include "wordlist/StartingList.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
 namespace {
-const QString CancelDescription = QStringLiteral("Cancel was selected.");
+const char *const CancelDescription = QT_TRANSLATE_NOOP("Welcome", "Cancel was selected.");
 }
 
 WelcomeWindow::WelcomeWindow(ListState &lists, Platform &platform, QString programFolder, QWidget *parent)
@@ -29,7 +30,7 @@ WelcomeWindow::WelcomeWindow(ListState &lists, Platform &platform, QString progr
     m_ui.okButton = m_form->control<QAbstractButton>(QStringLiteral("Command1"));
 
     m_sampleListName = sampleListFileName(m_programFolder, QLocale::system().uiLanguages());
-    m_ui.sampleListOption->setText(QStringLiteral("Open the sample word list, ") + m_sampleListName.toUpper());
+    m_ui.sampleListOption->setText(QCoreApplication::translate("Welcome", "Open the sample word list, %1").arg(m_sampleListName.toUpper()));
     connect(m_ui.okButton, &QAbstractButton::clicked, this, &WelcomeWindow::okClicked);
     enterPressesOnlyFocusedButton(this);
 }
@@ -65,7 +66,7 @@ void WelcomeWindow::okClicked()
         const OpenFileResult chosen = m_platform.files.askWordList();
         if (chosen.cancelled) {
             // Cancelling is reported as the dialog's failure, so the player can choose again.
-            m_platform.messages.showMessage(QStringLiteral("Welcome - ") + CancelDescription, ProgramTitle);
+            m_platform.messages.showMessage(QStringLiteral("Welcome - ") + QCoreApplication::translate("Welcome", CancelDescription), ProgramTitle);
             return;
         }
         open(chosen.path);

@@ -3,6 +3,7 @@
 #include "editors/paper/WorksheetPainter.h"
 #include "platform/Platform.h"
 #include "wordlist/ListState.h"
+#include "wordlist/Translated.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -16,18 +17,18 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-const QString WorksheetWindow::Title = QStringLiteral("Print Word List");
+const QString WorksheetWindow::Title = QT_TRANSLATE_NOOP("WorksheetWindow", "Print Word List");
 
 WorksheetWindow::WorksheetWindow(ListState &lists, Platform &platform, QWidget *parent)
     : QDialog(parent), m_lists(lists), m_platform(platform)
 {
     setObjectName(QStringLiteral("WorksheetWindow"));
-    setWindowTitle(Title);
+    setWindowTitle(translated("WorksheetWindow", Title));
 
-    auto *kind = new QGroupBox(QStringLiteral("Worksheet"), this);
-    m_ui.vocabulary = new QRadioButton(QStringLiteral("Vocabulary: the words and their definitions"), kind);
+    auto *kind = new QGroupBox(QCoreApplication::translate("WorksheetWindow", "Worksheet"), this);
+    m_ui.vocabulary = new QRadioButton(QCoreApplication::translate("WorksheetWindow", "Vocabulary: the words and their definitions"), kind);
     m_ui.vocabulary->setObjectName(QStringLiteral("vocabulary"));
-    m_ui.puzzle = new QRadioButton(QStringLiteral("Puzzle: blanks and clues, with an answer key"), kind);
+    m_ui.puzzle = new QRadioButton(QCoreApplication::translate("WorksheetWindow", "Puzzle: blanks and clues, with an answer key"), kind);
     m_ui.puzzle->setObjectName(QStringLiteral("puzzle"));
     m_ui.vocabulary->setChecked(true);
     auto *kinds = new QVBoxLayout(kind);
@@ -37,7 +38,7 @@ WorksheetWindow::WorksheetWindow(ListState &lists, Platform &platform, QWidget *
     m_ui.title = new QLineEdit(this);
     m_ui.title->setObjectName(QStringLiteral("title"));
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Title:"), m_ui.title);
+    form->addRow(QCoreApplication::translate("WorksheetWindow", "Title:"), m_ui.title);
 
     auto *buttons = new QDialogButtonBox(this);
     const auto addButton = [&](const char *name, const QString &text, QDialogButtonBox::ButtonRole role) {
@@ -46,13 +47,13 @@ WorksheetWindow::WorksheetWindow(ListState &lists, Platform &platform, QWidget *
         b->setAutoDefault(false);
         return b;
     };
-    connect(addButton("print", QStringLiteral("Print…"), QDialogButtonBox::ActionRole), &QPushButton::clicked, this,
+    connect(addButton("print", QCoreApplication::translate("WorksheetWindow", "Print…"), QDialogButtonBox::ActionRole), &QPushButton::clicked, this,
             [this] { print(false); });
-    connect(addButton("preview", QStringLiteral("Preview…"), QDialogButtonBox::ActionRole), &QPushButton::clicked,
+    connect(addButton("preview", QCoreApplication::translate("WorksheetWindow", "Preview…"), QDialogButtonBox::ActionRole), &QPushButton::clicked,
             this, [this] { print(true); });
-    connect(addButton("save", QStringLiteral("Save as PDF…"), QDialogButtonBox::ActionRole), &QPushButton::clicked,
+    connect(addButton("save", QCoreApplication::translate("WorksheetWindow", "Save as PDF…"), QDialogButtonBox::ActionRole), &QPushButton::clicked,
             this, [this] { saveAsPdf(); });
-    connect(addButton("close", QStringLiteral("Close"), QDialogButtonBox::RejectRole), &QPushButton::clicked, this,
+    connect(addButton("close", QCoreApplication::translate("WorksheetWindow", "Close"), QDialogButtonBox::RejectRole), &QPushButton::clicked, this,
             &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
@@ -74,8 +75,8 @@ bool WorksheetWindow::readSheet(Worksheet *sheet)
     WordListFile *list = m_lists.currentList();
     const auto bytes = list ? list->readAll(&failure) : std::nullopt;
     if (!bytes) {
-        const QString why = list ? failure.description : QStringLiteral("no word list is open.");
-        m_platform.messages.showMessage(QStringLiteral("The word list cannot be read: ") + why, Title);
+        const QString why = list ? failure.description : QCoreApplication::translate("WorksheetWindow", "no word list is open.");
+        m_platform.messages.showMessage(QCoreApplication::translate("WorksheetWindow", "The word list cannot be read: ") + why, translated("WorksheetWindow", Title));
         return false;
     }
     sheet->kind = m_ui.puzzle->isChecked() ? Worksheet::Kind::Puzzle : Worksheet::Kind::Vocabulary;
@@ -88,12 +89,12 @@ bool WorksheetWindow::withProgress(const std::function<bool(const std::function<
 {
     QProgressDialog progress(QStringLiteral("Preparing the pages…"), QStringLiteral("Cancel"), 0, 1, this);
     progress.setObjectName(QStringLiteral("WorksheetProgress"));
-    progress.setWindowTitle(Title);
+    progress.setWindowTitle(translated("WorksheetWindow", Title));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     return paint([&](int page, int pageCount) {
         progress.setMaximum(pageCount);
-        progress.setLabelText(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+        progress.setLabelText(QCoreApplication::translate("WorksheetWindow", "Page %1 of %2").arg(page).arg(pageCount));
         progress.setValue(page - 1);
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
@@ -110,7 +111,7 @@ void WorksheetWindow::print(bool preview)
             return withProgress([&](const WorksheetProgress &progress) { return paintWorksheet(device, sheet, progress); });
         });
     if (outcome == PrintService::Outcome::Failed)
-        m_platform.messages.showMessage(QStringLiteral("The worksheet could not be printed."), Title);
+        m_platform.messages.showMessage(QCoreApplication::translate("WorksheetWindow", "The worksheet could not be printed."), translated("WorksheetWindow", Title));
 }
 
 void WorksheetWindow::saveAsPdf()
@@ -120,8 +121,8 @@ void WorksheetWindow::saveAsPdf()
         return;
     const QFileInfo list(m_listPath);
     const OpenFileResult chosen = m_platform.files.askSaveFileName(
-        {list.dir().filePath(list.completeBaseName() + QStringLiteral(".pdf")), QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1,
-         QStringLiteral("Save Worksheet as PDF")});
+        {list.dir().filePath(list.completeBaseName() + QStringLiteral(".pdf")), QCoreApplication::translate("WorksheetWindow", "PDF Files (*.pdf)|*.pdf"), 1,
+         QCoreApplication::translate("WorksheetWindow", "Save Worksheet as PDF")});
     if (chosen.cancelled || chosen.path.isEmpty())
         return;
     QString path = chosen.path;
@@ -134,5 +135,5 @@ void WorksheetWindow::saveAsPdf()
         return outcome != PdfOutcome::Cancelled;
     });
     if (outcome == PdfOutcome::Failed)
-        m_platform.messages.showMessage(problem, Title);
+        m_platform.messages.showMessage(problem, translated("WorksheetWindow", Title));
 }

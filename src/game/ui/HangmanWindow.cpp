@@ -4,6 +4,7 @@
 #include "presentation/widgets/ActivationWatcher.h"
 #include "presentation/widgets/AlphabetKeys.h"
 #include "presentation/widgets/ScreenReaderVoice.h"
+#include "presentation/widgets/SpokenControls.h"
 #include "platform/Platform.h"
 #include "presentation/widgets/ClickableLabel.h"
 #include "presentation/forms/FormBuilder.h"
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -30,8 +32,11 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
       m_form(buildForm(hangmanForm(), this)),
       m_game(lists, platform, errors, pacing, *this)
 {
-    for (int i = 0; i < HangmanGame::LetterCount; ++i)
+    for (int i = 0; i < HangmanGame::LetterCount; ++i) {
         m_ui.letters[i] = m_form->control<ClickableLabel>(QStringLiteral("Label1"), i);
+        // The table's "Letter A" in the interface's language.
+        setSpokenName(m_ui.letters[i], QCoreApplication::translate("HangmanWindow", "Letter %1").arg(QChar(char16_t('A' + i))));
+    }
     for (int i = 0; i < HangmanGame::TileCount; ++i)
         m_ui.tiles[i] = m_form->control<QLabel>(QStringLiteral("Letter"), i);
     m_ui.wordPanel = m_form->widget(QStringLiteral("SSPanel4"));
@@ -271,7 +276,7 @@ void HangmanWindow::setGallowsPartVisible(int order, bool visible)
     int shown = 0;
     for (int i = 0; i < GallowsPicture::PartCount; ++i)
         shown += gallows->part(i)->isVisible() ? 1 : 0;
-    gallows->setAccessibleName(QStringLiteral("%1 of %2 wrong guesses").arg(shown).arg(GallowsPicture::PartCount));
+    gallows->setAccessibleName(QCoreApplication::translate("HangmanWindow", "%1 of %2 wrong guesses").arg(shown).arg(GallowsPicture::PartCount));
 }
 
 void HangmanWindow::setHintButtonVisible(bool visible)

@@ -3,7 +3,9 @@
 #include "game/ScoreBook.h"
 #include "platform/Platform.h"
 #include "platform/qt/ServiceWindow.h"
+#include "wordlist/Translated.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -13,7 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-const QString ScoresWindow::Title = QStringLiteral("Scores");
+const QString ScoresWindow::Title = QT_TRANSLATE_NOOP("ScoresWindow", "Scores");
 
 namespace {
 QLabel *namedLabel(const char *name, QWidget *parent)
@@ -29,34 +31,34 @@ ScoresWindow::ScoresWindow(ScoreBook &scores, Platform &platform, QWidget *paren
     : QDialog(parent), m_scores(scores), m_platform(platform)
 {
     setObjectName(QStringLiteral("ScoresWindow"));
-    setWindowTitle(Title);
+    setWindowTitle(translated("ScoresWindow", Title));
     // A look at the scores is no visit to another window: the game goes on when the player comes back.
     markServiceWindow(this);
 
     m_ui.list = namedLabel("list", this);
-    auto *sessionBox = new QGroupBox(QStringLiteral("Since this list was opened"), this);
+    auto *sessionBox = new QGroupBox(QCoreApplication::translate("ScoresWindow", "Since this list was opened"), this);
     m_ui.session = namedLabel("session", sessionBox);
     (new QVBoxLayout(sessionBox))->addWidget(m_ui.session);
-    auto *keptBox = new QGroupBox(QStringLiteral("All games with this list"), this);
+    auto *keptBox = new QGroupBox(QCoreApplication::translate("ScoresWindow", "All games with this list"), this);
     m_ui.kept = namedLabel("kept", keptBox);
     (new QVBoxLayout(keptBox))->addWidget(m_ui.kept);
 
-    auto *missedBox = new QGroupBox(QStringLiteral("Words missed most often"), this);
+    auto *missedBox = new QGroupBox(QCoreApplication::translate("ScoresWindow", "Words missed most often"), this);
     m_ui.missed = new QTreeWidget(missedBox);
     m_ui.missed->setObjectName(QStringLiteral("missed"));
-    m_ui.missed->setHeaderLabels({QStringLiteral("Word"), QStringLiteral("Times missed")});
+    m_ui.missed->setHeaderLabels({QCoreApplication::translate("ScoresWindow", "Word"), QCoreApplication::translate("ScoresWindow", "Times missed")});
     m_ui.missed->setRootIsDecorated(false);
     m_ui.missed->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_ui.missed->setAccessibleName(QStringLiteral("Words missed most often"));
+    m_ui.missed->setAccessibleName(QCoreApplication::translate("ScoresWindow", "Words missed most often"));
     (new QVBoxLayout(missedBox))->addWidget(m_ui.missed);
     m_ui.problem = namedLabel("problem", this);
     m_ui.problem->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *clear = buttons->addButton(QStringLiteral("Clear Scores"), QDialogButtonBox::ActionRole);
+    QPushButton *clear = buttons->addButton(QCoreApplication::translate("ScoresWindow", "Clear Scores"), QDialogButtonBox::ActionRole);
     clear->setObjectName(QStringLiteral("clear"));
     clear->setAutoDefault(false);
-    QPushButton *close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QCoreApplication::translate("ScoresWindow", "Close"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("close"));
     connect(clear, &QPushButton::clicked, this, [this] { clearScores(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -82,28 +84,28 @@ void ScoresWindow::showScores()
 void ScoresWindow::refresh()
 {
     const QString list = m_scores.listPath();
-    m_ui.list->setText(list.isEmpty() ? QStringLiteral("No word list is open.")
-                                      : QStringLiteral("Word list: ") + QFileInfo(list).fileName());
+    m_ui.list->setText(list.isEmpty() ? QCoreApplication::translate("ScoresWindow", "No word list is open.")
+                                      : QCoreApplication::translate("ScoresWindow", "Word list: ") + QFileInfo(list).fileName());
     const ScoreBook::Totals &s = m_scores.session();
-    m_ui.session->setText(QStringLiteral("Wins: %1    Losses: %2    Wins in a row: %3").arg(s.wins).arg(s.losses).arg(s.run));
+    m_ui.session->setText(QCoreApplication::translate("ScoresWindow", "Wins: %1    Losses: %2    Wins in a row: %3").arg(s.wins).arg(s.losses).arg(s.run));
     const ScoreBook::Totals &k = m_scores.kept();
-    m_ui.kept->setText(QStringLiteral("Wins: %1    Losses: %2").arg(k.wins).arg(k.losses));
+    m_ui.kept->setText(QCoreApplication::translate("ScoresWindow", "Wins: %1    Losses: %2").arg(k.wins).arg(k.losses));
     m_ui.missed->clear();
     for (const ScoreBook::Missed &m : m_scores.mostMissed()) {
         auto *item = new QTreeWidgetItem(m_ui.missed, {m.word, QString::number(m.count)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     const QString problem = m_scores.saveProblem();
-    m_ui.problem->setText(problem.isEmpty() ? QString() : QStringLiteral("The scores could not be kept: ") + problem);
+    m_ui.problem->setText(problem.isEmpty() ? QString() : QCoreApplication::translate("ScoresWindow", "The scores could not be kept: ") + problem);
     m_ui.problem->setVisible(!problem.isEmpty());
 }
 
 void ScoresWindow::clearScores()
 {
-    const QString name = m_scores.listPath().isEmpty() ? QStringLiteral("this list") : QFileInfo(m_scores.listPath()).fileName();
-    if (!m_platform.messages.askYesNo(QStringLiteral("Clear the scores and the missed words of %1?").arg(name), Title))
+    const QString name = m_scores.listPath().isEmpty() ? QCoreApplication::translate("ScoresWindow", "this list") : QFileInfo(m_scores.listPath()).fileName();
+    if (!m_platform.messages.askYesNo(QCoreApplication::translate("ScoresWindow", "Clear the scores and the missed words of %1?").arg(name), translated("ScoresWindow", Title)))
         return;
     if (!m_scores.clear())
-        m_platform.messages.showMessage(QStringLiteral("The scores could not be cleared: ") + m_scores.saveProblem(), Title);
+        m_platform.messages.showMessage(QCoreApplication::translate("ScoresWindow", "The scores could not be cleared: ") + m_scores.saveProblem(), translated("ScoresWindow", Title));
     refresh();
 }

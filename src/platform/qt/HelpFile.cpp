@@ -4,6 +4,7 @@
 #include "platform/qt/ProgramFolder.h"
 #include "wordlist/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ HelpFile HelpFile::parse(const QString &text)
     for (const QString &line : lines) {
         const std::optional<Directive> directive = directiveOf(line);
         if (directive && directive->name == QLatin1String("topic")) {
-            const QString title = directive->argument.isEmpty() ? QStringLiteral("Untitled topic") : directive->argument;
+            const QString title = directive->argument.isEmpty() ? QCoreApplication::translate("HelpFile", "Untitled topic") : directive->argument;
             file.m_topics.push_back(HelpTopic{title, 0, {}, {}});
             continue;
         }

@@ -5,6 +5,7 @@
 #include "presentation/widgets/StorableTextValidator.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QInputDialog>
@@ -43,8 +44,8 @@ InputBoxService::WordAnswer QtInputBox::askWordAndDefinition(const QString &titl
     connectRefusedText(&dialog, [] { QApplication::beep(); });
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Word:"), word);
-    form->addRow(QStringLiteral("Definition (the hint, may be left empty):"), definition);
+    form->addRow(QCoreApplication::translate("QtInputBox", "Word:"), word);
+    form->addRow(QCoreApplication::translate("QtInputBox", "Definition (the hint, may be left empty):"), definition);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("ok"));

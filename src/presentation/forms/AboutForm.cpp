@@ -12,11 +12,11 @@ const FormDefinition &aboutForm()
         f.maxButton = false;
         f.clientArea = {2655, 2145, 3990, 3360};
         f.icon = Pictures::ProgramIcon;
-        f.spokenName = QStringLiteral("About Wendle Hangman"); // the caption is empty
+        f.spokenName = QT_TRANSLATE_NOOP("AboutForm", "About Wendle Hangman"); // the caption is empty
         f.controls = {
             Control(Kind::Image, QStringLiteral("Image1"), {360, 180, 480, 480})
                 .showing(Pictures::ProgramIcon)
-                .spoken(QStringLiteral("Wendle Hangman icon"))
+                .spoken(QT_TRANSLATE_NOOP("AboutForm", "Wendle Hangman icon"))
                 .spokenAs(QAccessible::Graphic),
             Control(Kind::Label, QStringLiteral("ProductName"), {1080, 240, 2475, 315})
                 .text(QStringLiteral("Wendle Hangman"))
@@ -30,7 +30,7 @@ const FormDefinition &aboutForm()
             Control(Kind::Label, QStringLiteral("Label4"), {330, 2610, 3240, 195})
                 .text(QStringLiteral("www.larkspur.example")),
             Control(Kind::Label, QStringLiteral("Label5"), {345, 2940, 1935, 195})
-                .text(QStringLiteral("e-mail: hi@larkspur.example")),
+                .text(QT_TRANSLATE_NOOP("AboutForm", "e-mail: hi@larkspur.example")),
         };
         return f;
     }();

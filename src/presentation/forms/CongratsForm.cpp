@@ -8,7 +8,7 @@ const FormDefinition &congratsForm()
         const FontDefinition text{QStringLiteral("Arial"), 15.75};
         FormDefinition f;
         f.name = QStringLiteral("Congrats");
-        f.title = QStringLiteral("Hangman");
+        f.title = QT_TRANSLATE_NOOP("Congrats", "Hangman");
         f.border = BorderKind::FixedSingle;
         f.minButton = false;
         f.maxButton = false;
@@ -16,21 +16,22 @@ const FormDefinition &congratsForm()
         f.backColor = FormColors::LightGrey;
         f.foreColor = FormColors::Black;
         f.icon = Pictures::ProgramIcon;
-        f.spokenName = QStringLiteral("Congratulations");
+        f.spokenName = QT_TRANSLATE_NOOP("Congrats", "Congratulations");
         f.controls = {
             Control(Kind::Label, QStringLiteral("Label1"), {300, 180, 3855, 435})
-                .text(QStringLiteral("CONGRATULATIONS !"))
+                .text(QT_TRANSLATE_NOOP("Congrats", "CONGRATULATIONS !"))
                 .centred()
                 .styled({QStringLiteral("Arial"), 18, true})
                 .fore(FormColors::DarkGrey)
                 .seeThrough(),
-            Control(Kind::Label, QStringLiteral("Label2"), {300, 720, 1095, 360})
-                .text(QStringLiteral("WORD:"))
+            // The captions reach into the free space beside them, for the languages with longer words.
+            Control(Kind::Label, QStringLiteral("Label2"), {300, 720, 1440, 360})
+                .text(QT_TRANSLATE_NOOP("Congrats", "WORD:"))
                 .styled(text)
                 .seeThrough(),
             Control(Kind::Label, QStringLiteral("WordLabel"), {1740, 720, 2535, 375}).styled(text).seeThrough(),
-            Control(Kind::Label, QStringLiteral("DefLabel"), {300, 1200, 1830, 360})
-                .text(QStringLiteral("DEFINITION:"))
+            Control(Kind::Label, QStringLiteral("DefLabel"), {300, 1200, 2400, 360})
+                .text(QT_TRANSLATE_NOOP("Congrats", "DEFINITION:"))
                 .styled(text)
                 .seeThrough(),
             Control(Kind::Label, QStringLiteral("DefinitionLabel"), {300, 1620, 3555, 2235})
@@ -39,10 +40,10 @@ const FormDefinition &congratsForm()
                 .seeThrough(),
             Control(Kind::Image, QStringLiteral("Image1"), {4260, 540, 2460, 3345})
                 .showing(Pictures::ThumbsUp)
-                .spoken(QStringLiteral("A hand giving the thumbs-up"))
+                .spoken(QT_TRANSLATE_NOOP("Congrats", "A hand giving the thumbs-up"))
                 .spokenAs(QAccessible::Graphic),
             Control(Kind::CommandButton, QStringLiteral("OKButton"), {5940, 60, 675, 375})
-                .text(QStringLiteral("OK"))
+                .text(QT_TRANSLATE_NOOP("Congrats", "OK"))
                 .styled({QStringLiteral("Arial"), 8.25}),
         };
         f.tabOrder = {QStringLiteral("OKButton")};

@@ -7,20 +7,20 @@ const FormDefinition &createNewListForm()
     static const FormDefinition form = [] {
         FormDefinition f;
         f.name = QStringLiteral("CreateNewList");
-        f.title = QStringLiteral("Create a New Word List");
+        f.title = QT_TRANSLATE_NOOP("CreateNewList", "Create a New Word List");
         f.border = BorderKind::Sizable;
         f.clientArea = {2115, 2250, 6270, 1365};
         f.icon = Pictures::NotepadIcon;
         f.controls = {
             Control(Kind::CommandButton, QStringLiteral("OKCommand"), {4740, 120, 1200, 375})
-                .text(QStringLiteral("OK")),
+                .text(QT_TRANSLATE_NOOP("CreateNewList", "OK")),
             Control(Kind::CommandButton, QStringLiteral("CancelCommand"), {4740, 600, 1200, 375})
-                .text(QStringLiteral("Cancel")),
+                .text(QT_TRANSLATE_NOOP("CreateNewList", "Cancel")),
             Control(Kind::OptionButton, QStringLiteral("CreateOption"), 0, {480, 420, 2355, 195})
-                .text(QStringLiteral("Create by entering words"))
+                .text(QT_TRANSLATE_NOOP("CreateNewList", "Create by entering words"))
                 .selected(),
             Control(Kind::OptionButton, QStringLiteral("CreateOption"), 1, {480, 720, 3975, 195})
-                .text(QStringLiteral("Create by transferring words from another word list")),
+                .text(QT_TRANSLATE_NOOP("CreateNewList", "Create by transferring words from another word list")),
         };
         f.tabOrder = {QStringLiteral("OKCommand"), elementName(QStringLiteral("CreateOption"), 0),
                       QStringLiteral("CancelCommand"), elementName(QStringLiteral("CreateOption"), 1)};

@@ -8,49 +8,49 @@ const FormDefinition &customWordListEditorForm()
     static const FormDefinition form = [] {
         FormDefinition f;
         f.name = QStringLiteral("CustomWordListEditor");
-        f.title = QStringLiteral("Word Transfer");
+        f.title = QT_TRANSLATE_NOOP("CustomWordListEditor", "Word Transfer");
         f.border = BorderKind::Sizable;
         f.clientArea = {1605, 1305, 6060, 5265};
         f.backColor = FormColors::LightGrey;
         f.foreColor = FormColors::WindowText;
         f.icon = Pictures::NotepadIcon;
         f.menus = {
-            Item::menu(QStringLiteral("FileMenu"), QStringLiteral("&File"),
+            Item::menu(QStringLiteral("FileMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "&File"),
                        {
-                           Item::command(QStringLiteral("OpenSourceMenu"), QStringLiteral("Open &Source Word List")),
+                           Item::command(QStringLiteral("OpenSourceMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "Open &Source Word List")),
                            Item::command(QStringLiteral("OpenDestinationMenu"),
-                                         QStringLiteral("Open &Destination Word List")),
+                                         QT_TRANSLATE_NOOP("CustomWordListEditor", "Open &Destination Word List")),
                        }),
-            Item::command(QStringLiteral("HelpMenu"), QStringLiteral("&Help")),
-            Item::command(QStringLiteral("ExitMenu"), QStringLiteral("E&xit")),
+            Item::command(QStringLiteral("HelpMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "&Help")),
+            Item::command(QStringLiteral("ExitMenu"), QT_TRANSLATE_NOOP("CustomWordListEditor", "E&xit")),
         };
         const QString frame = QStringLiteral("Frame1");
         f.controls = {
             Control(Kind::Frame, frame, {60, 120, 5895, 855}),
             Control(Kind::Label, QStringLiteral("Label1"), {120, 240, 1395, 195})
                 .in(frame)
-                .text(QStringLiteral("Source Word List:"))
+                .text(QT_TRANSLATE_NOOP("CustomWordListEditor", "Source Word List:"))
                 .seeThrough(),
             Control(Kind::Label, QStringLiteral("SourceName"), {1440, 240, 4395, 255}).in(frame).seeThrough(),
             Control(Kind::Label, QStringLiteral("Label2"), {120, 540, 1695, 195})
                 .in(frame)
-                .text(QStringLiteral("Destination Word List:"))
+                .text(QT_TRANSLATE_NOOP("CustomWordListEditor", "Destination Word List:"))
                 .seeThrough(),
             Control(Kind::Label, QStringLiteral("DestinationName"), {1740, 540, 4095, 255}).in(frame).seeThrough(),
             Control(Kind::Label, QStringLiteral("Label3"), {840, 1140, 510, 195})
-                .text(QStringLiteral("Source"))
+                .text(QT_TRANSLATE_NOOP("CustomWordListEditor", "Source"))
                 .seeThrough(),
             Control(Kind::Label, QStringLiteral("Label4"), {3720, 1200, 795, 195})
-                .text(QStringLiteral("Destination"))
+                .text(QT_TRANSLATE_NOOP("CustomWordListEditor", "Destination"))
                 .seeThrough(),
             Control(Kind::SimpleComboBox, QStringLiteral("DatabaseListBox"), {540, 1500, 2000, 3105})
-                .spoken(QStringLiteral("Source word list")),
+                .spoken(QT_TRANSLATE_NOOP("CustomWordListEditor", "Source word list")),
             Control(Kind::SortedListBox, QStringLiteral("CustomWordListBox"), {3180, 1500, 1995, 3180})
-                .spoken(QStringLiteral("Destination word list")),
+                .spoken(QT_TRANSLATE_NOOP("CustomWordListEditor", "Destination word list")),
             Control(Kind::CommandButton, QStringLiteral("AddButton"), {1020, 4800, 1095, 375})
-                .text(QStringLiteral("Add")),
+                .text(QT_TRANSLATE_NOOP("CustomWordListEditor", "Add")),
             Control(Kind::CommandButton, QStringLiteral("DeleteButton"), {3720, 4800, 1095, 375})
-                .text(QStringLiteral("Delete")),
+                .text(QT_TRANSLATE_NOOP("CustomWordListEditor", "Delete")),
         };
         f.tabOrder = {QStringLiteral("CustomWordListBox"), QStringLiteral("AddButton"), QStringLiteral("DeleteButton"),
                       QStringLiteral("DatabaseListBox")};

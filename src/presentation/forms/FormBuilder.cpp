@@ -25,9 +25,9 @@ void setUpFrame(QWidget *window, const FormDefinition &definition)
     if (definition.maxButton)
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
-    window->setWindowTitle(definition.title);
+    window->setWindowTitle(translatedText(definition, definition.title));
     if (!definition.spokenName.isEmpty())
-        window->setAccessibleName(definition.spokenName);
+        window->setAccessibleName(translatedText(definition, definition.spokenName));
     if (QFile::exists(definition.icon)) {
         QIcon icon(definition.icon);
         // The small size, where one is drawn, beside the large: "hangman16.png" beside "hangman.png".
@@ -67,7 +67,10 @@ void addControls(const FormDefinition &definition, QWidget *window, BuiltForm &f
     bool hasCancelButton = false;
     for (const ControlDefinition &control : definition.controls) {
         QWidget *container = control.parent.isEmpty() ? form.client() : form.widget(control.parent);
-        QWidget *widget = createControl(control, container);
+        ControlDefinition shown = control;
+        shown.caption = translatedText(definition, control.caption);
+        shown.spokenName = translatedText(definition, control.spokenName);
+        QWidget *widget = createControl(shown, container);
         form.addControl(widget);
         guardHiddenFocus(widget);
         if (control.cancel) {

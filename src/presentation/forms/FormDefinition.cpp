@@ -1,5 +1,7 @@
 #include "presentation/forms/FormDefinition.h"
 
+#include <QCoreApplication>
+
 QString elementName(const QString &arrayName, int index)
 {
     return arrayName + QLatin1Char('_') + QString::number(index);
@@ -32,4 +34,11 @@ MenuItemDefinition MenuItemDefinition::separatorLine(const QString &name)
     item.name = name;
     item.separator = true;
     return item;
+}
+
+QString translatedText(const FormDefinition &form, const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return text;
+    return QCoreApplication::translate(form.name.toUtf8().constData(), text.toUtf8().constData());
 }

@@ -130,6 +130,10 @@ struct FormDefinition
     QString spokenName;                      // for screen readers; the title when empty
 };
 
+// A text of the form's table in the interface's language: the tables mark their texts for translation
+// under the form's name, and a text no catalogue has (a letter, a file name) stays as it is.
+QString translatedText(const FormDefinition &form, const QString &text);
+
 // Object name of element index of a control array: "Label1_4".
 QString elementName(const QString &arrayName, int index);
 

@@ -21,41 +21,41 @@ constexpr int AlphabetTops[26] = {
 std::vector<Item> menus()
 {
     return {
-        Item::menu(QStringLiteral("GameMenu"), QStringLiteral("&Game"),
+        Item::menu(QStringLiteral("GameMenu"), QT_TRANSLATE_NOOP("Hangman", "&Game"),
                    {
-                       Item::command(QStringLiteral("CreateNewMenu"), QStringLiteral("&Create New Word List")),
-                       Item::command(QStringLiteral("SelectDatabaseMenu"), QStringLiteral("&Select Word List")),
-                       Item::command(QStringLiteral("BeginGameMenu"), QStringLiteral("&Restart Game")).disabled(),
-                       Item::command(QStringLiteral("SecretWordMenu"), QStringLiteral("Enter a Secret &Word…")),
-                       Item::command(QStringLiteral("ScoresMenu"), QStringLiteral("Sc&ores…")),
+                       Item::command(QStringLiteral("CreateNewMenu"), QT_TRANSLATE_NOOP("Hangman", "&Create New Word List")),
+                       Item::command(QStringLiteral("SelectDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Select Word List")),
+                       Item::command(QStringLiteral("BeginGameMenu"), QT_TRANSLATE_NOOP("Hangman", "&Restart Game")).disabled(),
+                       Item::command(QStringLiteral("SecretWordMenu"), QT_TRANSLATE_NOOP("Hangman", "Enter a Secret &Word…")),
+                       Item::command(QStringLiteral("ScoresMenu"), QT_TRANSLATE_NOOP("Hangman", "Sc&ores…")),
                        Item::separatorLine(QStringLiteral("GameMenuSep")),
-                       Item::menu(QStringLiteral("HintsMenu"), QStringLiteral("&Hints"),
+                       Item::menu(QStringLiteral("HintsMenu"), QT_TRANSLATE_NOOP("Hangman", "&Hints"),
                                   {
-                                      Item::command(QStringLiteral("HintsEnabledMenu"), QStringLiteral("&Enable Hints"))
+                                      Item::command(QStringLiteral("HintsEnabledMenu"), QT_TRANSLATE_NOOP("Hangman", "&Enable Hints"))
                                           .checkMark(true),
-                                      Item::command(QStringLiteral("WhenShownMenu"), QStringLiteral("&When Shown")),
+                                      Item::command(QStringLiteral("WhenShownMenu"), QT_TRANSLATE_NOOP("Hangman", "&When Shown")),
                                   }),
-                       Item::command(QStringLiteral("EnableKeyboardMenu"), QStringLiteral("Enable &Keyboard"))
+                       Item::command(QStringLiteral("EnableKeyboardMenu"), QT_TRANSLATE_NOOP("Hangman", "Enable &Keyboard"))
                            .checkMark(false),
                        Item::command(QStringLiteral("PlainLettersMenu"),
-                                     QStringLiteral("&Accented letters are guessed with their plain letter"))
+                                     QT_TRANSLATE_NOOP("Hangman", "&Accented letters are guessed with their plain letter"))
                            .checkMark(false),
                        Item::separatorLine(QStringLiteral("separator3")),
-                       Item::command(QStringLiteral("ExitMenu"), QStringLiteral("E&xit")),
+                       Item::command(QStringLiteral("ExitMenu"), QT_TRANSLATE_NOOP("Hangman", "E&xit")),
                    }),
-        Item::menu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"),
+        Item::menu(QStringLiteral("EditMenu"), QT_TRANSLATE_NOOP("Hangman", "&Edit"),
                    {
-                       Item::command(QStringLiteral("EditDatabaseMenu"), QStringLiteral("&Edit Word List")),
-                       Item::command(QStringLiteral("TransferToDatabaseMenu"), QStringLiteral("&Transfer Words ")),
+                       Item::command(QStringLiteral("EditDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Edit Word List")),
+                       Item::command(QStringLiteral("TransferToDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Transfer Words ")),
                    }),
-        Item::menu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"),
+        Item::menu(QStringLiteral("HelpMenu"), QT_TRANSLATE_NOOP("Hangman", "&Help"),
                    {
-                       Item::command(QStringLiteral("HowToPlayMenu"), QStringLiteral("How To &Play ")),
-                       Item::command(QStringLiteral("HelpTopicsMenu"), QStringLiteral("Help &Topics")),
+                       Item::command(QStringLiteral("HowToPlayMenu"), QT_TRANSLATE_NOOP("Hangman", "How To &Play ")),
+                       Item::command(QStringLiteral("HelpTopicsMenu"), QT_TRANSLATE_NOOP("Hangman", "Help &Topics")),
                        Item::separatorLine(QStringLiteral("separator1")),
-                       Item::command(QStringLiteral("TechSupportMenu"), QStringLiteral("Technical &Support")),
+                       Item::command(QStringLiteral("TechSupportMenu"), QT_TRANSLATE_NOOP("Hangman", "Technical &Support")),
                        Item::separatorLine(QStringLiteral("separator2")),
-                       Item::command(QStringLiteral("AboutHangmanMenu"), QStringLiteral("&About Wendle Hangman")),
+                       Item::command(QStringLiteral("AboutHangmanMenu"), QT_TRANSLATE_NOOP("Hangman", "&About Wendle Hangman")),
                    }),
     };
 }
@@ -65,7 +65,7 @@ std::vector<Control> controls()
     std::vector<Control> list = {
         Control(Kind::PictureBox, QStringLiteral("TileBox"), {0, 0, 750, 735})
             .showing(Pictures::Tile)
-            .spoken(QStringLiteral("Background pattern"))
+            .spoken(QT_TRANSLATE_NOOP("Hangman", "Background pattern"))
             .spokenAs(QAccessible::Graphic),
         Control(Kind::Panel3D, QStringLiteral("SSPanel2"), {240, 780, 5535, 2655}).back(FormColors::LightGrey),
     };
@@ -81,7 +81,7 @@ std::vector<Control> controls()
                            .spokenAs(QAccessible::Button));
     }
     list.push_back(Control(Kind::CommandButton, QStringLiteral("HintButton"), {4440, 2760, 1155, 375})
-                       .text(QStringLiteral("Show Hint"))
+                       .text(QT_TRANSLATE_NOOP("Hangman", "Show Hint"))
                        .hidden());
     // The window reads the tiles out as one text: the word so far.
     list.push_back(Control(Kind::Panel3D, QStringLiteral("SSPanel4"), {300, 3900, 5535, 615})
@@ -120,7 +120,7 @@ const FormDefinition &hangmanForm()
     static const FormDefinition form = [] {
         FormDefinition f;
         f.name = QStringLiteral("Hangman");
-        f.title = QStringLiteral("Wendle Hangman");
+        f.title = QT_TRANSLATE_NOOP("Hangman", "Wendle Hangman");
         f.border = BorderKind::FixedSingle;
         f.clientArea = {375, 930, 9015, 5295};
         f.backColor = FormColors::LightGrey;

@@ -26,20 +26,21 @@ void addItems(QMenu *menu, const std::vector<MenuItemDefinition> &items, BuiltFo
 void addItem(QWidget *owner, const MenuItemDefinition &item, BuiltForm &form)
 {
     QAction *action = nullptr;
+    const QString caption = translatedText(form.definition(), item.caption);
     if (item.separator) {
         action = new QAction(owner);
         action->setSeparator(true);
     } else if (!item.items.empty()) {
-        auto *menu = new QMenu(item.caption, owner);
+        auto *menu = new QMenu(caption, owner);
         menu->setObjectName(item.name);
         form.addMenu(menu);
         addItems(menu, item.items, form);
         action = menu->menuAction();
     } else {
-        action = new QAction(item.caption, owner);
+        action = new QAction(caption, owner);
         // A caption that ends in a blank keeps it on the screen, but is read without it.
-        if (item.caption.trimmed() != item.caption)
-            setSpokenMenuName(action, QString(item.caption).remove(QRegularExpression(QStringLiteral("&(?!&)"))).trimmed());
+        if (caption.trimmed() != caption)
+            setSpokenMenuName(action, QString(caption).remove(QRegularExpression(QStringLiteral("&(?!&)"))).trimmed());
     }
     setUpAction(action, item, form);
     owner->addAction(action);

@@ -5,6 +5,7 @@
 #include "presentation/ProgramVersion.h"
 #include "presentation/widgets/SpokenControls.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 AboutWindow::AboutWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_form(buildForm(aboutForm(), this))
@@ -13,7 +14,7 @@ AboutWindow::AboutWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_form(bu
     // Filled once, at load.
     m_form->control<QLabel>(QStringLiteral("VersionLabel"))->setText(ProgramVersion::ofBuild().labelText());
     m_form->control<QLabel>(QStringLiteral("CopyrightLabel"))
-        ->setText(QStringLiteral("Copyright \u00A9 2026 ") + MakerName);
+        ->setText(QCoreApplication::translate("AboutForm", "Copyright \u00A9 2026 %1").arg(MakerName));
     // Read as a dialog, not a filler; Tab walks its lines, so a screen reader reads each of them.
     setSpokenRole(this, QAccessible::Dialog);
     for (QLabel *line : findChildren<QLabel *>()) {

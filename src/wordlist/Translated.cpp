@@ -1,0 +1,8 @@
+#include "wordlist/Translated.h"
+
+#include <QCoreApplication>
+
+QString translated(const char *context, const QString &source)
+{
+    return QCoreApplication::translate(context, source.toUtf8().constData());
+}

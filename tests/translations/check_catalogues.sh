@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Every catalogue complete and current: no unfinished, obsolete or vanished entry, and lupdate run over the
+# sources into a copy finds nothing new and nothing gone (a text marked for translation but not in a
+# catalogue, or a catalogue's text the sources no longer have).
+set -euo pipefail
+root=$1
+lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+status=0
+shopt -s nullglob
+catalogues=("$root"/translations/hangman-*.ts)
+if [ ${#catalogues[@]} -eq 0 ]; then
+  echo "no catalogues in $root/translations"
+  exit 1
+fi
+for ts in "${catalogues[@]}"; do
+  name=$(basename "$ts")
+  if grep -nE 'type="(unfinished|obsolete|vanished)"' "$ts"; then
+    echo "$name: the entries above are not finished or no longer used"
+    status=1
+  fi
+  cp "$ts" "$copy/$name"
+done
+(cd "$root" && "$lupdate" -silent -locations none src tools -ts "$copy"/hangman-*.ts)
+for ts in "${catalogues[@]}"; do
+  name=$(basename "$ts")
+  if ! diff -u "$ts" "$copy/$name"; then
+    echo "$name: lupdate changes the catalogue; run tools/update-translations.sh and translate what it adds"
+    status=1
+  fi
+done
+exit $status

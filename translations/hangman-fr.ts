@@ -1,0 +1,1300 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>À propos de Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman icon</source>
+        <translation>Icône de Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>e-mail: hi@larkspur.example</source>
+        <translation>Mél : hi@larkspur.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1</source>
+        <translation>Copyright © 2026 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddToDatabase</name>
+    <message>
+        <source>Word Not Found</source>
+        <translation>Mot introuvable</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Mot :</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Definition:</source>
+        <translation>Définition :</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Définition</translation>
+    </message>
+    <message>
+        <source>Add to source word list</source>
+        <translation>Ajouter à la liste source</translation>
+    </message>
+    <message>
+        <source>Add to destination word list</source>
+        <translation>Ajouter à la liste cible</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Congrats</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Pendu</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS !</source>
+        <translation>BRAVO !</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>MOT :</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DÉFINITION :</translation>
+    </message>
+    <message>
+        <source>A hand giving the thumbs-up</source>
+        <translation>Une main qui lève le pouce</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CreateNewList</name>
+    <message>
+        <source>Enter a name for the new file</source>
+        <translation>Entrez un nom pour le nouveau fichier</translation>
+    </message>
+    <message>
+        <source>You must enter the name for the new file.</source>
+        <translation>Vous devez entrer le nom du nouveau fichier.</translation>
+    </message>
+    <message>
+        <source> already exists. Opening existing file.</source>
+        <translation> existe déjà. Ouverture du fichier existant.</translation>
+    </message>
+    <message>
+        <source>Create a New Word List</source>
+        <translation>Créer une liste de mots</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create by entering words</source>
+        <translation>Créer en saisissant des mots</translation>
+    </message>
+    <message>
+        <source>Create by transferring words from another word list</source>
+        <translation>Créer en reprenant les mots d&apos;une autre liste</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWordListEditor</name>
+    <message>
+        <source>Word Transfer</source>
+        <translation>Transfert de mots</translation>
+    </message>
+    <message>
+        <source>Source Word List:</source>
+        <translation>Liste source :</translation>
+    </message>
+    <message>
+        <source>Destination Word List:</source>
+        <translation>Liste cible :</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Source word list</source>
+        <translation>Liste source</translation>
+    </message>
+    <message>
+        <source>Destination word list</source>
+        <translation>Liste cible</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open &amp;Source Word List</source>
+        <translation>&amp;Ouvrir la liste source</translation>
+    </message>
+    <message>
+        <source>Open &amp;Destination Word List</source>
+        <translation>Ouvrir &amp;la liste cible</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseEditor</name>
+    <message>
+        <source>Word List Editor</source>
+        <translation>Éditeur de liste de mots</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Définition</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Load the word list again, as it is now?</source>
+        <translation>Recharger la liste de mots telle qu&apos;elle est maintenant ?</translation>
+    </message>
+    <message>
+        <source>No word list is open. Choose one with File &gt; Open first.</source>
+        <translation>Aucune liste de mots n&apos;est ouverte. Choisissez-en une avec Fichier &gt; Ouvrir.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Print Word List…</source>
+        <translation>&amp;Imprimer la liste…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Path/File access error (%1)</source>
+        <translation>Erreur d&apos;accès au chemin ou au fichier (%1)</translation>
+    </message>
+    <message>
+        <source>Device I/O error (%1)</source>
+        <translation>Erreur d&apos;entrée/sortie du périphérique (%1)</translation>
+    </message>
+    <message>
+        <source>File not found (%1)</source>
+        <translation>Fichier introuvable (%1)</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1)</source>
+        <translation>Permission refusée (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
+        <translation>Appel de procédure ou argument non valide : le texte contient un caractère qu&apos;une liste de mots ne peut pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Disk full (%1)</source>
+        <translation>Disque plein (%1)</translation>
+    </message>
+    <message>
+        <source>Bad file name or number: the word list is not open</source>
+        <translation>Nom ou numéro de fichier incorrect : la liste de mots n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
+        <translation>Erreur d&apos;accès au chemin ou au fichier (%1 est %2, pas un fichier : il n&apos;a pas été ouvert)</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program replaced it after it was opened here.</source>
+        <translation>%1 a changé : un autre programme l&apos;a remplacée après son ouverture ici.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
+        <translation>%1 a disparu : un autre programme l&apos;a supprimée ou déplacée après son ouverture ici.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program shortened it after it was read here.</source>
+        <translation>%1 a changé : un autre programme l&apos;a raccourcie après sa lecture ici.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program wrote to it after it was read here.</source>
+        <translation>%1 a changé : un autre programme y a écrit après sa lecture ici.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
+        <translation>Permission refusée (%1 est utilisée par un autre programme%2 : elle est ouverte ici pour jouer seulement)</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogService</name>
+    <message>
+        <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
+        <translation>Fichiers de données (*.DAT)|*.DAT|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>une FIFO (un tube nommé)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>GuessSpeech</name>
+    <message>
+        <source>%1 of %2 wrong guesses.</source>
+        <translation>%1 erreurs sur %2.</translation>
+    </message>
+    <message>
+        <source>Show Hint is available.</source>
+        <translation>L&apos;indice est disponible.</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>New game: 1 letter</source>
+        <translation>Nouvelle partie : 1 lettre</translation>
+    </message>
+    <message>
+        <source>New game: %1 letters</source>
+        <translation>Nouvelle partie : %1 lettres</translation>
+    </message>
+    <message>
+        <source> in %1 words</source>
+        <translation> en %1 mots</translation>
+    </message>
+    <message>
+        <source>Right: %1. </source>
+        <translation>Juste : %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1. Word so far: %2. </source>
+        <translation>Faux : %1. Mot jusqu&apos;ici : %2. </translation>
+    </message>
+    <message>
+        <source>%1 is already used.</source>
+        <translation>%1 est déjà utilisée.</translation>
+    </message>
+</context>
+<context>
+    <name>Hangman</name>
+    <message>
+        <source>Background pattern</source>
+        <translation>Motif de fond</translation>
+    </message>
+    <message>
+        <source>Show Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman</source>
+        <translation>Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Word List</source>
+        <translation>&amp;Créer une liste de mots</translation>
+    </message>
+    <message>
+        <source>&amp;Select Word List</source>
+        <translation>Choisir &amp;une liste de mots</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Game</source>
+        <translation>&amp;Recommencer la partie</translation>
+    </message>
+    <message>
+        <source>Enter a Secret &amp;Word…</source>
+        <translation>&amp;Entrer un mot secret…</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ores…</source>
+        <translation>&amp;Scores…</translation>
+    </message>
+    <message>
+        <source>&amp;Hints</source>
+        <translation>&amp;Indices</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Hints</source>
+        <translation>&amp;Activer les indices</translation>
+    </message>
+    <message>
+        <source>&amp;When Shown</source>
+        <translation>&amp;Quand les montrer</translation>
+    </message>
+    <message>
+        <source>Enable &amp;Keyboard</source>
+        <translation>&amp;Activer le clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Accented letters are guessed with their plain letter</source>
+        <translation>&amp;Les lettres accentuées se devinent avec leur lettre simple</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Word List</source>
+        <translation>&amp;Modifier la liste de mots</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer Words </source>
+        <translation>&amp;Transférer des mots</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>How To &amp;Play </source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Technical &amp;Support</source>
+        <translation>&amp;Assistance technique</translation>
+    </message>
+    <message>
+        <source>&amp;About Wendle Hangman</source>
+        <translation>&amp;À propos de Wendle Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanGame</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation>Pas d&apos;indice dans la liste pour ce mot.</translation>
+    </message>
+    <message>
+        <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
+        <translation>Votre liste a moins de 2 mots. Choisissez une liste d&apos;au moins 2 mots pour jouer.</translation>
+    </message>
+    <message>
+        <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
+        <translation>Combien d&apos;essais restants quand les indices arrivent ? (0 désactive les indices, avec 10 ils sont toujours là)</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word</source>
+        <translation>Entrer un mot secret</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanWindow</name>
+    <message>
+        <source>%1 of %2 wrong guesses</source>
+        <translation>%1 erreurs sur %2</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Lettre %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Untitled topic</source>
+        <translation>Rubrique sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Type a word, then choose it from the list:</source>
+        <translation>&amp;Tapez un mot, puis choisissez-le dans la liste :</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Sorry, there is no help topic number %1.</source>
+        <translation>Désolé, il n&apos;y a pas de rubrique d&apos;aide numéro %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Rubrique</translation>
+    </message>
+</context>
+<context>
+    <name>ListState</name>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 a %2 fiches ; une liste de mots en contient au plus %3</translation>
+    </message>
+    <message>
+        <source>No word list is named</source>
+        <translation>Aucune liste de mots n&apos;est nommée</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
+        <translation>La liste de mots %1 ne peut pas être ouverte : elle a plus de %2 fiches. Elle a été laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 could not be made as private as the list)</source>
+        <translation>Permission refusée (%1 n&apos;a pas pu être rendu aussi privé que la liste)</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
+        <translation>La liste de mots %1 ne peut pas être ouverte : c&apos;est %2, pas un fichier. Elle a été laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1, process %2 on %3</source>
+        <translation>%1, processus %2 sur %3</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programme</translation>
+    </message>
+    <message>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>La liste de mots %1 est utilisée par un autre programme (%2).<byte value="xd"/>Elle est ouverte ici pour jouer seulement : ses mots ne peuvent pas être ajoutés, modifiés ni supprimés ici tant que ce programme ne l&apos;a pas fermée.<byte value="xd"/>Si ce programme ne tourne plus, supprimez %3 et rouvrez la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramVersion</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Version %1 pour %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Sorry, help is not available: the help file %1 could not be read.</source>
+        <translation>Désolé, l&apos;aide n&apos;est pas disponible : le fichier d&apos;aide %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Sorry, help is not available: the help file %1 holds no help topics.</source>
+        <translation>Désolé, l&apos;aide n&apos;est pas disponible : le fichier d&apos;aide %1 ne contient aucune rubrique.</translation>
+    </message>
+</context>
+<context>
+    <name>QtInputBox</name>
+    <message>
+        <source>Word:</source>
+        <translation>Mot :</translation>
+    </message>
+    <message>
+        <source>Definition (the hint, may be left empty):</source>
+        <translation>Définition (l&apos;indice, peut rester vide) :</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>The word: %1</source>
+        <translation>Le mot : %1</translation>
+    </message>
+    <message>
+        <source>The word: %1. Definition: %2</source>
+        <translation>Le mot : %1. Définition : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBook</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Since this list was opened</source>
+        <translation>Depuis l&apos;ouverture de cette liste</translation>
+    </message>
+    <message>
+        <source>All games with this list</source>
+        <translation>Toutes les parties avec cette liste</translation>
+    </message>
+    <message>
+        <source>Words missed most often</source>
+        <translation>Mots les plus souvent manqués</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Fois manqué</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Effacer les scores</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No word list is open.</source>
+        <translation>Aucune liste de mots n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>Word list: </source>
+        <translation>Liste de mots : </translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
+        <translation>Gagnées : %1    Perdues : %2    Victoires d&apos;affilée : %3</translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2</source>
+        <translation>Gagnées : %1    Perdues : %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: </source>
+        <translation>Les scores n&apos;ont pas pu être gardés : </translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>cette liste</translation>
+    </message>
+    <message>
+        <source>Clear the scores and the missed words of %1?</source>
+        <translation>Effacer les scores et les mots manqués de %1 ?</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: </source>
+        <translation>Les scores n&apos;ont pas pu être effacés : </translation>
+    </message>
+</context>
+<context>
+    <name>SecretWord</name>
+    <message>
+        <source>Type a word.</source>
+        <translation>Tapez un mot.</translation>
+    </message>
+    <message>
+        <source>A word has at most %1 characters.</source>
+        <translation>Un mot a au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>A definition has at most %1 characters.</source>
+        <translation>Une définition a au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>A word list cannot hold this text.</source>
+        <translation>Une liste de mots ne peut pas contenir ce texte.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is %2, not a file, so it was not read. The game starts with its default settings, and changes to them will not be kept.</source>
+        <translation>Le fichier de réglages %1 est %2, pas un fichier, il n&apos;a donc pas été lu. Le jeu démarre avec ses réglages par défaut, et leurs changements ne seront pas gardés.</translation>
+    </message>
+</context>
+<context>
+    <name>Sorry</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Pendu</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Dommage</translation>
+    </message>
+    <message>
+        <source>A face with a straight mouth</source>
+        <translation>Un visage à la bouche droite</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>DOMMAGE !</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>MOT :</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>DÉFINITION :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartingList</name>
+    <message>
+        <source>The word list %1 does not exist.</source>
+        <translation>La liste de mots %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a word list.</source>
+        <translation>%1 est un dossier, pas une liste de mots.</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be read.</source>
+        <translation>La liste de mots %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The word list %1 has more than %2 records, more than a word list can hold.</source>
+        <translation>La liste de mots %1 a plus de %2 fiches, plus qu&apos;une liste de mots ne peut en contenir.</translation>
+    </message>
+    <message>
+        <source>The sample word list %1 is missing.</source>
+        <translation>La liste d&apos;exemple %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The sample word list could not be copied to %1.</source>
+        <translation>La liste d&apos;exemple n&apos;a pas pu être copiée vers %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a word list.</source>
+        <translation>%1 est %2, pas une liste de mots.</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Cancel was selected.</source>
+        <translation>Annuler a été choisi.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, %1</source>
+        <translation>Ouvrir la liste d&apos;exemple, %1</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman</source>
+        <translation>Bienvenue dans Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
+        <translation>Bienvenue dans Wendle Hangman. Pour commencer, ouvrez une liste de mots. Choisissez ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, WORDS.DAT</source>
+        <translation>Ouvrir la liste d&apos;exemple, WORDS.DAT</translation>
+    </message>
+    <message>
+        <source>Select a word list to open</source>
+        <translation>Choisir une liste à ouvrir</translation>
+    </message>
+    <message>
+        <source>Create a new word list</source>
+        <translation>Créer une liste de mots</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>Bad record number %1</source>
+        <translation>Numéro de fiche incorrect %1</translation>
+    </message>
+    <message>
+        <source>; the records already written could not be taken back: %1</source>
+        <translation> ; les fiches déjà écrites n&apos;ont pas pu être retirées : %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
+        <translation>Trop de fiches : %1 contient %2 fiches, le maximum d&apos;une liste de mots</translation>
+    </message>
+</context>
+<context>
+    <name>WordTransfer</name>
+    <message>
+        <source>You must select a destination word list.</source>
+        <translation>Vous devez choisir une liste cible.</translation>
+    </message>
+    <message>
+        <source>You must select a source word list.</source>
+        <translation>Vous devez choisir une liste source.</translation>
+    </message>
+    <message>
+        <source>Source file name must be different than destination file name.</source>
+        <translation>Le fichier source doit être différent du fichier cible.</translation>
+    </message>
+    <message>
+        <source>Destination file name must be different than source file name.</source>
+        <translation>Le fichier cible doit être différent du fichier source.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPainter</name>
+    <message>
+        <source>(no clue)</source>
+        <translation>(pas d&apos;indice)</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1 : corrigé</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>les pages n&apos;ont pas pu être dessinées</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Print Word List</source>
+        <translation>Imprimer la liste de mots</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche</translation>
+    </message>
+    <message>
+        <source>Vocabulary: the words and their definitions</source>
+        <translation>Vocabulaire : les mots et leurs définitions</translation>
+    </message>
+    <message>
+        <source>Puzzle: blanks and clues, with an answer key</source>
+        <translation>Devinette : blancs et indices, avec un corrigé</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Aperçu…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>no word list is open.</source>
+        <translation>aucune liste de mots n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: </source>
+        <translation>La liste de mots ne peut pas être lue : </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>La fiche n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Enregistrer la fiche en PDF</translation>
+    </message>
+</context>
+<context>
+    <name>hangman-words</name>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>utilisation : hangman-words COMMANDE ARGUMENTS
+
+  list FILE          chaque fiche : numéro, active ou supprimée, mot, définition (séparés par des tabulations)
+  export FILE        les fiches actives en lignes mot&lt;TAB&gt;définition ; un avertissement pour chaque fiche
+                     qu&apos;une ligne ne peut pas rendre exactement (un mot vide est omis)
+  import TEXT FILE   ajoute les lignes mot&lt;TAB&gt;définition du fichier UTF-8 TEXT à la liste FILE, en la
+                     créant ; une ligne qui ne convient pas arrête l&apos;import avant toute écriture
+                     (lignes terminées par LF, CRLF ou CR)
+  check FILE         signale un fragment final, des marques autres que 0 et -1 et plus de 32767 fiches
+  compact [--force] FILE
+                     retire les fiches supprimées comme l&apos;enregistrement du jeu ; la liste d&apos;avant va dans
+                     DATABASE.BAK du dossier de travail ; un fichier où check trouve des problèmes reste
+                     intact sauf avec --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     ajoute les entrées actives d&apos;un document kvtml 2.0 (les collections de mots de KDE) :
+                     le texte de la traduction N, ou de la traduction de langue L (--locale de prend aussi
+                     de_AT quand aucune traduction n&apos;est juste de), par défaut celle du premier
+                     identifiant, comme mot, son commentaire comme définition ; une entrée qui ne convient
+                     pas arrête l&apos;import avant toute écriture, sauf avec --skip-unfit, qui ajoute les
+                     autres ; chacune de ces entrées est nommée
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     écrit les fiches actives en document kvtml 2.0 de titre T (par défaut le nom du
+                     fichier de la liste), son unique identifiant de langue L (par défaut en)
+
+Une option à valeur s&apos;écrit --nom=VALEUR ou --nom VALEUR ; « -- » termine les options.
+
+Sortie en UTF-8 ; les listes stockent du Windows-1252. Code de sortie : 0 fait, 1 échec ou problèmes
+trouvés, 2 mauvaise utilisation.
+
+Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, version 3 ou ultérieure
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright) ; AUCUNE GARANTIE.
+</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words %1</source>
+        <translation>utilisation : hangman-words %1</translation>
+    </message>
+    <message>
+        <source>give --translation or --locale, not both</source>
+        <translation>donnez --translation ou --locale, pas les deux</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>option inconnue « %1 » ; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>« %1 » demande une valeur ; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>« %1 » n&apos;est pas de l&apos;UTF-8 valide ; cet outil ne peut pas nommer ce fichier (renommez-le d&apos;abord)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>commande inconnue « %1 » ; voir hangman-words --help</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire épuisée</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written; nothing was imported</source>
+        <translation>%1 ne peut pas être écrit ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; %3 more would make %4, and a word list holds at most %5; nothing was imported</source>
+        <translation>%1 a %2 fiches ; %3 de plus en feraient %4, et une liste de mots en contient au plus %5 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2; nothing was imported</source>
+        <translation>l&apos;écriture dans %1 a échoué : %2 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>l&apos;écriture dans %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 a %2 fiches ; une liste de mots en contient au plus %3</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>fiche %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 ligne %2 : %3 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines; a word list holds at most %3 records; nothing was imported</source>
+        <translation>%1 a %2 lignes ; une liste de mots contient au plus %3 fiches ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1: no words to add</source>
+        <translation>%1 : aucun mot à ajouter</translation>
+    </message>
+    <message>
+        <source>%1: added %2 words as records %3 to %4</source>
+        <translation>%1 : %2 mots ajoutés comme fiches %3 à %4</translation>
+    </message>
+    <message>
+        <source>cannot compact %1: File not found</source>
+        <translation>impossible de compacter %1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 is too long for a word list</source>
+        <translation>non compacté : %1 est trop long pour une liste de mots</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 may not be a word list; --force compacts it all the same</source>
+        <translation>non compacté : %1 n&apos;est peut-être pas une liste de mots ; --force le compacte quand même</translation>
+    </message>
+    <message>
+        <source>the save of %1 reported a problem (above)</source>
+        <translation>l&apos;enregistrement de %1 a signalé un problème (ci-dessus)</translation>
+    </message>
+    <message>
+        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
+        <translation>%1 : %2 fiches avant, %3 après ; la liste d&apos;avant est dans %4</translation>
+    </message>
+    <message>
+        <source>the word is blank, so import would refuse the line; not written</source>
+        <translation>le mot est vide, l&apos;import refuserait donc la ligne ; non écrite</translation>
+    </message>
+    <message>
+        <source>a line break or tab in it is written as a space</source>
+        <translation>un saut de ligne ou une tabulation y est écrit comme une espace</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>UTF-8 non valide</translation>
+    </message>
+    <message>
+        <source>no tab between the word and its definition</source>
+        <translation>pas de tabulation entre le mot et sa définition</translation>
+    </message>
+    <message>
+        <source>the word is empty</source>
+        <translation>le mot est vide</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a word list (Windows-1252)</source>
+        <translation>%1 ne peut pas être enregistré dans une liste de mots (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>le mot « %1 » a %2 caractères ; au plus %3 tiennent</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>la définition de « %1 » a %2 caractères ; au plus %3 tiennent</translation>
+    </message>
+    <message>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>l&apos;entité « &amp;%1; » n&apos;est pas définie dans le document, et rien d&apos;extérieur n&apos;est lu</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>not a kvtml document: its root element is &lt;%1&gt;</source>
+        <translation>pas un document kvtml : son élément racine est &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the kvtml document names no version; only version 2.0 is read</source>
+        <translation>le document kvtml ne donne pas de version ; seule la version 2.0 est lue</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only version 2.0 is</source>
+        <translation>la version %1 de kvtml n&apos;est pas lue ; seule la version 2.0 l&apos;est</translation>
+    </message>
+    <message>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>l&apos;entité « %1 » doit être lue depuis « %2 » ; rien d&apos;extérieur au document n&apos;est lu</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>aucun identifiant n&apos;a la langue « %1 » (les langues : %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>no identifier comes before the entries to say which translation is the word; name it with --translation</source>
+        <translation>aucun identifiant ne précède les entrées pour dire quelle traduction est le mot ; indiquez-la avec --translation</translation>
+    </message>
+    <message>
+        <source>the document has no entries</source>
+        <translation>le document n&apos;a aucune entrée</translation>
+    </message>
+    <message>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>aucune entrée n&apos;a de traduction d&apos;identifiant « %1 » (les identifiants : %2)</translation>
+    </message>
+    <message>
+        <source>record %1: a control character in it is written as a space</source>
+        <translation>fiche %1 : un caractère de contrôle y est écrit comme une espace</translation>
+    </message>
+    <message>
+        <source>record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces</source>
+        <translation>fiche %1 : ses sauts de ligne, tabulations ou suites d&apos;espaces reviennent de kvtml en espaces simples</translation>
+    </message>
+    <message>
+        <source>record %1: the word is empty; importing the document skips it</source>
+        <translation>fiche %1 : le mot est vide ; l&apos;import du document l&apos;ignore</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2 entries from %3</source>
+        <translation>%1 : %2 entrées écrites depuis %3</translation>
+    </message>
+    <message>
+        <source>the entry without an id at line %1</source>
+        <translation>l&apos;entrée sans identifiant à la ligne %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>entrée %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes; a kvtml document of more than %3 MB is not read; nothing was imported</source>
+        <translation>%1 fait %2 octets ; un document kvtml de plus de %3 Mo n&apos;est pas lu ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1 : %2 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>elle n&apos;a pas de traduction d&apos;identifiant « %1 »</translation>
+    </message>
+    <message>
+        <source>skipped 0</source>
+        <translation>0 ignorée</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that does not fit</source>
+        <translation>%1 ignorées : %2 inactives, %3 qui ne tient pas</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that do not fit</source>
+        <translation>%1 ignorées : %2 inactives, %3 qui ne tiennent pas</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>%1 : %2 sur %3 ne tiennent pas ; rien n&apos;a été importé (--skip-unfit ajoute les autres)</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>%1: no words to add: %2; nothing was imported</source>
+        <translation>%1 : aucun mot à ajouter : %2 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1: added %2 as records %3 to %4; %5</source>
+        <translation>%1 : %2 ajoutés comme fiches %3 à %4 ; %5</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 mot</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 mots</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: it counts as record %2</source>
+        <translation>fragment final de %1 octets : il compte comme fiche %2</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
+        <translation>fragment final de %1 octets : pas une fiche ; le prochain mot ajouté l&apos;écrase</translation>
+    </message>
+    <message>
+        <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
+        <translation>fiche %1 : la marque %2 n&apos;est ni 0 (active) ni -1 (supprimée) ; elle se lit comme active</translation>
+    </message>
+    <message>
+        <source>%1 records: a word list holds at most %2, so the game will not open it</source>
+        <translation>%1 fiches : une liste de mots en contient au plus %2, le jeu ne l&apos;ouvrira donc pas</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 live, %3 deleted</source>
+        <translation>%1 fiches, %2 actives, %3 supprimées</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>type inconnu « %1 » ; utilisez vocabulary ou puzzle</translation>
+    </message>
+</context>
+</TS>

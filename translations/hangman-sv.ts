@@ -1,0 +1,1299 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Wendle Hangman</source>
+        <translation>Om Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman icon</source>
+        <translation>Ikon för Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>e-mail: hi@larkspur.example</source>
+        <translation>e-post: hi@larkspur.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 %1</source>
+        <translation>Copyright © 2026 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddToDatabase</name>
+    <message>
+        <source>Word Not Found</source>
+        <translation>Ordet hittades inte</translation>
+    </message>
+    <message>
+        <source>Word:</source>
+        <translation>Ord:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Definition:</source>
+        <translation>Förklaring:</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Förklaring</translation>
+    </message>
+    <message>
+        <source>Add to source word list</source>
+        <translation>Lägg till i källistan</translation>
+    </message>
+    <message>
+        <source>Add to destination word list</source>
+        <translation>Lägg till i mållistan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>Congrats</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Hänga gubbe</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Grattis</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS !</source>
+        <translation>GRATTIS!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>ORD:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>FÖRKLARING:</translation>
+    </message>
+    <message>
+        <source>A hand giving the thumbs-up</source>
+        <translation>En hand som visar tummen upp</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CreateNewList</name>
+    <message>
+        <source>Enter a name for the new file</source>
+        <translation>Ange ett namn på den nya filen</translation>
+    </message>
+    <message>
+        <source>You must enter the name for the new file.</source>
+        <translation>Du måste ange namnet på den nya filen.</translation>
+    </message>
+    <message>
+        <source> already exists. Opening existing file.</source>
+        <translation> finns redan. Den befintliga filen öppnas.</translation>
+    </message>
+    <message>
+        <source>Create a New Word List</source>
+        <translation>Skapa en ny ordlista</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Create by entering words</source>
+        <translation>Skapa genom att skriva ord</translation>
+    </message>
+    <message>
+        <source>Create by transferring words from another word list</source>
+        <translation>Skapa genom att flytta ord från en annan ordlista</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWordListEditor</name>
+    <message>
+        <source>Word Transfer</source>
+        <translation>Flytta ord</translation>
+    </message>
+    <message>
+        <source>Source Word List:</source>
+        <translation>Källista:</translation>
+    </message>
+    <message>
+        <source>Destination Word List:</source>
+        <translation>Mållista:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Källa</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <source>Source word list</source>
+        <translation>Källista</translation>
+    </message>
+    <message>
+        <source>Destination word list</source>
+        <translation>Mållista</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>Open &amp;Source Word List</source>
+        <translation>&amp;Öppna källista</translation>
+    </message>
+    <message>
+        <source>Open &amp;Destination Word List</source>
+        <translation>Öppna &amp;mållista</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;vsluta</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseEditor</name>
+    <message>
+        <source>Word List Editor</source>
+        <translation>Redigera ordlista</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Ordlista</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Ordlista</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Förklaring</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Load the word list again, as it is now?</source>
+        <translation>Läsa in ordlistan igen som den är nu?</translation>
+    </message>
+    <message>
+        <source>No word list is open. Choose one with File &gt; Open first.</source>
+        <translation>Ingen ordlista är öppen. Välj först en med Arkiv &gt; Öppna.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öppna</translation>
+    </message>
+    <message>
+        <source>&amp;Print Word List…</source>
+        <translation>&amp;Skriv ut ordlistan…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Path/File access error (%1)</source>
+        <translation>Fel vid åtkomst till sökväg eller fil (%1)</translation>
+    </message>
+    <message>
+        <source>Device I/O error (%1)</source>
+        <translation>In-/utmatningsfel på enheten (%1)</translation>
+    </message>
+    <message>
+        <source>File not found (%1)</source>
+        <translation>Filen hittades inte (%1)</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1)</source>
+        <translation>Åtkomst nekad (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
+        <translation>Ogiltigt proceduranrop eller argument: texten har ett tecken som en ordlista inte kan spara</translation>
+    </message>
+    <message>
+        <source>Disk full (%1)</source>
+        <translation>Disken är full (%1)</translation>
+    </message>
+    <message>
+        <source>Bad file name or number: the word list is not open</source>
+        <translation>Felaktigt filnamn eller filnummer: ordlistan är inte öppen</translation>
+    </message>
+    <message>
+        <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
+        <translation>Fel vid åtkomst till sökväg eller fil (%1 är %2, inte en fil: den öppnades inte)</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Inget skrevs.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program replaced it after it was opened here.</source>
+        <translation>%1 har ändrats: ett annat program ersatte den efter att den öppnades här.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
+        <translation>%1 är borta: ett annat program tog bort eller flyttade den efter att den öppnades här.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program shortened it after it was read here.</source>
+        <translation>%1 har ändrats: ett annat program kortade den efter att den lästes här.</translation>
+    </message>
+    <message>
+        <source>%1 has changed: another program wrote to it after it was read here.</source>
+        <translation>%1 har ändrats: ett annat program skrev i den efter att den lästes här.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
+        <translation>Åtkomst nekad (%1 används av ett annat program%2: den är öppen här bara för spel)</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogService</name>
+    <message>
+        <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
+        <translation>Datafiler (*.DAT)|*.DAT|Alla filer (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>en FIFO (ett namngivet rör)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>en teckenenhet</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>en blockenhet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>inte en vanlig fil</translation>
+    </message>
+</context>
+<context>
+    <name>GuessSpeech</name>
+    <message>
+        <source>%1 of %2 wrong guesses.</source>
+        <translation>%1 av %2 felgissningar.</translation>
+    </message>
+    <message>
+        <source>Show Hint is available.</source>
+        <translation>Ledtråd finns.</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>mellanrum</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>New game: 1 letter</source>
+        <translation>Nytt spel: 1 bokstav</translation>
+    </message>
+    <message>
+        <source>New game: %1 letters</source>
+        <translation>Nytt spel: %1 bokstäver</translation>
+    </message>
+    <message>
+        <source> in %1 words</source>
+        <translation> i %1 ord</translation>
+    </message>
+    <message>
+        <source>Right: %1. </source>
+        <translation>Rätt: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1. Word so far: %2. </source>
+        <translation>Fel: %1. Ordet hittills: %2. </translation>
+    </message>
+    <message>
+        <source>%1 is already used.</source>
+        <translation>%1 är redan använd.</translation>
+    </message>
+</context>
+<context>
+    <name>Hangman</name>
+    <message>
+        <source>Background pattern</source>
+        <translation>Bakgrundsmönster</translation>
+    </message>
+    <message>
+        <source>Show Hint</source>
+        <translation>Ledtråd</translation>
+    </message>
+    <message>
+        <source>Wendle Hangman</source>
+        <translation>Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Word List</source>
+        <translation>&amp;Skapa ny ordlista</translation>
+    </message>
+    <message>
+        <source>&amp;Select Word List</source>
+        <translation>&amp;Välj ordlista</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Game</source>
+        <translation>Starta &amp;om spelet</translation>
+    </message>
+    <message>
+        <source>Enter a Secret &amp;Word…</source>
+        <translation>&amp;Ange ett hemligt ord…</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ores…</source>
+        <translation>&amp;Poäng…</translation>
+    </message>
+    <message>
+        <source>&amp;Hints</source>
+        <translation>&amp;Ledtrådar</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Hints</source>
+        <translation>&amp;Slå på ledtrådar</translation>
+    </message>
+    <message>
+        <source>&amp;When Shown</source>
+        <translation>&amp;När de visas</translation>
+    </message>
+    <message>
+        <source>Enable &amp;Keyboard</source>
+        <translation>Slå på &amp;tangentbordet</translation>
+    </message>
+    <message>
+        <source>&amp;Accented letters are guessed with their plain letter</source>
+        <translation>&amp;Bokstäver med accent gissas med sin enkla bokstav</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Avsl&amp;uta</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Redigera</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Word List</source>
+        <translation>&amp;Redigera ordlista</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer Words </source>
+        <translation>&amp;Flytta ord</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>How To &amp;Play </source>
+        <translation>&amp;Så spelar du</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Hjälpavsnitt</translation>
+    </message>
+    <message>
+        <source>Technical &amp;Support</source>
+        <translation>&amp;Teknisk support</translation>
+    </message>
+    <message>
+        <source>&amp;About Wendle Hangman</source>
+        <translation>&amp;Om Wendle Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanGame</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation>Ingen ledtråd i listan för det här ordet.</translation>
+    </message>
+    <message>
+        <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
+        <translation>Din ordlista har färre än 2 ord. Välj en ordlista med minst 2 ord för att spela.</translation>
+    </message>
+    <message>
+        <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
+        <translation>Vid hur många gissningar kvar kommer ledtrådar? (0 stänger av dem, vid 10 finns de alltid)</translation>
+    </message>
+    <message>
+        <source>Enter a Secret Word</source>
+        <translation>Ange ett hemligt ord</translation>
+    </message>
+</context>
+<context>
+    <name>HangmanWindow</name>
+    <message>
+        <source>%1 of %2 wrong guesses</source>
+        <translation>%1 av %2 felgissningar</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Bokstav %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Untitled topic</source>
+        <translation>Avsnitt utan titel</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Type a word, then choose it from the list:</source>
+        <translation>&amp;Skriv ett ord och välj det i listan:</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Innehåll</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>Sö&amp;k</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Sorry, there is no help topic number %1.</source>
+        <translation>Tyvärr finns inget hjälpavsnitt nummer %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Nyckelord</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Avsnitt</translation>
+    </message>
+</context>
+<context>
+    <name>ListState</name>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 har %2 poster; en ordlista rymmer högst %3</translation>
+    </message>
+    <message>
+        <source>No word list is named</source>
+        <translation>Ingen ordlista har angetts</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
+        <translation>Ordlistan %1 kan inte öppnas: den har fler än %2 poster. Den har lämnats som den var.</translation>
+    </message>
+    <message>
+        <source>Permission denied (%1 could not be made as private as the list)</source>
+        <translation>Åtkomst nekad (%1 kunde inte göras lika privat som listan)</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
+        <translation>Ordlistan %1 kan inte öppnas: den är %2, inte en fil. Den har lämnats som den var.</translation>
+    </message>
+    <message>
+        <source>%1, process %2 on %3</source>
+        <translation>%1, process %2 på %3</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>ett program</translation>
+    </message>
+    <message>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>Ordlistan %1 används av ett annat program (%2).<byte value="xd"/>Den är öppen här bara för spel: dess ord kan inte läggas till, ändras eller tas bort här förrän det programmet har stängt den.<byte value="xd"/>Om det programmet inte längre körs, ta bort %3 och öppna listan igen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramVersion</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Version %1 för %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Sorry, help is not available: the help file %1 could not be read.</source>
+        <translation>Tyvärr finns ingen hjälp: hjälpfilen %1 kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>Sorry, help is not available: the help file %1 holds no help topics.</source>
+        <translation>Tyvärr finns ingen hjälp: hjälpfilen %1 har inga hjälpavsnitt.</translation>
+    </message>
+</context>
+<context>
+    <name>QtInputBox</name>
+    <message>
+        <source>Word:</source>
+        <translation>Ord:</translation>
+    </message>
+    <message>
+        <source>Definition (the hint, may be left empty):</source>
+        <translation>Förklaring (ledtråden, får vara tom):</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>The word: %1</source>
+        <translation>Ordet: %1</translation>
+    </message>
+    <message>
+        <source>The word: %1. Definition: %2</source>
+        <translation>Ordet: %1. Förklaring: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBook</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>kan inte skapa mappen %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <source>Scores</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Since this list was opened</source>
+        <translation>Sedan listan öppnades</translation>
+    </message>
+    <message>
+        <source>All games with this list</source>
+        <translation>Alla spel med den här listan</translation>
+    </message>
+    <message>
+        <source>Words missed most often</source>
+        <translation>Oftast missade ord</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Gånger missat</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Nollställ poäng</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>No word list is open.</source>
+        <translation>Ingen ordlista är öppen.</translation>
+    </message>
+    <message>
+        <source>Word list: </source>
+        <translation>Ordlista: </translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
+        <translation>Vinster: %1    Förluster: %2    Vinster i rad: %3</translation>
+    </message>
+    <message>
+        <source>Wins: %1    Losses: %2</source>
+        <translation>Vinster: %1    Förluster: %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: </source>
+        <translation>Poängen kunde inte sparas: </translation>
+    </message>
+    <message>
+        <source>this list</source>
+        <translation>den här listan</translation>
+    </message>
+    <message>
+        <source>Clear the scores and the missed words of %1?</source>
+        <translation>Nollställa poängen och de missade orden för %1?</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: </source>
+        <translation>Poängen kunde inte nollställas: </translation>
+    </message>
+</context>
+<context>
+    <name>SecretWord</name>
+    <message>
+        <source>Type a word.</source>
+        <translation>Skriv ett ord.</translation>
+    </message>
+    <message>
+        <source>A word has at most %1 characters.</source>
+        <translation>Ett ord har högst %1 tecken.</translation>
+    </message>
+    <message>
+        <source>A definition has at most %1 characters.</source>
+        <translation>En förklaring har högst %1 tecken.</translation>
+    </message>
+    <message>
+        <source>A word list cannot hold this text.</source>
+        <translation>En ordlista kan inte rymma den här texten.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is %2, not a file, so it was not read. The game starts with its default settings, and changes to them will not be kept.</source>
+        <translation>Inställningsfilen %1 är %2, inte en fil, så den lästes inte. Spelet startar med sina standardinställningar, och ändringar av dem sparas inte.</translation>
+    </message>
+</context>
+<context>
+    <name>Sorry</name>
+    <message>
+        <source>Hangman</source>
+        <translation>Hänga gubbe</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Tyvärr</translation>
+    </message>
+    <message>
+        <source>A face with a straight mouth</source>
+        <translation>Ett ansikte med rak mun</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>TYVÄRR!</translation>
+    </message>
+    <message>
+        <source>WORD:</source>
+        <translation>ORD:</translation>
+    </message>
+    <message>
+        <source>DEFINITION:</source>
+        <translation>FÖRKLARING:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartingList</name>
+    <message>
+        <source>The word list %1 does not exist.</source>
+        <translation>Ordlistan %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a word list.</source>
+        <translation>%1 är en mapp, inte en ordlista.</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be read.</source>
+        <translation>Ordlistan %1 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The word list %1 has more than %2 records, more than a word list can hold.</source>
+        <translation>Ordlistan %1 har fler än %2 poster, fler än en ordlista kan rymma.</translation>
+    </message>
+    <message>
+        <source>The sample word list %1 is missing.</source>
+        <translation>Exempellistan %1 saknas.</translation>
+    </message>
+    <message>
+        <source>The sample word list could not be copied to %1.</source>
+        <translation>Exempellistan kunde inte kopieras till %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a word list.</source>
+        <translation>%1 är %2, inte en ordlista.</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Cancel was selected.</source>
+        <translation>Avbryt valdes.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, %1</source>
+        <translation>Öppna exempellistan, %1</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman</source>
+        <translation>Välkommen till Wendle Hangman</translation>
+    </message>
+    <message>
+        <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
+        <translation>Välkommen till Wendle Hangman. Öppna först en ordlista. Välj ett alternativ nedan.</translation>
+    </message>
+    <message>
+        <source>Open the sample word list, WORDS.DAT</source>
+        <translation>Öppna exempellistan, WORDS.DAT</translation>
+    </message>
+    <message>
+        <source>Select a word list to open</source>
+        <translation>Välj en ordlista att öppna</translation>
+    </message>
+    <message>
+        <source>Create a new word list</source>
+        <translation>Skapa en ny ordlista</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>Bad record number %1</source>
+        <translation>Felaktigt postnummer %1</translation>
+    </message>
+    <message>
+        <source>; the records already written could not be taken back: %1</source>
+        <translation>; de poster som redan skrivits kunde inte tas tillbaka: %1</translation>
+    </message>
+    <message>
+        <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
+        <translation>För många poster: %1 rymmer %2 poster, det mesta en ordlista kan</translation>
+    </message>
+</context>
+<context>
+    <name>WordTransfer</name>
+    <message>
+        <source>You must select a destination word list.</source>
+        <translation>Du måste välja en mållista.</translation>
+    </message>
+    <message>
+        <source>You must select a source word list.</source>
+        <translation>Du måste välja en källista.</translation>
+    </message>
+    <message>
+        <source>Source file name must be different than destination file name.</source>
+        <translation>Källfilen måste vara en annan än målfilen.</translation>
+    </message>
+    <message>
+        <source>Destination file name must be different than source file name.</source>
+        <translation>Målfilen måste vara en annan än källfilen.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPainter</name>
+    <message>
+        <source>(no clue)</source>
+        <translation>(ingen ledtråd)</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: facit</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>sidorna kunde inte ritas</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <source>Print Word List</source>
+        <translation>Skriv ut ordlistan</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbetsblad</translation>
+    </message>
+    <message>
+        <source>Vocabulary: the words and their definitions</source>
+        <translation>Ordförråd: orden och deras förklaringar</translation>
+    </message>
+    <message>
+        <source>Puzzle: blanks and clues, with an answer key</source>
+        <translation>Pussel: luckor och ledtrådar, med facit</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Skriv ut…</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Förhandsgranska…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Spara som PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>no word list is open.</source>
+        <translation>ingen ordlista är öppen.</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: </source>
+        <translation>Ordlistan kan inte läsas: </translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Arbetsbladet kunde inte skrivas ut.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>PDF-filer (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Spara arbetsbladet som PDF</translation>
+    </message>
+</context>
+<context>
+    <name>hangman-words</name>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>användning: hangman-words KOMMANDO ARGUMENT
+
+  list FILE          varje post: nummer, aktiv eller borttagen, ord, förklaring (tabbavgränsade)
+  export FILE        de aktiva posterna som rader ord&lt;TAB&gt;förklaring; en varning för varje post som en rad
+                     inte kan återge exakt (ett tomt ord utelämnas)
+  import TEXT FILE   lägger till raderna ord&lt;TAB&gt;förklaring i UTF-8-filen TEXT till listan FILE och skapar
+                     den; en rad som inte passar stoppar importen innan något skrivs
+                     (rader slutar med LF, CRLF eller CR)
+  check FILE         rapporterar ett fragment i slutet, flaggor andra än 0 och -1 och fler än 32767 poster
+  compact [--force] FILE
+                     tar bort de borttagna posterna som spelets sparande gör; listan som den var hamnar i
+                     DATABASE.BAK i arbetskatalogen; en fil där check hittar problem lämnas orörd utom
+                     med --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     lägger till de aktiva posterna i ett kvtml 2.0-dokument (KDE:s ordsamlingar): texten
+                     i översättning N, eller i översättningen med språket L (--locale de tar också de_AT
+                     när ingen översättning är just de), annars den första identifierarens, som ord, dess
+                     kommentar som förklaring; en post som inte passar stoppar importen innan något
+                     skrivs, utom med --skip-unfit, som lägger till de andra; varje sådan post nämns
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     skriver de aktiva posterna som ett kvtml 2.0-dokument med titeln T (annars listans
+                     filnamn), dess enda identifierare med språket L (annars en)
+
+En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
+
+Utdata är UTF-8; listor lagrar Windows-1252. Slutstatus: 0 klart, 1 misslyckades eller problem hittade,
+2 fel användning.
+
+Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
+</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words %1</source>
+        <translation>användning: hangman-words %1</translation>
+    </message>
+    <message>
+        <source>give --translation or --locale, not both</source>
+        <translation>ange --translation eller --locale, inte båda</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>okänd flagga ”%1”; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>”%1” behöver ett värde; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>”%1” är inte giltig UTF-8; verktyget kan inte namnge den filen (byt namn på den först)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>okänt kommando ”%1”; se hangman-words --help</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>minnet är slut</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>kan inte öppna %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written; nothing was imported</source>
+        <translation>%1 kan inte skrivas; inget importerades</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; %3 more would make %4, and a word list holds at most %5; nothing was imported</source>
+        <translation>%1 har %2 poster; %3 till skulle ge %4, och en ordlista rymmer högst %5; inget importerades</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2; nothing was imported</source>
+        <translation>skrivning till %1 misslyckades: %2; inget importerades</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>skrivning till %1 misslyckades: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan inte läsa %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 records; a word list holds at most %3</source>
+        <translation>%1 har %2 poster; en ordlista rymmer högst %3</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>post %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3; nothing was imported</source>
+        <translation>%1 rad %2: %3; inget importerades</translation>
+    </message>
+    <message>
+        <source>%1 has %2 lines; a word list holds at most %3 records; nothing was imported</source>
+        <translation>%1 har %2 rader; en ordlista rymmer högst %3 poster; inget importerades</translation>
+    </message>
+    <message>
+        <source>%1: no words to add</source>
+        <translation>%1: inga ord att lägga till</translation>
+    </message>
+    <message>
+        <source>%1: added %2 words as records %3 to %4</source>
+        <translation>%1: lade till %2 ord som poster %3 till %4</translation>
+    </message>
+    <message>
+        <source>cannot compact %1: File not found</source>
+        <translation>kan inte komprimera %1: filen hittades inte</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 is too long for a word list</source>
+        <translation>inte komprimerad: %1 är för lång för en ordlista</translation>
+    </message>
+    <message>
+        <source>not compacted: %1 may not be a word list; --force compacts it all the same</source>
+        <translation>inte komprimerad: %1 är kanske ingen ordlista; --force komprimerar den ändå</translation>
+    </message>
+    <message>
+        <source>the save of %1 reported a problem (above)</source>
+        <translation>sparandet av %1 rapporterade ett problem (ovan)</translation>
+    </message>
+    <message>
+        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
+        <translation>%1: %2 poster före, %3 efter; listan som den var finns i %4</translation>
+    </message>
+    <message>
+        <source>the word is blank, so import would refuse the line; not written</source>
+        <translation>ordet är tomt, så importen skulle vägra raden; inte skriven</translation>
+    </message>
+    <message>
+        <source>a line break or tab in it is written as a space</source>
+        <translation>en radbrytning eller tabb i den skrivs som ett mellanslag</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>inte giltig UTF-8</translation>
+    </message>
+    <message>
+        <source>no tab between the word and its definition</source>
+        <translation>ingen tabb mellan ordet och dess förklaring</translation>
+    </message>
+    <message>
+        <source>the word is empty</source>
+        <translation>ordet är tomt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in a word list (Windows-1252)</source>
+        <translation>%1 kan inte lagras i en ordlista (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>ordet ”%1” har %2 tecken; högst %3 får plats</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>förklaringen till ”%1” har %2 tecken; högst %3 får plats</translation>
+    </message>
+    <message>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>entiteten ”&amp;%1;” är inte definierad i dokumentet, och inget utanför läses</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>rad %1, kolumn %2: %3</translation>
+    </message>
+    <message>
+        <source>not a kvtml document: its root element is &lt;%1&gt;</source>
+        <translation>inget kvtml-dokument: dess rotelement är &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the kvtml document names no version; only version 2.0 is read</source>
+        <translation>kvtml-dokumentet anger ingen version; bara version 2.0 läses</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only version 2.0 is</source>
+        <translation>kvtml version %1 läses inte; bara version 2.0</translation>
+    </message>
+    <message>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>entiteten ”%1” ska läsas från ”%2”; inget utanför dokumentet läses</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ingen)</translation>
+    </message>
+    <message>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>ingen identifierare har språket ”%1” (språken: %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>inga</translation>
+    </message>
+    <message>
+        <source>no identifier comes before the entries to say which translation is the word; name it with --translation</source>
+        <translation>ingen identifierare står före posterna och säger vilken översättning som är ordet; ange den med --translation</translation>
+    </message>
+    <message>
+        <source>the document has no entries</source>
+        <translation>dokumentet har inga poster</translation>
+    </message>
+    <message>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>ingen post har en översättning med id ”%1” (identifierarna: %2)</translation>
+    </message>
+    <message>
+        <source>record %1: a control character in it is written as a space</source>
+        <translation>post %1: ett styrtecken i den skrivs som ett mellanslag</translation>
+    </message>
+    <message>
+        <source>record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces</source>
+        <translation>post %1: dess radbrytningar, tabbar eller rader av mellanslag läses tillbaka från kvtml som enkla mellanslag</translation>
+    </message>
+    <message>
+        <source>record %1: the word is empty; importing the document skips it</source>
+        <translation>post %1: ordet är tomt; importen av dokumentet hoppar över det</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: wrote %2 entries from %3</source>
+        <translation>%1: skrev %2 poster från %3</translation>
+    </message>
+    <message>
+        <source>the entry without an id at line %1</source>
+        <translation>posten utan id på rad %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>post %1 (rad %2)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes; a kvtml document of more than %3 MB is not read; nothing was imported</source>
+        <translation>%1 har %2 byte; ett kvtml-dokument större än %3 MB läses inte; inget importerades</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported</source>
+        <translation>%1: %2; inget importerades</translation>
+    </message>
+    <message>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>den har ingen översättning med id ”%1”</translation>
+    </message>
+    <message>
+        <source>skipped 0</source>
+        <translation>hoppade över 0</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that does not fit</source>
+        <translation>hoppade över %1: %2 inaktiva, %3 som inte passar</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2 inactive, %3 that do not fit</source>
+        <translation>hoppade över %1: %2 inaktiva, %3 som inte passar</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>%1: %2 av %3 passar inte; inget importerades (--skip-unfit lägger till de andra)</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 post</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 poster</translation>
+    </message>
+    <message>
+        <source>%1: no words to add: %2; nothing was imported</source>
+        <translation>%1: inga ord att lägga till: %2; inget importerades</translation>
+    </message>
+    <message>
+        <source>%1: added %2 as records %3 to %4; %5</source>
+        <translation>%1: lade till %2 som poster %3 till %4; %5</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 ord</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 ord</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: it counts as record %2</source>
+        <translation>fragment på %1 byte i slutet: det räknas som post %2</translation>
+    </message>
+    <message>
+        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
+        <translation>fragment på %1 byte i slutet: ingen post; nästa ord som läggs till skriver över det</translation>
+    </message>
+    <message>
+        <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
+        <translation>post %1: flaggan %2 är varken 0 (aktiv) eller -1 (borttagen); den läses som aktiv</translation>
+    </message>
+    <message>
+        <source>%1 records: a word list holds at most %2, so the game will not open it</source>
+        <translation>%1 poster: en ordlista rymmer högst %2, så spelet öppnar den inte</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 live, %3 deleted</source>
+        <translation>%1 poster, %2 aktiva, %3 borttagna</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>okänd sort ”%1”; använd vocabulary eller puzzle</translation>
+    </message>
+</context>
+</TS>
