@@ -1,94 +1,41 @@
+#include "EditorFixture.h"
 #include "RecordingTransferView.h"
 #include "editors/CreateNewList.h"
-#include "editors/DatabaseEditor.h"
-#include "support/ListFixture.h"
-#include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
-#include "support/FaultyFileSystem.h"
-#include "wordlist/ListState.h"
 
-#include <QItemSelectionModel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-// The editor, the transfer and Create a New Word List on one list state, over recorded windows.
-struct Editing : DatabaseEditorView, WordListView, CreateNewListView
+// The editor, the transfer and Create a New Word List on one list state, over recorded windows. The
+// editor's boxes start with stale text, so a test sees what a load clears.
+struct Editing : EditorFixture, CreateNewListView
 {
-    QTemporaryDir dir;
-    ScriptedPlatform scripted;
-    FaultyFileSystem fileSystem;
-    ErrorReporter errors{scripted};
-    ListState lists{fileSystem, errors, scripted};
-    QItemSelectionModel selection{&lists.index()};
-    DatabaseEditor editor{lists, scripted.platform(), errors, *this};
     RecordingTransferView transferView;
     WordTransfer transfer{lists, scripted.platform(), errors, transferView};
     CreateNewList create{lists, scripted.platform(), errors, *this};
-
-    QString search;
-    QString word = QStringLiteral("stale");
-    QString definition = QStringLiteral("stale text");
-    QString shownPath = QStringLiteral("?");
     QStringList windows;
 
     Editing()
     {
-        QDir::setCurrent(dir.path());
-        lists.setView(this);
+        word = QStringLiteral("stale");
+        definition = QStringLiteral("stale text");
+        path = QStringLiteral("?");
         transferView.transfer = &transfer;
-    }
-    ~Editing() override { lists.setView(nullptr); }
-
-    QString listPath() const { return dir.filePath(QStringLiteral("LIST.DAT")); }
-    void open(const QByteArray &bytes)
-    {
-        writeBytes(listPath(), bytes);
-        lists.openCurrentList(listPath());
-        editor.Form_Activate();
     }
     void type(const QString &text)
     {
         search = text;
         editor.searchTextEdited();
     }
-    QString selectedText() { return selectedRow() < 0 ? QString() : lists.index().at(selectedRow()).text; }
 
-    // DatabaseEditorView
-    QString searchText() const override { return search; }
-    void setSearchText(const QString &text) override { search = text; }
-    int selectedRow() const override
+    void hideWindow() override
     {
-        const QModelIndexList rows = selection.selectedRows();
-        return rows.isEmpty() ? -1 : rows.first().row();
+        EditorFixture::hideWindow();
+        windows << QStringLiteral("hide");
     }
-    void selectRow(int row) override
-    {
-        if (row < 0) {
-            selection.clearSelection();
-            return;
-        }
-        selection.setCurrentIndex(lists.index().index(row), QItemSelectionModel::ClearAndSelect);
-        editor.DatabaseBox_Click();
-    }
-    QString wordText() const override { return word; }
-    QString definitionText() const override { return definition; }
-    void setWordText(const QString &text) override { word = text; }
-    void setDefinitionText(const QString &text) override { definition = text; }
-    void focusWordBox() override {}
-    void setButtonsEnabled(bool) override {}
-    void showMode(bool) override {}
-    void showListPath(const QString &path) override { shownPath = path; }
-    void hideWindow() override { windows << QStringLiteral("hide"); }
-
-    // WordListView
-    void clearEditorBoxes() override { word.clear(), definition.clear(); }
-    void selectFirstIndexEntry() override { selectRow(0); }
-    void setRestartGameEnabled(bool) override {}
 
     // CreateNewListView
-    void showEditorListPath(const QString &path) override { shownPath = path; }
+    void showEditorListPath(const QString &shown) override { path = shown; }
     void showEditorModal() override { windows << QStringLiteral("editor"); }
     void showTransferModal() override { windows << QStringLiteral("transfer"); }
 };
@@ -189,7 +136,7 @@ private slots:
         f.editor.ExitMenu_Click();
         QVERIFY(!QFile::exists(f.listPath()));
         QVERIFY(f.lists.DatabaseFile.isEmpty());
-        QCOMPARE(f.shownPath, QString());
+        QCOMPARE(f.path, QString());
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
 
@@ -200,7 +147,7 @@ private slots:
         f.open(records(Animals));
         f.scripted.cancelOpenFile();
         f.transfer.OpenSourceMenu_Click();
-        QCOMPARE(f.shownPath, QString()); // the status line at once
+        QCOMPARE(f.path, QString()); // the status line at once
         QCOMPARE(f.word, QString());
         f.editor.AddButton_Click();
         QCOMPARE(f.scripted.messageTexts(), QStringList({DatabaseEditor::NoListText}));
