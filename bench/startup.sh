@@ -9,16 +9,7 @@ build="${HANGMAN_BUILD_DIR:-$root/build}"
 pairs=${1:-10}
 cmake --build "$build" --target wendle-hangman map-timer bare-qt-window >/dev/null
 
-scratch=$(mktemp -d)
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-read -r -u "$fd" number
-export DISPLAY=":$number"
-# Fresh settings and a scratch working folder: the game's first run, as a new user sees it.
-export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cd "$scratch"
+source "$root/bench/scratch_display.sh"
 
 printf '%-5s %9s %9s %9s %9s %11s %11s\n' pair game_ms bare_ms game_kB bare_kB game_main_kB bare_main_kB
 results=()

@@ -12,15 +12,7 @@ for tool in strace Xvfb; do
   command -v "$tool" >/dev/null || { echo "title_reveal.sh: $tool is missing (apt-get install strace xvfb)" >&2; exit 1; }
 done
 
-scratch=$(mktemp -d)
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-read -r -u "$fd" number
-export DISPLAY=":$number"
-export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cd "$scratch"
+source "$root/bench/scratch_display.sh"
 
 for ((i = 1; i <= runs; i++)); do
   # The reveal starts about a second in and lasts 1.5 s.
