@@ -337,8 +337,7 @@ QString HangmanGame::guessedLetters() const
 
 bool HangmanGame::isGuessed(QChar cell) const
 {
-    const QChar letter = guessedWith(cell);
-    return letter >= QLatin1Char('A') && letter <= QLatin1Char('Z');
+    return isToGuess(guessedWith(cell));
 }
 
 // The alphabet button that uncovers a tile's letter; the letter itself when it is no plain letter.
