@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # The game on a real accessibility bus, as a screen reader meets it: a private X server, a private
 # D-Bus session and the AT-SPI registry; check_bus.py plays by keys and listens (Debian's own Python,
-# where pyatspi is). run_bus_test.sh HANGMAN
+# where pyatspi is). run_bus_test.sh HANGMAN SAMPLE_LIST
 set -euo pipefail
-program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
+# The game plays from a folder of its own, beside a copy of the pristine sample list: the build folder's
+# words.dat is the list other tests change while they run (the install test replaces it for a while).
+mkdir "$work/program"
+cp "$1" "$work/program/"
+cp "$2" "$work/program/words.dat"
+program="$work/program/$(basename "$1")"
 xpid=""
 cleanup() {
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
