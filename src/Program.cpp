@@ -21,7 +21,8 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
       m_pacing(platform.clock),
       m_programFolder(programFolder),
       m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings)),
-      m_scores(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman"))
+      m_scores(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman"),
+               m_fileSystem)
 {
     m_lists.setView(this);
     m_main->setWelcome([this] { welcome().exec(); });
@@ -123,7 +124,7 @@ void Program::start()
 
 bool Program::openNamedList(const QString &path)
 {
-    const QString problem = problemWithNamedList(path);
+    const QString problem = problemWithNamedList(path, m_fileSystem);
     if (!problem.isEmpty()) {
         m_platform.messages.showMessage(problem, ProgramTitle);
         return false;

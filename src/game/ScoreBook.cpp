@@ -1,5 +1,7 @@
 #include "game/ScoreBook.h"
 
+#include "wordlist/Failure.h"
+#include "wordlist/FileSystem.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 
@@ -37,7 +38,7 @@ QString canonical(const QString &listPath)
 }
 } // namespace
 
-ScoreBook::ScoreBook(QString folder) : m_folder(std::move(folder)) {}
+ScoreBook::ScoreBook(QString folder, FileSystem &files) : m_folder(std::move(folder)), m_files(files) {}
 
 QString ScoreBook::fileOf(const QString &listPath) const
 {
@@ -108,9 +109,10 @@ bool ScoreBook::clear()
     m_missed.clear();
     bool removed = true;
     if (!m_list.isEmpty()) {
-        QFile file(fileOf(m_list));
-        removed = !file.exists() || file.remove();
-        m_saveProblem = removed ? QString() : file.errorString();
+        const QString path = fileOf(m_list);
+        Failure failure;
+        removed = !m_files.exists(path) || m_files.remove(path, &failure);
+        m_saveProblem = removed ? QString() : failure.description;
     }
     if (m_changed)
         m_changed();
@@ -163,9 +165,10 @@ void ScoreBook::save()
         return;
     }
     // Written whole beside the old file and renamed over it: a full disk or a crash leaves the old one.
-    QSaveFile file(fileOf(m_list));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 || !file.commit()) {
-        m_saveProblem = file.errorString();
+    Failure failure;
+    const auto file = m_files.openAtomic(fileOf(m_list), &failure);
+    if (!file || !writeFully(*file, QJsonDocument(root).toJson(), &failure) || !m_files.commit(*file, &failure)) {
+        m_saveProblem = failure.description;
         return;
     }
     m_saveProblem.clear();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class FileSystem;
+
 // How a class does with a list: wins, losses and the run of wins since the list was taken up in this
 // run of the program, and, kept across runs in a file of the user's data folder (never in the list),
 // the list's totals and how often each word was lost.
@@ -23,8 +25,8 @@ public:
         int run = 0; // wins in a row, up to the last game
     };
 
-    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program).
-    explicit ScoreBook(QString folder);
+    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program); files: how they are written.
+    ScoreBook(QString folder, FileSystem &files);
 
     // The list the scores are of. Another list than before starts this run's count again and reads
     // that list's kept scores; a missing, unreadable or nonsensical file reads as none.
@@ -56,6 +58,7 @@ private:
     void save();
 
     QString m_folder;
+    FileSystem &m_files;
     QString m_list;
     Totals m_session;
     Totals m_kept;

@@ -47,7 +47,7 @@ struct Windows
     ErrorReporter errors{scripted};
     ListState lists{fileSystem, errors, scripted};
     QTemporaryDir folder;
-    ScoreBook scores{folder.path()};
+    ScoreBook scores{folder.path(), fileSystem};
     std::vector<std::unique_ptr<BuiltWindow>> forms;
     std::vector<std::unique_ptr<QWidget>> windows;
 

@@ -201,7 +201,7 @@ private slots:
         QVERIFY(!fs->FileSystem::openForReading(odd, &failure));
         QCOMPARE(failure.cause, Failure::Cause::NotRegularFile);
         // The command line's check looks without opening.
-        QVERIFY(problemWithNamedList(odd).contains(QStringLiteral("not a word list")));
+        QVERIFY(problemWithNamedList(odd, *fs).contains(QStringLiteral("not a word list")));
         QVERIFY(timer.elapsed() < 10000);
     }
 
@@ -270,16 +270,33 @@ private slots:
         QVERIFY(!fs->FileSystem::createNew(nowhere, QFileDevice::ReadOwner, &failure));
         QVERIFY2(failure.description.contains(nowhere), qPrintable(failure.description));
     }
+    // Faked for every user; and by the folder's real permissions, where the kernel's refusal of the new
+    // list beside the old one comes through Qt's own temporary file.
+    void aReadOnlyFolderIsNamed_data()
+    {
+        QTest::addColumn<bool>("realPermissions");
+        QTest::newRow("faked") << false;
+        QTest::newRow("real permissions") << true;
+    }
     void aReadOnlyFolderIsNamed()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into any folder");
-        openList(records({"a"}));
-        QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFETCH(bool, realPermissions);
+        if (realPermissions && ::geteuid() == 0)
+            QSKIP("root writes into any folder; the faked row stands for it");
+        const QByteArray before = records({"a"}) + deletedRecord("b");
+        openList(before);
+        const QStringList files = QDir(dir->path()).entryList(QDir::Files);
+        if (realPermissions)
+            QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        else
+            fs->readOnlyFolder = dir->path();
         lists->SaveDatabase();
         QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        fs->readOnlyFolder.clear();
         QCOMPARE(platform->messageTexts().size(), 1);
         QVERIFY2(platform->messageTexts().first().contains(listPath()), qPrintable(platform->messageTexts().first()));
+        QCOMPARE(readBytes(listPath()), before);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), files);
     }
 };
 
