@@ -116,6 +116,8 @@ private slots:
             << QByteArray(R"({"list":"@","wins":-3,"losses":"many","missed":[{"word":"cat","count":2.5},)"
                           R"({"word":"","count":4},{"word":"dog","count":1e30},7,{"word":"owl","count":2}]})")
             << "0/0 [owl=2]";
+        QTest::newRow("a count of -1") << QByteArray(R"({"list":"@","wins":-1,"losses":-1,"missed":[{"word":"cat","count":-1}]})")
+                                       << "0/0 []";
         QTest::newRow("truncated") << QByteArray(R"({"list":"@","wins":3,"losses":)") << "0/0 []";
     }
     void brokenFile()

@@ -59,9 +59,19 @@ private slots:
         QCOMPARE(list->append(entry(QStringLiteral("three")), &failure), qint64(0));
         QCOMPARE(failure.cause, Failure::Cause::InUse);
         QCOMPARE(readBytes(listPath()), records({"one", "two"}));
-        // Asked again by the same window (each activation asks), the user is not told twice.
+        // Asked again by the same window (each activation asks), the user is not told twice: not on
+        // the same open file, nor once the list has been opened anew (a save, the transfer's source load).
+        QVERIFY(!b.lists.claimForEditing(b.lists.ListFileNumber, &owner));
+        b.lists.LoadWordList();
+        QVERIFY(b.lists.currentList()->isWritable());
         QVERIFY(!b.lists.claimForEditing(b.lists.ListFileNumber, &owner));
         QCOMPARE(b.platform.messageTexts().size(), 1);
+        // Another window of that copy is told for itself.
+        int otherOwner = 0;
+        b.lists.LoadWordList();
+        QVERIFY(!b.lists.claimForEditing(b.lists.ListFileNumber, &otherOwner));
+        QCOMPARE(b.platform.messageTexts().size(), 2);
+        b.lists.releaseClaims(&otherOwner);
 
         // Once the first copy has left its editing windows, the second may edit.
         lists->releaseClaims(&owner);
