@@ -11,7 +11,6 @@ namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString SaveDatabaseLabel = QStringLiteral("Hangman1 - SaveDatabase");
 const QString SaveDestFileLabel = QStringLiteral("CustomWordListEditor - SaveDestFile");
-const QString KillFileLabel = QStringLiteral("Hangman1 - KillFile");
 
 // The owner, group and other bits; QFileInfo adds the current user's own, which no file carries.
 constexpr QFileDevice::Permissions ModeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -24,63 +23,41 @@ Failure tooManyRecords(const QString &path, qint64 count)
                                          .arg(path, QString::number(count), QString::number(MaxRecordCount))};
 }
 
-// The live records in their order, renumbered from 1; a trailing fragment that counts is padded out.
+// The live records in their order, renumbered from 1.
 QByteArray compactRecords(const QByteArray &bytes)
 {
-    const qint64 count = recordCountOfLength(bytes.size());
     QByteArray compacted;
     compacted.reserve(bytes.size());
-    for (qint64 n = 0; n < count; ++n) {
-        const qint64 offset = n * WordEntry::RecordSize;
-        if (offset + WordEntry::RecordSize <= bytes.size()) {
-            // A whole record is copied as it is: building an entry for each would double the save's time.
-            if (WordEntry::isLiveRecord(bytes.constData() + offset))
-                compacted.append(bytes.constData() + offset, WordEntry::RecordSize);
-            continue;
-        }
-        const WordEntry entry = WordEntry::fromListBytes(bytes, n + 1);
-        if (entry.isLive())
-            compacted.append(entry.toRecord());
-    }
+    forEachRecord(bytes, [&compacted](qint64, const char *record) {
+        if (WordEntry::isLiveRecord(record))
+            compacted.append(record, WordEntry::RecordSize);
+    });
     return compacted;
 }
 
-// What an index is built from: the word field and the flag of each record, a trailing fragment made
-// whole as every reader sees it.
+// What an index is built from: the word field and the flag of each record.
 QByteArray indexedBytes(const QByteArray &listBytes)
 {
     constexpr int Kept = WordEntry::WordWidth + 2;
-    const qint64 count = recordCountOfLength(listBytes.size());
-    QByteArray words(qsizetype(count) * Kept, Qt::Uninitialized);
+    QByteArray words(qsizetype(recordCountOfLength(listBytes.size())) * Kept, Qt::Uninitialized);
     char *out = words.data();
-    for (qint64 n = 1; n <= count; ++n, out += Kept) {
-        const qint64 offset = (n - 1) * WordEntry::RecordSize;
-        QByteArray fragment;
-        const char *record = listBytes.constData() + offset;
-        if (offset + WordEntry::RecordSize > listBytes.size()) {
-            fragment = WordEntry::fromListBytes(listBytes, n).toRecord();
-            record = fragment.constData();
-        }
+    forEachRecord(listBytes, [&out](qint64, const char *record) {
         memcpy(out, record, WordEntry::WordWidth);
         memcpy(out + WordEntry::WordWidth, record + WordEntry::WordWidth + WordEntry::DefinitionWidth, 2);
-    }
+        out += Kept;
+    });
     return words;
 }
 
 // The number each record of listBytes has once it is compacted; 0 for a deleted one.
 std::vector<qint16> compactedNumbers(const QByteArray &listBytes)
 {
-    const qint64 count = recordCountOfLength(listBytes.size());
-    std::vector<qint16> numbers(size_t(count) + 1, 0);
+    std::vector<qint16> numbers(size_t(recordCountOfLength(listBytes.size())) + 1, 0);
     qint16 live = 0;
-    for (qint64 n = 1; n <= count; ++n) {
-        const qint64 offset = (n - 1) * WordEntry::RecordSize;
-        const bool isLive = offset + WordEntry::RecordSize <= listBytes.size()
-                                ? WordEntry::isLiveRecord(listBytes.constData() + offset)
-                                : WordEntry::fromListBytes(listBytes, n).isLive();
-        if (isLive)
+    forEachRecord(listBytes, [&](qint64 n, const char *record) {
+        if (WordEntry::isLiveRecord(record))
             numbers[size_t(n)] = ++live;
-    }
+    });
     return numbers;
 }
 } // namespace
@@ -131,19 +108,12 @@ bool ListState::fillIndex(WordListFile &list, WordIndex &index, Failure *failure
 
 void ListState::fillIndex(const QByteArray &listBytes, WordIndex &index)
 {
-    const qint64 count = recordCountOfLength(listBytes.size());
     std::vector<WordIndex::Item> items;
-    items.reserve(size_t(count));
-    for (qint64 n = 1; n <= count; ++n) {
-        const qint64 offset = (n - 1) * WordEntry::RecordSize;
-        if (offset + WordEntry::RecordSize > listBytes.size()) { // a fragment reads as every reader sees it
-            const WordEntry entry = WordEntry::fromListBytes(listBytes, n);
-            if (entry.isLive())
-                items.push_back({entry.wordText(), qint16(n)});
-        } else if (const char *record = listBytes.constData() + offset; WordEntry::isLiveRecord(record)) {
+    items.reserve(size_t(recordCountOfLength(listBytes.size())));
+    forEachRecord(listBytes, [&items](qint64 n, const char *record) {
+        if (WordEntry::isLiveRecord(record))
             items.push_back({displayText(record, WordEntry::WordWidth), qint16(n)}); // the word alone, in place
-        }
-    }
+    });
     index.assign(std::move(items));
 }
 
@@ -352,17 +322,6 @@ bool ListState::writeBackup(const QString &path, const QString &backupName, cons
     if (backedUp && m_fileSystem.rename(fresh, backupName, failure))
         return true;
     m_fileSystem.remove(fresh, nullptr);
-    return false;
-}
-
-bool ListState::KillFile(const QString &fileName)
-{
-    if (fileName.isEmpty())
-        return true;
-    Failure failure;
-    if (m_fileSystem.remove(fileName, &failure) || failure.number == Failure::FileNotFound)
-        return true;
-    m_errors.ReportError(KillFileLabel, failure);
     return false;
 }
 

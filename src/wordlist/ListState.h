@@ -50,7 +50,6 @@ public:
     // when given, sees the list as the save read it, before anything is written: false ends the save
     // there, with nothing reported (the caller has told why).
     std::optional<qint64> compactDatabase(const std::function<bool(const QByteArray &)> &accept = {});
-    bool KillFile(const QString &fileName); // true when the file is gone (or was never there)
     // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
     FileTable::Handle openList(const QString &path, Failure *failure);
     bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }

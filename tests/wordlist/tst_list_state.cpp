@@ -285,20 +285,6 @@ private slots:
         QVERIFY(platform->messages().front().text.contains(QStringLiteral("Module: Hangman1 - SaveDatabase\r")));
     }
 
-    void killFileReportsOnlyRealFailures()
-    {
-        lists->KillFile(QString());
-        lists->KillFile(path(QStringLiteral("missing.bak")));
-        QVERIFY(platform->messages().empty());
-
-        writeBytes(path(QStringLiteral("x.bak")), "x");
-        fs->fault = FaultyFileSystem::Fault::RemoveBackup;
-        lists->KillFile(path(QStringLiteral("x.bak")));
-        QCOMPARE(platform->messages().size(), size_t(1));
-        QCOMPARE(platform->messages().front().text,
-                 QStringLiteral("ERROR\r\rModule: Hangman1 - KillFile\rError Number: 70\rDescription: Injected fault: remove\r"));
-        QCOMPARE(platform->messages().front().title, QStringLiteral("Wendle Hangman"));
-    }
 
     void closingTheCurrentListNeedsItsName()
     {

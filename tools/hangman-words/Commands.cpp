@@ -90,15 +90,7 @@ bool forEachRecord(const QString &listPath, const std::function<void(qint64, con
         cannotRead(listPath, failure);
         return false;
     }
-    // A fragment long enough to count is made whole as every reader sees it: spaces, then a live flag.
-    const qsizetype whole = qsizetype(count) * WordEntry::RecordSize;
-    if (bytes->size() < whole) {
-        const QByteArray padded = WordEntry::fromListBytes(*bytes, count).toRecord();
-        bytes->truncate(whole - WordEntry::RecordSize);
-        bytes->append(padded);
-    }
-    for (qint64 n = 1; n <= count; ++n)
-        visit(n, ListRecord{bytes->constData() + (n - 1) * WordEntry::RecordSize});
+    ::forEachRecord(*bytes, [&visit](qint64 n, const char *record) { visit(n, ListRecord{record}); });
     return true;
 }
 
