@@ -9,6 +9,7 @@
 #include "game/ui/HangmanWindow.h"
 #include "presentation/forms/BuiltForm.h"
 #include "support/ScriptedPlatform.h"
+#include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
 #include "wordlist/SettingsStore.h"
 #include "wordlist/WordEntry.h"
@@ -82,8 +83,8 @@ int main(int argc, char **argv)
     std::vector<double> exits, floors, ratios;
     for (int round = 0; round < rounds; ++round) {
         generated.restore();
-        program.lists().DatabaseFile = generated.path();
-        program.lists().LoadWordList();
+        program.lists().nameList(ListRole::Current, generated.path());
+        ErrorReporter(scripted).tell(program.lists().LoadWordList());
         edit->trigger();
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();

@@ -46,7 +46,7 @@ private slots:
 
         QCOMPARE(editorLabel, fresh);
         QCOMPARE(typed, QStringList({"heron", "otter"}));
-        QCOMPARE(f.program->lists().DatabaseFile, fresh);
+        QCOMPARE(f.program->lists().currentListPath(), fresh);
         QCOMPARE(readBytes(fresh), record("otter", "An animal.") + record("heron", "An animal."));
         QCOMPARE(f.program->lists().recordCount(), qint16(2));
         QCOMPARE(f.game().CurrentWord, QStringLiteral("heron"));
@@ -68,7 +68,7 @@ private slots:
         });
         QVERIFY(f.start([&] { return f.program->welcome().isHidden() && !f.action("BeginGameMenu")->isEnabled(); }));
         WindowFixture::settle();
-        QVERIFY(f.program->lists().DatabaseFile.isEmpty());
+        QVERIFY(f.program->lists().currentListPath().isEmpty());
         QVERIFY(!f.game().inProgress());
         QVERIFY(f.scripted.messages().empty());
     }
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(create.isHidden());
         QVERIFY(transfer.isHidden());
         // One word is not enough to play: the list before stays the current one.
-        QCOMPARE(f.program->lists().DatabaseFile, f.path(QStringLiteral("LIST.DAT")));
+        QCOMPARE(f.program->lists().currentListPath(), f.path(QStringLiteral("LIST.DAT")));
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }

@@ -111,7 +111,7 @@ private slots:
         f.open(records(Animals));
         f.search = QStringLiteral("KITE ");
         f.editor.EditButton_Click();
-        QCOMPARE(f.editor.EditRecordNumber, qint16(3));
+        QCOMPARE(f.editor.editRecordNumber(), qint16(3));
         f.word = QStringLiteral("Yak");
         f.editor.OKButton_Click();
         QCOMPARE(f.items(), QStringList({"Bee", "owl", "Yak", "zebra"}));
@@ -235,7 +235,7 @@ private slots:
         f.open(records(Animals) + deletedRecord(QStringLiteral("gnu")));
         f.search = QStringLiteral("zebra");
         f.editor.EditButton_Click();
-        QCOMPARE(f.editor.EditRecordNumber, qint16(4));
+        QCOMPARE(f.editor.editRecordNumber(), qint16(4));
         f.word = QStringLiteral("newt");
         if (how == QLatin1String("exit"))
             f.editor.ExitMenu_Click();
@@ -278,7 +278,7 @@ private slots:
         f.scripted.answerOpenFile(other);
         const int resetsBefore = f.resets();
         f.editor.OpenMenu_Click();
-        QCOMPARE(f.lists.DatabaseFile, other);
+        QCOMPARE(f.lists.currentListPath(), other);
         QCOMPARE(f.items(), QStringList({"yak"}));
         QCOMPARE(f.word, QStringLiteral("yak"));
         QCOMPARE(f.path, other);
@@ -288,7 +288,7 @@ private slots:
 
         f.scripted.cancelOpenFile();
         f.editor.OpenMenu_Click();
-        QVERIFY(f.lists.DatabaseFile.isEmpty());
+        QVERIFY(f.lists.currentListPath().isEmpty());
         QVERIFY(f.items().isEmpty());
         QVERIFY(!f.buttonsEnabled);
         QCOMPARE(f.word, QString());

@@ -24,7 +24,7 @@ struct GameFixture
     FileSystem fileSystem;
     ErrorReporter errors{scripted};
     Pacing pacing{scripted};
-    ListState lists{fileSystem, errors, scripted};
+    ListState lists{fileSystem};
     RecordingGameView view;
     HangmanGame game{lists, scripted.platform(), errors, pacing, view};
 
@@ -43,8 +43,8 @@ struct GameFixture
     void loadList(const Words &words)
     {
         writeList(words);
-        lists.DatabaseFile = listPath();
-        lists.LoadWordList();
+        lists.nameList(ListRole::Current, listPath());
+        errors.tell(lists.LoadWordList());
     }
 
     // The next draw takes record n.

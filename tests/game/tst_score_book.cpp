@@ -95,7 +95,7 @@ private slots:
         ScoreBook book(folder());
         book.record(list("A.DAT"), false, "dog");
         QVERIFY(QFile::exists(book.fileOf(list("A.DAT"))));
-        QVERIFY(book.clear());
+        QVERIFY(!book.clear());
         QCOMPARE(summary(book), QStringLiteral("0/0/0 kept 0/0 []"));
         QVERIFY(!QFile::exists(book.fileOf(list("A.DAT"))));
         ScoreBook next(folder());
@@ -165,12 +165,14 @@ private slots:
             QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             QSKIP("running as root: permissions do not stop writes");
         }
-        book.record(a, false, "dog");
-        QVERIFY(!book.saveProblem().isEmpty());
+        const auto failed = book.record(a, false, "dog");
+        QVERIFY(failed);
+        QCOMPARE(book.saveProblem(), failed->description);
+        QVERIFY(!failed->description.isEmpty());
         QCOMPARE(readBytes(book.fileOf(a)), before);
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QFileInfo(book.fileOf(a)).fileName()});
         QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        book.record(a, true, "owl");
+        QVERIFY(!book.record(a, true, "owl"));
         QVERIFY(book.saveProblem().isEmpty());
         QCOMPARE(QJsonDocument::fromJson(readBytes(book.fileOf(a))).object().value("losses").toInt(), 2);
         QCOMPARE(book.kept().wins, 1);

@@ -33,7 +33,7 @@ private:
         ScriptedPlatform scripted;
         FileSystem fileSystem;
         ErrorReporter errors{scripted};
-        ListState lists{fileSystem, errors, scripted};
+        ListState lists{fileSystem};
         WelcomeWindow window;
 
         explicit Welcome(const QString &folder) : window(lists, scripted.platform(), folder) {}
@@ -49,7 +49,7 @@ private slots:
         Welcome w(program.path());
         QCOMPARE(w.button("Option1")->text(), QStringLiteral("Beispielliste WORDS-DE.DAT öffnen"));
         w.button("Command1")->click();
-        QCOMPARE(w.lists.DatabaseFile, program.filePath(QStringLiteral("words-de.dat")));
+        QCOMPARE(w.lists.currentListPath(), program.filePath(QStringLiteral("words-de.dat")));
         QCOMPARE(w.lists.recordCount(), qint16(2));
     }
 

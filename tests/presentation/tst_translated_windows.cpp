@@ -45,7 +45,7 @@ struct Windows
     ScriptedPlatform scripted;
     FileSystem fileSystem;
     ErrorReporter errors{scripted};
-    ListState lists{fileSystem, errors, scripted};
+    ListState lists{fileSystem};
     QTemporaryDir folder;
     ScoreBook scores{folder.path()};
     std::vector<std::unique_ptr<BuiltWindow>> forms;

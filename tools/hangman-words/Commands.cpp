@@ -5,7 +5,8 @@
 #include "ExportLine.h"
 #include "ImportText.h"
 #include "ListCheck.h"
-#include "StderrMessages.h"
+#include "platform/MessageBoxService.h"
+#include "wordlist/ErrorReporter.h"
 #include "wordlist/ListState.h"
 #include "wordlist/WordEntry.h"
 
@@ -50,6 +51,17 @@ std::optional<ListCheck> checkList(const QString &listPath)
     if (!bytes)
         return std::nullopt;
     return ListCheck::of(*bytes);
+}
+
+// What the save told, each as its box would show it, on stderr.
+void tellOnStderr(const Notices &told)
+{
+    for (const Notice &notice : told) {
+        QString lines = withLineFeeds(ErrorReporter::textOf(notice));
+        if (!lines.endsWith(QLatin1Char('\n')))
+            lines += QLatin1Char('\n');
+        Console::errorText(lines);
+    }
 }
 
 void printFindings(const QString &listPath, const QStringList &findings)
@@ -190,22 +202,22 @@ int compact(const QString &listPath, bool force)
     if (!openToRead(listPath))
         return Failed;
 
-    StderrMessages messages;
-    ErrorReporter errors(messages);
-    ListState lists(fileSystem, errors, messages);
-    lists.DatabaseFile = listPath;
+    ListState lists(fileSystem);
+    lists.nameList(ListRole::Current, listPath);
     std::optional<ListCheck> result;
+    Notices told;
     bool refused = false;
     // Checked on the bytes the save read, so the list is read once. No window shows it afterwards: it is
     // not loaded again, and no index is built.
-    const std::optional<qint64> after = lists.compactDatabase([&](const QByteArray &bytes) {
+    const std::optional<qint64> after = lists.compactDatabase(&told, [&](const QByteArray &bytes) {
         result = ListCheck::of(bytes);
         refused = !result->findings().isEmpty() && (!force || result->tooManyRecords());
         return !refused;
     });
     if (refused)
         return refuse(*result);
-    if (!after || messages.shownCount() > 0) {
+    tellOnStderr(told);
+    if (!after || !told.empty()) {
         Console::error(QCoreApplication::translate("hangman-words", "the save of %1 reported a problem (above)").arg(listPath));
         return Failed;
     }
