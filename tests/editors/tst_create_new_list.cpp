@@ -68,6 +68,7 @@ private slots:
         errors.tell(lists->LoadWordList());
         lists->setView(&view);
         view.calls.clear();
+        view.told.clear();
         create = std::make_unique<CreateNewList>(*lists, platform.platform(), view);
         view.errors = &errors;
         create->setResetBoard([this] { view.recordReset(); });
@@ -210,6 +211,9 @@ private slots:
         QFETCH(int, way);
         platform.answerOpenFile(path(QStringLiteral("missing-folder/NEW.DAT")));
         create->OKCommand_Click(CreateNewList::Way(way));
+        QCOMPARE(view.told.size(), size_t(1));
+        QCOMPARE(view.told.front().label, QStringLiteral("CreateNewList - OKCommand_Click"));
+        QVERIFY(view.told.front().failure.description.contains(QStringLiteral("missing-folder/NEW.DAT")));
         QCOMPARE(platform.messageTexts().size(), 1);
         QVERIFY(platform.messageTexts().first().contains(QStringLiteral("CreateNewList - OKCommand_Click")));
         QVERIFY(platform.messageTexts().first().contains(QStringLiteral("missing-folder/NEW.DAT")));

@@ -111,6 +111,36 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
+
+    // The window says what the rules tell, in its own message box and at the point it happened:
+    // before the editor opens on the list that already exists.
+    void anExistingNameIsToldBeforeTheEditorOpens()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit));
+        const QString existing = f.path(QStringLiteral("OTHER.DAT"));
+        writeBytes(existing, records({"ant", "bee"}));
+        CreateNewListWindow &create = f.program->createNewList();
+        f.action("CreateNewMenu")->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return create.isActiveWindow(); }, 5000));
+
+        f.scripted.answerOpenFile(existing);
+        QStringList toldBeforeEditor;
+        QStringList shown;
+        f.answerModal(QStringLiteral("DatabaseEditor"), QString(), [&](QWidget *) {
+            toldBeforeEditor = f.scripted.messageTexts();
+            shown = f.items();
+            f.editorAction("ExitMenu")->trigger();
+        });
+        f.click(create.form().widget(QStringLiteral("OKCommand")));
+
+        const QStringList told{existing + QStringLiteral(" already exists. Opening existing file.")};
+        QCOMPARE(toldBeforeEditor, told);
+        QCOMPARE(f.scripted.messageTexts(), told);
+        QCOMPARE(f.scripted.messages().front().title, QStringLiteral("Wendle Hangman"));
+        QCOMPARE(shown, QStringList({"ant", "bee"}));
+        QCOMPARE(f.program->lists().currentListPath(), existing);
+    }
 };
 
 QTEST_MAIN(TestCreateNewListWindow)

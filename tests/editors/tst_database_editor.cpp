@@ -189,6 +189,10 @@ private slots:
             QVERIFY(f.editor.editing()); // the typed word is still there to keep or cancel
             QCOMPARE(f.word, QStringLiteral("newt"));
         }
+        // The rules hand the window the failure as a value; it is the window that shows it.
+        QCOMPARE(f.told.size(), size_t(1));
+        QCOMPARE(f.told.front().label, label);
+        QCOMPARE(f.told.front().failure.number, Failure::DeviceIoError);
         QCOMPARE(f.scripted.messages().size(), size_t(1));
         QVERIFY(f.scripted.messages().front().text.contains(QStringLiteral("Module: ") + label));
         QCOMPARE(f.items(), QStringList({"Bee", "kite", "owl", "zebra"}));
