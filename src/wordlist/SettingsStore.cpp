@@ -1,6 +1,6 @@
 #include "wordlist/SettingsStore.h"
 
-#include "wordlist/FileSystem.h"
+#include "wordlist/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

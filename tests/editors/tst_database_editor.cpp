@@ -246,7 +246,7 @@ private slots:
         else if (how == QLatin1String("close"))
             f.editor.Form_Unload();
         else if (how == QLatin1String("load"))
-            f.lists.LoadWordList();
+            f.tell(f.lists.LoadWordList());
         else {
             f.scripted.answerOpenFile(f.listPath());
             f.editor.OpenMenu_Click();
