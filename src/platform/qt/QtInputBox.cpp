@@ -2,7 +2,6 @@
 
 #include "platform/qt/ServiceWindow.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
