@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
 #include "platform/MessageBoxService.h"

@@ -9,8 +9,8 @@
 #include "presentation/widgets/SimpleComboBox.h"
 #include "presentation/widgets/SortedListBox.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
-#include "wordlist/SettingsStore.h"
+#include "base/ErrorReporter.h"
+#include "base/SettingsStore.h"
 
 #include <QApplication>
 #include <QDialog>

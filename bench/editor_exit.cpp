@@ -9,9 +9,9 @@
 #include "game/ui/HangmanWindow.h"
 #include "presentation/forms/BuiltForm.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
-#include "wordlist/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "wordlist/WordEntry.h"
 
 #include <QAction>

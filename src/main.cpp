@@ -5,8 +5,8 @@
 #include "presentation/forms/FormDefinition.h"
 #include "presentation/ui/TitlePage.h"
 #include "presentation/widgets/StorableTextValidator.h"
-#include "wordlist/ErrorReporter.h"
-#include "wordlist/SettingsStore.h"
+#include "base/ErrorReporter.h"
+#include "base/SettingsStore.h"
 #include "wordlist/StartingList.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).

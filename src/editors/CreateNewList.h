@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/FileDialogService.h"
-#include "wordlist/Notice.h"
+#include "base/Notice.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "editors/DatabaseEditor.h"
 
 #include "platform/Platform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>

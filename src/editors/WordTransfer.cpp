@@ -1,7 +1,7 @@
 #include "editors/WordTransfer.h"
 
 #include "platform/Platform.h"
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlist/Notice.h"
+#include "base/Notice.h"
 
 #include <QString>
 

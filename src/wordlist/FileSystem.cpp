@@ -1,7 +1,7 @@
 #include "wordlist/FileSystem.h"
 
-#include "wordlist/Failure.h"
-#include "wordlist/RegularFile.h"
+#include "base/Failure.h"
+#include "base/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlist/RegularFile.h"
+#include "base/RegularFile.h"
 
 #include <QFileDevice>
 #include <QSaveFile>

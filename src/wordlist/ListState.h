@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlist/Notice.h"
+#include "base/Notice.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/FileTable.h"
 #include "wordlist/WordIndex.h"

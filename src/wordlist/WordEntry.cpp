@@ -1,6 +1,6 @@
 #include "wordlist/WordEntry.h"
 
-#include "wordlist/Windows1252.h"
+#include "base/Windows1252.h"
 #include "wordlist/WordOrder.h"
 
 #include <QtEndian>

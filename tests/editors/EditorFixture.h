@@ -5,7 +5,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/RecordingListView.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 
 #include <QDir>

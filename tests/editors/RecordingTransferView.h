@@ -2,7 +2,7 @@
 
 #include "editors/WordTransfer.h"
 #include "editors/WordTransferView.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 
 #include <QStringList>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "support/ListFixture.h"
 #include "support/RecordingListView.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 
 #include <QtTest>

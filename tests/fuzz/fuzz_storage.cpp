@@ -5,7 +5,7 @@
 #include "../../tools/hangman-words/ImportText.h"
 #include "../../tools/hangman-words/ListCheck.h"
 #include "platform/MessageBoxService.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 #include "wordlist/WordOrder.h"
 

@@ -4,10 +4,10 @@
 #include "game/HangmanGame.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Pacing.h"
+#include "base/Pacing.h"
 #include "wordlist/WordEntry.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "platform/qt/QtHelpViewer.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
 #include "presentation/forms/FormBuilder.h"

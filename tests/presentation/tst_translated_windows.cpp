@@ -9,7 +9,7 @@
 #include "platform/LanguageFile.h"
 #include "presentation/ui/AboutWindow.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
 

@@ -3,7 +3,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "ListStateTest.h"
-#include "wordlist/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "wordlist/StartingList.h"
 
 #include <QElapsedTimer>

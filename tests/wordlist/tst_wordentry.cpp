@@ -1,6 +1,6 @@
 #include "support/ListFixture.h"
-#include "wordlist/Nearest.h"
-#include "wordlist/Windows1252.h"
+#include "base/Nearest.h"
+#include "base/Windows1252.h"
 #include "wordlist/WordEntry.h"
 
 #include <QtTest>

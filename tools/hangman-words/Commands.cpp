@@ -6,7 +6,7 @@
 #include "ImportText.h"
 #include "ListCheck.h"
 #include "platform/MessageBoxService.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 #include "wordlist/WordEntry.h"
 

@@ -3,7 +3,7 @@
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/widgets/KeyboardGuards.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 
 #include <QAbstractButton>
 #include <QEvent>

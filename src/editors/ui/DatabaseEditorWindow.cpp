@@ -8,7 +8,7 @@
 #include "presentation/widgets/SimpleComboBox.h"
 #include "presentation/widgets/StorableTextValidator.h"
 #include "wordlist/ListState.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 
 #include <QAbstractButton>
 #include <QAction>

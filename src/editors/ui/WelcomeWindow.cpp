@@ -5,7 +5,7 @@
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/widgets/KeyboardGuards.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 #include "wordlist/StartingList.h"
 

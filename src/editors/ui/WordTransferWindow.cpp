@@ -8,7 +8,7 @@
 #include "presentation/widgets/SortedListBox.h"
 #include "presentation/widgets/StorableTextValidator.h"
 #include "platform/Platform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "editors/paper/WorksheetPainter.h"
 #include "platform/Platform.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -11,8 +11,8 @@
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/widgets/GallowsPart.h"
 #include "presentation/widgets/GallowsPicture.h"
-#include "wordlist/ErrorReporter.h"
-#include "wordlist/GameSettings.h"
+#include "base/ErrorReporter.h"
+#include "base/GameSettings.h"
 #include "wordlist/ListState.h"
 
 #include <QAbstractButton>

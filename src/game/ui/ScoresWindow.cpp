@@ -3,7 +3,7 @@
 #include "game/ScoreBook.h"
 #include "platform/Platform.h"
 #include "platform/qt/ServiceWindow.h"
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

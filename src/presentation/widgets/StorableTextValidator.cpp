@@ -1,6 +1,6 @@
 #include "presentation/widgets/StorableTextValidator.h"
 
-#include "wordlist/Windows1252.h"
+#include "base/Windows1252.h"
 
 #include <QLineEdit>
 #include <QWidget>

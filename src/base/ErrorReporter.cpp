@@ -1,4 +1,4 @@
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 
 #include "platform/MessageBoxService.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wordlist/Failure.h"
-#include "wordlist/Notice.h"
+#include "base/Failure.h"
+#include "base/Notice.h"
 
 #include <QString>
 

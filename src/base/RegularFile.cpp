@@ -1,6 +1,6 @@
-#include "wordlist/RegularFile.h"
+#include "base/RegularFile.h"
 
-#include "wordlist/Failure.h"
+#include "base/Failure.h"
 
 #include <QCoreApplication>
 #include <QFile>
