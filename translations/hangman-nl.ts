@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>een FIFO (een named pipe)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>een tekenapparaat</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>een blokapparaat</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>geen gewoon bestand</translation>
-    </message>
-</context>
-<context>
     <name>GuessSpeech</name>
     <message>
         <source>%1 of %2 wrong guesses.</source>
@@ -616,6 +597,25 @@
     <message>
         <source>Definition (the hint, may be left empty):</source>
         <translation>Betekenis (de hint, mag leeg blijven):</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>een FIFO (een named pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>een tekenapparaat</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>een blokapparaat</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
     </message>
 </context>
 <context>

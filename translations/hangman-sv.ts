@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>en FIFO (ett namngivet rör)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>en teckenenhet</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>en blockenhet</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>inte en vanlig fil</translation>
-    </message>
-</context>
-<context>
     <name>GuessSpeech</name>
     <message>
         <source>%1 of %2 wrong guesses.</source>
@@ -616,6 +597,25 @@
     <message>
         <source>Definition (the hint, may be left empty):</source>
         <translation>Förklaring (ledtråden, får vara tom):</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>en FIFO (ett namngivet rör)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>en teckenenhet</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>en blockenhet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>inte en vanlig fil</translation>
     </message>
 </context>
 <context>

@@ -31,16 +31,16 @@ private:
 QString kindOfFile(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QCoreApplication::translate("FileSystem", "a FIFO (a named pipe)");
+        return QCoreApplication::translate("RegularFile", "a FIFO (a named pipe)");
     if (S_ISCHR(mode))
-        return QCoreApplication::translate("FileSystem", "a character device");
+        return QCoreApplication::translate("RegularFile", "a character device");
     if (S_ISBLK(mode))
-        return QCoreApplication::translate("FileSystem", "a block device");
+        return QCoreApplication::translate("RegularFile", "a block device");
     if (S_ISDIR(mode))
         return QStringLiteral("a folder");
     if (S_ISSOCK(mode))
         return QStringLiteral("a socket");
-    return QCoreApplication::translate("FileSystem", "not a regular file");
+    return QCoreApplication::translate("RegularFile", "not a regular file");
 }
 } // namespace
 
