@@ -617,6 +617,14 @@
         <source>not a regular file</source>
         <translation>non un file normale</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
 </context>
 <context>
     <name>ResultWindow</name>

@@ -617,6 +617,14 @@
         <source>not a regular file</source>
         <translation>geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
 </context>
 <context>
     <name>ResultWindow</name>

@@ -617,6 +617,14 @@
         <source>not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um soquete</translation>
+    </message>
 </context>
 <context>
     <name>ResultWindow</name>

@@ -617,6 +617,14 @@
         <source>not a regular file</source>
         <translation>inte en vanlig fil</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>en mapp</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>en socket</translation>
+    </message>
 </context>
 <context>
     <name>ResultWindow</name>

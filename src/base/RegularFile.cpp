@@ -37,9 +37,9 @@ QString kindOfFile(mode_t mode)
     if (S_ISBLK(mode))
         return QCoreApplication::translate("RegularFile", "a block device");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("RegularFile", "a folder");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("RegularFile", "a socket");
     return QCoreApplication::translate("RegularFile", "not a regular file");
 }
 } // namespace

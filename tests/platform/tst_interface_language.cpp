@@ -92,6 +92,17 @@ private slots:
         QCOMPARE(w.scripted.messageTexts(), QStringList{QStringLiteral("Welcome - Abbrechen wurde gewählt.")});
     }
 
+    // The kind of thing a list turned out to be is told in German too, not "a folder".
+    void whatAListIsInsteadOfAFileIsGerman()
+    {
+        QTemporaryDir dir;
+        FileSystem fileSystem;
+        ListState lists(fileSystem);
+        const Notices told = lists.openCurrentList(dir.path());
+        QCOMPARE(told.size(), size_t(1));
+        QVERIFY2(told.front().text.contains(QStringLiteral("ein Ordner")), qPrintable(told.front().text));
+    }
+
     void qtDialogsSpeakGerman()
     {
         QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
