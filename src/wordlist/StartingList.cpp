@@ -1,7 +1,7 @@
 #include "wordlist/StartingList.h"
 
 #include "platform/LanguageFile.h"
-#include "wordlist/Failure.h"
+#include "base/Failure.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/WordEntry.h"
 

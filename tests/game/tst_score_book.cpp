@@ -98,7 +98,7 @@ private slots:
         ScoreBook book(folder(), files);
         book.record(list("A.DAT"), false, "dog");
         QVERIFY(QFile::exists(book.fileOf(list("A.DAT"))));
-        QVERIFY(book.clear());
+        QVERIFY(!book.clear());
         QCOMPARE(summary(book), QStringLiteral("0/0/0 kept 0/0 []"));
         QVERIFY(!QFile::exists(book.fileOf(list("A.DAT"))));
         ScoreBook next(folder(), files);
@@ -119,6 +119,8 @@ private slots:
             << QByteArray(R"({"list":"@","wins":-3,"losses":"many","missed":[{"word":"cat","count":2.5},)"
                           R"({"word":"","count":4},{"word":"dog","count":1e30},7,{"word":"owl","count":2}]})")
             << "0/0 [owl=2]";
+        QTest::newRow("a count of -1") << QByteArray(R"({"list":"@","wins":-1,"losses":-1,"missed":[{"word":"cat","count":-1}]})")
+                                       << "0/0 []";
         QTest::newRow("truncated") << QByteArray(R"({"list":"@","wins":3,"losses":)") << "0/0 []";
     }
     void brokenFile()
@@ -162,12 +164,14 @@ private slots:
         book.record(a, false, "cat");
         const QByteArray before = readBytes(book.fileOf(a));
         files.readOnlyFolder = folder();
-        book.record(a, false, "dog");
+        const auto failed = book.record(a, false, "dog");
+        QVERIFY(failed);
+        QCOMPARE(book.saveProblem(), failed->description);
         QVERIFY2(book.saveProblem().contains(book.fileOf(a)), qPrintable(book.saveProblem()));
         QCOMPARE(readBytes(book.fileOf(a)), before);
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QFileInfo(book.fileOf(a)).fileName()});
         files.readOnlyFolder.clear();
-        book.record(a, true, "owl");
+        QVERIFY(!book.record(a, true, "owl"));
         QVERIFY(book.saveProblem().isEmpty());
         QCOMPARE(QJsonDocument::fromJson(readBytes(book.fileOf(a))).object().value("losses").toInt(), 2);
         QCOMPARE(book.kept().wins, 1);

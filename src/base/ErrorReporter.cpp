@@ -1,4 +1,4 @@
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 
 #include "platform/MessageBoxService.h"
 
@@ -10,7 +10,18 @@ QString ErrorReporter::reportText(const QString &label, const Failure &failure)
            + QStringLiteral("Description: ") + failure.description + cr;
 }
 
+QString ErrorReporter::textOf(const Notice &notice)
+{
+    return notice.isReport() ? reportText(notice.label, notice.failure) : notice.text;
+}
+
 void ErrorReporter::ReportError(const QString &label, const Failure &failure)
 {
     m_messages.showMessage(reportText(label, failure), ProgramTitle);
+}
+
+void ErrorReporter::tell(const Notices &notices)
+{
+    for (const Notice &notice : notices)
+        m_messages.showMessage(textOf(notice), ProgramTitle);
 }

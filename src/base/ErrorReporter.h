@@ -1,6 +1,7 @@
 #pragma once
 
-#include "wordlist/Failure.h"
+#include "base/Failure.h"
+#include "base/Notice.h"
 
 #include <QString>
 
@@ -8,7 +9,8 @@ class MessageBoxService;
 
 inline const QString ProgramTitle = QStringLiteral("Wendle Hangman");
 
-// The error report: five lines, each ended by a carriage return, in a plain message box.
+// The error report: five lines, each ended by a carriage return, in a plain message box. The windows
+// hold one and say through it what the core returned.
 class ErrorReporter
 {
 public:
@@ -19,6 +21,10 @@ public:
     // them in reports, and they are no names of our code, which may be renamed freely.
     void ReportError(const QString &label, const Failure &failure);
     static QString reportText(const QString &label, const Failure &failure);
+    // A notice as its box shows it: the report's text, or the message.
+    static QString textOf(const Notice &notice);
+    // Each notice in its own box, in order.
+    void tell(const Notices &notices);
 
 private:
     MessageBoxService &m_messages;

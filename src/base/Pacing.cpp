@@ -1,4 +1,4 @@
-#include "wordlist/Pacing.h"
+#include "base/Pacing.h"
 
 #include "platform/Clock.h"
 

@@ -1,4 +1,4 @@
-#include "wordlist/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace {
 // 0x80 to 0x9F; 0 marks the five bytes the code page leaves undefined.

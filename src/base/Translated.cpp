@@ -1,4 +1,4 @@
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 
 #include <QCoreApplication>
 

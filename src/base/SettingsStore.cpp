@@ -1,6 +1,6 @@
-#include "wordlist/SettingsStore.h"
+#include "base/SettingsStore.h"
 
-#include "wordlist/FileSystem.h"
+#include "base/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

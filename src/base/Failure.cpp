@@ -1,4 +1,4 @@
-#include "wordlist/Failure.h"
+#include "base/Failure.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
-#include "wordlist/GameSettings.h"
+#include "base/GameSettings.h"
 
-#include "wordlist/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 namespace {
 QString readText(SettingsStore &store, const SettingKey &key)
