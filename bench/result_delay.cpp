@@ -1,6 +1,6 @@
 // From the deciding guess to the result window on screen, on the machine's clock, through the main
-// window (offscreen unless QT_QPA_PLATFORM says otherwise): a few games won, each time printed, and the
-// least and the most. QT_QPA_PLATFORM=offscreen build/result-delay-bench [games]
+// window (offscreen unless QT_QPA_PLATFORM says otherwise): a few games won, each time printed, then the
+// least, the median and the most. QT_QPA_PLATFORM=offscreen build/result-delay-bench [games]
 #include "Program.h"
 #include "game/ui/HangmanWindow.h"
 #include "game/ui/ResultWindow.h"
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,12 +26,14 @@ class ResultWatch : public QObject
 public:
     explicit ResultWatch(const QElapsedTimer &clock) : m_clock(clock) {}
     qint64 shownAt = -1;
+    QEventLoop loop; // run until the window shows: a poll that sleeps between looks would add its sleep
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show && qobject_cast<ResultWindow *>(watched)) {
             shownAt = m_clock.nsecsElapsed();
+            loop.quit();
             auto *window = static_cast<ResultWindow *>(watched);
             QTimer::singleShot(0, window, [window] { window->accept(); });
         }
@@ -82,14 +85,21 @@ int main(int argc, char **argv)
             decidedAt = clock.nsecsElapsed();
             game.guessLetter(c.unicode() - u'A');
         }
-        if (!QTest::qWaitFor([&] { return watch.shownAt >= 0; }, 5000)) {
+        if (watch.shownAt < 0) {
+            QTimer giveUp;
+            QObject::connect(&giveUp, &QTimer::timeout, &watch.loop, &QEventLoop::quit);
+            giveUp.start(5000);
+            watch.loop.exec();
+        }
+        if (watch.shownAt < 0) {
             std::fprintf(stderr, "result-delay-bench: no result window\n");
             return 1;
         }
         delays.push_back(double(watch.shownAt - decidedAt) / 1e6);
         std::printf("game %2d: %8.3f ms\n", i + 1, delays.back());
     }
-    std::printf("least %.3f ms, most %.3f ms\n", *std::min_element(delays.begin(), delays.end()),
-                *std::max_element(delays.begin(), delays.end()));
+    std::sort(delays.begin(), delays.end());
+    std::printf("least %.3f ms, median %.3f ms, most %.3f ms\n", delays.front(), delays[delays.size() / 2],
+                delays.back());
     return 0;
 }
