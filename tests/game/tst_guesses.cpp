@@ -21,6 +21,7 @@ private slots:
     void eachGuessAnswersWhatHappened();
     void guessesDuringThePauseChangeNothing_data();
     void guessesDuringThePauseChangeNothing();
+    void aResetEndsThePauseWithoutAResult();
 };
 
 void GuessesTest::letterOccurringSeveralTimes()
@@ -255,6 +256,25 @@ void GuessesTest::guessesDuringThePauseChangeNothing()
     QCOMPARE(f.view.gallowsShown(), 0);
     QCOMPARE(f.view.lettersEnabled(), 26);
     QCOMPARE(f.view.board(), QStringLiteral("___........"));
+}
+
+// The board reset when the program closes, or a list is replaced, in the pause: nothing follows it.
+void GuessesTest::aResetEndsThePauseWithoutAResult()
+{
+    GameFixture f;
+    f.loadList({{"ab", ""}, {"xyz", ""}});
+    f.startGameWith(1);
+    f.guess("AB");
+    QVERIFY(f.game.waiting());
+    QCOMPARE(f.scripted.clock().runningTimers(), 1);
+    f.scripted.advance(1000);
+    f.game.ResetBoard();
+    QCOMPARE(f.game.stage(), HangmanGame::Stage::NoGame);
+    QCOMPARE(f.scripted.clock().runningTimers(), 0);
+    f.scripted.advance(5000);
+    QCOMPARE(f.view.results.size(), size_t(1));
+    QCOMPARE(f.view.results.front().shownAt, qint64(-1));
+    QCOMPARE(f.startGameWith(2).outcome, GameAnswer::Outcome::Started);
 }
 
 QTEST_GUILESS_MAIN(GuessesTest)
