@@ -7,18 +7,22 @@
 class ScriptedClock::Timer : public ClockTimer
 {
 public:
-    Timer(ScriptedClock &clock, std::function<void()> due) : m_clock(clock), m_due(std::move(due)) {}
+    Timer(ScriptedClock &clock, std::function<void()> due) : m_clock(&clock), m_due(std::move(due)) {}
     ~Timer() override
     {
-        auto &timers = m_clock.m_timers;
+        if (!m_clock)
+            return;
+        auto &timers = m_clock->m_timers;
         timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
     }
     void start(int ms) override
     {
-        m_dueAt = m_clock.m_now + qMax(ms, 0);
-        m_order = ++m_clock.m_starts;
-        if (m_clock.m_runAtOnce) {
-            ScriptedClock &clock = m_clock;
+        if (!m_clock)
+            return;
+        m_dueAt = m_clock->m_now + qMax(ms, 0);
+        m_order = ++m_clock->m_starts;
+        if (m_clock->m_runAtOnce) {
+            ScriptedClock &clock = *m_clock;
             const quint64 order = m_order;
             QTimer::singleShot(0, &clock.m_loop, [&clock, this, order] {
                 // Only this start of this timer, if it is still there and running.
@@ -31,7 +35,7 @@ public:
     void stop() override { m_dueAt.reset(); }
     bool isActive() const override { return m_dueAt.has_value(); }
 
-    ScriptedClock &m_clock;
+    ScriptedClock *m_clock; // null once the clock is gone: the timer never runs then
     std::function<void()> m_due;
     std::optional<qint64> m_dueAt;
     quint64 m_order = 0;
@@ -42,8 +46,10 @@ ScriptedClock::ScriptedClock() = default;
 ScriptedClock::~ScriptedClock()
 {
     // Timers that outlive the clock must not reach it.
-    for (Timer *t : m_timers)
+    for (Timer *t : m_timers) {
         t->m_dueAt.reset();
+        t->m_clock = nullptr;
+    }
 }
 
 std::unique_ptr<ClockTimer> ScriptedClock::newTimer(std::function<void()> due)
