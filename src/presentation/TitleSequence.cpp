@@ -38,11 +38,9 @@ void TitleSequence::revealFinished()
     HoldTicks = 0;
     m_view.prepareMainWindow();
     // The hold has always been counted as if the reveal had kept the timer waiting: the tick that
-    // fell due meanwhile comes at once, and the count goes on a full tick from there.
+    // fell due meanwhile counts now, and the timer keeps its own beat.
     if (m_tickDuringReveal) {
         m_tickDuringReveal = false;
-        m_view.setTimerEnabled(false);
-        m_view.setTimerEnabled(true);
         holdTick();
     }
 }

@@ -74,14 +74,19 @@ private slots:
         QVERIFY(title.productBanner()->isVisible()); // and repaints itself when uncovered
         QCOMPARE(prepared, 1);
 
-        // The hold: four ticks, the first at once for the tick the reveal outlasted.
+        // The hold: four ticks, the first at once for the tick the reveal outlasted (at 2 s), the
+        // others on the timer's own beat.
         QCOMPARE(title.sequence().holdTicks(), qint16(1));
-        scripted.advance(2999);
+        scripted.advance(499);
+        QCOMPARE(title.sequence().holdTicks(), qint16(1));
+        scripted.advance(1);
+        QCOMPARE(title.sequence().holdTicks(), qint16(2));
+        scripted.advance(1999);
         QCOMPARE(title.sequence().holdTicks(), qint16(3));
         QCOMPARE(shown, 0);
         QVERIFY(title.isVisible());
         scripted.advance(1);
-        QCOMPARE(scripted.now() - start, qint64(5500));
+        QCOMPARE(scripted.now() - start, qint64(5000));
         QCOMPARE(shown, 1);
         QVERIFY(!title.isVisible());
         QVERIFY(title.surface().isNull()); // its pictures are let go

@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(title.titleState(), qint16(0));
         QCOMPARE(view.calls, QStringList({"reveal"}));
         title.revealFinished();
-        // The late tick counts at once and the timer counts a full tick from there, as the reveal left it.
-        QCOMPARE(view.calls, QStringList({"reveal", "prepare", "timer off", "timer on"}));
+        // The late tick counts at once; the timer keeps its beat.
+        QCOMPARE(view.calls, QStringList({"reveal", "prepare"}));
         QCOMPARE(title.titleState(), qint16(2));
         QCOMPARE(title.holdTicks(), qint16(1));
         view.calls.clear();
