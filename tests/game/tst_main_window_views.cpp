@@ -85,12 +85,12 @@ private slots:
         QCOMPARE(about->form().control<QLabel>(QStringLiteral("VersionLabel"))->text(),
                  QStringLiteral("Version 2.0.0 for Linux"));
         QVERIFY(!about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QCOMPARE(f.game().LettersFound, qint16(2)); // the game goes on while it is open
+        QCOMPARE(f.game().positionsShown(), qint16(2)); // the game goes on while it is open
         // Coming back from it starts a new game.
         about->close();
         QVERIFY(QTest::qWaitFor([&] { return about.isNull(); }));
         f.window().activateWindow(); // as a window manager does
-        QVERIFY(QTest::qWaitFor([&] { return f.game().LettersFound == 0 && f.game().inProgress(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return f.game().positionsShown() == 0 && f.game().inProgress(); }, 5000));
         f.action("AboutHangmanMenu")->trigger();
         QVERIFY(f.window().about().window());
         QCOMPARE(f.window().findChildren<AboutWindow *>().size(), 1);
@@ -123,7 +123,7 @@ private slots:
         f.queueRecord(1, 2);
         f.program->start();
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
-        QCOMPARE(f.game().CurrentWord, opens ? QStringLiteral("ant") : QStringLiteral("banana"));
+        QCOMPARE(f.game().currentWord(), opens ? QStringLiteral("ant") : QStringLiteral("banana"));
         f.window().close();
         const QString remembered = opens ? named : QStringLiteral("LIST.DAT");
         QCOMPARE(f.settings->read("Files", "Words", ""), f.path(remembered));
