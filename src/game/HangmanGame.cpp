@@ -335,6 +335,16 @@ QString HangmanGame::guessedLetters() const
     return used;
 }
 
+bool HangmanGame::isInWord(int index) const
+{
+    const QChar letter(char16_t('A' + index));
+    for (int p = 0; p < WordLength; ++p) {
+        if (guessedWith(WordLetters[size_t(p)]) == letter)
+            return true;
+    }
+    return false;
+}
+
 bool HangmanGame::isGuessed(QChar cell) const
 {
     return isToGuess(guessedWith(cell));

@@ -40,6 +40,8 @@ public:
     bool hintsEnabled() const { return m_hintsEnabled; }
     bool hintButtonVisible() const { return m_hintVisible; }
     bool inProgress() const { return m_inProgress; }
+    // Whether alphabet button index uncovers a tile of the game's word (asked of a used letter).
+    bool isInWord(int index) const;
     // "Accented letters are guessed with their plain letter": taken up by the next game, so that the
     // letters of a game in progress keep the state they were laid out with.
     bool plainLetterGuessing() const { return m_plainLetterGuessing; }

@@ -3,12 +3,15 @@
 #include "presentation/widgets/ActivationHandBack.h"
 #include "presentation/widgets/ActivationWatcher.h"
 #include "presentation/widgets/AlphabetKeys.h"
+#include "presentation/widgets/ScaledBoard.h"
+#include "presentation/widgets/ScaledDialogs.h"
 #include "presentation/widgets/ScreenReaderVoice.h"
 #include "presentation/widgets/SpokenControls.h"
 #include "platform/Platform.h"
 #include "presentation/widgets/ClickableLabel.h"
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
+#include "presentation/forms/FormScaler.h"
 #include "presentation/widgets/GallowsPart.h"
 #include "presentation/widgets/GallowsPicture.h"
 #include "wordlist/ErrorReporter.h"
@@ -19,9 +22,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
@@ -43,6 +49,7 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_ui.hintButton = m_form->control<QAbstractButton>(QStringLiteral("HintButton"));
     m_ui.gallows = m_form->control<GallowsPicture>(QStringLiteral("Picture1"));
     m_ui.listPath = m_form->control<QLabel>(QStringLiteral("DatabaseLabel"));
+    m_ui.guessesLeft = m_form->control<QLabel>(QStringLiteral("GuessesLeftLabel"));
     m_ui.wallpaper = m_form->control<QLabel>(QStringLiteral("TileBox"));
     m_ui.restartGameMenu = m_form->action(QStringLiteral("BeginGameMenu"));
     m_ui.secretWordMenu = m_form->action(QStringLiteral("SecretWordMenu"));
@@ -55,6 +62,9 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_ui.whenShownMenu = m_form->action(QStringLiteral("WhenShownMenu"));
     m_ui.keyboardMenu = m_form->action(QStringLiteral("EnableKeyboardMenu"));
     m_ui.plainLettersMenu = m_form->action(QStringLiteral("PlainLettersMenu"));
+    m_ui.colourLettersMenu = m_form->action(QStringLiteral("ColourLettersMenu"));
+    m_ui.guessesLeftMenu = m_form->action(QStringLiteral("GuessesLeftMenu"));
+    m_ui.fullScreenMenu = m_form->action(QStringLiteral("FullScreenMenu"));
     m_ui.exitMenu = m_form->action(QStringLiteral("ExitMenu"));
     m_ui.howToPlayMenu = m_form->action(QStringLiteral("HowToPlayMenu"));
     m_ui.helpTopicsMenu = m_form->action(QStringLiteral("HelpTopicsMenu"));
@@ -66,6 +76,12 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     QList<QWidget *> letters(m_ui.letters.begin(), m_ui.letters.end());
     m_alphabetKeys = new AlphabetKeys(letters, this);
     connect(m_voice, &ScreenReaderVoice::arrowPressed, m_alphabetKeys, &AlphabetKeys::enterWith);
+    m_board = new ScaledBoard(*FormScaler::of(this), m_form->client());
+    connect(m_board, &ScaledBoard::rescaled, this, &HangmanWindow::Tilepaper);
+    new ScaledDialogs(*m_board, this);
+    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_leaveFullScreen->setEnabled(false);
+    connect(m_leaveFullScreen, &QShortcut::activated, this, [this] { setFullScreen(false); });
     Tilepaper();
     connectControls();
     loadSettings();
@@ -129,6 +145,17 @@ void HangmanWindow::connectControls()
     });
     onMenu(m_ui.plainLettersMenu, [this] { m_game.setPlainLetterGuessing(m_ui.plainLettersMenu->isChecked()); });
     onMenu(m_ui.whenShownMenu, [this] { m_game.askHintThreshold(); });
+    connect(m_ui.colourLettersMenu, &QAction::toggled, this, [this] {
+        for (int i = 0; i < HangmanGame::LetterCount; ++i)
+            showVerdict(i);
+    });
+    connect(m_ui.guessesLeftMenu, &QAction::toggled, this, [this](bool on) {
+        m_spokenGuessesLeft = -1;
+        showGuessesLeft();
+        if (on)
+            say(QString());
+    });
+    connect(m_ui.fullScreenMenu, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
     onMenu(m_ui.exitMenu, [this] { close(); });
     onMenu(m_ui.howToPlayMenu, [this] { m_platform.help.showContents(HelpFileName); });
     onMenu(m_ui.helpTopicsMenu, [this] { m_platform.help.showKeywordSearch(HelpFileName); });
@@ -146,6 +173,9 @@ void HangmanWindow::loadSettings()
     m_ui.keyboardMenu->setChecked(stored.Keyboard);
     m_ui.plainLettersMenu->setChecked(stored.PlainLetters);
     m_game.setPlainLetterGuessing(stored.PlainLetters);
+    m_ui.colourLettersMenu->setChecked(stored.ColourLetters);
+    m_ui.guessesLeftMenu->setChecked(stored.GuessesLeft);
+    restorePlacement(stored.window);
     FirstActivation = true;
 }
 
@@ -157,6 +187,9 @@ void HangmanWindow::SaveGameSettings()
     current.hintThreshold = m_game.hintThreshold;
     current.Keyboard = keyboardGuessing();
     current.PlainLetters = m_game.plainLetterGuessing();
+    current.ColourLetters = m_ui.colourLettersMenu->isChecked();
+    current.GuessesLeft = m_ui.guessesLeftMenu->isChecked();
+    current.window = placement();
     current.write(m_settings);
 }
 
@@ -173,12 +206,107 @@ bool HangmanWindow::keyboardGuessing() const
 
 void HangmanWindow::Tilepaper()
 {
-    // A texture brush tiles the pattern row by row from the top left, and again after every resize.
+    // A texture brush tiles the pattern row by row from the top left, and again after every resize. On
+    // a magnified board the pattern is drawn at the board's scale and shifted round, so that the copies
+    // meet at the board's corner, where the picture box shows one.
     const QPixmap tile = m_ui.wallpaper->pixmap();
+    const QPoint corner = m_board->scale().board.topLeft();
+    const int dx = corner.x() % tile.width();
+    const int dy = corner.y() % tile.height();
+    QPixmap shifted = tile;
+    if (dx != 0 || dy != 0) {
+        QPainter painter(&shifted);
+        for (int x : {dx - tile.width(), dx})
+            for (int y : {dy - tile.height(), dy})
+                painter.drawPixmap(x, y, tile);
+    }
     QPalette palette = m_form->client()->palette();
-    palette.setBrush(QPalette::Window, QBrush(tile));
+    palette.setBrush(QPalette::Window, QBrush(shifted));
     m_form->client()->setPalette(palette);
     m_form->client()->setAutoFillBackground(true);
+}
+
+void HangmanWindow::setFullScreen(bool on)
+{
+    if (on == isFullScreen())
+        return;
+    if (on) {
+        m_maximizedBeforeFullScreen = isMaximized();
+        showFullScreen();
+    } else if (m_maximizedBeforeFullScreen) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+// Before the first showing: the window opens as it was left.
+void HangmanWindow::restorePlacement(const WindowPlacement &placement)
+{
+    if (placement.width > 0 && placement.height > 0)
+        resize(QSize(placement.width, placement.height).expandedTo(minimumSize()));
+    if (placement.shown == WindowPlacement::Shown::Maximized)
+        setWindowState(Qt::WindowMaximized);
+    else if (placement.shown == WindowPlacement::Shown::FullScreen)
+        setWindowState(Qt::WindowFullScreen);
+}
+
+WindowPlacement HangmanWindow::placement() const
+{
+    WindowPlacement placement;
+    if (isFullScreen())
+        placement.shown = WindowPlacement::Shown::FullScreen;
+    else if (isMaximized())
+        placement.shown = WindowPlacement::Shown::Maximized;
+    const QSize normal = placement.shown == WindowPlacement::Shown::Normal ? size() : normalGeometry().size();
+    if (normal.isValid() && normal != minimumSize()) {
+        placement.width = qint16(qMin(normal.width(), 32767));
+        placement.height = qint16(qMin(normal.height(), 32767));
+    }
+    return placement;
+}
+
+void HangmanWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    m_ui.fullScreenMenu->setChecked(isFullScreen());
+    m_leaveFullScreen->setEnabled(isFullScreen());
+    showListPath(m_listPath);
+}
+
+// A used letter, told right or wrong while "Colour Right and Wrong Letters" is checked.
+void HangmanWindow::showVerdict(int index)
+{
+    ClickableLabel *letter = m_ui.letters[index];
+    ClickableLabel::Verdict verdict = ClickableLabel::Verdict::None;
+    if (m_ui.colourLettersMenu->isChecked() && !letter->isEnabled() && m_game.inProgress())
+        verdict = m_game.isInWord(index) ? ClickableLabel::Verdict::Right : ClickableLabel::Verdict::Wrong;
+    letter->setVerdict(verdict);
+}
+
+// Read from the board itself: every gallows part shown is a guess gone.
+int HangmanWindow::guessesLeftOnBoard() const
+{
+    int shown = 0;
+    for (int i = 0; i < GallowsPicture::PartCount; ++i)
+        shown += m_ui.gallows->part(i)->isVisible() ? 1 : 0;
+    return GallowsPicture::PartCount - shown;
+}
+
+// While a word is on the board and "Show Guesses Left" is checked.
+void HangmanWindow::showGuessesLeft()
+{
+    bool wordShown = false;
+    for (const QLabel *tile : m_ui.tiles)
+        wordShown = wordShown || !tile->isHidden();
+    const int left = guessesLeftOnBoard();
+    // The sources are English, whose singular is a text of its own; the catalogues have every form.
+    m_ui.guessesLeft->setText(left == 1 ? QCoreApplication::translate("HangmanWindow", "1 guess left")
+                                        : QCoreApplication::translate("HangmanWindow", "%n guesses left", nullptr, left));
+    m_ui.guessesLeft->setVisible(m_ui.guessesLeftMenu->isChecked() && wordShown);
+    m_ui.guessesLeft->setAccessibleName(m_ui.guessesLeft->text());
 }
 
 void HangmanWindow::handle(const std::function<void()> &action)
@@ -239,9 +367,11 @@ void HangmanWindow::selectWordList()
         m_game.StartNewGame();
 }
 
+// In full screen, on a projector, the list's folders are nobody else's business: its name alone.
 void HangmanWindow::showListPath(const QString &path)
 {
-    m_ui.listPath->setText(path);
+    m_listPath = path;
+    m_ui.listPath->setText(isFullScreen() && !path.isEmpty() ? QFileInfo(path).fileName() : path);
 }
 
 void HangmanWindow::setTile(int position, const QString &caption, bool visible)
@@ -256,11 +386,13 @@ void HangmanWindow::setTile(int position, const QString &caption, bool visible)
             spoken << (shown->text().trimmed().isEmpty() ? QStringLiteral("blank") : shown->text().trimmed());
     }
     m_ui.wordPanel->setAccessibleName(spoken.join(QStringLiteral(", ")));
+    showGuessesLeft();
 }
 
 void HangmanWindow::setLetterEnabled(int index, bool enabled)
 {
     m_ui.letters[index]->setEnabled(enabled);
+    showVerdict(index);
 }
 
 void HangmanWindow::setLettersShown(bool shown)
@@ -277,6 +409,7 @@ void HangmanWindow::setGallowsPartVisible(int order, bool visible)
     for (int i = 0; i < GallowsPicture::PartCount; ++i)
         shown += gallows->part(i)->isVisible() ? 1 : 0;
     gallows->setAccessibleName(QCoreApplication::translate("HangmanWindow", "%1 of %2 wrong guesses").arg(shown).arg(GallowsPicture::PartCount));
+    showGuessesLeft();
 }
 
 void HangmanWindow::setHintButtonVisible(bool visible)
@@ -296,9 +429,16 @@ void HangmanWindow::pumpEvents()
     QCoreApplication::processEvents();
 }
 
+// With "Show Guesses Left" the count is said too, whenever it has changed since it was last heard.
 void HangmanWindow::say(const QString &text)
 {
-    m_voice->say(text);
+    QString sentence = text;
+    if (!m_ui.guessesLeft->isHidden() && guessesLeftOnBoard() != m_spokenGuessesLeft) {
+        m_spokenGuessesLeft = guessesLeftOnBoard();
+        sentence += (sentence.isEmpty() ? QString() : QStringLiteral(" ")) + m_ui.guessesLeft->text() + QLatin1Char('.');
+    }
+    if (!sentence.isEmpty())
+        m_voice->say(sentence);
 }
 
 void HangmanWindow::fillResult(bool won, const QString &word, const QString &definition)

@@ -22,7 +22,10 @@ class Pacing;
 class QAbstractButton;
 class QAction;
 class QLabel;
+class QShortcut;
+class ScaledBoard;
 class SettingsStore;
+struct WindowPlacement;
 struct Platform;
 
 // The main window: shows the game's state and hands the player's clicks, keys and menu commands to it.
@@ -39,6 +42,8 @@ public:
     AboutBox &about() { return m_about; }
     bool keyboardGuessing() const;
     ScreenReaderVoice &voice() { return *m_voice; }
+    // The board magnified to the window's size.
+    const ScaledBoard &board() const { return *m_board; }
 
     // The first activation without a remembered list shows this modally; it may name and open a list.
     void setWelcome(std::function<void()> showWelcome) { m_showWelcome = std::move(showWelcome); }
@@ -65,6 +70,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The controls the code reaches, found once in the constructor.
@@ -76,6 +82,7 @@ private:
         QAbstractButton *hintButton = nullptr;
         GallowsPicture *gallows = nullptr;
         QLabel *listPath = nullptr;
+        QLabel *guessesLeft = nullptr;
         QLabel *wallpaper = nullptr; // the pattern the window is papered with
         QAction *restartGameMenu = nullptr;
         QAction *secretWordMenu = nullptr;
@@ -88,6 +95,9 @@ private:
         QAction *whenShownMenu = nullptr;
         QAction *plainLettersMenu = nullptr;
         QAction *keyboardMenu = nullptr;
+        QAction *colourLettersMenu = nullptr;
+        QAction *guessesLeftMenu = nullptr;
+        QAction *fullScreenMenu = nullptr;
         QAction *exitMenu = nullptr;
         QAction *howToPlayMenu = nullptr;
         QAction *helpTopicsMenu = nullptr;
@@ -104,6 +114,12 @@ private:
     void connectControls();
     void selectWordList();
     void Tilepaper();
+    void setFullScreen(bool on);
+    void restorePlacement(const WindowPlacement &placement);
+    WindowPlacement placement() const;
+    void showVerdict(int index);
+    int guessesLeftOnBoard() const;
+    void showGuessesLeft();
 
     ListState &m_lists;
     Platform &m_platform;
@@ -117,6 +133,11 @@ private:
     ActivationWatcher *m_activation = nullptr;
     ScreenReaderVoice *m_voice = nullptr;
     AlphabetKeys *m_alphabetKeys = nullptr;
+    ScaledBoard *m_board = nullptr;
+    QShortcut *m_leaveFullScreen = nullptr;
+    bool m_maximizedBeforeFullScreen = false;
+    QString m_listPath;              // as the status line shows it outside full screen
+    int m_spokenGuessesLeft = -1;    // the count a screen reader last heard
     std::function<void()> m_showWelcome;
     std::function<void()> m_showCreateNewList;
     std::function<void()> m_showTransferWords;

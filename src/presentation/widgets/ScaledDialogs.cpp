@@ -1,0 +1,71 @@
+#include "presentation/widgets/ScaledDialogs.h"
+
+#include "presentation/forms/FormScaler.h"
+#include "presentation/widgets/ScaledBoard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QWidget>
+
+namespace {
+// The font and size a laid-out window had before it was first magnified.
+const char *const DesignedFont = "hangmanDesignedFont";
+const char *const DesignedSize = "hangmanDesignedSize";
+} // namespace
+
+ScaledDialogs::ScaledDialogs(const ScaledBoard &board, QWidget *boardWindow)
+    : QObject(boardWindow), m_board(board), m_boardWindow(boardWindow)
+{
+    qApp->installEventFilter(this);
+}
+
+bool ScaledDialogs::eventFilter(QObject *watched, QEvent *event)
+{
+    // Before the window's own show handling, so that a message box sizes itself for its new font.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *window = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (window != m_boardWindow && window->isWindow() && (type == Qt::Dialog || type == Qt::Window))
+            fitToBoard(window);
+    }
+    return false;
+}
+
+void ScaledDialogs::fitToBoard(QWidget *window)
+{
+    const double factor = m_board.scale().factor;
+    if (FormScaler *scaler = FormScaler::of(window)) {
+        if (scaler->scale().factor != factor) {
+            scaler->applyToWindow(factor);
+            if (factor == 1.0)
+                window->move(scaler->designedPlace());
+        }
+    } else {
+        scaleLaidOut(window, factor);
+    }
+    if (factor == 1.0)
+        return;
+    const QRect board = m_board.boardOnScreen();
+    window->move(board.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void ScaledDialogs::scaleLaidOut(QWidget *window, double factor)
+{
+    if (!window->property(DesignedFont).isValid()) {
+        if (factor == 1.0)
+            return;
+        window->setProperty(DesignedFont, window->font());
+        window->setProperty(DesignedSize, window->size());
+    }
+    QFont font = window->property(DesignedFont).value<QFont>();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(int(font.pixelSize() * factor + 0.5));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    window->setFont(font);
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    const QSize designed = window->property(DesignedSize).toSize();
+    window->resize((designed * factor).expandedTo(window->minimumSizeHint()));
+}
