@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -28,6 +29,8 @@ bool ScaledDialogs::eventFilter(QObject *watched, QEvent *event)
         const Qt::WindowType type = window->windowType();
         if (window != m_boardWindow && window->isWindow() && (type == Qt::Dialog || type == Qt::Window))
             fitToBoard(window);
+    } else if (event->type() == QEvent::Resize && watched == m_showing) {
+        centre(m_showing);
     }
     return false;
 }
@@ -46,6 +49,15 @@ void ScaledDialogs::fitToBoard(QWidget *window)
     }
     if (factor == 1.0)
         return;
+    centre(window);
+    if (!FormScaler::of(window)) {
+        m_showing = window;
+        QTimer::singleShot(0, this, [this] { m_showing = nullptr; });
+    }
+}
+
+void ScaledDialogs::centre(QWidget *window)
+{
     const QRect board = m_board.boardOnScreen();
     window->move(board.center() - QPoint(window->width() / 2, window->height() / 2));
 }

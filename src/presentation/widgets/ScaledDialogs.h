@@ -20,7 +20,10 @@ protected:
 private:
     void fitToBoard(QWidget *window);
     void scaleLaidOut(QWidget *window, double factor);
+    void centre(QWidget *window);
 
     const ScaledBoard &m_board;
     QWidget *m_boardWindow;
+    // A laid-out window sizes itself while it is being shown (a message box does): centred again then.
+    QWidget *m_showing = nullptr;
 };
