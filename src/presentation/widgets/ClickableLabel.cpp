@@ -84,8 +84,8 @@ void ClickableLabel::paintVerdict(QPainter &painter)
     painter.setPen(QPen(ink, std::max(2.0, h / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (right) {
         // A tick in the top right corner, clear of the letter.
-        const QPointF corner(w * 0.78, h * 0.12);
-        const double s = h * 0.22;
+        const QPointF corner(w * 0.9, h * 0.1);
+        const double s = h * 0.2;
         painter.drawPolyline(QPolygonF{corner + QPointF(-s * 0.5, s * 0.45), corner + QPointF(-s * 0.15, s * 0.8),
                                        corner + QPointF(s * 0.45, 0)});
     } else {
