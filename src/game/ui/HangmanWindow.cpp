@@ -3,6 +3,7 @@
 #include "presentation/widgets/ActivationHandBack.h"
 #include "presentation/widgets/ActivationWatcher.h"
 #include "presentation/widgets/AlphabetKeys.h"
+#include "presentation/widgets/FullScreenSwitch.h"
 #include "presentation/widgets/ScaledBoard.h"
 #include "presentation/widgets/ScaledDialogs.h"
 #include "presentation/widgets/ScreenReaderVoice.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
@@ -79,9 +79,8 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_board = new ScaledBoard(*FormScaler::of(this), m_form->client());
     connect(m_board, &ScaledBoard::rescaled, this, &HangmanWindow::Tilepaper);
     new ScaledDialogs(*m_board, this);
-    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    m_leaveFullScreen->setEnabled(false);
-    connect(m_leaveFullScreen, &QShortcut::activated, this, [this] { setFullScreen(false); });
+    m_fullScreen = new FullScreenSwitch(this, m_ui.fullScreenMenu);
+    connect(m_fullScreen, &FullScreenSwitch::changed, this, [this] { showListPath(m_listPath); });
     Tilepaper();
     connectControls();
     loadSettings();
@@ -155,7 +154,7 @@ void HangmanWindow::connectControls()
         if (on)
             say(QString());
     });
-    connect(m_ui.fullScreenMenu, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
+
     onMenu(m_ui.exitMenu, [this] { close(); });
     onMenu(m_ui.howToPlayMenu, [this] { m_platform.help.showContents(HelpFileName); });
     onMenu(m_ui.helpTopicsMenu, [this] { m_platform.help.showKeywordSearch(HelpFileName); });
@@ -175,7 +174,7 @@ void HangmanWindow::loadSettings()
     m_game.setPlainLetterGuessing(stored.PlainLetters);
     m_ui.colourLettersMenu->setChecked(stored.ColourLetters);
     m_ui.guessesLeftMenu->setChecked(stored.GuessesLeft);
-    restorePlacement(stored.window);
+    m_fullScreen->restore(stored.window);
     FirstActivation = true;
 }
 
@@ -189,7 +188,7 @@ void HangmanWindow::SaveGameSettings()
     current.PlainLetters = m_game.plainLetterGuessing();
     current.ColourLetters = m_ui.colourLettersMenu->isChecked();
     current.GuessesLeft = m_ui.guessesLeftMenu->isChecked();
-    current.window = placement();
+    current.window = m_fullScreen->placement();
     current.write(m_settings);
 }
 
@@ -224,56 +223,6 @@ void HangmanWindow::Tilepaper()
     palette.setBrush(QPalette::Window, QBrush(shifted));
     m_form->client()->setPalette(palette);
     m_form->client()->setAutoFillBackground(true);
-}
-
-void HangmanWindow::setFullScreen(bool on)
-{
-    if (on == isFullScreen())
-        return;
-    if (on) {
-        m_maximizedBeforeFullScreen = isMaximized();
-        showFullScreen();
-    } else if (m_maximizedBeforeFullScreen) {
-        showMaximized();
-    } else {
-        showNormal();
-    }
-}
-
-// Before the first showing: the window opens as it was left.
-void HangmanWindow::restorePlacement(const WindowPlacement &placement)
-{
-    if (placement.width > 0 && placement.height > 0)
-        resize(QSize(placement.width, placement.height).expandedTo(minimumSize()));
-    if (placement.shown == WindowPlacement::Shown::Maximized)
-        setWindowState(Qt::WindowMaximized);
-    else if (placement.shown == WindowPlacement::Shown::FullScreen)
-        setWindowState(Qt::WindowFullScreen);
-}
-
-WindowPlacement HangmanWindow::placement() const
-{
-    WindowPlacement placement;
-    if (isFullScreen())
-        placement.shown = WindowPlacement::Shown::FullScreen;
-    else if (isMaximized())
-        placement.shown = WindowPlacement::Shown::Maximized;
-    const QSize normal = placement.shown == WindowPlacement::Shown::Normal ? size() : normalGeometry().size();
-    if (normal.isValid() && normal != minimumSize()) {
-        placement.width = qint16(qMin(normal.width(), 32767));
-        placement.height = qint16(qMin(normal.height(), 32767));
-    }
-    return placement;
-}
-
-void HangmanWindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    m_ui.fullScreenMenu->setChecked(isFullScreen());
-    m_leaveFullScreen->setEnabled(isFullScreen());
-    showListPath(m_listPath);
 }
 
 // A used letter, told right or wrong while "Colour Right and Wrong Letters" is checked.

@@ -22,10 +22,9 @@ class Pacing;
 class QAbstractButton;
 class QAction;
 class QLabel;
-class QShortcut;
+class FullScreenSwitch;
 class ScaledBoard;
 class SettingsStore;
-struct WindowPlacement;
 struct Platform;
 
 // The main window: shows the game's state and hands the player's clicks, keys and menu commands to it.
@@ -70,7 +69,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     // The controls the code reaches, found once in the constructor.
@@ -114,9 +112,6 @@ private:
     void connectControls();
     void selectWordList();
     void Tilepaper();
-    void setFullScreen(bool on);
-    void restorePlacement(const WindowPlacement &placement);
-    WindowPlacement placement() const;
     void showVerdict(int index);
     int guessesLeftOnBoard() const;
     void showGuessesLeft();
@@ -134,8 +129,7 @@ private:
     ScreenReaderVoice *m_voice = nullptr;
     AlphabetKeys *m_alphabetKeys = nullptr;
     ScaledBoard *m_board = nullptr;
-    QShortcut *m_leaveFullScreen = nullptr;
-    bool m_maximizedBeforeFullScreen = false;
+    FullScreenSwitch *m_fullScreen = nullptr;
     QString m_listPath;              // as the status line shows it outside full screen
     int m_spokenGuessesLeft = -1;    // the count a screen reader last heard
     std::function<void()> m_showWelcome;
