@@ -13,6 +13,7 @@ namespace {
 // The font and size a laid-out window had before it was first magnified.
 const char *const DesignedFont = "hangmanDesignedFont";
 const char *const DesignedSize = "hangmanDesignedSize";
+const char *const DesignedMargins = "hangmanDesignedMargins"; // of the window's own layout, and its spacing
 } // namespace
 
 ScaledDialogs::ScaledDialogs(const ScaledBoard &board, QWidget *boardWindow)
@@ -69,6 +70,10 @@ void ScaledDialogs::scaleLaidOut(QWidget *window, double factor)
             return;
         window->setProperty(DesignedFont, window->font());
         window->setProperty(DesignedSize, window->size());
+        if (QLayout *layout = window->layout()) {
+            const QMargins m = layout->contentsMargins();
+            window->setProperty(DesignedMargins, QVariantList{m.left(), m.top(), m.right(), m.bottom(), layout->spacing()});
+        }
     }
     QFont font = window->property(DesignedFont).value<QFont>();
     if (font.pixelSize() > 0)
@@ -76,8 +81,15 @@ void ScaledDialogs::scaleLaidOut(QWidget *window, double factor)
     else
         font.setPointSizeF(font.pointSizeF() * factor);
     window->setFont(font);
-    if (QLayout *layout = window->layout())
+    if (QLayout *layout = window->layout()) {
+        // The space around and between the parts grows with the text.
+        const QVariantList m = window->property(DesignedMargins).toList();
+        const auto scaled = [&](int i) { return int(m.value(i).toInt() * factor + 0.5); };
+        layout->setContentsMargins(scaled(0), scaled(1), scaled(2), scaled(3));
+        if (m.value(4).toInt() >= 0)
+            layout->setSpacing(scaled(4));
         layout->activate();
+    }
     const QSize designed = window->property(DesignedSize).toSize();
     window->resize((designed * factor).expandedTo(window->minimumSizeHint()));
 }
