@@ -458,6 +458,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;Über Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>Richtige und falsche Buchstaben &amp;färben</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Verbleibende Versuche anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -487,6 +503,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Buchstabe %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n Versuch übrig</numerusform>
+            <numerusform>%n Versuche übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 Versuch übrig</translation>
     </message>
 </context>
 <context>

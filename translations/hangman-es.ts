@@ -458,6 +458,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;Acerca de Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>C&amp;olorear letras acertadas y falladas</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Mostrar intentos restantes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -487,6 +503,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>Queda %n intento</numerusform>
+            <numerusform>Quedan %n intentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>Queda 1 intento</translation>
     </message>
 </context>
 <context>

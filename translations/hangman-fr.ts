@@ -458,6 +458,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;À propos de Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>C&amp;olorer les lettres justes et fausses</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>Afficher les &amp;tentatives restantes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -487,6 +503,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Lettre %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n essai restant</numerusform>
+            <numerusform>%n essais restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 essai restant</translation>
     </message>
 </context>
 <context>

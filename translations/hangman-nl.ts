@@ -458,6 +458,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;Over Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>Goede en foute letters &amp;kleuren</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Resterende pogingen tonen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Bee&amp;ld</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -487,6 +503,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Letter %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>Nog %n poging</numerusform>
+            <numerusform>Nog %n pogingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>Nog 1 poging</translation>
     </message>
 </context>
 <context>

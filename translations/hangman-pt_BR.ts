@@ -458,6 +458,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>Sobre &amp;o Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>C&amp;olorir letras certas e erradas</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Mostrar tentativas restantes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Tela cheia</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -487,6 +503,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>Resta %n tentativa</numerusform>
+            <numerusform>Restam %n tentativas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>Resta 1 tentativa</translation>
     </message>
 </context>
 <context>

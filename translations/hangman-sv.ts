@@ -458,6 +458,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;Om Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>&amp;Färga rätta och fel bokstäver</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>Visa återstående &amp;gissningar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Helskärm</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -487,6 +503,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Bokstav %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n gissning kvar</numerusform>
+            <numerusform>%n gissningar kvar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 gissning kvar</translation>
     </message>
 </context>
 <context>
