@@ -1,5 +1,7 @@
 #include "game/ScoreBook.h"
 
+#include "wordlist/Failure.h"
+#include "wordlist/SafeFiles.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 
@@ -37,7 +38,7 @@ QString canonical(const QString &listPath)
 }
 } // namespace
 
-ScoreBook::ScoreBook(QString folder) : m_folder(std::move(folder)) {}
+ScoreBook::ScoreBook(QString folder, FileSystem *fileSystem) : m_folder(std::move(folder)), m_fileSystem(fileSystem) {}
 
 QString ScoreBook::fileOf(const QString &listPath) const
 {
@@ -123,11 +124,12 @@ void ScoreBook::load()
     m_missed.clear();
     if (m_list.isEmpty())
         return;
-    QFile file(fileOf(m_list));
-    // A score file is a few kilobytes; anything far larger is not one of ours.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024)
+    // A score file is a few kilobytes; anything far larger is not one of ours. A FIFO or a device
+    // under its name is not waited on nor read without end.
+    const auto bytes = readRegularFile(fileOf(m_list), 16 * 1024 * 1024, nullptr);
+    if (!bytes)
         return;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject root = QJsonDocument::fromJson(*bytes).object();
     // Another list whose path gives the same file name: its scores are not this list's.
     if (root.value(QStringLiteral("list")).toString() != m_list)
         return;
@@ -163,9 +165,10 @@ void ScoreBook::save()
         return;
     }
     // Written whole beside the old file and renamed over it: a full disk or a crash leaves the old one.
-    QSaveFile file(fileOf(m_list));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 || !file.commit()) {
-        m_saveProblem = file.errorString();
+    Failure failure;
+    if (!writeFileAtomically(m_fileSystem ? *m_fileSystem : m_ownFileSystem, fileOf(m_list),
+                             QJsonDocument(root).toJson(), &failure)) {
+        m_saveProblem = failure.description;
         return;
     }
     m_saveProblem.clear();

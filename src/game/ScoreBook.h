@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordlist/FileSystem.h"
+
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -23,8 +25,9 @@ public:
         int run = 0; // wins in a row, up to the last game
     };
 
-    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program).
-    explicit ScoreBook(QString folder);
+    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program); fileSystem, when
+    // given, writes them (a test's faults), else the real one.
+    explicit ScoreBook(QString folder, FileSystem *fileSystem = nullptr);
 
     // The list the scores are of. Another list than before starts this run's count again and reads
     // that list's kept scores; a missing, unreadable or nonsensical file reads as none.
@@ -56,6 +59,8 @@ private:
     void save();
 
     QString m_folder;
+    FileSystem *m_fileSystem;
+    FileSystem m_ownFileSystem;
     QString m_list;
     Totals m_session;
     Totals m_kept;

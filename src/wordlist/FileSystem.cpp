@@ -1,6 +1,7 @@
 #include "wordlist/FileSystem.h"
 
 #include "wordlist/Failure.h"
+#include "wordlist/SafeFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -138,10 +139,7 @@ std::unique_ptr<QSaveFile> FileSystem::openAtomic(const QString &path, Failure *
 
 bool FileSystem::commit(QSaveFile &file, Failure *failure)
 {
-    if (file.commit())
-        return true;
-    setFailure(failure, Failure::fromFile(file));
-    return false;
+    return commitChecked(file, failure);
 }
 
 bool FileSystem::remove(const QString &path, Failure *failure)

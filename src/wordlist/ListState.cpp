@@ -315,6 +315,12 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
         }
     }
 
+    // Last before the rename: words another program added since the read would be lost under it.
+    if (!sourceList.stillTheSameFile(&failure) || sourceList.length() != before->size()) {
+        m_errors.ReportError(label, failure.cause == Failure::Cause::Other ? Failure::listRewritten(path) : failure);
+        replacement->cancelWriting();
+        return std::nullopt;
+    }
     if (!m_fileSystem.commit(*replacement, &failure)) {
         m_errors.ReportError(label, failure);
         return std::nullopt;
@@ -410,39 +416,73 @@ QString ListState::lockFileName(const QString &listPath)
 
 bool ListState::claimForEditing(FileTable::Handle handle, const void *owner)
 {
+    Failure refused;
+    if (claimList(handle, owner, &refused))
+        return true;
     WordListFile *file = m_files.file(handle);
-    if (!file || !file->isWritable())
+    Claim *claim = file ? &m_claims[lockFileName(file->path())] : nullptr;
+    if (!claim || refused.cause != Failure::Cause::InUse || !claim->told.insert(owner).second)
         return false;
-    Claim &claim = m_claims[lockFileName(file->path())];
-    claim.owners.insert(owner);
-    if (claim.lock)
-        return true;
-    auto lock = std::make_unique<QLockFile>(lockFileName(file->path()));
-    // A copy that was killed leaves its lock behind: Qt takes it over when that process is gone.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        claim.lock = std::move(lock);
-        return true;
-    }
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    // Something under the lock's name that is no lock (a folder, a file of another kind) blocks no one.
-    if (lock->error() != QLockFile::LockFailedError || !lock->getLockInfo(&pid, &host, &program))
-        return true;
-    const QString holder = QCoreApplication::translate("ListState", "%1, process %2 on %3")
-                               .arg(program.isEmpty() ? QCoreApplication::translate("ListState", "a program") : program,
-                                    QString::number(pid), host);
-    const Failure inUse = Failure::listInUse(file->path(), holder);
-    file->keepForPlayingOnly(inUse);
-    if (claim.told.insert(owner).second)
+    if (claim->held)
         m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 is in use by another program (%2).\r"
                                               "It is open here for playing only: its words cannot be added, "
                                               "changed or deleted here until that program has closed it.\r"
                                               "If that program is no longer running, delete %3 and open the list again.")
-                                   .arg(QDir::toNativeSeparators(file->path()), holder,
+                                   .arg(QDir::toNativeSeparators(file->path()), claim->holder,
                                         QDir::toNativeSeparators(lockFileName(file->path()))),
                                ProgramTitle);
+    else
+        m_messages.showMessage(QCoreApplication::translate("ListState", "%1.\rThe list is open here for playing only.")
+                                   .arg(refused.description),
+                               ProgramTitle);
+    return false;
+}
+
+bool ListState::claimList(FileTable::Handle handle, const void *owner, Failure *refused)
+{
+    WordListFile *file = m_files.file(handle);
+    if (!file || !file->isWritable()) {
+        if (file)
+            file->mayWrite(refused);
+        return false;
+    }
+    const QString lockPath = lockFileName(file->path());
+    Claim &claim = m_claims[lockPath];
+    claim.owners.insert(owner);
+    if (claim.lock)
+        return true;
+    auto lock = std::make_unique<ListLock>(lockPath);
+    const QString list = QDir::toNativeSeparators(file->path());
+    const QString lockName = QDir::toNativeSeparators(lockPath);
+    claim.held = false;
+    switch (lock->tryLock()) {
+    case ListLock::Outcome::Taken:
+        claim.lock = std::move(lock);
+        return true;
+    case ListLock::Outcome::NotPossible:
+        return true;
+    case ListLock::Outcome::Held:
+        claim.held = true;
+        claim.holder = lock->holder().isEmpty() ? QCoreApplication::translate("ListState", "a program") : lock->holder();
+        *refused = Failure::listInUse(file->path(), claim.holder);
+        break;
+    case ListLock::Outcome::Unusable:
+        *refused = {Failure::PermissionDenied,
+                    QCoreApplication::translate("ListState", "%1 cannot be edited: its lock %2 is %3, not a lock file; "
+                                                             "remove %2 to edit the list")
+                        .arg(list, lockName, lock->holder()),
+                    Failure::Cause::InUse};
+        break;
+    case ListLock::Outcome::Stuck:
+        *refused = {Failure::PermissionDenied,
+                    QCoreApplication::translate("ListState", "%1 cannot be edited: its lock %2 was left by a program that is "
+                                                             "no longer running (%3), and it belongs to the user %4, so it "
+                                                             "cannot be removed from here; ask %4 or an administrator to delete it")
+                        .arg(list, lockName, lock->holder(), lock->owner()),
+                    Failure::Cause::InUse};
+        break;
+    }
+    file->keepForPlayingOnly(*refused);
     return false;
 }
 

@@ -3,10 +3,10 @@
 #include "wordlist/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/FileTable.h"
+#include "wordlist/ListLock.h"
 #include "wordlist/WordIndex.h"
 #include "wordlist/WordListView.h"
 
-#include <QLockFile>
 #include <map>
 #include <functional>
 #include <optional>
@@ -64,6 +64,9 @@ public:
     // made (a read-only folder, a network file system without locks) the claim passes: the check
     // before each write still guards. True when the list may be written.
     bool claimForEditing(FileTable::Handle handle, const void *owner);
+    // The same claim with nothing shown, for a caller that tells the user itself: false, with the
+    // reason, when the list may not be written.
+    bool claimList(FileTable::Handle handle, const void *owner, Failure *refused);
     void releaseClaims(const void *owner);
     static QString lockFileName(const QString &listPath);
 
@@ -92,7 +95,9 @@ private:
 
     struct Claim
     {
-        std::unique_ptr<QLockFile> lock; // none when another copy holds it, or none could be made
+        std::unique_ptr<ListLock> lock; // none when another copy holds it, or none could be made
+        bool held = false;               // by a running program, named by holder
+        QString holder;
         std::set<const void *> owners;
         std::set<const void *> told; // owners whose user has heard that the list is in use
     };

@@ -18,11 +18,21 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
         Console::error(QCoreApplication::translate("hangman-words", "cannot open %1: %2").arg(listPath, failure.description));
         return std::nullopt;
     }
-    WordListFile *list = lists.files().file(handle);
-    if (!list->isWritable()) {
+    if (!lists.files().file(handle)->isWritable()) {
         Console::error(QCoreApplication::translate("hangman-words", "%1 cannot be written; nothing was imported").arg(listPath));
         return std::nullopt;
     }
+    // Claimed as the editing windows claim it; then opened again, so that the file written is the one
+    // the list's name leads to now, not one another program's save replaced before the claim.
+    if (!claimOrTell(lists, handle, QCoreApplication::translate("hangman-words", "%1; nothing was imported")))
+        return std::nullopt;
+    lists.files().close(handle);
+    const FileTable::Handle claimed = lists.openList(listPath, &failure);
+    if (claimed == 0) {
+        Console::error(QCoreApplication::translate("hangman-words", "cannot open %1: %2").arg(listPath, failure.description));
+        return std::nullopt;
+    }
+    WordListFile *list = lists.files().file(claimed);
     const qint64 before = list->recordCount();
     const qint64 adding = qint64(entries.size());
     if (before + adding > MaxRecordCount) {
@@ -42,4 +52,13 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
         return std::nullopt;
     }
     return first;
+}
+
+bool claimOrTell(ListState &lists, FileTable::Handle handle, const QString &refusal)
+{
+    Failure refused;
+    if (lists.claimList(handle, &lists, &refused))
+        return true;
+    Console::error(refusal.arg(refused.description));
+    return false;
 }

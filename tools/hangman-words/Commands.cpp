@@ -201,6 +201,14 @@ int compact(const QString &listPath, bool force)
     StderrMessages messages;
     ErrorReporter errors(messages);
     ListState lists(fileSystem, errors, messages);
+    Failure failure;
+    const FileTable::Handle handle = lists.openList(listPath, &failure);
+    if (handle == 0) {
+        cannotRead(listPath, failure);
+        return Failed;
+    }
+    if (!claimOrTell(lists, handle, QCoreApplication::translate("hangman-words", "not compacted: %1")))
+        return Failed;
     lists.DatabaseFile = listPath;
     std::optional<ListCheck> result;
     bool refused = false;
