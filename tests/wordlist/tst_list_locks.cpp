@@ -38,7 +38,8 @@ QByteArray lockOf(qint64 pid)
 }
 } // namespace
 
-// The lock beside a list: what may lie under its name, and locks no running copy holds.
+// The lock beside a list: what may lie under its name, and locks no running copy holds; and a save
+// that a program ignoring the lock writes into.
 class TestListLocks : public ListStateTest
 {
     Q_OBJECT
@@ -167,6 +168,29 @@ private slots:
                      && message.contains(QStringLiteral("ask root or an administrator")),
                  qPrintable(message));
         QVERIFY(QFile::exists(lock));
+    }
+
+    // A word another program appends between the save's read and its rename is not overwritten: the
+    // save sees the list has changed, keeps it as it is and says so.
+    void anAppendJustBeforeTheRenameIsKept()
+    {
+        const QByteArray before = records({"one"}) + deletedRecord("two");
+        openList(before);
+        fs->beforeRename = [this] {
+            QFile file(listPath());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(record("late", "Slipped in"));
+        };
+        lists->SaveDatabase();
+        fs->beforeRename = nullptr;
+        QCOMPARE(readBytes(listPath()), before + record("late", "Slipped in"));
+        QCOMPARE(platform->messageTexts().size(), 1);
+        QVERIFY2(platform->messageTexts().first().contains(QStringLiteral("another program wrote to it")),
+                 qPrintable(platform->messageTexts().first()));
+        platform->clearMessages();
+        // Loaded again as it is now, the next save compacts it with the late word.
+        lists->SaveDatabase();
+        QCOMPARE(readBytes(listPath()), records({"one"}) + record("late", "Slipped in"));
     }
 };
 
