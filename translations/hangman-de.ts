@@ -563,6 +563,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>eine Datei, viel zu groß für eine Sperre</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -595,6 +606,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>Die Wortliste %1 wird von einem anderen Programm benutzt (%2).<byte value="xd"/>Sie ist hier nur zum Spielen geöffnet: Ihre Wörter können hier nicht hinzugefügt, geändert oder gelöscht werden, bis das Programm sie geschlossen hat.<byte value="xd"/>Läuft das Programm nicht mehr, löschen Sie %3 und öffnen Sie die Liste erneut.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>Die Liste ist hier nur zum Spielen geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 ist %3, keine Sperrdatei; entfernen Sie %2, um die Liste zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 stammt von einem Programm, das nicht mehr läuft (%3), und gehört dem Benutzer %4, daher kann sie von hier aus nicht entfernt werden; bitten Sie %4 oder einen Administrator, sie zu löschen</translation>
     </message>
 </context>
 <context>
@@ -662,6 +685,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>Das Wort: %1. Definition: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 ist länger als %2 Bytes: die Datei wurde nicht gelesen</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1360,14 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>unbekannte Art „%1“; vocabulary oder puzzle verwenden</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>nicht verdichtet: %1</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>un archivo demasiado grande para un bloqueo</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -595,6 +606,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>La lista de palabras %1 está en uso por otro programa (%2).<byte value="xd"/>Aquí está abierta solo para jugar: sus palabras no se pueden añadir, cambiar ni borrar aquí hasta que ese programa la cierre.<byte value="xd"/>Si ese programa ya no se está ejecutando, borre %3 y vuelva a abrir la lista.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>La lista está abierta aquí solo para jugar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 no se puede editar: su bloqueo %2 es %3, no un archivo de bloqueo; elimine %2 para editar la lista</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 no se puede editar: su bloqueo %2 lo dejó un programa que ya no se ejecuta (%3) y pertenece al usuario %4, así que no se puede eliminar desde aquí; pida a %4 o a un administrador que lo elimine</translation>
     </message>
 </context>
 <context>
@@ -662,6 +685,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>La palabra: %1. Definición: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 ocupa más de %2 bytes: no se ha leído</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1361,14 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tipo desconocido «%1»; use vocabulary o puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; no se importó nada</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>sin compactar: %1</translation>
     </message>
 </context>
 </TS>

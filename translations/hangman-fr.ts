@@ -563,6 +563,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>un fichier bien trop grand pour un verrou</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -595,6 +606,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>La liste de mots %1 est utilisée par un autre programme (%2).<byte value="xd"/>Elle est ouverte ici pour jouer seulement : ses mots ne peuvent pas être ajoutés, modifiés ni supprimés ici tant que ce programme ne l&apos;a pas fermée.<byte value="xd"/>Si ce programme ne tourne plus, supprimez %3 et rouvrez la liste.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>La liste est ouverte ici pour jouer seulement.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 ne peut pas être modifiée : son verrou %2 est %3, pas un fichier de verrou ; supprimez %2 pour modifier la liste</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 ne peut pas être modifiée : son verrou %2 a été laissé par un programme qui ne tourne plus (%3) et appartient à l&apos;utilisateur %4, il ne peut donc pas être supprimé d&apos;ici ; demandez à %4 ou à un administrateur de le supprimer</translation>
     </message>
 </context>
 <context>
@@ -662,6 +685,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>Le mot : %1. Définition : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 dépasse %2 octets : il n&apos;a pas été lu</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1360,14 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>type inconnu « %1 » ; utilisez vocabulary ou puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>non compacté : %1</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>un file troppo grande per un blocco</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -595,6 +606,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>La lista di parole %1 è usata da un altro programma (%2).<byte value="xd"/>Qui è aperta solo per giocare: le sue parole non possono essere aggiunte, modificate o eliminate qui finché quel programma non l&apos;ha chiusa.<byte value="xd"/>Se quel programma non è più in esecuzione, elimina %3 e riapri la lista.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>La lista è aperta qui solo per giocare.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 non può essere modificata: il suo blocco %2 è %3, non un file di blocco; rimuovere %2 per modificare la lista</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 non può essere modificata: il suo blocco %2 è stato lasciato da un programma che non è più in esecuzione (%3) e appartiene all&apos;utente %4, quindi non può essere rimosso da qui; chiedere a %4 o a un amministratore di eliminarlo</translation>
     </message>
 </context>
 <context>
@@ -662,6 +685,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>La parola: %1. Definizione: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 supera i %2 byte: non è stato letto</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1360,14 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tipo sconosciuto «%1»; usa vocabulary o puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>non compattato: %1</translation>
     </message>
 </context>
 </TS>

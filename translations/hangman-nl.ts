@@ -563,6 +563,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>een bestand dat veel te groot is voor een vergrendeling</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -595,6 +606,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>De woordenlijst %1 is in gebruik door een ander programma (%2).<byte value="xd"/>Hij is hier alleen geopend om te spelen: de woorden kunnen hier niet worden toegevoegd, gewijzigd of gewist tot dat programma hem heeft gesloten.<byte value="xd"/>Draait dat programma niet meer, wis dan %3 en open de lijst opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>De lijst is hier alleen geopend om te spelen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 kan niet worden bewerkt: de vergrendeling %2 is %3, geen vergrendelingsbestand; verwijder %2 om de lijst te bewerken</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 kan niet worden bewerkt: de vergrendeling %2 is achtergelaten door een programma dat niet meer draait (%3) en is van de gebruiker %4, dus kan hier niet worden verwijderd; vraag %4 of een beheerder om haar te verwijderen</translation>
     </message>
 </context>
 <context>
@@ -662,6 +685,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>Het woord: %1. Betekenis: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 is groter dan %2 bytes: het is niet gelezen</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1360,14 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>onbekende soort &quot;%1&quot;; gebruik vocabulary of puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>niet compact gemaakt: %1</translation>
     </message>
 </context>
 </TS>

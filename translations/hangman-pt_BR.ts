@@ -563,6 +563,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>um link simbólico</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>um arquivo grande demais para uma trava</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -595,6 +606,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>A lista de palavras %1 está em uso por outro programa (%2).<byte value="xd"/>Aqui ela está aberta só para jogar: suas palavras não podem ser adicionadas, alteradas nem excluídas aqui até aquele programa fechá-la.<byte value="xd"/>Se aquele programa não está mais rodando, exclua %3 e abra a lista de novo.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>A lista está aberta aqui apenas para jogar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 não pode ser editada: sua trava %2 é %3, não um arquivo de trava; remova %2 para editar a lista</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 não pode ser editada: sua trava %2 foi deixada por um programa que não está mais em execução (%3) e pertence ao usuário %4, então não pode ser removida daqui; peça a %4 ou a um administrador que a exclua</translation>
     </message>
 </context>
 <context>
@@ -662,6 +685,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>A palavra: %1. Definição: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 tem mais de %2 bytes: não foi lido</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1360,14 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tipo desconhecido &quot;%1&quot;; use vocabulary ou puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; nada foi importado</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>não compactado: %1</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>en symbolisk länk</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>en fil som är alldeles för stor för ett lås</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -595,6 +606,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>Ordlistan %1 används av ett annat program (%2).<byte value="xd"/>Den är öppen här bara för spel: dess ord kan inte läggas till, ändras eller tas bort här förrän det programmet har stängt den.<byte value="xd"/>Om det programmet inte längre körs, ta bort %3 och öppna listan igen.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>Listan är öppen här endast för spel.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 kan inte redigeras: dess lås %2 är %3, inte en låsfil; ta bort %2 för att redigera listan</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 kan inte redigeras: dess lås %2 lämnades av ett program som inte längre körs (%3) och tillhör användaren %4, så det kan inte tas bort härifrån; be %4 eller en administratör att ta bort det</translation>
     </message>
 </context>
 <context>
@@ -662,6 +685,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>Ordet: %1. Förklaring: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 är större än %2 byte: filen lästes inte</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1359,14 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>okänd sort ”%1”; använd vocabulary eller puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; inget importerades</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>inte komprimerad: %1</translation>
     </message>
 </context>
 </TS>

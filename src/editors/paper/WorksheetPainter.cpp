@@ -1,5 +1,8 @@
 #include "editors/paper/WorksheetPainter.h"
 
+#include "base/Failure.h"
+#include "base/SafeFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
@@ -216,6 +219,9 @@ PdfOutcome writeWorksheetPdf(const QString &path, const Worksheet &sheet, Worksh
         *problem = QCoreApplication::translate("WorksheetPainter", "Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why);
         return PdfOutcome::Failed;
     };
+    Failure failure;
+    if (!mayReplace(path, &failure))
+        return cannotWrite(failure.description);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(file.errorString());
@@ -245,7 +251,7 @@ PdfOutcome writeWorksheetPdf(const QString &path, const Worksheet &sheet, Worksh
         file.cancelWriting();
         return cannotWrite(why);
     }
-    if (!file.commit())
-        return cannotWrite(file.errorString());
+    if (!commitChecked(file, &failure))
+        return cannotWrite(failure.description);
     return PdfOutcome::Written;
 }
