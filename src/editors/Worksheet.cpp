@@ -27,7 +27,7 @@ std::vector<WorksheetWord> Worksheet::liveWordsInOrder(const QByteArray &list)
     for (qint64 n = 1; n <= count; ++n) {
         const WordEntry entry = WordEntry::fromListBytes(list, n);
         if (entry.isLive())
-            words.push_back({entry.wordText(), entry.definitionText()});
+            words.push_back({entry.wordText(), entry.definitionText(), qint16(n)});
     }
     std::stable_sort(words.begin(), words.end(),
                      [](const WorksheetWord &a, const WorksheetWord &b) { return compareWords(a.word, b.word) < 0; });
@@ -36,7 +36,7 @@ std::vector<WorksheetWord> Worksheet::liveWordsInOrder(const QByteArray &list)
 
 QString Worksheet::defaultTitle(const QString &listPath)
 {
-    return QFileInfo(listPath).fileName();
+    return QFileInfo(listPath).completeBaseName();
 }
 
 Worksheet::Paper Worksheet::paperFor(const QLocale &locale)
@@ -59,17 +59,27 @@ Worksheet::Paper Worksheet::paperFor(const QLocale &locale)
     }
 }
 
-QString Worksheet::blanksLine(const QString &word)
+QSizeF Worksheet::paperSize(Paper paper)
 {
-    QStringList cells;
+    return paper == Paper::Letter ? QSizeF(215.9, 279.4) : QSizeF(210, 297);
+}
+
+QString Worksheet::tileCells(const QString &word)
+{
+    QString cells;
     const QString shown = word.left(HangmanGame::TileCount);
     for (const QChar c : shown) {
         const QChar cell = HangmanGame::tileLetter(c);
-        if (cell == QLatin1Char(' '))
-            cells << QStringLiteral(" "); // three spaces once joined: the gap between words
-        else
-            cells << (HangmanGame::isToGuess(cell) ? QStringLiteral("_") : QString(cell));
+        cells += HangmanGame::isToGuess(cell) ? QLatin1Char('_') : cell;
     }
+    return cells;
+}
+
+QString Worksheet::blanksLine(const QString &word)
+{
+    QStringList cells;
+    for (const QChar c : tileCells(word))
+        cells << QString(c); // a space cell makes three spaces once joined: the gap between words
     return cells.join(QLatin1Char(' '));
 }
 
@@ -81,6 +91,11 @@ QString Worksheet::clue(const QString &word, const QString &definition)
 QString Worksheet::pageFooter(int page, int pageCount)
 {
     return QCoreApplication::translate("Worksheet", "Page %1 of %2").arg(page).arg(pageCount);
+}
+
+QString Worksheet::numberFooter(quint32 number)
+{
+    return QCoreApplication::translate("Worksheet", "Sheet %1").arg(number);
 }
 
 PageFlow::Place PageFlow::place(int lines)

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <algorithm>
 #include <limits>
 
@@ -38,6 +39,11 @@ QString canonical(const QString &listPath)
 } // namespace
 
 ScoreBook::ScoreBook(QString folder) : m_folder(std::move(folder)) {}
+
+QString ScoreBook::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman");
+}
 
 QString ScoreBook::fileOf(const QString &listPath) const
 {

@@ -23,8 +23,10 @@ public:
         int run = 0; // wins in a row, up to the last game
     };
 
-    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program).
+    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program: defaultFolder()).
     explicit ScoreBook(QString folder);
+    static QString defaultFolder();
+    QString folder() const { return m_folder; }
 
     // The list the scores are of. Another list than before starts this run's count again and reads
     // that list's kept scores; a missing, unreadable or nonsensical file reads as none.

@@ -147,7 +147,9 @@ private slots:
         QVERIFY(Worksheet::kindFromName("puzzle", &kind));
         QCOMPARE(kind, Worksheet::Kind::Puzzle);
         QVERIFY(!Worksheet::kindFromName("Puzzle", &kind));
-        QCOMPARE(Worksheet::defaultTitle("/home/t/Lists/SPELLING.DAT"), QStringLiteral("SPELLING.DAT"));
+        QCOMPARE(Worksheet::defaultTitle("/home/t/Lists/SPELLING.DAT"), QStringLiteral("SPELLING"));
+        QCOMPARE(Worksheet::defaultTitle("/home/t/Week 3.animals.dat"), QStringLiteral("Week 3.animals"));
+        QCOMPARE(Worksheet::defaultTitle("/home/t/WORDS"), QStringLiteral("WORDS"));
         QCOMPARE(Worksheet::pageFooter(2, 7), QStringLiteral("Page 2 of 7"));
     }
 };
