@@ -4,7 +4,9 @@
 # A new language: tools/update-translations.sh xx (adds translations/hangman-xx.ts).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+# Qt 6's own first: /usr/bin/lupdate may be qtchooser's, which knows only Qt 4 and 5.
+lupdate=/usr/lib/qt6/bin/lupdate
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 cd "$root"
 for language in "$@"; do
   [ -e "translations/hangman-$language.ts" ] || \

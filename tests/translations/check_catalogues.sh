@@ -4,7 +4,9 @@
 # catalogue, or a catalogue's text the sources no longer have).
 set -euo pipefail
 root=$1
-lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+# Qt 6's own first: /usr/bin/lupdate may be qtchooser's, which knows only Qt 4 and 5.
+lupdate=/usr/lib/qt6/bin/lupdate
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 status=0
