@@ -207,8 +207,13 @@ private slots:
         DatabaseEditorWindow &editor = f.program->databaseEditor();
         editor.showModeless();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        // apple, then kiwi with Ctrl: two words selected, kiwi the one shown.
+        // From the keyboard: Shift and Down in the search field add the next word.
         auto *list = f.databaseBox()->listBox();
+        f.databaseBox()->setCurrentRow(0);
+        QTest::keyClick(f.searchField(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(editor.selectedRecordNumbers(), (std::vector<qint16>{1, 2}));
+        QCOMPARE(f.wordBox()->text(), QStringLiteral("banana"));
+        // apple, then kiwi with Ctrl: two words selected, kiwi the one shown.
         f.databaseBox()->setCurrentRow(0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualRect(list->model()->index(2, 0)).center());
         QCOMPARE(f.wordBox()->text(), QStringLiteral("kiwi"));
@@ -229,7 +234,7 @@ private slots:
             return;
         }
         const QString sheet = pdfText(pdf);
-        for (const QString &w : {"apple", "banana", "kiwi"})
+        for (const char *w : {"apple", "banana", "kiwi"})
             QVERIFY2(sheet.contains(w) == words.contains(w), qPrintable(sheet));
     }
 

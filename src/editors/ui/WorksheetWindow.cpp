@@ -55,6 +55,7 @@ WorksheetWindow::WorksheetWindow(ListState &lists, Platform &platform, QWidget *
     auto *words = new QGroupBox(text(QT_TRANSLATE_NOOP("WorksheetWindow", "Words")), this);
     m_ui.allWords = radio("allWords", text(QT_TRANSLATE_NOOP("WorksheetWindow", "All the words of the list")), words);
     m_ui.selectedWords = radio("selectedWords", QString(), words);
+    showSelectedCount(0);
     m_ui.randomWords = radio("randomWords", text(QT_TRANSLATE_NOOP("WorksheetWindow", "Words drawn at random")), words);
     m_ui.missedWords = radio("missedWords", text(QT_TRANSLATE_NOOP("WorksheetWindow", "The words the class missed most")), words);
     m_ui.allWords->setChecked(true);
@@ -120,8 +121,7 @@ void WorksheetWindow::showFor(const QString &listPath, const std::vector<qint16>
     m_listPath = listPath;
     m_selectedRecords = selectedRecords;
     m_ui.title->setText(Worksheet::defaultTitle(listPath));
-    m_ui.selectedWords->setText(text(QT_TRANSLATE_NOOP("WorksheetWindow", "The words selected in the editor: %1"))
-                                    .arg(selectedRecords.size()));
+    showSelectedCount(selectedRecords.size());
     // Several selected is a choice made for this sheet; one is only where the editor's list stands.
     if (selectedRecords.size() > 1)
         m_ui.selectedWords->setChecked(true);
@@ -129,6 +129,11 @@ void WorksheetWindow::showFor(const QString &listPath, const std::vector<qint16>
         m_ui.allWords->setChecked(true);
     m_ui.number->setValue(int(WorksheetWords::freshNumber(m_platform.random)));
     exec();
+}
+
+void WorksheetWindow::showSelectedCount(size_t count)
+{
+    m_ui.selectedWords->setText(text(QT_TRANSLATE_NOOP("WorksheetWindow", "The words selected in the editor: %1")).arg(count));
 }
 
 WordChoice WorksheetWindow::choice() const

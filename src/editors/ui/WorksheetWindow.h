@@ -42,6 +42,7 @@ private:
         QLineEdit *title = nullptr;
         QSpinBox *number = nullptr; // the sheet's, which makes the same random choices again
     };
+    void showSelectedCount(size_t count);
     WordChoice choice() const;
     // The sheet the boxes ask for; false (told) when the list cannot be read or no word is chosen.
     bool readSheet(Worksheet *sheet);

@@ -62,6 +62,18 @@ void SortedListBox::setCurrentRow(int row)
     emit itemSelected(row);
 }
 
+void SortedListBox::extendSelection(int row)
+{
+    if (selectionMode() != QAbstractItemView::ExtendedSelection || !model() || row < 0 || row >= model()->rowCount())
+        return setCurrentRow(row);
+    const QModelIndex index = model()->index(row, 0);
+    m_selectingByProgram = true;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select);
+    m_selectingByProgram = false;
+    scrollTo(index);
+    emit itemSelected(row);
+}
+
 // Qt 6.4's list view reports every new current row as a focus event, even in a hidden window: a list
 // filled behind the player's back would make the screen reader jump to it. Past the list view, the
 // item view does the rest without a word.
