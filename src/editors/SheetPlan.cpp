@@ -71,8 +71,7 @@ int SheetPlan::pageCount() const
 {
     if (!m_key || m_entryCount == 0 || keySharesPage())
         return m_bodyPages;
-    const int perPage = m_key->rowsOnOwnPage * m_key->columns;
-    return m_bodyPages + (m_entryCount + perPage - 1) / perPage;
+    return m_bodyPages + KeyGrid{m_key->rowsOnOwnPage, m_key->columns}.pageCount(m_entryCount);
 }
 
 SheetPlan::KeyCell SheetPlan::keyCell(int index) const

@@ -75,14 +75,6 @@ QString Worksheet::tileCells(const QString &word)
     return cells;
 }
 
-QString Worksheet::blanksLine(const QString &word)
-{
-    QStringList cells;
-    for (const QChar c : tileCells(word))
-        cells << QString(c); // a space cell makes three spaces once joined: the gap between words
-    return cells.join(QLatin1Char(' '));
-}
-
 QString Worksheet::clue(const QString &word, const QString &definition)
 {
     return HangmanGame::blankWord(definition, word);

@@ -36,15 +36,12 @@ struct Worksheet
     static Paper paperFor(const QLocale &locale);
     static QSizeF paperSize(Paper paper); // in millimetres
 
-    // The word as the game first shows it, one "_" per letter to guess, separated by spaces: a space
-    // in the word is a wider gap, and what the player is not asked to guess is shown as it is.
-    static QString blanksLine(const QString &word);
     // The definition with the word blanked, as the hint shows it.
     static QString clue(const QString &word, const QString &definition);
     static QString pageFooter(int page, int pageCount); // page from 1
     static QString numberFooter(quint32 number);
-    // One cell a tile: '_' for a letter to guess, ' ' for the gap between words, else the character
-    // shown as it is. blanksLine() is these cells with a space between each two.
+    // The word as the game first shows it, one cell a tile: '_' for a letter to guess, ' ' for the gap
+    // between words, and what the player is not asked to guess as it is.
     static QString tileCells(const QString &word);
 };
 

@@ -8,25 +8,25 @@ class WorksheetTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void blanksLine_data()
+    void tileCells_data()
     {
         QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("blanks");
-        QTest::newRow("letters") << "cat" << "_ _ _";
-        QTest::newRow("two words, a wider gap") << "ice cream" << "_ _ _   _ _ _ _ _";
-        QTest::newRow("apostrophe and hyphen shown") << "o'clock" << "_ ' _ _ _ _ _";
-        QTest::newRow("digits shown") << "4x4" << "4 _ 4";
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("letters") << "cat" << "___";
+        QTest::newRow("two words, a gap") << "ice cream" << "___ _____";
+        QTest::newRow("apostrophe and hyphen shown") << "o'clock" << "_'_____";
+        QTest::newRow("digits shown") << "4x4" << "4_4";
         // The game asks only for A to Z: an accented letter is shown, in upper case as on its tile.
-        QTest::newRow("accented letter shown in upper case") << "café" << "_ _ _ É";
-        QTest::newRow("micro sign stays") << "µm" << "µ _";
-        QTest::newRow("cut at the tiles") << "abcdefghijklm" << "_ _ _ _ _ _ _ _ _ _ _";
+        QTest::newRow("accented letter shown in upper case") << "café" << "___É";
+        QTest::newRow("micro sign stays") << "µm" << "µ_";
+        QTest::newRow("cut at the tiles") << "abcdefghijklm" << "___________";
         QTest::newRow("empty") << "" << "";
     }
-    void blanksLine()
+    void tileCells()
     {
         QFETCH(QString, word);
-        QFETCH(QString, blanks);
-        QCOMPARE(Worksheet::blanksLine(word), blanks);
+        QFETCH(QString, cells);
+        QCOMPARE(Worksheet::tileCells(word), cells);
     }
 
     void clue_data()
