@@ -931,6 +931,10 @@
         <source>Page %1 of %2</source>
         <translation>Sida %1 av %2</translation>
     </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Blad %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPainter</name>
@@ -949,6 +953,22 @@
     <message>
         <source>the pages could not be drawn</source>
         <translation>sidorna kunde inte ritas</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definition</translation>
     </message>
 </context>
 <context>
@@ -1013,73 +1033,68 @@
         <source>The word list cannot be read: %1</source>
         <translation>Ordlistan kan inte läsas: %1</translation>
     </message>
+    <message>
+        <source>Words</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>All the words of the list</source>
+        <translation>Alla ord i listan</translation>
+    </message>
+    <message>
+        <source>Words drawn at random</source>
+        <translation>Slumpvis valda ord</translation>
+    </message>
+    <message>
+        <source>The words the class missed most</source>
+        <translation>Orden som klassen missade oftast</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Hur många:</translation>
+    </message>
+    <message>
+        <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
+        <translation>Ett pussel eller slumpvis valda ord blir likadana igen med samma nummer; det står längst ner på bladet.</translation>
+    </message>
+    <message>
+        <source>Sheet number:</source>
+        <translation>Bladnummer:</translation>
+    </message>
+    <message>
+        <source>The words selected in the editor: %1</source>
+        <translation>Orden som är markerade i redigeringsfönstret: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1.</source>
+        <translation>Arbetsbladet sparades som %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWords</name>
+    <message>
+        <source>The list has no words to put on a worksheet.</source>
+        <translation>Listan har inga ord att sätta på ett arbetsblad.</translation>
+    </message>
+    <message>
+        <source>Not in the list: %1.</source>
+        <translation>Finns inte i listan: %1.</translation>
+    </message>
+    <message>
+        <source>No words are selected in the editor.</source>
+        <translation>Inga ord är markerade i redigeringsfönstret.</translation>
+    </message>
+    <message>
+        <source>The class has missed no word of this list yet.</source>
+        <translation>Klassen har ännu inte missat något ord i den här listan.</translation>
+    </message>
+    <message>
+        <source>No words were chosen for the worksheet.</source>
+        <translation>Inga ord valdes till arbetsbladet.</translation>
+    </message>
 </context>
 <context>
     <name>hangman-words</name>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>användning: hangman-words KOMMANDO ARGUMENT
-
-  list FILE          varje post: nummer, aktiv eller borttagen, ord, förklaring (tabbavgränsade)
-  export FILE        de aktiva posterna som rader ord&lt;TAB&gt;förklaring; en varning för varje post som en rad
-                     inte kan återge exakt (ett tomt ord utelämnas)
-  import TEXT FILE   lägger till raderna ord&lt;TAB&gt;förklaring i UTF-8-filen TEXT till listan FILE och skapar
-                     den; en rad som inte passar stoppar importen innan något skrivs
-                     (rader slutar med LF, CRLF eller CR)
-  check FILE         rapporterar ett fragment i slutet, flaggor andra än 0 och -1 och fler än 32767 poster
-  compact [--force] FILE
-                     tar bort de borttagna posterna som spelets sparande gör; listan som den var hamnar i
-                     DATABASE.BAK i arbetskatalogen; en fil där check hittar problem lämnas orörd utom
-                     med --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     lägger till de aktiva posterna i ett kvtml 2.0-dokument (KDE:s ordsamlingar): texten
-                     i översättning N, eller i översättningen med språket L (--locale de tar också de_AT
-                     när ingen översättning är just de), annars den första identifierarens, som ord, dess
-                     kommentar som förklaring; en post som inte passar stoppar importen innan något
-                     skrivs, utom med --skip-unfit, som lägger till de andra; varje sådan post nämns
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     skriver de aktiva posterna som ett kvtml 2.0-dokument med titeln T (annars listans
-                     filnamn), dess enda identifierare med språket L (annars en)
-
-En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
-
-Utdata är UTF-8; listor lagrar Windows-1252. Slutstatus: 0 klart, 1 misslyckades eller problem hittade,
-2 fel användning.
-
-Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
-</translation>
-    </message>
     <message>
         <source>usage: hangman-words %1</source>
         <translation>användning: hangman-words %1</translation>
@@ -1367,6 +1382,101 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
     <message>
         <source>not compacted: %1</source>
         <translation>inte komprimerad: %1</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>användning: hangman-words KOMMANDO ARGUMENT
+
+  list FILE          varje post: nummer, aktiv eller borttagen, ord, förklaring (tabbavgränsade)
+  export FILE        de aktiva posterna som rader ord&lt;TAB&gt;förklaring; en varning för varje post som en rad
+                     inte kan återge exakt (ett tomt ord utelämnas)
+  import TEXT FILE   lägger till raderna ord&lt;TAB&gt;förklaring i UTF-8-filen TEXT till listan FILE och skapar
+                     den; en rad som inte passar stoppar importen innan något skrivs
+                     (rader slutar med LF, CRLF eller CR)
+  check FILE         rapporterar ett fragment i slutet, flaggor andra än 0 och -1 och fler än 32767 poster
+  compact [--force] FILE
+                     tar bort de borttagna posterna som spelets sparande gör; listan som den var hamnar i
+                     DATABASE.BAK i arbetskatalogen; en fil där check hittar problem lämnas orörd utom
+                     med --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     lägger till de aktiva posterna i ett kvtml 2.0-dokument (KDE:s ordsamlingar): texten
+                     i översättning N, eller i översättningen med språket L (--locale de tar också de_AT
+                     när ingen översättning är just de), annars den första identifierarens, som ord, dess
+                     kommentar som förklaring; en post som inte passar stoppar importen innan något
+                     skrivs, utom med --skip-unfit, som lägger till de andra; varje sådan post nämns
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     skriver de aktiva posterna som ett kvtml 2.0-dokument med titeln T (annars listans
+                     filnamn), dess enda identifierare med språket L (annars en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     skriver ett arbetsblad av listan som PDF på språkinställningens papper (Letter i
+                     Amerika och på Filippinerna, annars A4), med titeln T (annars listans namn utan
+                     filändelse), varje sida med en rad för namn och datum. KIND vocabulary (standard):
+                     en tabell över orden och deras definitioner i listans ordning; KIND puzzle: orden i
+                     blandad ordning, som luckor att skriva i med definitionerna som ledtrådar, sedan ett
+                     numrerat facit i samma ordning. Orden är alla listans, eller med --words de angivna
+                     (åtskilda med kommatecken, oavsett skiftläge; ett ord som listan saknar stoppar
+                     kommandot), med --random N slumpvis valda, med --missed de N som klassen missade
+                     oftast (från spelets poäng). Ett blad som beror på slumpen har ett nummer längst
+                     ner: --seed med det numret gör samma blad igen. Ett val utan ord stoppar kommandot
+
+En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
+
+Utdata är UTF-8; listor lagrar Windows-1252. Slutstatus: 0 klart, 1 misslyckades eller problem hittade,
+2 fel användning.
+
+Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 tar ett heltal från %2 till %3, inte ”%4”</translation>
+    </message>
+    <message>
+        <source>give one of --words, --random and --missed, not more</source>
+        <translation>ange bara en av --words, --random och --missed</translation>
     </message>
 </context>
 </TS>

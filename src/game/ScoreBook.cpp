@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <algorithm>
 #include <limits>
 
@@ -39,6 +40,11 @@ QString canonical(const QString &listPath)
 } // namespace
 
 ScoreBook::ScoreBook(QString folder, FileSystem &files) : m_folder(std::move(folder)), m_files(files) {}
+
+QString ScoreBook::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman");
+}
 
 QString ScoreBook::fileOf(const QString &listPath) const
 {
