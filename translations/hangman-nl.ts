@@ -1089,10 +1089,6 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
         <translation>%1: geen woorden om toe te voegen</translation>
     </message>
     <message>
-        <source>%1: added %2 words as records %3 to %4</source>
-        <translation>%1: %2 woorden toegevoegd als records %3 tot en met %4</translation>
-    </message>
-    <message>
         <source>cannot compact %1: File not found</source>
         <translation>kan %1 niet compact maken: bestand niet gevonden</translation>
     </message>
@@ -1295,6 +1291,40 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>onbekende soort &quot;%1&quot;; gebruik vocabulary of puzzle</translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2</source>
+        <translation>%1: 1 woord toegevoegd als record %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n woord toegevoegd als records %2 tot en met %3</numerusform>
+            <numerusform>%1: %n woorden toegevoegd als records %2 tot en met %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wendle-hangman</name>
+    <message>
+        <source>usage: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           play this word list instead of the one played last; the game remembers it
+  --backups-in-data-folder
+                     keep the backups of saved lists in ~/.local/share/Hangman instead of the
+                     working directory (the desktop menu starts the game this way)
+  --help             show this text
+  --version          show the version
+</source>
+        <translation>gebruik: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           deze woordenlijst spelen in plaats van de laatst gespeelde; het spel onthoudt hem
+  --backups-in-data-folder
+                     de reservekopieën van opgeslagen lijsten in ~/.local/share/Hangman bewaren in
+                     plaats van in de werkmap (zo start het bureaubladmenu het spel)
+  --help             deze tekst tonen
+  --version          de versie tonen
+</translation>
     </message>
 </context>
 </TS>

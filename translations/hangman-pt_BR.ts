@@ -1089,10 +1089,6 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
         <translation>%1: nenhuma palavra para adicionar</translation>
     </message>
     <message>
-        <source>%1: added %2 words as records %3 to %4</source>
-        <translation>%1: %2 palavras adicionadas como registros %3 a %4</translation>
-    </message>
-    <message>
         <source>cannot compact %1: File not found</source>
         <translation>não é possível compactar %1: arquivo não encontrado</translation>
     </message>
@@ -1295,6 +1291,40 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tipo desconhecido &quot;%1&quot;; use vocabulary ou puzzle</translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2</source>
+        <translation>%1: 1 palavra adicionada como registro %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n palavra adicionada como registros %2 a %3</numerusform>
+            <numerusform>%1: %n palavras adicionadas como registros %2 a %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wendle-hangman</name>
+    <message>
+        <source>usage: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           play this word list instead of the one played last; the game remembers it
+  --backups-in-data-folder
+                     keep the backups of saved lists in ~/.local/share/Hangman instead of the
+                     working directory (the desktop menu starts the game this way)
+  --help             show this text
+  --version          show the version
+</source>
+        <translation>uso: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           jogar esta lista de palavras em vez da última jogada; o jogo se lembra dela
+  --backups-in-data-folder
+                     guardar os backups das listas salvas em ~/.local/share/Hangman em vez do
+                     diretório de trabalho (é assim que o menu da área de trabalho inicia o jogo)
+  --help             mostrar este texto
+  --version          mostrar a versão
+</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,10 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (tools/setup.sh installs it)"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: pyatspi is missing (python3-pyatspi)"; exit 77; }
 work=$(mktemp -d)
 xpid=""
 cleanup() {

@@ -10,5 +10,4 @@ QImage drawStoneTile();             // 50 x 49
 QImage drawDesertLandscape();       // 159 x 246
 QImage drawThumbsUp();              // 164 x 223
 QImage drawSorryFace();             // 32 x 32
-QImage drawLargeProgramIcon(int size); // the desktop's large sizes, 256 and below
 QImage drawTitleBanner(const QString &title, const QString &subtitle); // 415 x 134
