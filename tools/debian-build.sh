@@ -32,7 +32,11 @@ say() { echo "$*" | tee -a "$log"; }
 tarball=$("$root/tools/upstream-tarball.sh" "$ref" "$out/source")
 (cd "$out/source" && tar xzf "$(basename "$tarball")")
 unpacked=$(echo "$out"/source/wendle-hangman-*/)
-git -C "$root" archive --format=tar "$ref" debian | tar x -C "$unpacked"
+# (.gitattributes keeps debian/ out of git archive, so it comes out of the ref's tree through an index.)
+git -C "$root" ls-tree -r --name-only "$ref" debian |
+  GIT_INDEX_FILE="$out/index" sh -c 'git -C "$1" read-tree "$2" && git -C "$1" checkout-index --prefix="$3" --stdin' \
+    sh "$root" "$ref" "$unpacked"
+rm -f "$out/index"
 (cd "$out/source" && dpkg-source --build "$(basename "$unpacked")" >>"$log")
 dsc=$(echo "$out"/source/*.dsc)
 say "source package: $(basename "$dsc")"
