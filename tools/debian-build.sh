@@ -65,20 +65,27 @@ grep -E '^(100% tests passed|[0-9]+% tests passed)|tests failed out of|Total Tes
 
 changes=$(echo "$out"/result/*_amd64.changes)
 say "lintian (default level):"
-lintian "$changes" 2>&1 | grep -v '^running with root privileges' | tee "$out/lintian.txt" | tee -a "$log"
+{ lintian "$changes" 2>&1 || true; } | { grep -v '^running with root privileges' || true; } > "$out/lintian.txt"
+tee -a "$log" < "$out/lintian.txt"
 [ ! -s "$out/lintian.txt" ] || { say "lintian has findings"; exit 1; }
 say "lintian --pedantic --info:"
-lintian --pedantic --display-info "$changes" 2>&1 | grep -v '^running with root privileges' | tee -a "$log" || true
+{ lintian --pedantic --display-info --display-experimental "$changes" 2>&1 || true; } |
+  { grep -v '^running with root privileges' || true; } | tee -a "$log"
 
-# autopkgtest against the packages built, in a second clean chroot that holds only what they need.
+# autopkgtest against the packages built, in a second clean chroot that holds only autopkgtest itself and
+# what the tests ask for; it runs there on the null backend, installing the packages and the tests'
+# dependencies from the archive.
 start=$(date +%s)
-testbed=$out/testbed.tar
-mmdebstrap --mode="$mode" --variant=apt bookworm "$testbed" "$suites" >>"$log" 2>&1
 say "autopkgtest:"
 status=0
-autopkgtest --output-dir "$out/autopkgtest" "$out"/result/*.deb "$dsc" -- unshare --tarball "$testbed" \
-  > "$out/autopkgtest.log" 2>&1 || status=$?
-rm -f "$testbed"
-sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$out/autopkgtest.log" | tee -a "$log"
+debs=$(cd "$out/result" && ls wendle-hangman_*.deb)
+mmdebstrap --mode="$mode" --variant=apt --include=autopkgtest \
+  --customize-hook="mkdir -p \"\$1/srv/packages\"" \
+  --customize-hook="copy-in $out/result/$debs $out/result/$(basename "$dsc") $out/result/$(basename "$tarball") $(echo "$out"/result/*.debian.tar.*) /srv/packages" \
+  --customize-hook="chroot \"\$1\" sh -c 'cd /srv/packages && autopkgtest --output-dir /srv/autopkgtest ./$debs ./$(basename "$dsc") -- null' > $out/autopkgtest.log 2>&1 || echo \$? > $out/autopkgtest.status" \
+  --customize-hook="sync-out /srv/autopkgtest $out/autopkgtest" \
+  bookworm /dev/null "$suites" >>"$log" 2>&1 || status=$?
+[ ! -s "$out/autopkgtest.status" ] || status=$(cat "$out/autopkgtest.status")
+sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$out/autopkgtest.log" | tee -a "$log"
 say "autopkgtest took $(( $(date +%s) - start )) s, exit status $status"
 exit $status
