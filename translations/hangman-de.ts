@@ -1257,18 +1257,6 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
         <translation>%1: keine Wörter zum Hinzufügen: %2; nichts wurde importiert</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: %2 als Einträge %3 bis %4 hinzugefügt; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 Wort</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 Wörter</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>Bruchstück von %1 Bytes am Ende: es zählt als Eintrag %2</translation>
     </message>
@@ -1301,6 +1289,17 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
         <translation>
             <numerusform>%1: %n Wort als Eintrag %2 bis %3 hinzugefügt</numerusform>
             <numerusform>%1: %n Wörter als Einträge %2 bis %3 hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: 1 Wort als Eintrag %2 hinzugefügt; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: %n Wort als Einträge %2 bis %3 hinzugefügt; %4</numerusform>
+            <numerusform>%1: %n Wörter als Einträge %2 bis %3 hinzugefügt; %4</numerusform>
         </translation>
     </message>
 </context>

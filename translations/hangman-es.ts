@@ -1258,18 +1258,6 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
         <translation>%1: no hay palabras que añadir: %2; no se importó nada</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: se añadieron %2 como registros %3 a %4; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 palabra</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 palabras</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>fragmento final de %1 bytes: cuenta como registro %2</translation>
     </message>
@@ -1302,6 +1290,17 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
         <translation>
             <numerusform>%1: se añadió %n palabra como registros %2 a %3</numerusform>
             <numerusform>%1: se añadieron %n palabras como registros %2 a %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: se añadió 1 palabra como registro %2; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: se añadió %n palabra como registros %2 a %3; %4</numerusform>
+            <numerusform>%1: se añadieron %n palabras como registros %2 a %3; %4</numerusform>
         </translation>
     </message>
 </context>

@@ -1257,18 +1257,6 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
         <translation>%1 : aucun mot à ajouter : %2 ; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1 : %2 ajoutés comme fiches %3 à %4 ; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 mot</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 mots</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>fragment final de %1 octets : il compte comme fiche %2</translation>
     </message>
@@ -1301,6 +1289,17 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
         <translation>
             <numerusform>%1 : %n mot ajouté comme fiches %2 à %3</numerusform>
             <numerusform>%1 : %n mots ajoutés comme fiches %2 à %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1 : 1 mot ajouté comme fiche %2 ; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1 : %n mot ajouté comme fiches %2 à %3 ; %4</numerusform>
+            <numerusform>%1 : %n mots ajoutés comme fiches %2 à %3 ; %4</numerusform>
         </translation>
     </message>
 </context>

@@ -1257,18 +1257,6 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
         <translation>%1: nessuna parola da aggiungere: %2; non è stato importato nulla</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: aggiunte %2 come record da %3 a %4; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 parola</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 parole</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>frammento finale di %1 byte: conta come record %2</translation>
     </message>
@@ -1301,6 +1289,17 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
         <translation>
             <numerusform>%1: aggiunta %n parola come record da %2 a %3</numerusform>
             <numerusform>%1: aggiunte %n parole come record da %2 a %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: aggiunta 1 parola come record %2; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: aggiunta %n parola come record da %2 a %3; %4</numerusform>
+            <numerusform>%1: aggiunte %n parole come record da %2 a %3; %4</numerusform>
         </translation>
     </message>
 </context>

@@ -1257,18 +1257,6 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
         <translation>%1: geen woorden om toe te voegen: %2; er is niets geïmporteerd</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: %2 toegevoegd als records %3 tot en met %4; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 woord</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 woorden</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>los stuk van %1 bytes aan het eind: het telt als record %2</translation>
     </message>
@@ -1301,6 +1289,17 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
         <translation>
             <numerusform>%1: %n woord toegevoegd als records %2 tot en met %3</numerusform>
             <numerusform>%1: %n woorden toegevoegd als records %2 tot en met %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: 1 woord toegevoegd als record %2; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: %n woord toegevoegd als records %2 tot en met %3; %4</numerusform>
+            <numerusform>%1: %n woorden toegevoegd als records %2 tot en met %3; %4</numerusform>
         </translation>
     </message>
 </context>

@@ -1257,18 +1257,6 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
         <translation>%1: nenhuma palavra para adicionar: %2; nada foi importado</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: %2 adicionadas como registros %3 a %4; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 palavra</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 palavras</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>fragmento final de %1 bytes: conta como registro %2</translation>
     </message>
@@ -1301,6 +1289,17 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
         <translation>
             <numerusform>%1: %n palavra adicionada como registros %2 a %3</numerusform>
             <numerusform>%1: %n palavras adicionadas como registros %2 a %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: 1 palavra adicionada como registro %2; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: %n palavra adicionada como registros %2 a %3; %4</numerusform>
+            <numerusform>%1: %n palavras adicionadas como registros %2 a %3; %4</numerusform>
         </translation>
     </message>
 </context>

@@ -1256,18 +1256,6 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
         <translation>%1: inga ord att lägga till: %2; inget importerades</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: lade till %2 som poster %3 till %4; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 ord</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 ord</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>fragment på %1 byte i slutet: det räknas som post %2</translation>
     </message>
@@ -1300,6 +1288,17 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
         <translation>
             <numerusform>%1: lade till %n ord som poster %2 till %3</numerusform>
             <numerusform>%1: lade till %n ord som poster %2 till %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: lade till 1 ord som post %2; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: lade till %n ord som poster %2 till %3; %4</numerusform>
+            <numerusform>%1: lade till %n ord som poster %2 till %3; %4</numerusform>
         </translation>
     </message>
 </context>
