@@ -86,6 +86,6 @@ mmdebstrap --mode="$mode" --variant=apt --include=autopkgtest \
   --customize-hook="sync-out /srv/autopkgtest $out/autopkgtest" \
   bookworm /dev/null "$suites" >>"$log" 2>&1 || status=$?
 [ ! -s "$out/autopkgtest.status" ] || status=$(cat "$out/autopkgtest.status")
-sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$out/autopkgtest.log" | tee -a "$log"
+tee -a "$log" < "$out/autopkgtest/summary" || true
 say "autopkgtest took $(( $(date +%s) - start )) s, exit status $status"
 exit $status
