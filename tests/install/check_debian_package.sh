@@ -29,7 +29,8 @@ tar -C "$work" --exclude="wendle-hangman-$upstream/debian" -czf "$work/wendle-ha
 
 status=0
 fail() { echo "$*"; status=1; }
-(cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=${HANGMAN_JOBS:-4}" dpkg-buildpackage -us -uc -ui) \
+# Four jobs (the test's PROCESSORS), at a lower priority: the tests beside it keep their pace.
+(cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=4" nice -n 10 dpkg-buildpackage -us -uc -ui) \
   > "$work/build.log" 2>&1 || { tail -n 80 "$work/build.log"; exit 1; }
 changes=$(echo "$work"/wendle-hangman_"$version"_*.changes)
 deb=$(echo "$work"/wendle-hangman_"$version"_*.deb)
