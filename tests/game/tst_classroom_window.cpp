@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -163,6 +164,8 @@ private slots:
         f.program->databaseEditor().form().action("PrintWordListMenu")->trigger();
         QCOMPARE(f.scripted.saveRequests().size(), size_t(1));
         QCOMPARE(f.scripted.saveRequests().front().fileName, f.path("LIST.pdf"));
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is missing (poppler-utils): the PDFs were written but are not read back");
         const QString sheet = pdfText(pdf);
         QVERIFY2(sheet.contains("_ _ _ _ _ _") && sheet.contains("A small furry fruit.") && sheet.contains("LIST.DAT: answer key")
                      && sheet.contains("2. kiwi"),
