@@ -2,9 +2,8 @@
 # Under a Wayland compositor that gives the program no focus (weston's headless backend), the first run
 # still comes up to its Welcome window, and every window carries the desktop entry's name as its app_id
 # (read from the protocol with WAYLAND_DEBUG). Exits 77 (skipped) where weston or Qt's Wayland platform
-# is missing: check_wayland_identity.sh PROGRAM APP_ID
+# is missing: check_wayland_identity.sh PROGRAM APP_ID SAMPLE_LIST
 set -euo pipefail
-program=$(realpath "$1")
 id=$2
 command -v weston >/dev/null || { echo "skipped: weston is missing (tools/setup.sh installs it)"; exit 77; }
 plugins=$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-*.so' 2>/dev/null | head -n 1)
@@ -13,6 +12,12 @@ plugins=$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-*.so' 2>/dev/
 work=$(mktemp -d)
 weston="" game=""
 trap 'kill $game $weston 2>/dev/null || true; rm -rf "$work"' EXIT
+# The game plays from a folder of its own, beside a copy of the pristine sample list: the build folder's
+# words.dat is the list other tests change while they run.
+mkdir "$work/program"
+cp "$1" "$work/program/"
+cp "$3" "$work/program/words.dat"
+program="$work/program/$(basename "$1")"
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 >"$work/weston.log" 2>&1 & weston=$!
