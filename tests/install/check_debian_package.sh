@@ -20,9 +20,13 @@ trap 'rm -rf "$work"' EXIT
 version=$(cd "$source" && dpkg-parsechangelog -S Version)
 upstream=${version%-*}
 tree=$work/wendle-hangman-$upstream
-# The files git would put in a commit of the working tree: tracked and new, never what it ignores.
+# The files git would put in a commit of the working tree: tracked and new, never what it ignores, nor a
+# build folder git does not ignore (HANGMAN_BUILD_DIR inside the tree), which other tests and the
+# sanitizer build write while this one copies.
 mkdir "$tree"
+builds=$(cd "$source" && git ls-files --others --exclude-standard -- '*CMakeCache.txt' | sed 's@[^/]*$@@')
 (cd "$source" && git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' f; do
+   for build in $builds; do [[ "$f" == "$build"* ]] && continue 2; done
    [ -e "$f" ] && printf '%s\0' "$f"; done | tar -c --null -T - -f -) | tar -x -C "$tree"
 tar -C "$work" --exclude="wendle-hangman-$upstream/debian" -czf "$work/wendle-hangman_$upstream.orig.tar.gz" \
   "wendle-hangman-$upstream"
