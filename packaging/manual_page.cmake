@@ -4,7 +4,7 @@
 # at column 21, continued on lines indented that far), then paragraphs; a layout it does not know stops the build.
 cmake_policy(VERSION 3.22)
 # In English whatever the desktop building it speaks.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=en ${TOOL} --help OUTPUT_VARIABLE ignored ERROR_VARIABLE usage RESULT_VARIABLE status)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=en ${TOOL} --help OUTPUT_VARIABLE usage RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${TOOL} --help failed: ${status}")
 endif()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shows the game in a virtual display on a first run (fresh settings), waits out the title page, takes
-# the sample list in the Welcome window and saves a screenshot of the main window with its first game: ./tools/screenshot.sh [shot.png]
+# the sample list in the Welcome window and saves a screenshot of the main window with its first game
+# (the AppStream file's screenshot, resources/screenshots/game.png, is made so): ./tools/screenshot.sh [shot.png]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-shot.png}")
@@ -31,5 +32,7 @@ sleep 0.5
 # Enter presses only a focused button: Tab from the first option (the sample list) to OK.
 DISPLAY="$display" xdotool key Tab Return
 sleep 1
-DISPLAY="$display" import -window root "$out"
+# The main window alone, as a software centre shows it.
+main=$(DISPLAY="$display" xdotool search --onlyvisible --name '^Wendle Hangman$' | head -n 1)
+DISPLAY="$display" import -window "$main" "$out"
 echo "saved $out"

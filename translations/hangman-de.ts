@@ -1168,10 +1168,6 @@
         <translation>%1: keine Wörter zum Hinzufügen</translation>
     </message>
     <message>
-        <source>%1: added %2 words as records %3 to %4</source>
-        <translation>%1: %2 Wörter als Einträge %3 bis %4 hinzugefügt</translation>
-    </message>
-    <message>
         <source>cannot compact %1: File not found</source>
         <translation>%1 kann nicht verdichtet werden: Datei nicht gefunden</translation>
     </message>
@@ -1340,18 +1336,6 @@
         <translation>%1: keine Wörter zum Hinzufügen: %2; nichts wurde importiert</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: %2 als Einträge %3 bis %4 hinzugefügt; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 Wort</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 Wörter</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>Bruchstück von %1 Bytes am Ende: es zählt als Eintrag %2</translation>
     </message>
@@ -1480,6 +1464,51 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
     <message>
         <source>give one of --words, --random and --missed, not more</source>
         <translation>nur eines von --words, --random und --missed angeben</translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2</source>
+        <translation>%1: 1 Wort als Eintrag %2 hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n Wort als Eintrag %2 bis %3 hinzugefügt</numerusform>
+            <numerusform>%1: %n Wörter als Einträge %2 bis %3 hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: 1 Wort als Eintrag %2 hinzugefügt; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: %n Wort als Einträge %2 bis %3 hinzugefügt; %4</numerusform>
+            <numerusform>%1: %n Wörter als Einträge %2 bis %3 hinzugefügt; %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wendle-hangman</name>
+    <message>
+        <source>usage: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           play this word list instead of the one played last; the game remembers it
+  --backups-in-data-folder
+                     keep the backups of saved lists in ~/.local/share/Hangman instead of the
+                     working directory (the desktop menu starts the game this way)
+  --help             show this text
+  --version          show the version
+</source>
+        <translation>Aufruf: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           diese Wortliste spielen statt der zuletzt gespielten; das Spiel merkt sie sich
+  --backups-in-data-folder
+                     die Sicherungen gespeicherter Listen in ~/.local/share/Hangman statt im
+                     Arbeitsverzeichnis ablegen (so startet das Desktop-Menü das Spiel)
+  --help             diesen Text zeigen
+  --version          die Version zeigen
+</translation>
     </message>
 </context>
 </TS>

@@ -1168,10 +1168,6 @@
         <translation>%1: no hay palabras que añadir</translation>
     </message>
     <message>
-        <source>%1: added %2 words as records %3 to %4</source>
-        <translation>%1: se añadieron %2 palabras como registros %3 a %4</translation>
-    </message>
-    <message>
         <source>cannot compact %1: File not found</source>
         <translation>no se puede compactar %1: archivo no encontrado</translation>
     </message>
@@ -1340,18 +1336,6 @@
         <translation>%1: no hay palabras que añadir: %2; no se importó nada</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: se añadieron %2 como registros %3 a %4; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 palabra</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 palabras</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>fragmento final de %1 bytes: cuenta como registro %2</translation>
     </message>
@@ -1481,6 +1465,51 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
     <message>
         <source>give one of --words, --random and --missed, not more</source>
         <translation>indique solo una de --words, --random y --missed</translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2</source>
+        <translation>%1: se añadió 1 palabra como registro %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3</source>
+        <translation>
+            <numerusform>%1: se añadió %n palabra como registros %2 a %3</numerusform>
+            <numerusform>%1: se añadieron %n palabras como registros %2 a %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: se añadió 1 palabra como registro %2; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: se añadió %n palabra como registros %2 a %3; %4</numerusform>
+            <numerusform>%1: se añadieron %n palabras como registros %2 a %3; %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wendle-hangman</name>
+    <message>
+        <source>usage: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           play this word list instead of the one played last; the game remembers it
+  --backups-in-data-folder
+                     keep the backups of saved lists in ~/.local/share/Hangman instead of the
+                     working directory (the desktop menu starts the game this way)
+  --help             show this text
+  --version          show the version
+</source>
+        <translation>uso: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           jugar esta lista de palabras en lugar de la última jugada; el juego la recuerda
+  --backups-in-data-folder
+                     guardar las copias de seguridad de las listas en ~/.local/share/Hangman en
+                     lugar del directorio de trabajo (así inicia el juego el menú del escritorio)
+  --help             mostrar este texto
+  --version          mostrar la versión
+</translation>
     </message>
 </context>
 </TS>

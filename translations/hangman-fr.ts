@@ -1168,10 +1168,6 @@
         <translation>%1 : aucun mot à ajouter</translation>
     </message>
     <message>
-        <source>%1: added %2 words as records %3 to %4</source>
-        <translation>%1 : %2 mots ajoutés comme fiches %3 à %4</translation>
-    </message>
-    <message>
         <source>cannot compact %1: File not found</source>
         <translation>impossible de compacter %1 : fichier introuvable</translation>
     </message>
@@ -1340,18 +1336,6 @@
         <translation>%1 : aucun mot à ajouter : %2 ; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1 : %2 ajoutés comme fiches %3 à %4 ; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 mot</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 mots</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>fragment final de %1 octets : il compte comme fiche %2</translation>
     </message>
@@ -1480,6 +1464,51 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
     <message>
         <source>give one of --words, --random and --missed, not more</source>
         <translation>donnez une seule option parmi --words, --random et --missed</translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2</source>
+        <translation>%1 : 1 mot ajouté comme fiche %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3</source>
+        <translation>
+            <numerusform>%1 : %n mot ajouté comme fiches %2 à %3</numerusform>
+            <numerusform>%1 : %n mots ajoutés comme fiches %2 à %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1 : 1 mot ajouté comme fiche %2 ; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1 : %n mot ajouté comme fiches %2 à %3 ; %4</numerusform>
+            <numerusform>%1 : %n mots ajoutés comme fiches %2 à %3 ; %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wendle-hangman</name>
+    <message>
+        <source>usage: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           play this word list instead of the one played last; the game remembers it
+  --backups-in-data-folder
+                     keep the backups of saved lists in ~/.local/share/Hangman instead of the
+                     working directory (the desktop menu starts the game this way)
+  --help             show this text
+  --version          show the version
+</source>
+        <translation>utilisation : wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           jouer cette liste de mots au lieu de la dernière jouée ; le jeu la retient
+  --backups-in-data-folder
+                     garder les sauvegardes des listes enregistrées dans ~/.local/share/Hangman au
+                     lieu du répertoire de travail (le menu du bureau lance le jeu ainsi)
+  --help             afficher ce texte
+  --version          afficher la version
+</translation>
     </message>
 </context>
 </TS>

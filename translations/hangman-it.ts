@@ -1168,10 +1168,6 @@
         <translation>%1: nessuna parola da aggiungere</translation>
     </message>
     <message>
-        <source>%1: added %2 words as records %3 to %4</source>
-        <translation>%1: aggiunte %2 parole come record da %3 a %4</translation>
-    </message>
-    <message>
         <source>cannot compact %1: File not found</source>
         <translation>impossibile compattare %1: file non trovato</translation>
     </message>
@@ -1340,18 +1336,6 @@
         <translation>%1: nessuna parola da aggiungere: %2; non è stato importato nulla</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: aggiunte %2 come record da %3 a %4; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 parola</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 parole</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>frammento finale di %1 byte: conta come record %2</translation>
     </message>
@@ -1480,6 +1464,51 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
     <message>
         <source>give one of --words, --random and --missed, not more</source>
         <translation>indica solo una tra --words, --random e --missed</translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2</source>
+        <translation>%1: aggiunta 1 parola come record %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3</source>
+        <translation>
+            <numerusform>%1: aggiunta %n parola come record da %2 a %3</numerusform>
+            <numerusform>%1: aggiunte %n parole come record da %2 a %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: aggiunta 1 parola come record %2; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: aggiunta %n parola come record da %2 a %3; %4</numerusform>
+            <numerusform>%1: aggiunte %n parole come record da %2 a %3; %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wendle-hangman</name>
+    <message>
+        <source>usage: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           play this word list instead of the one played last; the game remembers it
+  --backups-in-data-folder
+                     keep the backups of saved lists in ~/.local/share/Hangman instead of the
+                     working directory (the desktop menu starts the game this way)
+  --help             show this text
+  --version          show the version
+</source>
+        <translation>uso: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           gioca questa lista di parole invece dell&apos;ultima giocata; il gioco la ricorda
+  --backups-in-data-folder
+                     tieni le copie di sicurezza delle liste salvate in ~/.local/share/Hangman
+                     invece che nella cartella di lavoro (così il menu del desktop avvia il gioco)
+  --help             mostra questo testo
+  --version          mostra la versione
+</translation>
     </message>
 </context>
 </TS>

@@ -1168,10 +1168,6 @@
         <translation>%1: geen woorden om toe te voegen</translation>
     </message>
     <message>
-        <source>%1: added %2 words as records %3 to %4</source>
-        <translation>%1: %2 woorden toegevoegd als records %3 tot en met %4</translation>
-    </message>
-    <message>
         <source>cannot compact %1: File not found</source>
         <translation>kan %1 niet compact maken: bestand niet gevonden</translation>
     </message>
@@ -1340,18 +1336,6 @@
         <translation>%1: geen woorden om toe te voegen: %2; er is niets geïmporteerd</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: %2 toegevoegd als records %3 tot en met %4; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 woord</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 woorden</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>los stuk van %1 bytes aan het eind: het telt als record %2</translation>
     </message>
@@ -1480,6 +1464,51 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
     <message>
         <source>give one of --words, --random and --missed, not more</source>
         <translation>geef één van --words, --random en --missed, niet meer</translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2</source>
+        <translation>%1: 1 woord toegevoegd als record %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n woord toegevoegd als records %2 tot en met %3</numerusform>
+            <numerusform>%1: %n woorden toegevoegd als records %2 tot en met %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: 1 woord toegevoegd als record %2; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: %n woord toegevoegd als records %2 tot en met %3; %4</numerusform>
+            <numerusform>%1: %n woorden toegevoegd als records %2 tot en met %3; %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wendle-hangman</name>
+    <message>
+        <source>usage: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           play this word list instead of the one played last; the game remembers it
+  --backups-in-data-folder
+                     keep the backups of saved lists in ~/.local/share/Hangman instead of the
+                     working directory (the desktop menu starts the game this way)
+  --help             show this text
+  --version          show the version
+</source>
+        <translation>gebruik: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           deze woordenlijst spelen in plaats van de laatst gespeelde; het spel onthoudt hem
+  --backups-in-data-folder
+                     de reservekopieën van opgeslagen lijsten in ~/.local/share/Hangman bewaren in
+                     plaats van in de werkmap (zo start het bureaubladmenu het spel)
+  --help             deze tekst tonen
+  --version          de versie tonen
+</translation>
     </message>
 </context>
 </TS>

@@ -1168,10 +1168,6 @@
         <translation>%1: nenhuma palavra para adicionar</translation>
     </message>
     <message>
-        <source>%1: added %2 words as records %3 to %4</source>
-        <translation>%1: %2 palavras adicionadas como registros %3 a %4</translation>
-    </message>
-    <message>
         <source>cannot compact %1: File not found</source>
         <translation>não é possível compactar %1: arquivo não encontrado</translation>
     </message>
@@ -1340,18 +1336,6 @@
         <translation>%1: nenhuma palavra para adicionar: %2; nada foi importado</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: %2 adicionadas como registros %3 a %4; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 palavra</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 palavras</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>fragmento final de %1 bytes: conta como registro %2</translation>
     </message>
@@ -1479,6 +1463,51 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
     <message>
         <source>give one of --words, --random and --missed, not more</source>
         <translation>informe só uma de --words, --random e --missed</translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2</source>
+        <translation>%1: 1 palavra adicionada como registro %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n palavra adicionada como registros %2 a %3</numerusform>
+            <numerusform>%1: %n palavras adicionadas como registros %2 a %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: 1 palavra adicionada como registro %2; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: %n palavra adicionada como registros %2 a %3; %4</numerusform>
+            <numerusform>%1: %n palavras adicionadas como registros %2 a %3; %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wendle-hangman</name>
+    <message>
+        <source>usage: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           play this word list instead of the one played last; the game remembers it
+  --backups-in-data-folder
+                     keep the backups of saved lists in ~/.local/share/Hangman instead of the
+                     working directory (the desktop menu starts the game this way)
+  --help             show this text
+  --version          show the version
+</source>
+        <translation>uso: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           jogar esta lista de palavras em vez da última jogada; o jogo se lembra dela
+  --backups-in-data-folder
+                     guardar os backups das listas salvas em ~/.local/share/Hangman em vez do
+                     diretório de trabalho (é assim que o menu da área de trabalho inicia o jogo)
+  --help             mostrar este texto
+  --version          mostrar a versão
+</translation>
     </message>
 </context>
 </TS>

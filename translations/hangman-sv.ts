@@ -1168,10 +1168,6 @@
         <translation>%1: inga ord att lägga till</translation>
     </message>
     <message>
-        <source>%1: added %2 words as records %3 to %4</source>
-        <translation>%1: lade till %2 ord som poster %3 till %4</translation>
-    </message>
-    <message>
         <source>cannot compact %1: File not found</source>
         <translation>kan inte komprimera %1: filen hittades inte</translation>
     </message>
@@ -1340,18 +1336,6 @@
         <translation>%1: inga ord att lägga till: %2; inget importerades</translation>
     </message>
     <message>
-        <source>%1: added %2 as records %3 to %4; %5</source>
-        <translation>%1: lade till %2 som poster %3 till %4; %5</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 ord</translation>
-    </message>
-    <message>
-        <source>%1 words</source>
-        <translation>%1 ord</translation>
-    </message>
-    <message>
         <source>trailing fragment of %1 bytes: it counts as record %2</source>
         <translation>fragment på %1 byte i slutet: det räknas som post %2</translation>
     </message>
@@ -1477,6 +1461,51 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
     <message>
         <source>give one of --words, --random and --missed, not more</source>
         <translation>ange bara en av --words, --random och --missed</translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2</source>
+        <translation>%1: lade till 1 ord som post %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3</source>
+        <translation>
+            <numerusform>%1: lade till %n ord som poster %2 till %3</numerusform>
+            <numerusform>%1: lade till %n ord som poster %2 till %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: added 1 word as record %2; %3</source>
+        <translation>%1: lade till 1 ord som post %2; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: added %n words as records %2 to %3; %4</source>
+        <translation>
+            <numerusform>%1: lade till %n ord som poster %2 till %3; %4</numerusform>
+            <numerusform>%1: lade till %n ord som poster %2 till %3; %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wendle-hangman</name>
+    <message>
+        <source>usage: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           play this word list instead of the one played last; the game remembers it
+  --backups-in-data-folder
+                     keep the backups of saved lists in ~/.local/share/Hangman instead of the
+                     working directory (the desktop menu starts the game this way)
+  --help             show this text
+  --version          show the version
+</source>
+        <translation>användning: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+
+  LIST.DAT           spela den här ordlistan i stället för den senast spelade; spelet kommer ihåg den
+  --backups-in-data-folder
+                     spara säkerhetskopiorna av sparade listor i ~/.local/share/Hangman i stället
+                     för i arbetskatalogen (så startar skrivbordsmenyn spelet)
+  --help             visa den här texten
+  --version          visa versionen
+</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,10 @@ StartOptions startOptions(const QStringList &arguments)
     for (const QString &argument : arguments) {
         if (!optionsEnded && argument == QLatin1String("--backups-in-data-folder"))
             options.backupsInDataFolder = true;
+        else if (!optionsEnded && (argument == QLatin1String("--help") || argument == QLatin1String("-h")))
+            options.text = StartOptions::Text::Usage;
+        else if (!optionsEnded && argument == QLatin1String("--version") && options.text == StartOptions::Text::None)
+            options.text = StartOptions::Text::Version;
         else if (!optionsEnded && argument == QLatin1String("--"))
             optionsEnded = true;
         else if (options.namedList.isEmpty())

@@ -28,10 +28,13 @@ QString sampleListFileName(const QString &programFolder, const QStringList &lang
 
 // The command line after the program's name: the list named (the first word that is no option) and
 // --backups-in-data-folder, which the desktop entry passes: started from a menu, the working folder is
-// the home folder, no place for backups.
+// the home folder, no place for backups. --help (-h) and --version ask for a text instead of a game.
 struct StartOptions
 {
+    enum class Text { None, Usage, Version };
+
     QString namedList;
     bool backupsInDataFolder = false;
+    Text text = Text::None;
 };
 StartOptions startOptions(const QStringList &arguments);

@@ -4,6 +4,10 @@
 # where pyatspi is). run_bus_test.sh HANGMAN SAMPLE_LIST
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (tools/setup.sh installs it)"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: pyatspi is missing (python3-pyatspi)"; exit 77; }
 work=$(mktemp -d)
 # The game plays from a folder of its own, beside a copy of the pristine sample list: the build folder's
 # words.dat is the list other tests change while they run (the install test replaces it for a while).

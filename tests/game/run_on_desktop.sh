@@ -5,7 +5,7 @@
 set -uo pipefail
 for tool in Xvfb openbox xdotool; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (tools/setup.sh installs it)"
+    echo "skipped: $tool is missing (tools/setup.sh installs it)"
     exit 77
   fi
 done

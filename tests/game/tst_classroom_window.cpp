@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -171,6 +172,8 @@ private slots:
         QCOMPARE(f.scripted.saveRequests().size(), size_t(1));
         QCOMPARE(f.scripted.saveRequests().front().fileName, f.path("LIST.pdf"));
         QCOMPARE(f.scripted.messageTexts(), QStringList{"The worksheet was saved as " + QDir::toNativeSeparators(pdf) + "."});
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is missing (poppler-utils): the PDFs were written but are not read back");
         const QString sheet = pdfText(pdf);
         QVERIFY2(sheet.contains("A small furry fruit.") && sheet.contains("LIST: answer key") && sheet.contains(". kiwi")
                      && sheet.contains("Name:"),

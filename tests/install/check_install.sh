@@ -2,10 +2,12 @@
 # Installs the build into a scratch prefix and checks that every file is in place, that the desktop entry
 # and the AppStream description pass their validators, that the manual pages read without warnings, and
 # that the sample list installed is the one made from words.txt even after a game edited the build
-# folder's copy: check_install.sh BUILD_DIR APP_ID
+# folder's copy. A validator or man that is missing is named and the test exits 77 (skipped) once
+# everything else has passed: check_install.sh BUILD_DIR APP_ID "LANGUAGES"
 set -euo pipefail
 build=$1
 id=$2
+languages=$3
 source_list=$(dirname "$0")/../../resources/words.txt
 prefix=$(mktemp -d)
 played="$build/words.dat"
@@ -21,17 +23,26 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
 fail() { echo "$*"; status=1; }
+missing=()
+have() { command -v "$1" >/dev/null || { missing+=("$1"); return 1; }; }
 for f in bin/wendle-hangman bin/hangman-words share/wendle-hangman/words.dat share/wendle-hangman/HANGMAN.HLP \
          share/wendle-hangman/words-de.dat share/wendle-hangman/words-fr.dat share/wendle-hangman/words-es.dat \
          share/wendle-hangman/HANGMAN-de.HLP share/wendle-hangman/HANGMAN-fr.HLP share/wendle-hangman/HANGMAN-es.HLP \
-         share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
-         share/icons/hicolor/256x256/apps/$id.png \
+         share/icons/hicolor/scalable/apps/$id.svg \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/man/man6/wendle-hangman.6.gz share/man/man1/hangman-words.1.gz \
          share/doc/wendle-hangman/copyright share/doc/wendle-hangman/changelog.gz; do
   [ -s "$prefix/$f" ] || fail "missing: $f"
 done
 [ -x "$prefix/bin/wendle-hangman" ] || fail "bin/wendle-hangman is not executable"
+for size in 16 22 24 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+  [ -s "$icon" ] || { fail "missing: the icon at $size pixels"; continue; }
+  # A PNG's width and height are the big-endian 32-bit words at bytes 16 and 20.
+  read -r -a b < <(od -An -tu1 -j16 -N8 "$icon")
+  width=$(( (b[0] << 24) + (b[1] << 16) + (b[2] << 8) + b[3] )) height=$(( (b[4] << 24) + (b[5] << 16) + (b[6] << 8) + b[7] ))
+  [ "$width:$height" = "$size:$size" ] || fail "the $size-pixel icon is $width by $height"
+done
 # The names of the classic terminal game (bsdgames) stay free.
 for f in bin/hangman games/hangman share/man/man6/hangman.6.gz; do
   [ ! -e "$prefix/$f" ] || fail "installs $f, a name of another hangman game"
@@ -42,15 +53,31 @@ done
 cmp -s "$prefix/share/wendle-hangman/words.dat" "$prefix.fresh" || fail "the installed sample list is not the one words.txt makes"
 
 # Started from the menu, backups go to the data folder; it opens a file it is given and claims no file type.
-grep -qx "Exec=wendle-hangman --backups-in-data-folder %f" "$prefix/share/applications/$id.desktop" || fail "Exec line"
+entry=$prefix/share/applications/$id.desktop
+grep -qx "Exec=wendle-hangman --backups-in-data-folder %f" "$entry" || fail "Exec line"
+# Its windows are known by the entry's name, and the desktop waits for the first one.
+grep -qx "StartupWMClass=$id" "$entry" || fail "StartupWMClass is not $id"
+grep -qx "StartupNotify=true" "$entry" || fail "StartupNotify"
+# Every text of the entry and of the AppStream description in every language of the interface.
+for language in $languages; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key[$language]"
+  done
+  [ "$(grep -c "xml:lang=\"$language\"" "$prefix/share/metainfo/$id.metainfo.xml")" -eq 3 ] ||
+    fail "the AppStream summary and its two paragraphs are not all in $language"
+done
 if grep -q '^MimeType=' "$prefix/share/applications/$id.desktop"; then fail "claims a file type"; fi
 grep -q '<binary>wendle-hangman</binary>' "$prefix/share/metainfo/$id.metainfo.xml" || fail "AppStream binary"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$id.metainfo.xml" || fail "AppStream licence"
 
-desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
-appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+if have desktop-file-validate; then desktop-file-validate "$entry" || status=1; fi
+if have appstreamcli; then appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" || status=1; fi
 
 # The manual pages read without a warning from man, and the tool's page has every command of its usage.
+if ! have man; then
+  [ "$status" -ne 0 ] || { echo "skipped: ${missing[*]} missing (tools/setup.sh installs them); everything else passed"; exit 77; }
+  exit $status
+fi
 for page in man6/wendle-hangman.6.gz man1/hangman-words.1.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$page: $warnings"
@@ -58,5 +85,9 @@ done
 page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$prefix/share/man/man1/hangman-words.1.gz" 2>/dev/null)
 while read -r command; do
   grep -q "^       $command" <<<"$page" || fail "hangman-words(1) lacks the command: $command"
-done < <("$build/hangman-words" --help 2>&1 | sed -n 's/^  \([a-z-]*\) .*/\1/p')
+done < <("$build/hangman-words" --help | sed -n 's/^  \([a-z-]*\) .*/\1/p')
+if [ "$status" -eq 0 ] && [ ${#missing[@]} -gt 0 ]; then
+  echo "skipped: ${missing[*]} missing (tools/setup.sh installs them); everything else passed"
+  exit 77
+fi
 exit $status

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The installed game never opens its shipped sample list: choosing the sample list in Welcome opens a
 # copy in $XDG_DATA_HOME/Hangman, made the first time, and the shipped list stays as it was, even where
-# the user may write it. Run as root and, when the test runs as root, as nobody (setpriv), each time
-# with the installed data folder owned by the player. Under Xvfb, answering Welcome with xdotool; exits
-# 77 (skipped) where they are missing: check_installed_run.sh BUILD_DIR
+# the user may write it. Run as the user running the test and, when that is root, as nobody too
+# (setpriv), each time with the installed data folder the player's to write. Under Xvfb, answering Welcome with xdotool; exits
+# 77 (skipped) where they are missing. Its windows carry the desktop entry's name (WM_CLASS, read
+# with xprop where it is there): check_installed_run.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
+id=$2
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is missing (tools/setup.sh installs it)"
@@ -26,7 +28,7 @@ Xvfb -displayfd "$fd" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
 read -r -u "$fd" number
 export DISPLAY=":$number"
 
-users=(root)
+users=("$(id -un)")
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
   users+=(nobody)
 else
@@ -52,6 +54,10 @@ for user in "${users[@]}"; do
                              sleep 0.1; done' "Welcome to Wendle Hangman"; then
     echo "$user: no Welcome window with the keyboard"; status=1
   else
+    if command -v xprop >/dev/null; then
+      class=$(xprop -id "$(xdotool getwindowfocus)" WM_CLASS)
+      [[ "$class" == *"\"$id\""* ]] || { echo "$user: Welcome does not carry $id: $class"; status=1; }
+    fi
     xdotool key Tab Return
     copy=$home/data/Hangman/words.dat
     # The copy is done once it is the shipped list and the player's to edit (its mode is set after the copy).

@@ -19,6 +19,12 @@ if dpkg-deb -c "$deb" | grep -E '\./usr/(games|bin)/hangman$|/man6/hangman\.6'; 
   echo "the package holds a file of the classic hangman game's"
   exit 1
 fi
+# The windows are measured in Liberation Sans: without it they clip.
+depends=$(dpkg-deb -f "$deb" Depends)
+if [[ ", $depends," != *", fonts-liberation,"* && "$depends," != "fonts-liberation,"* ]]; then
+  echo "the package does not depend on fonts-liberation: $depends"
+  exit 1
+fi
 # lintian warns when run as root; its tags are what counts.
 tags=$(lintian "$deb" 2>&1 | grep -v '^running with root privileges' || true)
 if [ -n "$tags" ]; then

@@ -23,7 +23,7 @@ declare -A may=(
   [src/game/ui]="platform platform/qt base wordlist game presentation presentation/widgets presentation/forms presentation/ui"
   [src/editors/ui]="platform platform/qt base wordlist game editors editors/paper presentation presentation/widgets presentation/forms"
   [src]="platform platform/qt base wordlist game game/ui editors editors/ui editors/paper presentation presentation/widgets presentation/forms presentation/ui"
-  [tools/hangman-words]="platform base wordlist game editors editors/paper"
+  [tools/hangman-words]="platform base wordlist game editors editors/paper presentation"
 )
 core=(src/platform src/base src/wordlist src/game src/editors src/presentation)
 window_code='#include [<"]((game|editors|presentation)/(ui|forms|widgets)/|platform/qt/|Qt(Gui|Widgets)|Q(Widget|Painter|Image|Pixmap|Font|Color|Application)\b)'

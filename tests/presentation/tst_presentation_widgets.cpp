@@ -1,4 +1,5 @@
 // The custom controls the windows are built from, and the conversions of the form tables.
+#include "presentation/widgets/ActivationWatcher.h"
 #include "presentation/widgets/ClickableLabel.h"
 #include "presentation/forms/FontDefinition.h"
 #include "presentation/forms/FormColor.h"
@@ -6,6 +7,7 @@
 #include "presentation/widgets/MultiLineTextBox.h"
 #include "presentation/widgets/SimpleComboBox.h"
 #include "presentation/widgets/SortedListBox.h"
+#include "support/EventSwallower.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -262,6 +264,50 @@ private slots:
         list.setCurrentRow(-1);
         QCOMPARE(list.currentRow(), -1);
         QCOMPARE(selected.count(), 2);
+    }
+
+    // The first showing counts as the first activation where it is asked for, whether or not the
+    // window then gets the focus, and the activation that may follow does not count a second time;
+    // coming back from another window of the program counts again.
+    void activationOnFirstShow_data()
+    {
+        QTest::addColumn<bool>("firstShowCounts");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("whenShown");
+        QTest::newRow("focused") << false << true << 1;
+        QTest::newRow("never focused") << false << false << 0;
+        QTest::newRow("first show counts, focused") << true << true << 1;
+        QTest::newRow("first show counts, never focused") << true << false << 1;
+    }
+    void activationOnFirstShow()
+    {
+        QFETCH(bool, firstShowCounts);
+        QFETCH(bool, focused);
+        QWidget window;
+        ActivationWatcher watcher(&window);
+        if (firstShowCounts)
+            watcher.countFirstShowAsActivation();
+        QSignalSpy activations(&watcher, &ActivationWatcher::activated);
+        // As a compositor that gives no focus: the window's activation never arrives (installed after
+        // the watcher, this filter sees the events first).
+        EventSwallower noFocus(&window, QEvent::WindowActivate);
+        if (!focused)
+            qApp->installEventFilter(&noFocus);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        QCOMPARE(noFocus.swallowed > 0, !focused);
+        QTEST(int(activations.count()), "whenShown");
+
+        qApp->removeEventFilter(&noFocus);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QFETCH(int, whenShown);
+        QCOMPARE(int(activations.count()), whenShown + 1);
     }
 
     void multiLineBoxKeepsItsLimit()

@@ -20,6 +20,8 @@ private slots:
         TitlePage title(scripted.platform().clock);
         QCOMPARE(title.windowTitle(), QStringLiteral("Title"));
         QVERIFY(title.windowFlags().testFlag(Qt::FramelessWindowHint));
+        // A splash screen, kept out of task bars.
+        QCOMPARE(title.windowType(), Qt::SplashScreen);
         QCOMPARE(title.geometry(), QRect(87, 135, 415, 132));
         QCOMPARE(title.productBanner()->geometry(), QRect(0, 0, 415, 134));
         QVERIFY(title.productBanner()->isHidden());

@@ -25,7 +25,6 @@ private slots:
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<bool>("oneLine");
         QTest::newRow("nothing") << QStringList() << 2 << QByteArray("usage: hangman-words COMMAND") << false;
-        QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("import TEXT FILE") << false;
         QTest::newRow("unknown command") << QStringList{"frob", "x"} << 2 << QByteArray("unknown command \"frob\"") << true;
         QTest::newRow("file missing") << QStringList{"list"} << 2 << QByteArray("usage: hangman-words list FILE") << true;
         QTest::newRow("list file missing") << QStringList{"import", "words.txt"} << 2
@@ -41,6 +40,27 @@ private slots:
         QFETCH(QByteArray, message);
         QVERIFY2(r.err.contains(message), r.err);
         QTEST(isOneLine(r.err), "oneLine");
+    }
+
+    // Asked for, the usage and the version are the answer: on stdout, nothing on stderr.
+    void answers_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("contains");
+        QTest::newRow("help") << QStringList{"--help"} << QByteArray("usage: hangman-words COMMAND") << QByteArray("\n  import TEXT FILE ");
+        QTest::newRow("-h") << QStringList{"-h"} << QByteArray("usage: hangman-words COMMAND") << QByteArray("Exit status");
+        QTest::newRow("version") << QStringList{"--version"} << QByteArray("hangman-words (Wendle Hangman) 2.") << QByteArray("\n");
+    }
+    void answers()
+    {
+        QFETCH(QStringList, args);
+        const ToolRun r = run(args);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.isEmpty(), r.err);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, contains);
+        QVERIFY2(r.out.startsWith(start) && r.out.contains(contains), r.out);
     }
 
     void unreadableList_data()
@@ -134,7 +154,36 @@ private slots:
         QCOMPARE(after.mid(appendedAt), record("second", "Next"));
         QCOMPARE(after.left(qMin(appendedAt, before.size())), before.left(appendedAt));
         const QByteArray number = QByteArray::number(appendedAt / WordEntry::RecordSize + 1);
-        QVERIFY2(r.out.contains("records " + number + " to " + number), r.out);
+        QVERIFY2(r.out.endsWith(": added 1 word as record " + number + "\n"), r.out);
+    }
+
+    // The summary counts in the words of the desktop's language, with its plural.
+    void importSummary_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("none") << "en" << 0 << ": no words to add";
+        QTest::newRow("one") << "en" << 1 << ": added 1 word as record 1";
+        QTest::newRow("two") << "en" << 2 << ": added 2 words as records 1 to 2";
+        QTest::newRow("German, one") << "de" << 1 << ": 1 Wort als Eintrag 1 hinzugefügt";
+        QTest::newRow("German, three") << "de" << 3 << ": 3 Wörter als Einträge 1 bis 3 hinzugefügt";
+        QTest::newRow("Swedish, three") << "sv" << 3 << ": lade till 3 ord som poster 1 till 3";
+    }
+    void importSummary()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, words);
+        QByteArray text;
+        for (int i = 0; i < words; ++i)
+            text += "word" + QByteArray::number(i) + "\tA word.\n";
+        const QByteArray before = qgetenv("LANGUAGE");
+        qputenv("LANGUAGE", language.toUtf8());
+        const ToolRun r = importText(text, listPath());
+        qputenv("LANGUAGE", before);
+        QCOMPARE(r.exitCode, 0);
+        QFETCH(QString, summary);
+        QCOMPARE(QString::fromUtf8(r.out), listPath() + summary + QLatin1Char('\n'));
     }
 
     void accentedTextRoundTrips()

@@ -85,7 +85,7 @@ private slots:
         QTest::newRow("a word too long") << QStringList{"import", "t.txt", list} << QByteArray("%2%1abcdefghij\tx\n")
                                          << QByteArray("the word \"%2%1abcdefghij\" has 14 characters; at most 11 fit");
         QTest::newRow("an import") << QStringList{"import", "t.txt", list} << QByteArray("a\tb\n")
-                                   << QByteArray("L%1%2.DAT: added 1 words as records 1 to 1");
+                                   << QByteArray("L%1%2.DAT: added 1 word as record 1");
         QTest::newRow("a missing list") << QStringList{"list", "N%1%2.DAT"} << QByteArray()
                                         << QByteArray("cannot read N%1%2.DAT: File not found (N%1%2.DAT)");
         QTest::newRow("an entry id in a kvtml document")

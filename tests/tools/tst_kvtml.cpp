@@ -106,7 +106,7 @@ private slots:
             QCOMPARE(plain.exitCode, 0);
             QVERIFY2(plain.err.isEmpty(), plain.err);
             QCOMPARE(readBytes(listPath()), record("cat", "A small pet") + stored);
-            const QByteArray summary = inactive ? "added 1 word as records 1 to 1; skipped 1: 1 inactive, 0 that do not fit\n"
+            const QByteArray summary = inactive ? "added 1 word as record 1; skipped 1: 1 inactive, 0 that do not fit\n"
                                                 : "added 2 words as records 1 to 2; skipped 0\n";
             QCOMPARE(plain.out, listPath().toUtf8() + ": " + summary);
             return;
@@ -123,7 +123,7 @@ private slots:
         const ToolRun skipping = importKvtml(document, {QStringLiteral("--skip-unfit")});
         QCOMPARE(skipping.exitCode, 0);
         QCOMPARE(skipping.err, lines.at(0) + '\n');
-        QVERIFY2(skipping.out.endsWith("added 1 word as records 1 to 1; skipped 1: 0 inactive, 1 that does not fit\n"),
+        QVERIFY2(skipping.out.endsWith("added 1 word as record 1; skipped 1: 0 inactive, 1 that does not fit\n"),
                  skipping.out);
         QCOMPARE(readBytes(listPath()), record("cat", "A small pet"));
     }

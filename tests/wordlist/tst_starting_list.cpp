@@ -58,23 +58,32 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("namedList");
         QTest::addColumn<bool>("backupsInDataFolder");
-        QTest::newRow("nothing") << QStringList() << "" << false;
-        QTest::newRow("a list") << QStringList{"A.DAT"} << "A.DAT" << false;
-        QTest::newRow("as the desktop entry starts it") << QStringList{"--backups-in-data-folder"} << "" << true;
-        QTest::newRow("the entry with a file") << QStringList{"--backups-in-data-folder", "/x/A.DAT"} << "/x/A.DAT" << true;
-        QTest::newRow("the option after the list") << QStringList{"A.DAT", "--backups-in-data-folder"} << "A.DAT" << true;
+        QTest::addColumn<StartOptions::Text>("text");
+        using Text = StartOptions::Text;
+        QTest::newRow("nothing") << QStringList() << "" << false << Text::None;
+        QTest::newRow("a list") << QStringList{"A.DAT"} << "A.DAT" << false << Text::None;
+        QTest::newRow("as the desktop entry starts it") << QStringList{"--backups-in-data-folder"} << "" << true << Text::None;
+        QTest::newRow("the entry with a file") << QStringList{"--backups-in-data-folder", "/x/A.DAT"} << "/x/A.DAT" << true << Text::None;
+        QTest::newRow("the option after the list") << QStringList{"A.DAT", "--backups-in-data-folder"} << "A.DAT" << true << Text::None;
         QTest::newRow("a list named like the option") << QStringList{"--", "--backups-in-data-folder"}
-                                                      << "--backups-in-data-folder" << false;
-        QTest::newRow("only the first list") << QStringList{"A.DAT", "B.DAT"} << "A.DAT" << false;
+                                                      << "--backups-in-data-folder" << false << Text::None;
+        QTest::newRow("only the first list") << QStringList{"A.DAT", "B.DAT"} << "A.DAT" << false << Text::None;
+        QTest::newRow("help") << QStringList{"--help"} << "" << false << Text::Usage;
+        QTest::newRow("help, short") << QStringList{"-h", "A.DAT"} << "A.DAT" << false << Text::Usage;
+        QTest::newRow("version") << QStringList{"--version"} << "" << false << Text::Version;
+        QTest::newRow("help wins over version") << QStringList{"--version", "--help"} << "" << false << Text::Usage;
+        QTest::newRow("a list named --help") << QStringList{"--", "--help"} << "--help" << false << Text::None;
     }
     void commandLine()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, namedList);
         QFETCH(bool, backupsInDataFolder);
+        QFETCH(StartOptions::Text, text);
         const StartOptions options = startOptions(arguments);
         QCOMPARE(options.namedList, namedList);
         QCOMPARE(options.backupsInDataFolder, backupsInDataFolder);
+        QCOMPARE(options.text, text);
     }
 
     void theBuildFolderKeepsTheShippedList()

@@ -158,10 +158,14 @@ int importText(const QString &textPath, const QString &listPath)
     const std::optional<qint64> first = appendAllOrNothing(listPath, text.entries);
     if (!first)
         return Failed;
-    Console::out(adding == 0 ? QCoreApplication::translate("hangman-words", "%1: no words to add").arg(listPath)
-                             : QCoreApplication::translate("hangman-words", "%1: added %2 words as records %3 to %4")
-                                   .arg(listPath, QString::number(adding), QString::number(*first),
-                                        QString::number(*first + adding - 1)));
+    // One word is one record; for more, each language's plural forms (%n) of the count.
+    if (adding == 0)
+        Console::out(QCoreApplication::translate("hangman-words", "%1: no words to add").arg(listPath));
+    else if (adding == 1)
+        Console::out(QCoreApplication::translate("hangman-words", "%1: added 1 word as record %2").arg(listPath, QString::number(*first)));
+    else
+        Console::out(QCoreApplication::translate("hangman-words", "%1: added %n words as records %2 to %3", nullptr, int(adding))
+                         .arg(listPath, QString::number(*first), QString::number(*first + adding - 1)));
     return Succeeded;
 }
 

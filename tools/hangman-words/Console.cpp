@@ -32,6 +32,11 @@ void out(QStringView line)
     write(stdout, line, true);
 }
 
+void text(QStringView text)
+{
+    write(stdout, text, false);
+}
+
 void error(const QString &line)
 {
     std::fflush(stdout);

@@ -98,10 +98,12 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
     const std::optional<qint64> first = appendAllOrNothing(listPath, fitting);
     if (!first)
         return Commands::Failed;
-    *summary = QCoreApplication::translate("hangman-words", "%1: added %2 as records %3 to %4; %5")
-                   .arg(listPath, countOf(qint64(fitting.size()), QT_TRANSLATE_NOOP("hangman-words", "1 word"),
-                                   QT_TRANSLATE_NOOP("hangman-words", "%1 words")), QString::number(*first),
-                        QString::number(*first + qint64(fitting.size()) - 1), skipped);
+    // As the text import says it: one word is one record; for more, each language's plural forms.
+    const qint64 added = qint64(fitting.size());
+    *summary = added == 1
+        ? QCoreApplication::translate("hangman-words", "%1: added 1 word as record %2; %3").arg(listPath, QString::number(*first), skipped)
+        : QCoreApplication::translate("hangman-words", "%1: added %n words as records %2 to %3; %4", nullptr, int(added))
+              .arg(listPath, QString::number(*first), QString::number(*first + added - 1), skipped);
     return Commands::Succeeded;
 }
 

@@ -3,6 +3,7 @@
 #include "KvtmlExport.h"
 #include "KvtmlImport.h"
 #include "platform/InterfaceLanguage.h"
+#include "presentation/ProgramVersion.h"
 #include "WorksheetCommand.h"
 
 #include <QCoreApplication>
@@ -187,9 +188,18 @@ std::optional<QStringList> fileNameArguments(int argc, char **argv)
 
 int run(const QStringList &args)
 {
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+    // Asked for, the usage is the answer (stdout); given no command, it says what went wrong (stderr).
+    if (args.isEmpty()) {
         Console::errorText(QCoreApplication::translate("hangman-words", Usage));
-        return args.isEmpty() ? Commands::BadUsage : Commands::Succeeded;
+        return Commands::BadUsage;
+    }
+    if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        Console::text(QCoreApplication::translate("hangman-words", Usage));
+        return Commands::Succeeded;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        Console::out(QStringLiteral("hangman-words (Wendle Hangman) ") + ProgramVersion::ofBuild().text());
+        return Commands::Succeeded;
     }
     for (const Command &command : CommandTable) {
         if (args.first() != QLatin1String(command.name))

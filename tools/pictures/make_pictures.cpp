@@ -40,7 +40,6 @@ int main(int argc, char *argv[])
         {"face.png", [] { return drawSorryFace(); }},
         {"maker.png", [] { return drawTitleBanner(MakerName, QStringLiteral("presents")); }},
         {"orbtitle.png", [] { return drawTitleBanner(QStringLiteral("Wendle Hangman"), QString()); }},
-        {"hangman256.png", [] { return drawLargeProgramIcon(256); }},
     };
     for (const auto &[name, draw] : pictures) {
         const QString path = folder.filePath(name);

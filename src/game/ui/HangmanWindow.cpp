@@ -95,6 +95,8 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     new ActivationHandBack(this);
     m_activation = new ActivationWatcher(this);
     connect(m_activation, &ActivationWatcher::activated, this, &HangmanWindow::onActivated);
+    // The first game starts when the window is shown, focused or not.
+    m_activation->countFirstShowAsActivation();
 }
 
 HangmanWindow::~HangmanWindow() = default;

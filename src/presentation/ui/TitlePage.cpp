@@ -16,7 +16,8 @@ const TwipsRect OrbTitleArea{0, 0, 6225, 2010};
 } // namespace
 
 TitlePage::TitlePage(Clock &clock)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_pacing(clock), m_sequence(*this)
+    // A splash screen: the desktop shows it above everything and keeps it out of task bars and window lists.
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_pacing(clock), m_sequence(*this)
 {
     setObjectName(QStringLiteral("HMTitlePage"));
     setWindowTitle(QStringLiteral("Title"));

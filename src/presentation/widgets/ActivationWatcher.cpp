@@ -13,6 +13,14 @@ ActivationWatcher::ActivationWatcher(QWidget *window) : QObject(window), m_windo
 
 bool ActivationWatcher::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_firstShowCounts && event->type() == QEvent::Show && watched == m_window) {
+        m_firstShowCounts = false;
+        if (m_otherWindowWasActive) {
+            m_otherWindowWasActive = false;
+            emit activated();
+        }
+        return false;
+    }
     if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);

@@ -16,6 +16,10 @@ public:
     // Windows that were active until now no longer count towards the next activation.
     void forgetOtherWindows() { m_otherWindowWasActive = false; }
 
+    // The window's first showing is its first activation, whether or not the desktop then gives it the
+    // focus (a Wayland compositor need not, and a headless one never does).
+    void countFirstShowAsActivation() { m_firstShowCounts = true; }
+
 signals:
     void activated();
 
@@ -25,4 +29,5 @@ protected:
 private:
     QWidget *m_window;
     bool m_otherWindowWasActive = true;
+    bool m_firstShowCounts = false;
 };
