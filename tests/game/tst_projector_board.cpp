@@ -13,6 +13,8 @@
 
 namespace {
 const WindowFixture::Words Fruit = {{"banana", "A long yellow fruit."}, {"kiwi", "A small furry fruit."}};
+// The longest word the board holds, with wide letters.
+const WindowFixture::Words Homework = {{"homeworkers", "People who work at home."}, {"kiwi", "A small furry fruit."}};
 const QSize Projector(1920, 1080);
 
 bool xdotool(const QStringList &arguments)
@@ -55,7 +57,7 @@ private slots:
     void f11PutsTheBoardOverTheWholeScreen()
     {
         WindowFixture f;
-        QVERIFY(f.startWithList(Fruit, 1));
+        QVERIFY(f.startWithList(Homework, 1));
         QVERIFY(xdotool({"key", "--clearmodifiers", "F11"}));
         QVERIFY(QTest::qWaitFor([&] { return f.window().isFullScreen() && f.window().frameGeometry().size() == Projector; }, 5000));
         WindowFixture::settle();
@@ -70,10 +72,18 @@ private slots:
         QLabel *tile = f.tile(0);
         qInfo("factor %.3f, board %d,%d %dx%d", scale.factor, scale.board.x(), scale.board.y(), scale.board.width(), scale.board.height());
         qInfo("letter key %dx%d px, its letter %d px high", key->width(), key->height(), capitalHeight(key, 'E'));
-        qInfo("word tile %dx%d px, font %d px, a capital %d px high", tile->width(), tile->height(),
-              tile->font().pixelSize(), capitalHeight(tile, 'E'));
+        const int cell = twipsToPixels(375, scale.factor);
+        qInfo("word tile cell %dx%d px, its label %dx%d px, font %d px, a capital %d px high", cell, cell,
+              tile->width(), tile->height(), tile->font().pixelSize(), capitalHeight(tile, 'E'));
         QVERIFY(key->width() >= 60 && key->height() >= 60);
-        QVERIFY(tile->font().pixelSize() >= 60);
+        QVERIFY(capitalHeight(tile, 'E') >= 60);
+        // Eleven letters, the widest among them, side by side in the word's panel.
+        for (QChar c : QStringLiteral("WMHOKE"))
+            f.guess(c);
+        QCOMPARE(f.tiles(), QStringLiteral("HOMEWO_KE__"));
+        QWidget *panel = tile->parentWidget();
+        QVERIFY(panel->rect().contains(f.tile(10)->geometry()));
+        WindowFixture::settle();
         saveScreen(QStringLiteral("board-full-screen.png"));
 
         QVERIFY(xdotool({"key", "--clearmodifiers", "Escape"}));

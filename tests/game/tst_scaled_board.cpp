@@ -2,12 +2,15 @@
 // The factor and the board's place for each window size are the core's (tst_board_scale).
 #include "support/WindowFixture.h"
 #include "presentation/widgets/ClickableLabel.h"
+#include "presentation/forms/FormDefinition.h"
 #include "presentation/forms/ScaledBoard.h"
 #include "presentation/widgets/ScreenReaderVoice.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 const WindowFixture::Words Fruit = {{"banana", "A long yellow fruit."}, {"kiwi", "A small furry fruit."}};
@@ -22,6 +25,22 @@ struct Designed
 QRect inClient(QWidget *control, QWidget *client)
 {
     return QRect(control->mapTo(client, QPoint(0, 0)), control->size());
+}
+
+// Where a see-through control draws: the bounding box of what it paints over nothing.
+QRect ink(QWidget *control)
+{
+    QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    control->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    return drawn;
 }
 
 void resizeClient(WindowFixture &f, QSize client)
@@ -42,16 +61,19 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("readFromAfar"); // the word's tiles: centred on their place, larger
         for (const char *control : {"Label1_4", "Label1_15", "Letter_0", "Letter_10", "SSPanel2", "HintButton",
                                     "Picture1", "SSPanel4", "DatabaseLabel", "TileBox"}) {
-            QTest::addRow("%s, twice", control) << control << QSize(1202, 740);
-            QTest::addRow("%s, full screen", control) << control << QSize(1920, 1059);
+            const bool tile = QByteArray(control).startsWith("Letter_");
+            QTest::addRow("%s, twice", control) << control << QSize(1202, 740) << tile;
+            QTest::addRow("%s, full screen", control) << control << QSize(1920, 1059) << tile;
         }
     }
     void everyControlGrowsByTheFactor()
     {
         QFETCH(QString, control);
         QFETCH(QSize, client);
+        QFETCH(bool, readFromAfar);
         WindowFixture f;
         QVERIFY(f.startWithList(Fruit, 1));
         QWidget *area = f.window().form().client();
@@ -64,16 +86,78 @@ private slots:
         QVERIFY(scale.factor > 1.9);
         const QRect expected(scale.board.topLeft() + designed.place.topLeft() * scale.factor, designed.place.size() * scale.factor);
         const QRect shown = inClient(widget, area);
-        // Each edge within the rounding of the control and of its container.
-        for (int d : {shown.left() - expected.left(), shown.top() - expected.top(), shown.width() - expected.width(),
-                      shown.height() - expected.height()})
-            QVERIFY2(qAbs(d) <= 2, qPrintable(QStringLiteral("%1 shown at %2,%3 %4x%5").arg(control).arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
-        QVERIFY(qAbs(widget->font().pixelSize() - designed.fontPixels * scale.factor) <= 1);
+        const QString where = QStringLiteral("%1 shown at %2,%3 %4x%5").arg(control).arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
+        if (readFromAfar) {
+            const QPoint offCentre = shown.center() - expected.center();
+            QVERIFY2(offCentre.manhattanLength() <= 2 && shown.contains(expected.adjusted(2, 2, -2, -2)), qPrintable(where));
+            QVERIFY(widget->font().pixelSize() > designed.fontPixels * scale.factor);
+        } else {
+            // Each edge within the rounding of the control and of its container.
+            for (int d : {shown.left() - expected.left(), shown.top() - expected.top(), shown.width() - expected.width(),
+                          shown.height() - expected.height()})
+                QVERIFY2(qAbs(d) <= 2, qPrintable(where));
+            QVERIFY(qAbs(widget->font().pixelSize() - designed.fontPixels * scale.factor) <= 1);
+        }
 
         // Back at the designed size everything is where the table puts it.
         resizeClient(f, area->minimumSize().expandedTo(QSize(601, 353)));
         QCOMPARE(inClient(widget, area), designed.place);
         QCOMPARE(widget->font().pixelSize(), designed.fontPixels);
+    }
+
+    // The word is read from the back of the room: magnified, its letters are as large as their tiles
+    // allow, and no letter is cut, whether wide, with a tail or an accent. At the designed size the
+    // tiles are as their table gives them.
+    void theWordReadsFromAfar_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("capitalAtLeast"); // pixels of a capital's ink
+        QTest::addRow("designed") << QSize(601, 353) << 0;
+        QTest::addRow("twice") << QSize(1202, 740) << 40;
+        QTest::addRow("full screen") << QSize(1920, 1059) << 60;
+        QTest::addRow("4K") << QSize(3840, 2139) << 120;
+    }
+    void theWordReadsFromAfar()
+    {
+        QFETCH(QSize, client);
+        QFETCH(int, capitalAtLeast);
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        resizeClient(f, client);
+        const BoardScale &scale = f.window().board().scale();
+        QWidget *panel = f.window().form().widget(QStringLiteral("SSPanel4"));
+        for (int i = 0; i < 11; ++i) {
+            QLabel *tile = f.tile(i);
+            const QString name = tile->objectName();
+            if (scale.factor == 1.0) {
+                const FormDefinition &form = f.window().form().definition();
+                const auto row = std::find_if(form.controls.begin(), form.controls.end(),
+                                              [&](const ControlDefinition &c) { return c.objectName() == name; });
+                QVERIFY(row != form.controls.end());
+                QCOMPARE(tile->geometry(), twipsToPixels(row->geometry));
+                QCOMPARE(tile->font(), toQFont(*row->font));
+                QCOMPARE(tile->alignment(), row->alignment);
+                continue;
+            }
+            QVERIFY2(panel->rect().contains(tile->geometry()), qPrintable(name));
+            if (i > 0)
+                QVERIFY2(f.tile(i - 1)->geometry().right() < tile->geometry().left(), qPrintable(name));
+        }
+        if (scale.factor == 1.0)
+            return;
+
+        QLabel *tile = f.tile(0);
+        const QString caption = tile->text();
+        tile->setText(QStringLiteral("H"));
+        QVERIFY2(ink(tile).height() >= capitalAtLeast, qPrintable(QString::number(ink(tile).height())));
+        for (const QString &letter : {QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("Q"), QStringLiteral("Ä"), QStringLiteral("Å")}) {
+            tile->setText(letter);
+            const QRect drawn = ink(tile);
+            QVERIFY2(tile->rect().adjusted(1, 1, -1, -1).contains(drawn),
+                     qPrintable(QStringLiteral("%1 drawn at %2,%3 %4x%5 in %6x%7").arg(letter).arg(drawn.x()).arg(drawn.y())
+                                    .arg(drawn.width()).arg(drawn.height()).arg(tile->width()).arg(tile->height())));
+        }
+        tile->setText(caption);
     }
 
     void aClickAtTheMagnifiedCentreOfEGuessesE()

@@ -58,6 +58,7 @@ struct ControlDefinition
     QString picture;        // resource path
     QString spokenName;     // for screen readers, where the control shows no text of its own
     std::optional<QAccessible::Role> spokenRole;
+    int farPitch = 0;       // see readFromAfar; 0: the text grows with the form like the rest
 
     ControlDefinition(ControlKind k, QString n, TwipsRect g) : kind(k), name(std::move(n)), geometry(g) {}
     ControlDefinition(ControlKind k, QString n, int i, TwipsRect g)
@@ -88,6 +89,10 @@ struct ControlDefinition
     ControlDefinition &showing(const QString &resource) { picture = resource; return *this; }
     ControlDefinition &spoken(const QString &name) { spokenName = name; return *this; }
     ControlDefinition &spokenAs(QAccessible::Role role) { spokenRole = role; return *this; }
+    // On a magnified form the text is drawn as large as its place allows, centred, and the control
+    // spreads on every side by half the gap to its neighbours, pitch twips apart, so that no wide
+    // letter is cut. Its container must have that much room round it.
+    ControlDefinition &readFromAfar(int pitch) { farPitch = pitch; return *this; }
 };
 
 // A menu item; with items it is a menu, otherwise a command (also on the menu bar itself).

@@ -8,6 +8,7 @@ using Item = MenuItemDefinition;
 
 const FontDefinition LetterButtonFont{QStringLiteral("MS Sans Serif"), 24, true};
 const FontDefinition TileFont{QStringLiteral("MS Sans Serif"), 18, true, true};
+constexpr int TilePitch = 480;
 const FontDefinition GuessesLeftFont{QStringLiteral("MS Sans Serif"), 12, true};
 
 // Alphabet button i is in column i % 7; "O" and "P" stand lower than the rest of their row.
@@ -98,12 +99,14 @@ std::vector<Control> controls()
     list.push_back(Control(Kind::Panel3D, QStringLiteral("SSPanel4"), {300, 3900, 5535, 615})
                        .back(FormColors::LightGrey)
                        .spokenAs(QAccessible::StaticText));
+    // The word is what the class reads from the back of the room: magnified, its letters grow most.
     for (int i = 0; i < 11; ++i) {
-        list.push_back(Control(Kind::Label, QStringLiteral("Letter"), i, {180 + 480 * i, 120, 375, 375})
+        list.push_back(Control(Kind::Label, QStringLiteral("Letter"), i, {180 + TilePitch * i, 120, 375, 375})
                            .in(QStringLiteral("SSPanel4"))
                            .text(QStringLiteral("    "))
                            .styled(TileFont)
-                           .seeThrough());
+                           .seeThrough()
+                           .readFromAfar(TilePitch));
     }
     const std::vector<Control> rest = {
         Control(Kind::GallowsPicture, QStringLiteral("Picture1"), {6300, 780, 2415, 3735})
