@@ -9,10 +9,13 @@ build="${HANGMAN_BUILD_DIR:-$root/build}"
 # check; lintian: the package check; xvfb and xdotool: the installed game's run; poppler-utils: the
 # worksheet tests read the PDFs back; dbus, at-spi2-core and python3-pyatspi: the test on the real
 # accessibility bus; qt6-l10n-tools and qt6-tools-dev: lupdate, lrelease and their CMake functions for the
-# interface's catalogues; qt6-translations-l10n: Qt's own dialogs in the same languages.
+# interface's catalogues; qt6-translations-l10n: Qt's own dialogs in the same languages;
+# qt6-multimedia-dev: the game's sounds; pulseaudio, pulseaudio-utils and sox: the test that records them
+# from a sound server of its own.
 packages=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-liberation
           clang libfuzzer-14-dev desktop-file-utils appstream man-db lintian xvfb xdotool poppler-utils
-          dbus at-spi2-core python3-pyatspi qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+          dbus at-spi2-core python3-pyatspi qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+          qt6-multimedia-dev pulseaudio pulseaudio-utils sox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

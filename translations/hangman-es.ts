@@ -477,6 +477,50 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;Acerca de Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Re&amp;veal Word</source>
+        <translation>Re&amp;velar palabra</translation>
+    </message>
+    <message>
+        <source>&amp;Teams…</source>
+        <translation>E&amp;quipos…</translation>
+    </message>
+    <message>
+        <source>New &amp;Match</source>
+        <translation>&amp;Nuevo encuentro</translation>
+    </message>
+    <message>
+        <source>Time &amp;Limit</source>
+        <translation>&amp;Tiempo límite</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>3&amp;0 Seconds</source>
+        <translation>3&amp;0 segundos</translation>
+    </message>
+    <message>
+        <source>&amp;1 Minute</source>
+        <translation>&amp;1 minuto</translation>
+    </message>
+    <message>
+        <source>&amp;2 Minutes</source>
+        <translation>&amp;2 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;3 Minutes</source>
+        <translation>&amp;3 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;5 Minutes</source>
+        <translation>&amp;5 minutos</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nds</source>
+        <translation>S&amp;onidos</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -496,6 +540,10 @@
         <source>Enter a Secret Word</source>
         <translation>Escribir una palabra secreta</translation>
     </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Se acabó el tiempo.</translation>
+    </message>
 </context>
 <context>
     <name>HangmanWindow</name>
@@ -506,6 +554,18 @@
     <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Turn: %1</source>
+        <translation>Turno de: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -590,6 +650,13 @@
     </message>
 </context>
 <context>
+    <name>Match</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Equipo %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1 for %2</source>
@@ -617,6 +684,26 @@
         <source>Definition (the hint, may be left empty):</source>
         <translation>Definición (la pista, puede quedar vacía):</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Equipos</translation>
+    </message>
+    <message>
+        <source>&amp;Play in teams, taking turns word by word</source>
+        <translation>&amp;Jugar por equipos, por turnos palabra a palabra</translation>
+    </message>
+    <message>
+        <source>&amp;Number of teams:</source>
+        <translation>&amp;Número de equipos:</translation>
+    </message>
+    <message>
+        <source>Team %1:</source>
+        <translation>Equipo %1:</translation>
+    </message>
 </context>
 <context>
     <name>ResultWindow</name>
@@ -634,6 +721,10 @@
     <message>
         <source>cannot create the folder %1</source>
         <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as scores, nor moved aside</source>
+        <translation>%1 no se pudo leer como puntuaciones ni apartar</translation>
     </message>
 </context>
 <context>
@@ -701,6 +792,18 @@
     <message>
         <source>The scores could not be cleared: </source>
         <translation>No se pudo borrar la puntuación: </translation>
+    </message>
+    <message>
+        <source>This match</source>
+        <translation>Este encuentro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Earlier scores of this list could not be read; they are kept in %1.</source>
+        <translation>Las puntuaciones anteriores de esta lista no se pudieron leer; se guardan en %1.</translation>
     </message>
 </context>
 <context>
@@ -824,6 +927,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordCountdown</name>
+    <message>
+        <source>1 second left</source>
+        <translation>Queda 1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Quedan %1 segundos</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Queda 1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes left</source>
+        <translation>Quedan %1 minutos</translation>
     </message>
 </context>
 <context>

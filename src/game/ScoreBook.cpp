@@ -68,15 +68,6 @@ void ScoreBook::record(const QString &listPath, bool won, const QString &word)
         m_changed();
 }
 
-void ScoreBook::recordOffList(const QString &listPath, bool won)
-{
-    useList(listPath);
-    count(won);
-    save();
-    if (m_changed)
-        m_changed();
-}
-
 void ScoreBook::count(bool won)
 {
     for (Totals *t : {&m_session, &m_kept}) {
@@ -121,13 +112,22 @@ void ScoreBook::load()
 {
     m_kept = Totals{};
     m_missed.clear();
+    m_unreadableKeptAt.clear();
+    m_unsaved.clear();
     if (m_list.isEmpty())
         return;
     QFile file(fileOf(m_list));
-    // A score file is a few kilobytes; anything far larger is not one of ours.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024)
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    // A score file is a few kilobytes; anything far larger is not one of ours.
+    const QJsonDocument document =
+        file.size() > 16 * 1024 * 1024 ? QJsonDocument() : QJsonDocument::fromJson(file.readAll());
+    file.close();
+    if (!document.isObject()) {
+        keepAside(file.fileName());
+        return;
+    }
+    const QJsonObject root = document.object();
     // Another list whose path gives the same file name: its scores are not this list's.
     if (root.value(QStringLiteral("list")).toString() != m_list)
         return;
@@ -144,10 +144,27 @@ void ScoreBook::load()
     }
 }
 
+// The next save would put zeros in its place: the old file is moved to a name of its own first.
+void ScoreBook::keepAside(const QString &path)
+{
+    const QString base = path.chopped(int(qstrlen(".json"))) + QStringLiteral("-unreadable");
+    QString aside = base + QStringLiteral(".json");
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = base + QStringLiteral("-%1.json").arg(n);
+    if (QFile::rename(path, aside))
+        m_unreadableKeptAt = aside;
+    else
+        m_unsaved = path; // left where it is, and not written over
+}
+
 void ScoreBook::save()
 {
     if (m_list.isEmpty())
         return;
+    if (!m_unsaved.isEmpty()) {
+        m_saveProblem = QCoreApplication::translate("ScoreBook", "%1 could not be read as scores, nor moved aside").arg(m_unsaved);
+        return;
+    }
     QJsonArray missed;
     for (const Missed &m : mostMissed())
         missed.append(QJsonObject{{QStringLiteral("word"), m.word}, {QStringLiteral("count"), m.count}});

@@ -51,6 +51,12 @@ GameSettings GameSettings::read(SettingsStore &store)
     settings.hintThreshold = readInt16(store, SettingKeys::Guesses);
     settings.Keyboard = readBoolean(store, SettingKeys::Keyboard);
     settings.PlainLetters = readBoolean(store, SettingKeys::PlainLetters);
+    settings.TimeLimit = readInt16(store, SettingKeys::TimeLimit);
+    settings.Sounds = readBoolean(store, SettingKeys::Sounds);
+    settings.Teams = readBoolean(store, SettingKeys::Teams);
+    settings.TeamCount = readInt16(store, SettingKeys::TeamCount);
+    for (int i = 0; i < 4; ++i)
+        settings.TeamNames[i] = readText(store, SettingKeys::TeamNames[i]);
     return settings;
 }
 
@@ -61,4 +67,10 @@ void GameSettings::write(SettingsStore &store) const
     writeText(store, SettingKeys::Guesses, QString::number(hintThreshold));
     writeText(store, SettingKeys::Keyboard, booleanText(Keyboard));
     writeText(store, SettingKeys::PlainLetters, booleanText(PlainLetters));
+    writeText(store, SettingKeys::TimeLimit, QString::number(TimeLimit));
+    writeText(store, SettingKeys::Sounds, booleanText(Sounds));
+    writeText(store, SettingKeys::Teams, booleanText(Teams));
+    writeText(store, SettingKeys::TeamCount, QString::number(TeamCount));
+    for (int i = 0; i < 4; ++i)
+        writeText(store, SettingKeys::TeamNames[i], TeamNames.value(i));
 }

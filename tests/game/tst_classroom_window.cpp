@@ -58,7 +58,7 @@ private slots:
         QVERIFY(!f.game().playingSecretWord());
         QVERIFY(!std::count(before.words.begin(), before.words.end(), QStringLiteral("o'clock")));
         QVERIFY(!std::count(f.game().usedWords().begin(), f.game().usedWords().end(), QStringLiteral("o'clock")));
-        QCOMPARE(f.program->scores().session().wins, 1);
+        QCOMPARE(f.program->scores().session().wins, 0); // none of the list's words: not in its scores
         QVERIFY(f.program->scores().mostMissed().empty());
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
@@ -81,8 +81,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress() && !f.game().playingSecretWord(); }, 5000));
         QVERIFY(historyOf(f.game()).count >= before.count);
         QVERIFY(!std::count(f.game().usedWords().begin(), f.game().usedWords().end(), QStringLiteral("zebra")));
-        QCOMPARE(f.program->scores().session().losses, 1);
-        QVERIFY(f.program->scores().mostMissed().empty()); // no word of the list to revise
+        QCOMPARE(f.program->scores().session().losses, 0); // none of the list's words: not in its scores
+        QVERIFY(f.program->scores().mostMissed().empty());
     }
 
     void aCancelledSecretWordLeavesTheGame()

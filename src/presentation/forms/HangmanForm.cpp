@@ -8,6 +8,7 @@ using Item = MenuItemDefinition;
 
 const FontDefinition LetterButtonFont{QStringLiteral("MS Sans Serif"), 24, true};
 const FontDefinition TileFont{QStringLiteral("MS Sans Serif"), 18, true, true};
+const FontDefinition ClassroomFont{QStringLiteral("MS Sans Serif"), 12, true};
 
 // Alphabet button i is in column i % 7; "O" and "P" stand lower than the rest of their row.
 constexpr int AlphabetTops[26] = {
@@ -26,8 +27,28 @@ std::vector<Item> menus()
                        Item::command(QStringLiteral("CreateNewMenu"), QT_TRANSLATE_NOOP("Hangman", "&Create New Word List")),
                        Item::command(QStringLiteral("SelectDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Select Word List")),
                        Item::command(QStringLiteral("BeginGameMenu"), QT_TRANSLATE_NOOP("Hangman", "&Restart Game")).disabled(),
+                       Item::command(QStringLiteral("RevealWordMenu"), QT_TRANSLATE_NOOP("Hangman", "Re&veal Word")),
                        Item::command(QStringLiteral("SecretWordMenu"), QT_TRANSLATE_NOOP("Hangman", "Enter a Secret &Word…")),
                        Item::command(QStringLiteral("ScoresMenu"), QT_TRANSLATE_NOOP("Hangman", "Sc&ores…")),
+                       Item::separatorLine(QStringLiteral("ClassroomMenuSep")),
+                       Item::command(QStringLiteral("TeamsMenu"), QT_TRANSLATE_NOOP("Hangman", "&Teams…")),
+                       Item::command(QStringLiteral("NewMatchMenu"), QT_TRANSLATE_NOOP("Hangman", "New &Match")).disabled(),
+                       Item::menu(QStringLiteral("TimeLimitMenu"), QT_TRANSLATE_NOOP("Hangman", "Time &Limit"),
+                                  {
+                                      Item::command(QStringLiteral("TimeLimitOffMenu"), QT_TRANSLATE_NOOP("Hangman", "&Off"))
+                                          .checkMark(true),
+                                      Item::command(QStringLiteral("TimeLimit30Menu"), QT_TRANSLATE_NOOP("Hangman", "3&0 Seconds"))
+                                          .checkMark(false),
+                                      Item::command(QStringLiteral("TimeLimit60Menu"), QT_TRANSLATE_NOOP("Hangman", "&1 Minute"))
+                                          .checkMark(false),
+                                      Item::command(QStringLiteral("TimeLimit120Menu"), QT_TRANSLATE_NOOP("Hangman", "&2 Minutes"))
+                                          .checkMark(false),
+                                      Item::command(QStringLiteral("TimeLimit180Menu"), QT_TRANSLATE_NOOP("Hangman", "&3 Minutes"))
+                                          .checkMark(false),
+                                      Item::command(QStringLiteral("TimeLimit300Menu"), QT_TRANSLATE_NOOP("Hangman", "&5 Minutes"))
+                                          .checkMark(false),
+                                  }),
+                       Item::command(QStringLiteral("SoundsMenu"), QT_TRANSLATE_NOOP("Hangman", "Sou&nds")).checkMark(false),
                        Item::separatorLine(QStringLiteral("GameMenuSep")),
                        Item::menu(QStringLiteral("HintsMenu"), QT_TRANSLATE_NOOP("Hangman", "&Hints"),
                                   {
@@ -99,6 +120,24 @@ std::vector<Control> controls()
             .bordered()
             .showing(Pictures::Landscape)
             .spokenAs(QAccessible::Graphic),
+        // The classroom's board, shown only while teams play or a word has a time limit.
+        Control(Kind::Label, QStringLiteral("TurnLabel"), {240, 300, 3015, 375})
+            .styled(ClassroomFont)
+            .back(FormColors::LightGrey)
+            .fore(FormColors::Black)
+            .hidden(),
+        Control(Kind::Label, QStringLiteral("CountdownLabel"), {3360, 300, 2415, 375})
+            .styled(ClassroomFont)
+            .aligned(Qt::AlignRight | Qt::AlignVCenter)
+            .back(FormColors::LightGrey)
+            .fore(FormColors::Black)
+            .hidden(),
+        Control(Kind::Label, QStringLiteral("MatchLabel"), {300, 3480, 5535, 375})
+            .styled(ClassroomFont)
+            .aligned(Qt::AlignCenter)
+            .back(FormColors::LightGrey)
+            .fore(FormColors::Black)
+            .hidden(),
         Control(Kind::Panel3D, QStringLiteral("SSPanel5"), {0, 4800, 9015, 495}).back(FormColors::LightGrey),
         Control(Kind::Panel3D, QStringLiteral("SSPanel7"), {60, 60, 8895, 375})
             .in(QStringLiteral("SSPanel5"))
