@@ -6,7 +6,7 @@
 #include "game/ui/ResultWindow.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ScoreBook.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
 #include "wordlist/WordListView.h"

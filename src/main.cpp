@@ -4,8 +4,8 @@
 #include "platform/qt/QtPlatform.h"
 #include "presentation/forms/FormDefinition.h"
 #include "presentation/ui/TitlePage.h"
-#include "wordlist/ErrorReporter.h"
-#include "wordlist/SettingsStore.h"
+#include "base/ErrorReporter.h"
+#include "base/SettingsStore.h"
 #include "wordlist/StartingList.h"
 
 #include <QApplication>

@@ -101,10 +101,6 @@
         <translation>Sie müssen einen Namen für die neue Datei eingeben.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> gibt es schon. Die vorhandene Datei wird geöffnet.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Neue Wortliste anlegen</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Wörter aus einer anderen Wortliste übernehmen</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 gibt es schon. Die vorhandene Datei wird geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>eine FIFO (benannte Pipe)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>ein zeichenorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>ein blockorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine gewöhnliche Datei</translation>
-    </message>
-</context>
-<context>
     <name>GuessSpeech</name>
     <message>
         <source>%1 of %2 wrong guesses.</source>
@@ -478,6 +459,22 @@
         <translation>&amp;Über Wendle Hangman</translation>
     </message>
     <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>Richtige und falsche Buchstaben &amp;färben</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Verbleibende Versuche anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
         <source>Re&amp;veal Word</source>
         <translation>Wort a&amp;ufdecken</translation>
     </message>
@@ -490,7 +487,7 @@
         <translation>Neue Pa&amp;rtie</translation>
     </message>
     <message>
-        <source>Time &amp;Limit</source>
+        <source>T&amp;ime Limit</source>
         <translation>&amp;Zeitlimit</translation>
     </message>
     <message>
@@ -554,6 +551,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Buchstabe %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n Versuch übrig</numerusform>
+            <numerusform>%n Versuche übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 Versuch übrig</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -706,6 +714,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>eine FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -766,20 +801,12 @@
         <translation>Keine Wortliste geöffnet.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Wortliste: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Gewonnen: %1    Verloren: %2    Siege in Folge: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Gewonnen: %1    Verloren: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>Die Punkte konnten nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -790,8 +817,16 @@
         <translation>Punkte und verfehlte Wörter von %1 löschen?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>Die Punkte konnten nicht gelöscht werden: </translation>
+        <source>Word list: %1</source>
+        <translation>Wortliste: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>Die Punkte konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>Die Punkte konnten nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -1051,10 +1086,6 @@
         <translation>keine Wortliste geöffnet.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>Die Wortliste kann nicht gelesen werden: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1069,6 +1100,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Arbeitsblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>Die Wortliste kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

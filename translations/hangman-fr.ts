@@ -101,10 +101,6 @@
         <translation>Vous devez entrer le nom du nouveau fichier.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> existe déjà. Ouverture du fichier existant.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Créer une liste de mots</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Créer en reprenant les mots d&apos;une autre liste</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 existe déjà. Ouverture du fichier existant.</translation>
     </message>
 </context>
 <context>
@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>une FIFO (un tube nommé)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un périphérique caractère</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un périphérique bloc</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>pas un fichier ordinaire</translation>
-    </message>
-</context>
-<context>
     <name>GuessSpeech</name>
     <message>
         <source>%1 of %2 wrong guesses.</source>
@@ -478,6 +459,22 @@
         <translation>&amp;À propos de Wendle Hangman</translation>
     </message>
     <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>C&amp;olorer les lettres justes et fausses</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>Afficher les &amp;tentatives restantes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
         <source>Re&amp;veal Word</source>
         <translation>Ré&amp;véler le mot</translation>
     </message>
@@ -487,11 +484,11 @@
     </message>
     <message>
         <source>New &amp;Match</source>
-        <translation>&amp;Nouveau match</translation>
+        <translation>Nouveau matc&amp;h</translation>
     </message>
     <message>
-        <source>Time &amp;Limit</source>
-        <translation>&amp;Temps limite</translation>
+        <source>T&amp;ime Limit</source>
+        <translation>Te&amp;mps limite</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -519,7 +516,7 @@
     </message>
     <message>
         <source>Sou&amp;nds</source>
-        <translation>S&amp;ons</translation>
+        <translation>So&amp;ns</translation>
     </message>
 </context>
 <context>
@@ -554,6 +551,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Lettre %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n essai restant</numerusform>
+            <numerusform>%n essais restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 essai restant</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -706,6 +714,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>une FIFO (un tube nommé)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -766,20 +801,12 @@
         <translation>Aucune liste de mots n&apos;est ouverte.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Liste de mots : </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Gagnées : %1    Perdues : %2    Victoires d&apos;affilée : %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Gagnées : %1    Perdues : %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>Les scores n&apos;ont pas pu être gardés : </translation>
     </message>
     <message>
         <source>this list</source>
@@ -790,8 +817,16 @@
         <translation>Effacer les scores et les mots manqués de %1 ?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>Les scores n&apos;ont pas pu être effacés : </translation>
+        <source>Word list: %1</source>
+        <translation>Liste de mots : %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>Les scores n&apos;ont pas pu être gardés : %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>Les scores n&apos;ont pas pu être effacés : %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -1051,10 +1086,6 @@
         <translation>aucune liste de mots n&apos;est ouverte.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>La liste de mots ne peut pas être lue : </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -1069,6 +1100,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Enregistrer la fiche en PDF</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>La liste de mots ne peut pas être lue : %1</translation>
     </message>
 </context>
 <context>

@@ -101,10 +101,6 @@
         <translation>Devi inserire il nome del nuovo file.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> esiste già. Apertura del file esistente.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Crea una nuova lista di parole</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Crea trasferendo parole da un&apos;altra lista</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 esiste già. Apertura del file esistente.</translation>
     </message>
 </context>
 <context>
@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>una FIFO (una pipe con nome)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un dispositivo a caratteri</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un dispositivo a blocchi</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>non un file normale</translation>
-    </message>
-</context>
-<context>
     <name>GuessSpeech</name>
     <message>
         <source>%1 of %2 wrong guesses.</source>
@@ -478,6 +459,22 @@
         <translation>&amp;Informazioni su Wendle Hangman</translation>
     </message>
     <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>C&amp;olora le lettere giuste e sbagliate</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Mostra i tentativi rimasti</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Schermo intero</translation>
+    </message>
+    <message>
         <source>Re&amp;veal Word</source>
         <translation>Ri&amp;vela la parola</translation>
     </message>
@@ -490,7 +487,7 @@
         <translation>&amp;Nuova sfida</translation>
     </message>
     <message>
-        <source>Time &amp;Limit</source>
+        <source>T&amp;ime Limit</source>
         <translation>&amp;Tempo massimo</translation>
     </message>
     <message>
@@ -519,7 +516,7 @@
     </message>
     <message>
         <source>Sou&amp;nds</source>
-        <translation>Su&amp;oni</translation>
+        <translation>E&amp;ffetti sonori</translation>
     </message>
 </context>
 <context>
@@ -554,6 +551,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Lettera %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n tentativo rimasto</numerusform>
+            <numerusform>%n tentativi rimasti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 tentativo rimasto</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -706,6 +714,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>una FIFO (una pipe con nome)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non un file normale</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -766,20 +801,12 @@
         <translation>Nessuna lista di parole aperta.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Lista di parole: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Vinte: %1    Perse: %2    Vittorie di fila: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Vinte: %1    Perse: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>Impossibile salvare i punteggi: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -790,8 +817,16 @@
         <translation>Azzerare i punteggi e le parole sbagliate di %1?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>Impossibile azzerare i punteggi: </translation>
+        <source>Word list: %1</source>
+        <translation>Lista di parole: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>Impossibile salvare i punteggi: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>Impossibile azzerare i punteggi: %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -1051,10 +1086,6 @@
         <translation>nessuna lista di parole aperta.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>La lista di parole non può essere letta: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
     </message>
@@ -1069,6 +1100,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Salva la scheda come PDF</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>La lista di parole non può essere letta: %1</translation>
     </message>
 </context>
 <context>

@@ -101,10 +101,6 @@
         <translation>U moet een naam voor het nieuwe bestand opgeven.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> bestaat al. Het bestaande bestand wordt geopend.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Nieuwe woordenlijst maken</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Maken met woorden uit een andere woordenlijst</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 bestaat al. Het bestaande bestand wordt geopend.</translation>
     </message>
 </context>
 <context>
@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>een FIFO (een named pipe)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>een tekenapparaat</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>een blokapparaat</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>geen gewoon bestand</translation>
-    </message>
-</context>
-<context>
     <name>GuessSpeech</name>
     <message>
         <source>%1 of %2 wrong guesses.</source>
@@ -478,6 +459,22 @@
         <translation>&amp;Over Wendle Hangman</translation>
     </message>
     <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>Goede en foute letters &amp;kleuren</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Resterende pogingen tonen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Bee&amp;ld</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
+    <message>
         <source>Re&amp;veal Word</source>
         <translation>Woord &amp;onthullen</translation>
     </message>
@@ -490,7 +487,7 @@
         <translation>Nieuwe we&amp;dstrijd</translation>
     </message>
     <message>
-        <source>Time &amp;Limit</source>
+        <source>T&amp;ime Limit</source>
         <translation>Tijdsl&amp;imiet</translation>
     </message>
     <message>
@@ -554,6 +551,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Letter %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>Nog %n poging</numerusform>
+            <numerusform>Nog %n pogingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>Nog 1 poging</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -706,6 +714,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>een FIFO (een named pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>een tekenapparaat</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>een blokapparaat</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -766,20 +801,12 @@
         <translation>Er is geen woordenlijst geopend.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Woordenlijst: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Gewonnen: %1    Verloren: %2    Op rij gewonnen: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Gewonnen: %1    Verloren: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>De scores konden niet worden bewaard: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -790,8 +817,16 @@
         <translation>De scores en gemiste woorden van %1 wissen?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>De scores konden niet worden gewist: </translation>
+        <source>Word list: %1</source>
+        <translation>Woordenlijst: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>De scores konden niet worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>De scores konden niet worden gewist: %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -1051,10 +1086,6 @@
         <translation>er is geen woordenlijst geopend.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>De woordenlijst kan niet worden gelezen: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 van %2</translation>
     </message>
@@ -1069,6 +1100,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Werkblad opslaan als pdf</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>De woordenlijst kan niet worden gelezen: %1</translation>
     </message>
 </context>
 <context>

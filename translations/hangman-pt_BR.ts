@@ -101,10 +101,6 @@
         <translation>Você precisa digitar o nome do novo arquivo.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> já existe. Abrindo o arquivo existente.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Criar uma nova lista de palavras</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Criar copiando palavras de outra lista</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 já existe. Abrindo o arquivo existente.</translation>
     </message>
 </context>
 <context>
@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>um FIFO (um pipe nomeado)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>um dispositivo de caracteres</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>um dispositivo de blocos</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>não é um arquivo comum</translation>
-    </message>
-</context>
-<context>
     <name>GuessSpeech</name>
     <message>
         <source>%1 of %2 wrong guesses.</source>
@@ -478,6 +459,22 @@
         <translation>Sobre &amp;o Wendle Hangman</translation>
     </message>
     <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>C&amp;olorir letras certas e erradas</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Mostrar tentativas restantes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Tela cheia</translation>
+    </message>
+    <message>
         <source>Re&amp;veal Word</source>
         <translation>Re&amp;velar palavra</translation>
     </message>
@@ -490,7 +487,7 @@
         <translation>&amp;Nova partida</translation>
     </message>
     <message>
-        <source>Time &amp;Limit</source>
+        <source>T&amp;ime Limit</source>
         <translation>&amp;Tempo limite</translation>
     </message>
     <message>
@@ -519,7 +516,7 @@
     </message>
     <message>
         <source>Sou&amp;nds</source>
-        <translation>S&amp;ons</translation>
+        <translation>E&amp;feitos sonoros</translation>
     </message>
 </context>
 <context>
@@ -554,6 +551,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>Resta %n tentativa</numerusform>
+            <numerusform>Restam %n tentativas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>Resta 1 tentativa</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -706,6 +714,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>um FIFO (um pipe nomeado)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um soquete</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -766,20 +801,12 @@
         <translation>Nenhuma lista de palavras aberta.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Lista de palavras: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Vitórias: %1    Derrotas: %2    Vitórias seguidas: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Vitórias: %1    Derrotas: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>Não foi possível guardar o placar: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -790,8 +817,16 @@
         <translation>Zerar o placar e as palavras erradas de %1?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>Não foi possível zerar o placar: </translation>
+        <source>Word list: %1</source>
+        <translation>Lista de palavras: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>Não foi possível guardar o placar: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>Não foi possível zerar o placar: %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -1051,10 +1086,6 @@
         <translation>nenhuma lista de palavras aberta.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>A lista de palavras não pode ser lida: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -1069,6 +1100,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Salvar a folha como PDF</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>A lista de palavras não pode ser lida: %1</translation>
     </message>
 </context>
 <context>

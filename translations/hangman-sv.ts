@@ -101,10 +101,6 @@
         <translation>Du måste ange namnet på den nya filen.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> finns redan. Den befintliga filen öppnas.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Skapa en ny ordlista</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Skapa genom att flytta ord från en annan ordlista</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 finns redan. Den befintliga filen öppnas.</translation>
     </message>
 </context>
 <context>
@@ -322,25 +322,6 @@
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>en FIFO (ett namngivet rör)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>en teckenenhet</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>en blockenhet</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>inte en vanlig fil</translation>
-    </message>
-</context>
-<context>
     <name>GuessSpeech</name>
     <message>
         <source>%1 of %2 wrong guesses.</source>
@@ -478,19 +459,35 @@
         <translation>&amp;Om Wendle Hangman</translation>
     </message>
     <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>&amp;Färga rätta och fel bokstäver</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>Visa återstående &amp;gissningar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Helskärm</translation>
+    </message>
+    <message>
         <source>Re&amp;veal Word</source>
         <translation>Avslöja o&amp;rdet</translation>
     </message>
     <message>
         <source>&amp;Teams…</source>
-        <translation>La&amp;g…</translation>
+        <translation>Lagsp&amp;el…</translation>
     </message>
     <message>
         <source>New &amp;Match</source>
         <translation>Ny &amp;match</translation>
     </message>
     <message>
-        <source>Time &amp;Limit</source>
+        <source>T&amp;ime Limit</source>
         <translation>T&amp;idsgräns</translation>
     </message>
     <message>
@@ -554,6 +551,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Bokstav %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n gissning kvar</numerusform>
+            <numerusform>%n gissningar kvar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 gissning kvar</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -706,6 +714,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>en FIFO (ett namngivet rör)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>en teckenenhet</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>en blockenhet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>en mapp</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>en socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -766,20 +801,12 @@
         <translation>Ingen ordlista är öppen.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Ordlista: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Vinster: %1    Förluster: %2    Vinster i rad: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Vinster: %1    Förluster: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>Poängen kunde inte sparas: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -790,8 +817,16 @@
         <translation>Nollställa poängen och de missade orden för %1?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>Poängen kunde inte nollställas: </translation>
+        <source>Word list: %1</source>
+        <translation>Ordlista: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>Poängen kunde inte sparas: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>Poängen kunde inte nollställas: %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -1051,10 +1086,6 @@
         <translation>ingen ordlista är öppen.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>Ordlistan kan inte läsas: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Sida %1 av %2</translation>
     </message>
@@ -1069,6 +1100,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Spara arbetsbladet som PDF</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>Ordlistan kan inte läsas: %1</translation>
     </message>
 </context>
 <context>

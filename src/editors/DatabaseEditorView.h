@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Notice.h"
+
 #include <QString>
 
 // What the word list editor's rules do to its window; the window implements it, tests record it.
@@ -24,4 +26,9 @@ public:
     virtual void showMode(bool editing) = 0;          // every control the view/edit table names
     virtual void showListPath(const QString &path) = 0;
     virtual void hideWindow() = 0;
+
+    // What a command has to tell, in order: the window says it in its message boxes.
+    virtual void tell(const Notices &notices) = 0;
+    // A question with Yes and No, No the default; true for Yes.
+    virtual bool askYesNo(const QString &question) = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Notice.h"
+
 #include <QString>
 
 // What the word transfer's rules do to its window; the window implements it, tests record it.
@@ -21,4 +23,6 @@ public:
     // The Word Not Found dialog with its word box preset, modal: returns when it has closed.
     virtual void showWordNotFound(const QString &word) = 0;
     virtual void hideWindow() = 0;
+    // What a command has to tell, in order: the window says it in its message boxes.
+    virtual void tell(const Notices &notices) = 0;
 };

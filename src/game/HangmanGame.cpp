@@ -4,11 +4,11 @@
 #include "game/GuessSpeech.h"
 #include "game/NumberText.h"
 #include "game/ScoreBook.h"
+#include "base/Nearest.h"
+#include "base/Translated.h"
 #include "game/TileRules.h"
 #include "platform/RandomSource.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Nearest.h"
-#include "wordlist/Translated.h"
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
@@ -188,7 +188,7 @@ bool HangmanGame::WordAlreadyUsed(const QString &word)
 
 GameAnswer HangmanGame::startGameOnActivation()
 {
-    if (!m_lists.DatabaseFile.isEmpty())
+    if (!m_lists.currentListPath().isEmpty())
         return StartNewGame();
     m_view.setRestartGameEnabled(false);
     return GameAnswer::of(GameAnswer::Outcome::Ignored);
@@ -307,7 +307,7 @@ GameAnswer HangmanGame::endGame(bool won)
     // Kept before the result shows: a program closed meanwhile still counts the game. A secret word
     // is none of the list's words: it counts for the team only.
     if (m_scores && !m_secret)
-        m_scores->record(m_lists.DatabaseFile, won, CurrentWord);
+        m_scores->record(m_lists.currentListPath(), won, CurrentWord);
     m_pacing.MarkTime();
     m_view.fillResult(won, CurrentWord, CurrentDefinition);
     m_pacing.DelayFromMark(ResultDelayMs, [this] {
@@ -377,6 +377,18 @@ QString HangmanGame::guessedLetters() const
             used += m_alphabet.at(i);
     }
     return used;
+}
+
+bool HangmanGame::isInWord(int index) const
+{
+    if (index < 0 || index >= m_alphabet.size())
+        return false;
+    const QChar letter = m_alphabet.at(index);
+    for (int p = 0; p < WordLength; ++p) {
+        if (guessedWith(WordLetters[size_t(p)]) == letter)
+            return true;
+    }
+    return false;
 }
 
 bool HangmanGame::isTileToGuess(QChar cell) const

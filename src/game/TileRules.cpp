@@ -1,7 +1,7 @@
 #include "game/TileRules.h"
 
 #include "game/BaseLetter.h"
-#include "wordlist/Windows1252.h"
+#include "base/Windows1252.h"
 
 QChar TileRules::tileLetter(QChar c)
 {

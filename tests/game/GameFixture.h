@@ -4,7 +4,7 @@
 #include "game/HangmanGame.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
 #include "wordlist/WordEntry.h"
@@ -22,7 +22,7 @@ struct GameFixture
     ScriptedPlatform scripted;
     FileSystem fileSystem;
     ErrorReporter errors{scripted};
-    ListState lists{fileSystem, errors, scripted};
+    ListState lists{fileSystem};
     RecordingGameView view;
     HangmanGame game{lists, scripted, scripted.clock(), view};
 
@@ -41,8 +41,8 @@ struct GameFixture
     void loadList(const Words &words)
     {
         writeList(words);
-        lists.DatabaseFile = listPath();
-        lists.LoadWordList();
+        lists.nameList(ListRole::Current, listPath());
+        errors.tell(lists.LoadWordList());
     }
 
     // The next draw takes record n.

@@ -90,7 +90,7 @@ private slots:
     void secretAndRevealedWordsInTheListsScores()
     {
         GameFixture f;
-        ScoreBook scores(f.dir.filePath("scores"));
+        ScoreBook scores(f.dir.filePath("scores"), f.fileSystem);
         f.game.keepScore(&scores);
         f.loadList({{"cat", ""}, {"dog", ""}});
         f.game.setTeams({"Owls", "Foxes"});

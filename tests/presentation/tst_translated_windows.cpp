@@ -10,7 +10,7 @@
 #include "platform/LanguageFile.h"
 #include "presentation/ui/AboutWindow.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
 
@@ -46,9 +46,9 @@ struct Windows
     ScriptedPlatform scripted;
     FileSystem fileSystem;
     ErrorReporter errors{scripted};
-    ListState lists{fileSystem, errors, scripted};
+    ListState lists{fileSystem};
     QTemporaryDir folder;
-    ScoreBook scores{folder.path()};
+    ScoreBook scores{folder.path(), fileSystem};
     Match match;
     std::vector<std::unique_ptr<BuiltWindow>> forms;
     std::vector<std::unique_ptr<QWidget>> windows;

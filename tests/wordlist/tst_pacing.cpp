@@ -1,5 +1,5 @@
 #include "support/ScriptedClock.h"
-#include "wordlist/Pacing.h"
+#include "base/Pacing.h"
 
 #include <QtTest>
 #include <optional>

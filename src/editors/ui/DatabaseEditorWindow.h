@@ -45,6 +45,8 @@ public:
     void showMode(bool editing) override;
     void showListPath(const QString &path) override;
     void hideWindow() override;
+    void tell(const Notices &notices) override;
+    bool askYesNo(const QString &question) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,6 +76,7 @@ private:
     bool previewKey(QWidget *target, const QKeyEvent &event);
 
     Platform &m_platform;
+    ErrorReporter &m_errors;
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;
     DatabaseEditor m_editor;

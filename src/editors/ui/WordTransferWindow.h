@@ -41,6 +41,7 @@ public:
     QString sourceText() const override;
     void showWordNotFound(const QString &word) override;
     void hideWindow() override;
+    void tell(const Notices &notices) override;
 
 private:
     // The controls the code reaches, found once in the constructor.
@@ -60,6 +61,7 @@ private:
 
     void connectControls();
 
+    ErrorReporter &m_errors;
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;
     WordTransfer m_transfer;

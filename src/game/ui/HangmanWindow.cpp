@@ -3,26 +3,32 @@
 #include "presentation/widgets/ActivationHandBack.h"
 #include "presentation/widgets/ActivationWatcher.h"
 #include "presentation/widgets/AlphabetKeys.h"
+#include "presentation/widgets/FullScreenSwitch.h"
+#include "presentation/forms/ScaledBoard.h"
+#include "presentation/forms/ScaledDialogs.h"
 #include "presentation/widgets/ScreenReaderVoice.h"
 #include "presentation/widgets/SpokenControls.h"
 #include "platform/Platform.h"
 #include "presentation/widgets/ClickableLabel.h"
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
+#include "presentation/forms/FormScaler.h"
 #include "presentation/widgets/GallowsPart.h"
 #include "presentation/widgets/GallowsPicture.h"
-#include "wordlist/ErrorReporter.h"
-#include "wordlist/GameSettings.h"
+#include "base/ErrorReporter.h"
+#include "base/GameSettings.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 #include "wordlist/WordEntry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -51,6 +57,7 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_ui.hintButton = m_form->control<QAbstractButton>(QStringLiteral("HintButton"));
     m_ui.gallows = m_form->control<GallowsPicture>(QStringLiteral("Picture1"));
     m_ui.listPath = m_form->control<QLabel>(QStringLiteral("DatabaseLabel"));
+    m_ui.guessesLeft = m_form->control<QLabel>(QStringLiteral("GuessesLeftLabel"));
     m_ui.wallpaper = m_form->control<QLabel>(QStringLiteral("TileBox"));
     m_ui.restartGameMenu = m_form->action(QStringLiteral("BeginGameMenu"));
     m_ui.secretWordMenu = m_form->action(QStringLiteral("SecretWordMenu"));
@@ -63,6 +70,9 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_ui.whenShownMenu = m_form->action(QStringLiteral("WhenShownMenu"));
     m_ui.keyboardMenu = m_form->action(QStringLiteral("EnableKeyboardMenu"));
     m_ui.plainLettersMenu = m_form->action(QStringLiteral("PlainLettersMenu"));
+    m_ui.colourLettersMenu = m_form->action(QStringLiteral("ColourLettersMenu"));
+    m_ui.guessesLeftMenu = m_form->action(QStringLiteral("GuessesLeftMenu"));
+    m_ui.fullScreenMenu = m_form->action(QStringLiteral("FullScreenMenu"));
     m_ui.exitMenu = m_form->action(QStringLiteral("ExitMenu"));
     m_ui.howToPlayMenu = m_form->action(QStringLiteral("HowToPlayMenu"));
     m_ui.helpTopicsMenu = m_form->action(QStringLiteral("HelpTopicsMenu"));
@@ -85,6 +95,11 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     QList<QWidget *> letters(m_ui.letters.begin(), m_ui.letters.end());
     m_alphabetKeys = new AlphabetKeys(letters, this);
     connect(m_voice, &ScreenReaderVoice::arrowPressed, m_alphabetKeys, &AlphabetKeys::enterWith);
+    m_board = new ScaledBoard(*FormScaler::of(this), m_form->client());
+    connect(m_board, &ScaledBoard::rescaled, this, &HangmanWindow::Tilepaper);
+    new ScaledDialogs(*m_board, this);
+    m_fullScreen = new FullScreenSwitch(this, m_ui.fullScreenMenu);
+    connect(m_fullScreen, &FullScreenSwitch::changed, this, [this] { showListPath(m_listPath); });
     Tilepaper();
     connectControls();
     loadSettings();
@@ -162,6 +177,17 @@ void HangmanWindow::connectControls()
     });
     onMenu(m_ui.plainLettersMenu, [this] { m_game.setPlainLetterGuessing(m_ui.plainLettersMenu->isChecked()); });
     onMenu(m_ui.whenShownMenu, [this] { askHintThreshold(); });
+    connect(m_ui.colourLettersMenu, &QAction::toggled, this, [this] {
+        for (int i = 0; i < int(m_ui.letters.size()); ++i)
+            showVerdict(i);
+    });
+    connect(m_ui.guessesLeftMenu, &QAction::toggled, this, [this](bool on) {
+        m_spokenGuessesLeft = -1;
+        showGuessesLeft();
+        if (on)
+            say(QString());
+    });
+
     onMenu(m_ui.exitMenu, [this] { close(); });
     onMenu(m_ui.howToPlayMenu, [this] { m_platform.help.showContents(HelpFileName); });
     onMenu(m_ui.helpTopicsMenu, [this] { m_platform.help.showKeywordSearch(HelpFileName); });
@@ -172,7 +198,7 @@ void HangmanWindow::connectControls()
 void HangmanWindow::loadSettings()
 {
     const GameSettings stored = GameSettings::read(m_settings);
-    m_lists.DatabaseFile = stored.Words;
+    m_lists.nameList(ListRole::Current, stored.Words);
     m_game.setHintsEnabled(stored.ShowHints);
     showHintsEnabled();
     m_game.applyThreshold(stored.hintThreshold);
@@ -185,13 +211,16 @@ void HangmanWindow::loadSettings()
     m_teams.count = qBound(Match::MinTeams, int(stored.TeamCount), Match::MaxTeams);
     m_teams.names = stored.TeamNames;
     setTeamsPlaying(stored.Teams);
+    m_ui.colourLettersMenu->setChecked(stored.ColourLetters);
+    m_ui.guessesLeftMenu->setChecked(stored.GuessesLeft);
+    m_fullScreen->restore(stored.window);
     FirstActivation = true;
 }
 
 void HangmanWindow::SaveGameSettings()
 {
     GameSettings current;
-    current.Words = m_lists.DatabaseFile;
+    current.Words = m_lists.currentListPath();
     current.ShowHints = m_game.hintsEnabled();
     current.hintThreshold = m_game.hintThreshold();
     current.Keyboard = keyboardGuessing();
@@ -201,6 +230,9 @@ void HangmanWindow::SaveGameSettings()
     current.Teams = m_teams.playing;
     current.TeamCount = qint16(m_teams.count);
     current.TeamNames = m_teams.names;
+    current.ColourLetters = m_ui.colourLettersMenu->isChecked();
+    current.GuessesLeft = m_ui.guessesLeftMenu->isChecked();
+    current.window = m_fullScreen->placement();
     current.write(m_settings);
 }
 
@@ -259,10 +291,22 @@ void HangmanWindow::setTeamsPlaying(bool playing)
 
 void HangmanWindow::Tilepaper()
 {
-    // A texture brush tiles the pattern row by row from the top left, and again after every resize.
+    // A texture brush tiles the pattern row by row from the top left, and again after every resize. On
+    // a magnified board the pattern is drawn at the board's scale and shifted round, so that the copies
+    // meet at the board's corner, where the picture box shows one.
     const QPixmap tile = m_ui.wallpaper->pixmap();
+    const QPoint corner = m_board->scale().board.topLeft();
+    const int dx = corner.x() % tile.width();
+    const int dy = corner.y() % tile.height();
+    QPixmap shifted = tile;
+    if (dx != 0 || dy != 0) {
+        QPainter painter(&shifted);
+        for (int x : {dx - tile.width(), dx})
+            for (int y : {dy - tile.height(), dy})
+                painter.drawPixmap(x, y, tile);
+    }
     QPalette palette = m_form->client()->palette();
-    palette.setBrush(QPalette::Window, QBrush(tile));
+    palette.setBrush(QPalette::Window, QBrush(shifted));
     m_form->client()->setPalette(palette);
     m_form->client()->setAutoFillBackground(true);
 }
@@ -303,6 +347,39 @@ void HangmanWindow::askHintThreshold()
                                                    QString::number(m_game.hintThreshold())));
 }
 
+// A used letter, told right or wrong while "Colour Right and Wrong Letters" is checked.
+void HangmanWindow::showVerdict(int index)
+{
+    ClickableLabel *letter = m_ui.letters.at(size_t(index));
+    ClickableLabel::Verdict verdict = ClickableLabel::Verdict::None;
+    if (m_ui.colourLettersMenu->isChecked() && !letter->isEnabled() && m_game.inProgress())
+        verdict = m_game.isInWord(index) ? ClickableLabel::Verdict::Right : ClickableLabel::Verdict::Wrong;
+    letter->setVerdict(verdict);
+}
+
+// Read from the board itself: the game tells the view of a wrong guess before it counts it.
+int HangmanWindow::guessesLeftOnBoard() const
+{
+    int shown = 0;
+    for (int i = 0; i < GallowsPicture::PartCount; ++i)
+        shown += m_ui.gallows->part(i)->isVisible() ? 1 : 0;
+    return GallowsPicture::PartCount - shown;
+}
+
+// While a word is on the board and "Show Guesses Left" is checked.
+void HangmanWindow::showGuessesLeft()
+{
+    bool wordShown = false;
+    for (const QLabel *tile : m_ui.tiles)
+        wordShown = wordShown || !tile->isHidden();
+    const int left = guessesLeftOnBoard();
+    // The sources are English, whose singular is a text of its own; the catalogues have every form.
+    m_ui.guessesLeft->setText(left == 1 ? QCoreApplication::translate("HangmanWindow", "1 guess left")
+                                        : QCoreApplication::translate("HangmanWindow", "%n guesses left", nullptr, left));
+    m_ui.guessesLeft->setVisible(m_ui.guessesLeftMenu->isChecked() && wordShown);
+    m_ui.guessesLeft->setAccessibleName(m_ui.guessesLeft->text());
+}
+
 void HangmanWindow::handle(const std::function<void()> &action)
 {
     ++m_busy;
@@ -328,11 +405,11 @@ void HangmanWindow::onActivated()
 void HangmanWindow::runActivation()
 {
     ++m_busy;
-    showListPath(m_lists.DatabaseFile);
+    showListPath(m_lists.currentListPath());
     if (FirstActivation) {
-        if (!m_lists.DatabaseFile.isEmpty()) {
+        if (!m_lists.currentListPath().isEmpty()) {
             m_game.ResetBoard();
-            m_lists.LoadWordList();
+            m_errors.tell(m_lists.LoadWordList());
         } else if (m_showWelcome)
             m_showWelcome();
         m_game.ResetBoard();
@@ -352,18 +429,20 @@ void HangmanWindow::selectWordList()
     m_game.ResetBoard();
     const OpenFileResult chosen = m_platform.files.askWordList();
     if (chosen.cancelled) {
-        showListPath(m_lists.DatabaseFile);
+        showListPath(m_lists.currentListPath());
         return;
     }
     m_game.ResetBoard();
-    m_lists.openCurrentList(chosen.path);
-    if (!m_lists.DatabaseFile.isEmpty())
+    m_errors.tell(m_lists.openCurrentList(chosen.path));
+    if (!m_lists.currentListPath().isEmpty())
         apply(m_game.StartNewGame());
 }
 
+// In full screen, on a projector, the list's folders are nobody else's business: its name alone.
 void HangmanWindow::showListPath(const QString &path)
 {
-    m_ui.listPath->setText(path);
+    m_listPath = path;
+    m_ui.listPath->setText(isFullScreen() && !path.isEmpty() ? QFileInfo(path).fileName() : path);
 }
 
 void HangmanWindow::clearTiles()
@@ -392,11 +471,13 @@ void HangmanWindow::describeTiles()
             spoken << (shown->text().trimmed().isEmpty() ? QStringLiteral("blank") : shown->text().trimmed());
     }
     m_ui.wordPanel->setAccessibleName(spoken.join(QStringLiteral(", ")));
+    showGuessesLeft();
 }
 
 void HangmanWindow::setLetterEnabled(int index, bool enabled)
 {
     m_ui.letters.at(size_t(index))->setEnabled(enabled);
+    showVerdict(index);
 }
 
 void HangmanWindow::setLettersShown(bool shown)
@@ -413,6 +494,7 @@ void HangmanWindow::setGallowsPartVisible(int order, bool visible)
     for (int i = 0; i < GallowsPicture::PartCount; ++i)
         shown += gallows->part(i)->isVisible() ? 1 : 0;
     gallows->setAccessibleName(QCoreApplication::translate("HangmanWindow", "%1 of %2 wrong guesses").arg(shown).arg(GallowsPicture::PartCount));
+    showGuessesLeft();
 }
 
 void HangmanWindow::setHintButtonVisible(bool visible)
@@ -453,9 +535,16 @@ void HangmanWindow::showMatch(const Match &match)
     emit matchChanged();
 }
 
+// With "Show Guesses Left" the count is said too, whenever it has changed since it was last heard.
 void HangmanWindow::say(const QString &text)
 {
-    m_voice->say(text);
+    QString sentence = text;
+    if (!m_ui.guessesLeft->isHidden() && guessesLeftOnBoard() != m_spokenGuessesLeft) {
+        m_spokenGuessesLeft = guessesLeftOnBoard();
+        sentence += (sentence.isEmpty() ? QString() : QStringLiteral(" ")) + m_ui.guessesLeft->text() + QLatin1Char('.');
+    }
+    if (!sentence.isEmpty())
+        m_voice->say(sentence);
 }
 
 void HangmanWindow::fillResult(bool won, const QString &word, const QString &definition)
@@ -546,7 +635,7 @@ void HangmanWindow::closeEvent(QCloseEvent *event)
 {
     m_game.ResetBoard(); // a pause under way ends here: no result window comes after
     SaveGameSettings();
-    m_lists.files().closeAll();
+    m_lists.closeAllFiles();
     event->accept();
     QCoreApplication::quit();
 }

@@ -4,7 +4,7 @@
 #include "game/ScoreBook.h"
 #include "platform/Platform.h"
 #include "platform/qt/ServiceWindow.h"
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -97,7 +97,7 @@ void ScoresWindow::refresh()
     m_ui.match->setText(teams.join(QStringLiteral("    ")));
     const QString list = m_scores.listPath();
     m_ui.list->setText(list.isEmpty() ? QCoreApplication::translate("ScoresWindow", "No word list is open.")
-                                      : QCoreApplication::translate("ScoresWindow", "Word list: ") + QFileInfo(list).fileName());
+                                      : QCoreApplication::translate("ScoresWindow", "Word list: %1").arg(QFileInfo(list).fileName()));
     const ScoreBook::Totals &s = m_scores.session();
     m_ui.session->setText(QCoreApplication::translate("ScoresWindow", "Wins: %1    Losses: %2    Wins in a row: %3").arg(s.wins).arg(s.losses).arg(s.run));
     const ScoreBook::Totals &k = m_scores.kept();
@@ -112,7 +112,7 @@ void ScoresWindow::refresh()
         problems << QCoreApplication::translate("ScoresWindow", "Earlier scores of this list could not be read; they are kept in %1.")
                         .arg(QDir::toNativeSeparators(m_scores.unreadableKeptAt()));
     if (!m_scores.saveProblem().isEmpty())
-        problems << QCoreApplication::translate("ScoresWindow", "The scores could not be kept: ") + m_scores.saveProblem();
+        problems << QCoreApplication::translate("ScoresWindow", "The scores could not be kept: %1").arg(m_scores.saveProblem());
     m_ui.problem->setText(problems.join(QLatin1Char('\n')));
     m_ui.problem->setVisible(!problems.isEmpty());
 }
@@ -122,7 +122,8 @@ void ScoresWindow::clearScores()
     const QString name = m_scores.listPath().isEmpty() ? QCoreApplication::translate("ScoresWindow", "this list") : QFileInfo(m_scores.listPath()).fileName();
     if (!m_platform.messages.askYesNo(QCoreApplication::translate("ScoresWindow", "Clear the scores and the missed words of %1?").arg(name), translated("ScoresWindow", Title)))
         return;
-    if (!m_scores.clear())
-        m_platform.messages.showMessage(QCoreApplication::translate("ScoresWindow", "The scores could not be cleared: ") + m_scores.saveProblem(), translated("ScoresWindow", Title));
+    if (const auto failed = m_scores.clear())
+        m_platform.messages.showMessage(QCoreApplication::translate("ScoresWindow", "The scores could not be cleared: %1").arg(failed->description),
+                                        translated("ScoresWindow", Title));
     refresh();
 }

@@ -4,14 +4,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QSpinBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 QString QtInputBox::askText(const QString &prompt, const QString &title, const QString &preset)

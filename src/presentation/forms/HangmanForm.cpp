@@ -8,6 +8,7 @@ using Item = MenuItemDefinition;
 
 const FontDefinition LetterButtonFont{QStringLiteral("MS Sans Serif"), 24, true};
 const FontDefinition TileFont{QStringLiteral("MS Sans Serif"), 18, true, true};
+// The classroom's labels on the board: guesses left, whose turn, the match, the time left.
 const FontDefinition ClassroomFont{QStringLiteral("MS Sans Serif"), 12, true};
 
 // Alphabet button i is in column i % 7; "O" and "P" stand lower than the rest of their row.
@@ -33,7 +34,7 @@ std::vector<Item> menus()
                        Item::separatorLine(QStringLiteral("ClassroomMenuSep")),
                        Item::command(QStringLiteral("TeamsMenu"), QT_TRANSLATE_NOOP("Hangman", "&Teams…")),
                        Item::command(QStringLiteral("NewMatchMenu"), QT_TRANSLATE_NOOP("Hangman", "New &Match")).disabled(),
-                       Item::menu(QStringLiteral("TimeLimitMenu"), QT_TRANSLATE_NOOP("Hangman", "Time &Limit"),
+                       Item::menu(QStringLiteral("TimeLimitMenu"), QT_TRANSLATE_NOOP("Hangman", "T&ime Limit"),
                                   {
                                       Item::command(QStringLiteral("TimeLimitOffMenu"), QT_TRANSLATE_NOOP("Hangman", "&Off"))
                                           .checkMark(true),
@@ -61,6 +62,10 @@ std::vector<Item> menus()
                        Item::command(QStringLiteral("PlainLettersMenu"),
                                      QT_TRANSLATE_NOOP("Hangman", "&Accented letters are guessed with their plain letter"))
                            .checkMark(false),
+                       Item::command(QStringLiteral("ColourLettersMenu"), QT_TRANSLATE_NOOP("Hangman", "Colour Right and Wrong &Letters"))
+                           .checkMark(false),
+                       Item::command(QStringLiteral("GuessesLeftMenu"), QT_TRANSLATE_NOOP("Hangman", "Show &Guesses Left"))
+                           .checkMark(false),
                        Item::separatorLine(QStringLiteral("separator3")),
                        Item::command(QStringLiteral("ExitMenu"), QT_TRANSLATE_NOOP("Hangman", "E&xit")),
                    }),
@@ -68,6 +73,12 @@ std::vector<Item> menus()
                    {
                        Item::command(QStringLiteral("EditDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Edit Word List")),
                        Item::command(QStringLiteral("TransferToDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Transfer Words ")),
+                   }),
+        Item::menu(QStringLiteral("ViewMenu"), QT_TRANSLATE_NOOP("Hangman", "&View"),
+                   {
+                       Item::command(QStringLiteral("FullScreenMenu"), QT_TRANSLATE_NOOP("Hangman", "&Full Screen"))
+                           .checkMark(false)
+                           .keys(QKeySequence(Qt::Key_F11)),
                    }),
         Item::menu(QStringLiteral("HelpMenu"), QT_TRANSLATE_NOOP("Hangman", "&Help"),
                    {
@@ -138,6 +149,13 @@ std::vector<Control> controls()
             .back(FormColors::LightGrey)
             .fore(FormColors::Black)
             .hidden(),
+        // "Show Guesses Left": above the gallows, where the board has room.
+        Control(Kind::Label, QStringLiteral("GuessesLeftLabel"), {6300, 300, 2415, 375})
+            .styled(ClassroomFont)
+            .aligned(Qt::AlignCenter)
+            .back(FormColors::LightGrey)
+            .fore(FormColors::Black)
+            .hidden(),
         Control(Kind::Panel3D, QStringLiteral("SSPanel5"), {0, 4800, 9015, 495}).back(FormColors::LightGrey),
         Control(Kind::Panel3D, QStringLiteral("SSPanel7"), {60, 60, 8895, 375})
             .in(QStringLiteral("SSPanel5"))
@@ -165,6 +183,7 @@ const FormDefinition &hangmanForm()
         f.backColor = FormColors::LightGrey;
         f.icon = Pictures::ProgramIcon;
         f.keyPreview = true;
+        f.scalesWithWindow = true;
         f.menus = menus();
         f.controls = controls();
         return f;

@@ -1,7 +1,8 @@
 #include "presentation/widgets/StorableTextValidator.h"
 
-#include "wordlist/Windows1252.h"
+#include "base/Windows1252.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 QValidator::State StorableTextValidator::validate(QString &input, int &) const
