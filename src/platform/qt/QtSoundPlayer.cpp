@@ -12,11 +12,13 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 
 void QtSoundPlayer::play(Sound sound)
 {
-    // Made at the first sound, so that a game with sounds off never opens the sound server.
-    std::unique_ptr<QSoundEffect> &effect = m_effects[size_t(sound)];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl(QLatin1String(Files[int(sound)])));
+    // All four are loaded at the first sound, so that a game with sounds off never opens the sound
+    // server and the later sounds come without a load's delay.
+    if (!m_effects[0]) {
+        for (size_t i = 0; i < m_effects.size(); ++i) {
+            m_effects[i] = std::make_unique<QSoundEffect>();
+            m_effects[i]->setSource(QUrl(QLatin1String(Files[i])));
+        }
     }
-    effect->play(); // plays once loaded; a failed load or device stays silent
+    m_effects[size_t(sound)]->play(); // plays once loaded; a failed load or device stays silent
 }

@@ -134,6 +134,7 @@ std::vector<Control> controls()
         // The classroom's board, shown only while teams play or a word has a time limit.
         Control(Kind::Label, QStringLiteral("TurnLabel"), {240, 300, 3015, 375})
             .styled(ClassroomFont)
+            .aligned(Qt::AlignLeft | Qt::AlignVCenter)
             .back(FormColors::LightGrey)
             .fore(FormColors::Black)
             .hidden(),
