@@ -109,7 +109,11 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     connect(m_activation, &ActivationWatcher::activated, this, &HangmanWindow::onActivated);
 }
 
-HangmanWindow::~HangmanWindow() = default;
+HangmanWindow::~HangmanWindow()
+{
+    // The windows it owns are hidden as they go: by then it watches them no more.
+    qApp->removeEventFilter(this);
+}
 
 ResultWindow &HangmanWindow::resultWindow(bool won)
 {
