@@ -57,10 +57,17 @@ run_game() {
      "$build/wendle-hangman" >>"$work/game.log" 2>&1) & game=$!
   pids+=("$game")
   # The title page ("Title") holds for about five seconds before the main window.
-  timeout 30 xdotool search --sync --onlyvisible --name '^Wendle Hangman$' >/dev/null
-  sleep 1
+  timeout 30 xdotool search --sync --onlyvisible --name '^Wendle Hangman$' windowactivate --sync >/dev/null 2>&1 || true
+  sleep 1.5
 }
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+# Waits (up to $2 seconds, 15 by default) until at least $3 (1) windows named $1 are shown: keys typed
+# before a box is up would reach the board instead, on a machine as loaded as a test run's.
+wait_for() {
+  local until=$(($(date +%s) + ${2:-15}))
+  while [ "$(visible "$1")" -lt "${3:-1}" ] && [ "$(date +%s)" -lt "$until" ]; do sleep 0.2; done
+  sleep 0.3
+}
 key() { xdotool key --delay 150 "$@"; sleep 0.4; }
 
 settings ''
@@ -71,12 +78,14 @@ run_game
 key alt+g n
 key alt+g i 0
 key alt+g t
-sleep 0.5
+wait_for '^Teams$'
+[ "$(visible '^Teams$')" -ge 1 ] || fail "no Teams box"
 key space Tab Tab
 xdotool type --delay 60 Owls
 key Tab
 xdotool type --delay 60 Foxes
 key Return
+sleep 0.5
 key alt+g r
 sleep 0.5
 sleep 1
@@ -86,7 +95,7 @@ shot lesson-1-owls-turn
 key x; sleep 2
 key q; sleep 2
 shot lesson-2-owls-guessing
-key o; sleep 3
+key o; wait_for '^Hangman$'
 [ "$(visible '^Hangman$')" -ge 1 ] || fail "no result window after the Owls' word"
 shot lesson-3-congrats
 key Return; sleep 1
@@ -96,19 +105,20 @@ word2_at=$(date +%s)
 sleep 22
 shot lesson-4-countdown
 [ "$(visible '^Hangman$')" -eq 0 ] || fail "a result window before the time limit ran out"
-sleep $((word2_at + 35 - $(date +%s)))
+sleep $((word2_at + 32 - $(date +%s)))
+wait_for '^Hangman$' 8
 [ "$(visible '^Hangman$')" -ge 1 ] || fail "no Sorry window once the time limit ran out"
 shot lesson-5-time-up
 key Return; sleep 1
 
 # Word 3, the Owls: the teacher reveals it.
-key alt+g v; sleep 3
+key alt+g v; wait_for '^Hangman$'
 [ "$(visible '^Hangman$')" -ge 1 ] || fail "no Sorry window after Reveal Word"
 key Return; sleep 1
 
 # Word 4, the Foxes: won. The match ends one all.
 key x; sleep 2
-key o; sleep 3
+key o; wait_for '^Hangman$'
 key Return; sleep 1
 shot lesson-6-match-over
 key alt+g o; sleep 1
@@ -117,11 +127,12 @@ key Escape; sleep 0.5
 
 # A secret word too long for the tiles: refused with a message, the box back with what was typed.
 key alt+g w
+wait_for '^Enter a Secret Word$'
 xdotool type --delay 60 hippopotamus
-key Return; sleep 0.8
+key Return; wait_for '^Wendle Hangman$' 15 2
 [ "$(visible '^Wendle Hangman$')" -ge 2 ] || fail "no message refusing hippopotamus"
 shot lesson-8-hippopotamus-refused
-key Return; sleep 0.8
+key Return; wait_for '^Enter a Secret Word$'
 [ "$(visible '^Enter a Secret Word$')" -ge 1 ] || fail "the secret word's box did not come back"
 key Escape; sleep 0.5
 kill "$game" 2>/dev/null || true
@@ -175,7 +186,7 @@ kill "${pids[2]}" 2>/dev/null || true
 export PULSE_SERVER=unix:$work/run/none
 settings $'Sounds=True\n'
 run_game
-key x q o; sleep 3
+key x q o; wait_for '^Hangman$'
 [ "$(visible '^Hangman$')" -ge 1 ] || fail "with no sound server, no result window"
 [ "$(visible '^Wendle Hangman$')" -eq 1 ] || fail "with no sound server, a message was shown"
 shot lesson-9-no-sound-server
