@@ -61,7 +61,7 @@ int main(int argc, char **argv)
     SteadyClock steady;
     Platform platform = scripted.platform();
     Platform real{platform.messages, platform.input, platform.files, platform.help, platform.beeper, steady,
-                  platform.random, platform.printing};
+                  platform.random, platform.printing, platform.sounds};
     Program program(real, settings, dir.path());
     QElapsedTimer clock;
     clock.start();

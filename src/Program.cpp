@@ -31,6 +31,10 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
         if (m_scoresWindow)
             m_scoresWindow->refresh();
     });
+    QObject::connect(m_main.get(), &HangmanWindow::matchChanged, m_main.get(), [this] {
+        if (m_scoresWindow)
+            m_scoresWindow->refresh();
+    });
     m_main->setShowScores([this] {
         m_scores.useList(m_lists.currentListPath());
         scoresWindow().showScores();
@@ -96,7 +100,7 @@ DatabaseEditorWindow &Program::databaseEditor()
 ScoresWindow &Program::scoresWindow()
 {
     if (!m_scoresWindow)
-        m_scoresWindow = std::make_unique<ScoresWindow>(m_scores, m_platform, m_main.get());
+        m_scoresWindow = std::make_unique<ScoresWindow>(m_scores, m_main->game().match(), m_platform, m_main.get());
     return *m_scoresWindow;
 }
 

@@ -4,7 +4,6 @@
 #include "platform/qt/QtPlatform.h"
 #include "presentation/forms/FormDefinition.h"
 #include "presentation/ui/TitlePage.h"
-#include "presentation/widgets/StorableTextValidator.h"
 #include "base/ErrorReporter.h"
 #include "base/SettingsStore.h"
 #include "wordlist/StartingList.h"
@@ -12,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLineEdit>
 #include <QLocale>
 #include <cstdio>
 #include <memory>
@@ -70,7 +68,7 @@ int main(int argc, char **argv)
     const StartOptions options = startOptions(QCoreApplication::arguments().mid(1));
 
     // The title page is what a person sees first: it is shown before anything else is built.
-    QtPlatform platform([](QLineEdit *box) { takeOnlyStorableText(box, [] { QApplication::beep(); }); });
+    QtPlatform platform;
     TitlePage title(platform.platform().clock);
     std::unique_ptr<IniSettingsStore> settings;
     std::unique_ptr<Program> program;

@@ -474,6 +474,50 @@
         <source>&amp;Full Screen</source>
         <translation>&amp;Pantalla completa</translation>
     </message>
+    <message>
+        <source>Re&amp;veal Word</source>
+        <translation>Re&amp;velar palabra</translation>
+    </message>
+    <message>
+        <source>&amp;Teams…</source>
+        <translation>E&amp;quipos…</translation>
+    </message>
+    <message>
+        <source>New &amp;Match</source>
+        <translation>&amp;Nuevo encuentro</translation>
+    </message>
+    <message>
+        <source>T&amp;ime Limit</source>
+        <translation>&amp;Tiempo límite</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>3&amp;0 Seconds</source>
+        <translation>3&amp;0 segundos</translation>
+    </message>
+    <message>
+        <source>&amp;1 Minute</source>
+        <translation>&amp;1 minuto</translation>
+    </message>
+    <message>
+        <source>&amp;2 Minutes</source>
+        <translation>&amp;2 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;3 Minutes</source>
+        <translation>&amp;3 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;5 Minutes</source>
+        <translation>&amp;5 minutos</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nds</source>
+        <translation>Soni&amp;dos</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -492,6 +536,10 @@
     <message>
         <source>Enter a Secret Word</source>
         <translation>Escribir una palabra secreta</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Se acabó el tiempo.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +562,18 @@
     <message>
         <source>1 guess left</source>
         <translation>Queda 1 intento</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Turn: %1</source>
+        <translation>Turno de: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -621,6 +681,13 @@
     </message>
 </context>
 <context>
+    <name>Match</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Equipo %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1 for %2</source>
@@ -647,6 +714,26 @@
     <message>
         <source>Definition (the hint, may be left empty):</source>
         <translation>Definición (la pista, puede quedar vacía):</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Equipos</translation>
+    </message>
+    <message>
+        <source>&amp;Play in teams, taking turns word by word</source>
+        <translation>&amp;Jugar por equipos, por turnos palabra a palabra</translation>
+    </message>
+    <message>
+        <source>&amp;Number of teams:</source>
+        <translation>&amp;Número de equipos:</translation>
+    </message>
+    <message>
+        <source>Team %1:</source>
+        <translation>Equipo %1:</translation>
     </message>
 </context>
 <context>
@@ -699,6 +786,10 @@
     <message>
         <source>cannot create the folder %1</source>
         <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as scores, nor moved aside</source>
+        <translation>%1 no se pudo leer como puntuaciones ni apartar</translation>
     </message>
 </context>
 <context>
@@ -766,6 +857,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>No se pudo borrar la puntuación: %1</translation>
+    </message>
+    <message>
+        <source>This match</source>
+        <translation>Este encuentro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Earlier scores of this list could not be read; they are kept in %1.</source>
+        <translation>Las puntuaciones anteriores de esta lista no se pudieron leer; se guardan en %1.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +992,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordCountdown</name>
+    <message>
+        <source>1 second left</source>
+        <translation>Queda 1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Quedan %1 segundos</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Queda 1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes left</source>
+        <translation>Quedan %1 minutos</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,50 @@
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
     </message>
+    <message>
+        <source>Re&amp;veal Word</source>
+        <translation>Ré&amp;véler le mot</translation>
+    </message>
+    <message>
+        <source>&amp;Teams…</source>
+        <translation>Équi&amp;pes…</translation>
+    </message>
+    <message>
+        <source>New &amp;Match</source>
+        <translation>Nouveau matc&amp;h</translation>
+    </message>
+    <message>
+        <source>T&amp;ime Limit</source>
+        <translation>Te&amp;mps limite</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <source>3&amp;0 Seconds</source>
+        <translation>3&amp;0 secondes</translation>
+    </message>
+    <message>
+        <source>&amp;1 Minute</source>
+        <translation>&amp;1 minute</translation>
+    </message>
+    <message>
+        <source>&amp;2 Minutes</source>
+        <translation>&amp;2 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;3 Minutes</source>
+        <translation>&amp;3 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;5 Minutes</source>
+        <translation>&amp;5 minutes</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nds</source>
+        <translation>So&amp;ns</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -492,6 +536,10 @@
     <message>
         <source>Enter a Secret Word</source>
         <translation>Entrer un mot secret</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Le temps est écoulé.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +562,18 @@
     <message>
         <source>1 guess left</source>
         <translation>1 essai restant</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Temps restant : %1</translation>
+    </message>
+    <message>
+        <source>Turn: %1</source>
+        <translation>Au tour de : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -621,6 +681,13 @@
     </message>
 </context>
 <context>
+    <name>Match</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Équipe %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1 for %2</source>
@@ -647,6 +714,26 @@
     <message>
         <source>Definition (the hint, may be left empty):</source>
         <translation>Définition (l&apos;indice, peut rester vide) :</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>&amp;Play in teams, taking turns word by word</source>
+        <translation>&amp;Jouer en équipes, à tour de rôle mot par mot</translation>
+    </message>
+    <message>
+        <source>&amp;Number of teams:</source>
+        <translation>&amp;Nombre d’équipes :</translation>
+    </message>
+    <message>
+        <source>Team %1:</source>
+        <translation>Équipe %1 :</translation>
     </message>
 </context>
 <context>
@@ -699,6 +786,10 @@
     <message>
         <source>cannot create the folder %1</source>
         <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as scores, nor moved aside</source>
+        <translation>%1 n’a pu être lu comme des scores ni mis de côté</translation>
     </message>
 </context>
 <context>
@@ -766,6 +857,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Les scores n&apos;ont pas pu être effacés : %1</translation>
+    </message>
+    <message>
+        <source>This match</source>
+        <translation>Ce match</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Earlier scores of this list could not be read; they are kept in %1.</source>
+        <translation>Les scores précédents de cette liste n’ont pu être lus ; ils sont conservés dans %1.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +992,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordCountdown</name>
+    <message>
+        <source>1 second left</source>
+        <translation>Encore 1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Encore %1 secondes</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Encore 1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes left</source>
+        <translation>Encore %1 minutes</translation>
     </message>
 </context>
 <context>

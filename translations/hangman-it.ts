@@ -474,6 +474,50 @@
         <source>&amp;Full Screen</source>
         <translation>&amp;Schermo intero</translation>
     </message>
+    <message>
+        <source>Re&amp;veal Word</source>
+        <translation>Ri&amp;vela la parola</translation>
+    </message>
+    <message>
+        <source>&amp;Teams…</source>
+        <translation>S&amp;quadre…</translation>
+    </message>
+    <message>
+        <source>New &amp;Match</source>
+        <translation>&amp;Nuova sfida</translation>
+    </message>
+    <message>
+        <source>T&amp;ime Limit</source>
+        <translation>&amp;Tempo massimo</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Disattivato</translation>
+    </message>
+    <message>
+        <source>3&amp;0 Seconds</source>
+        <translation>3&amp;0 secondi</translation>
+    </message>
+    <message>
+        <source>&amp;1 Minute</source>
+        <translation>&amp;1 minuto</translation>
+    </message>
+    <message>
+        <source>&amp;2 Minutes</source>
+        <translation>&amp;2 minuti</translation>
+    </message>
+    <message>
+        <source>&amp;3 Minutes</source>
+        <translation>&amp;3 minuti</translation>
+    </message>
+    <message>
+        <source>&amp;5 Minutes</source>
+        <translation>&amp;5 minuti</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nds</source>
+        <translation>E&amp;ffetti sonori</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -492,6 +536,10 @@
     <message>
         <source>Enter a Secret Word</source>
         <translation>Inserisci una parola segreta</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Il tempo è scaduto.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +562,18 @@
     <message>
         <source>1 guess left</source>
         <translation>1 tentativo rimasto</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tempo rimasto: %1</translation>
+    </message>
+    <message>
+        <source>Turn: %1</source>
+        <translation>Turno di: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -621,6 +681,13 @@
     </message>
 </context>
 <context>
+    <name>Match</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Squadra %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1 for %2</source>
@@ -647,6 +714,26 @@
     <message>
         <source>Definition (the hint, may be left empty):</source>
         <translation>Definizione (il suggerimento, può restare vuota):</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Squadre</translation>
+    </message>
+    <message>
+        <source>&amp;Play in teams, taking turns word by word</source>
+        <translation>&amp;Gioca a squadre, a turno parola per parola</translation>
+    </message>
+    <message>
+        <source>&amp;Number of teams:</source>
+        <translation>&amp;Numero di squadre:</translation>
+    </message>
+    <message>
+        <source>Team %1:</source>
+        <translation>Squadra %1:</translation>
     </message>
 </context>
 <context>
@@ -699,6 +786,10 @@
     <message>
         <source>cannot create the folder %1</source>
         <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as scores, nor moved aside</source>
+        <translation>%1 non si è potuto leggere come punteggi né mettere da parte</translation>
     </message>
 </context>
 <context>
@@ -766,6 +857,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Impossibile azzerare i punteggi: %1</translation>
+    </message>
+    <message>
+        <source>This match</source>
+        <translation>Questa sfida</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Earlier scores of this list could not be read; they are kept in %1.</source>
+        <translation>I punteggi precedenti di questa lista non si sono potuti leggere; sono conservati in %1.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +992,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordCountdown</name>
+    <message>
+        <source>1 second left</source>
+        <translation>Manca 1 secondo</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Mancano %1 secondi</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Manca 1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes left</source>
+        <translation>Mancano %1 minuti</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,50 @@
         <source>&amp;Full Screen</source>
         <translation>&amp;Volledig scherm</translation>
     </message>
+    <message>
+        <source>Re&amp;veal Word</source>
+        <translation>Woord &amp;onthullen</translation>
+    </message>
+    <message>
+        <source>&amp;Teams…</source>
+        <translation>T&amp;eams…</translation>
+    </message>
+    <message>
+        <source>New &amp;Match</source>
+        <translation>Nieuwe we&amp;dstrijd</translation>
+    </message>
+    <message>
+        <source>T&amp;ime Limit</source>
+        <translation>Tijdsl&amp;imiet</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Uit</translation>
+    </message>
+    <message>
+        <source>3&amp;0 Seconds</source>
+        <translation>3&amp;0 seconden</translation>
+    </message>
+    <message>
+        <source>&amp;1 Minute</source>
+        <translation>&amp;1 minuut</translation>
+    </message>
+    <message>
+        <source>&amp;2 Minutes</source>
+        <translation>&amp;2 minuten</translation>
+    </message>
+    <message>
+        <source>&amp;3 Minutes</source>
+        <translation>&amp;3 minuten</translation>
+    </message>
+    <message>
+        <source>&amp;5 Minutes</source>
+        <translation>&amp;5 minuten</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nds</source>
+        <translation>Gel&amp;uiden</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -492,6 +536,10 @@
     <message>
         <source>Enter a Secret Word</source>
         <translation>Geheim woord invoeren</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>De tijd is om.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +562,18 @@
     <message>
         <source>1 guess left</source>
         <translation>Nog 1 poging</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Resterende tijd: %1</translation>
+    </message>
+    <message>
+        <source>Turn: %1</source>
+        <translation>Aan de beurt: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -621,6 +681,13 @@
     </message>
 </context>
 <context>
+    <name>Match</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Team %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1 for %2</source>
@@ -647,6 +714,26 @@
     <message>
         <source>Definition (the hint, may be left empty):</source>
         <translation>Betekenis (de hint, mag leeg blijven):</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>&amp;Play in teams, taking turns word by word</source>
+        <translation>In &amp;teams spelen, om beurten per woord</translation>
+    </message>
+    <message>
+        <source>&amp;Number of teams:</source>
+        <translation>&amp;Aantal teams:</translation>
+    </message>
+    <message>
+        <source>Team %1:</source>
+        <translation>Team %1:</translation>
     </message>
 </context>
 <context>
@@ -699,6 +786,10 @@
     <message>
         <source>cannot create the folder %1</source>
         <translation>kan de map %1 niet maken</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as scores, nor moved aside</source>
+        <translation>%1 kon niet als scores worden gelezen en ook niet opzij worden gezet</translation>
     </message>
 </context>
 <context>
@@ -766,6 +857,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>De scores konden niet worden gewist: %1</translation>
+    </message>
+    <message>
+        <source>This match</source>
+        <translation>Deze wedstrijd</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Earlier scores of this list could not be read; they are kept in %1.</source>
+        <translation>Eerdere scores van deze lijst konden niet worden gelezen; ze staan in %1.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +992,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordCountdown</name>
+    <message>
+        <source>1 second left</source>
+        <translation>Nog 1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Nog %1 seconden</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Nog 1 minuut</translation>
+    </message>
+    <message>
+        <source>%1 minutes left</source>
+        <translation>Nog %1 minuten</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,50 @@
         <source>&amp;Full Screen</source>
         <translation>&amp;Tela cheia</translation>
     </message>
+    <message>
+        <source>Re&amp;veal Word</source>
+        <translation>Re&amp;velar palavra</translation>
+    </message>
+    <message>
+        <source>&amp;Teams…</source>
+        <translation>E&amp;quipes…</translation>
+    </message>
+    <message>
+        <source>New &amp;Match</source>
+        <translation>&amp;Nova partida</translation>
+    </message>
+    <message>
+        <source>T&amp;ime Limit</source>
+        <translation>&amp;Tempo limite</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desligado</translation>
+    </message>
+    <message>
+        <source>3&amp;0 Seconds</source>
+        <translation>3&amp;0 segundos</translation>
+    </message>
+    <message>
+        <source>&amp;1 Minute</source>
+        <translation>&amp;1 minuto</translation>
+    </message>
+    <message>
+        <source>&amp;2 Minutes</source>
+        <translation>&amp;2 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;3 Minutes</source>
+        <translation>&amp;3 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;5 Minutes</source>
+        <translation>&amp;5 minutos</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nds</source>
+        <translation>E&amp;feitos sonoros</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -492,6 +536,10 @@
     <message>
         <source>Enter a Secret Word</source>
         <translation>Digitar uma palavra secreta</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>O tempo acabou.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +562,18 @@
     <message>
         <source>1 guess left</source>
         <translation>Resta 1 tentativa</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Turn: %1</source>
+        <translation>Vez de: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -621,6 +681,13 @@
     </message>
 </context>
 <context>
+    <name>Match</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Equipe %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1 for %2</source>
@@ -647,6 +714,26 @@
     <message>
         <source>Definition (the hint, may be left empty):</source>
         <translation>Definição (a dica, pode ficar vazia):</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Equipes</translation>
+    </message>
+    <message>
+        <source>&amp;Play in teams, taking turns word by word</source>
+        <translation>&amp;Jogar em equipes, revezando a cada palavra</translation>
+    </message>
+    <message>
+        <source>&amp;Number of teams:</source>
+        <translation>&amp;Número de equipes:</translation>
+    </message>
+    <message>
+        <source>Team %1:</source>
+        <translation>Equipe %1:</translation>
     </message>
 </context>
 <context>
@@ -699,6 +786,10 @@
     <message>
         <source>cannot create the folder %1</source>
         <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as scores, nor moved aside</source>
+        <translation>%1 não pôde ser lido como placar nem posto de lado</translation>
     </message>
 </context>
 <context>
@@ -766,6 +857,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Não foi possível zerar o placar: %1</translation>
+    </message>
+    <message>
+        <source>This match</source>
+        <translation>Esta partida</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Earlier scores of this list could not be read; they are kept in %1.</source>
+        <translation>O placar anterior desta lista não pôde ser lido; ele está guardado em %1.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +992,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordCountdown</name>
+    <message>
+        <source>1 second left</source>
+        <translation>Falta 1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Faltam %1 segundos</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>Falta 1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes left</source>
+        <translation>Faltam %1 minutos</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,50 @@
         <source>&amp;Full Screen</source>
         <translation>&amp;Helskärm</translation>
     </message>
+    <message>
+        <source>Re&amp;veal Word</source>
+        <translation>Avslöja o&amp;rdet</translation>
+    </message>
+    <message>
+        <source>&amp;Teams…</source>
+        <translation>Lagsp&amp;el…</translation>
+    </message>
+    <message>
+        <source>New &amp;Match</source>
+        <translation>Ny &amp;match</translation>
+    </message>
+    <message>
+        <source>T&amp;ime Limit</source>
+        <translation>T&amp;idsgräns</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Av</translation>
+    </message>
+    <message>
+        <source>3&amp;0 Seconds</source>
+        <translation>3&amp;0 sekunder</translation>
+    </message>
+    <message>
+        <source>&amp;1 Minute</source>
+        <translation>&amp;1 minut</translation>
+    </message>
+    <message>
+        <source>&amp;2 Minutes</source>
+        <translation>&amp;2 minuter</translation>
+    </message>
+    <message>
+        <source>&amp;3 Minutes</source>
+        <translation>&amp;3 minuter</translation>
+    </message>
+    <message>
+        <source>&amp;5 Minutes</source>
+        <translation>&amp;5 minuter</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nds</source>
+        <translation>Lju&amp;d</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -492,6 +536,10 @@
     <message>
         <source>Enter a Secret Word</source>
         <translation>Ange ett hemligt ord</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Tiden är ute.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +562,18 @@
     <message>
         <source>1 guess left</source>
         <translation>1 gissning kvar</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tid kvar: %1</translation>
+    </message>
+    <message>
+        <source>Turn: %1</source>
+        <translation>Tur: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -621,6 +681,13 @@
     </message>
 </context>
 <context>
+    <name>Match</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Lag %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1 for %2</source>
@@ -647,6 +714,26 @@
     <message>
         <source>Definition (the hint, may be left empty):</source>
         <translation>Förklaring (ledtråden, får vara tom):</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Lag</translation>
+    </message>
+    <message>
+        <source>&amp;Play in teams, taking turns word by word</source>
+        <translation>&amp;Spela i lag, i tur och ordning ord för ord</translation>
+    </message>
+    <message>
+        <source>&amp;Number of teams:</source>
+        <translation>&amp;Antal lag:</translation>
+    </message>
+    <message>
+        <source>Team %1:</source>
+        <translation>Lag %1:</translation>
     </message>
 </context>
 <context>
@@ -699,6 +786,10 @@
     <message>
         <source>cannot create the folder %1</source>
         <translation>kan inte skapa mappen %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as scores, nor moved aside</source>
+        <translation>%1 kunde inte läsas som poäng och inte heller flyttas undan</translation>
     </message>
 </context>
 <context>
@@ -766,6 +857,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Poängen kunde inte nollställas: %1</translation>
+    </message>
+    <message>
+        <source>This match</source>
+        <translation>Den här matchen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Earlier scores of this list could not be read; they are kept in %1.</source>
+        <translation>Tidigare poäng för den här listan kunde inte läsas; de finns kvar i %1.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +992,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordCountdown</name>
+    <message>
+        <source>1 second left</source>
+        <translation>1 sekund kvar</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>%1 sekunder kvar</translation>
+    </message>
+    <message>
+        <source>1 minute left</source>
+        <translation>1 minut kvar</translation>
+    </message>
+    <message>
+        <source>%1 minutes left</source>
+        <translation>%1 minuter kvar</translation>
     </message>
 </context>
 <context>

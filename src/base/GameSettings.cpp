@@ -70,6 +70,12 @@ GameSettings GameSettings::read(SettingsStore &store)
     settings.hintThreshold = readInt16(store, SettingKeys::Guesses);
     settings.Keyboard = readBoolean(store, SettingKeys::Keyboard);
     settings.PlainLetters = readBoolean(store, SettingKeys::PlainLetters);
+    settings.TimeLimit = readInt16(store, SettingKeys::TimeLimit);
+    settings.Sounds = readBoolean(store, SettingKeys::Sounds);
+    settings.Teams = readBoolean(store, SettingKeys::Teams);
+    settings.TeamCount = readInt16(store, SettingKeys::TeamCount);
+    for (int i = 0; i < 4; ++i)
+        settings.TeamNames[i] = readText(store, SettingKeys::TeamNames[i]);
     settings.ColourLetters = readBoolean(store, SettingKeys::ColourLetters);
     settings.GuessesLeft = readBoolean(store, SettingKeys::GuessesLeft);
     settings.window.width = readLength(store, SettingKeys::WindowWidth);
@@ -85,6 +91,12 @@ void GameSettings::write(SettingsStore &store) const
     writeText(store, SettingKeys::Guesses, QString::number(hintThreshold));
     writeText(store, SettingKeys::Keyboard, booleanText(Keyboard));
     writeText(store, SettingKeys::PlainLetters, booleanText(PlainLetters));
+    writeText(store, SettingKeys::TimeLimit, QString::number(TimeLimit));
+    writeText(store, SettingKeys::Sounds, booleanText(Sounds));
+    writeText(store, SettingKeys::Teams, booleanText(Teams));
+    writeText(store, SettingKeys::TeamCount, QString::number(TeamCount));
+    for (int i = 0; i < 4; ++i)
+        writeText(store, SettingKeys::TeamNames[i], TeamNames.value(i));
     writeText(store, SettingKeys::ColourLetters, booleanText(ColourLetters));
     writeText(store, SettingKeys::GuessesLeft, booleanText(GuessesLeft));
     writeText(store, SettingKeys::WindowWidth, QString::number(window.width));

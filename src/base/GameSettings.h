@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class SettingsStore;
@@ -24,6 +25,12 @@ struct GameSettings
     qint16 hintThreshold = 1;    // as stored; the game clamps it when it takes effect
     bool Keyboard = true;
     bool PlainLetters = false; // accented letters guessed with their plain letter; off keeps the old game
+    qint16 TimeLimit = 0;      // seconds for each word, 0 for none; the game bounds it
+    bool Sounds = false;
+    bool Teams = false;        // playing in teams
+    qint16 TeamCount = 2;
+    QStringList TeamNames = QStringList(4); // as typed; empty ones take the default name
+
     // The classroom's board: both off keep the old look.
     bool ColourLetters = false; // used letters marked right or wrong
     bool GuessesLeft = false;   // the count of guesses left on the board
@@ -51,6 +58,12 @@ inline constexpr SettingKey ShowHints{"Settings", "ShowHints", "True"};
 inline constexpr SettingKey Guesses{"Settings", "Guesses", "1"};
 inline constexpr SettingKey Keyboard{"Settings", "Keyboard", "True"};
 inline constexpr SettingKey PlainLetters{"Settings", "PlainLetters", "False"};
+inline constexpr SettingKey TimeLimit{"Settings", "TimeLimit", "0"};
+inline constexpr SettingKey Sounds{"Settings", "Sounds", "False"};
+inline constexpr SettingKey Teams{"Teams", "Playing", "False"};
+inline constexpr SettingKey TeamCount{"Teams", "Count", "2"};
+inline constexpr SettingKey TeamNames[4] = {
+    {"Teams", "Name1", ""}, {"Teams", "Name2", ""}, {"Teams", "Name3", ""}, {"Teams", "Name4", ""}};
 inline constexpr SettingKey ColourLetters{"Settings", "ColourLetters", "False"};
 inline constexpr SettingKey GuessesLeft{"Settings", "GuessesLeft", "False"};
 inline constexpr SettingKey WindowWidth{"Window", "Width", "0"};

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Match;
+
 // What the game's rules show on the main window; the window implements it, tests record it.
 class GameView
 {
@@ -14,6 +16,10 @@ public:
     virtual void setGallowsPartVisible(int order, bool visible) = 0;              // parts 0 to 9
     virtual void setHintButtonVisible(bool visible) = 0;
     virtual void setRestartGameEnabled(bool enabled) = 0;
+    // The word's time limit: the whole seconds left; -1 when the word has none.
+    virtual void setCountdown(int secondsLeft) = 0;
+    // The teams, whose turn it is and the match's scores, after every change.
+    virtual void showMatch(const Match &match) = 0;
     // Hands a sentence to the screen reader: what a sighted player has just seen change.
     virtual void say(const QString &text) = 0;
     // At the deciding guess.

@@ -35,13 +35,16 @@ HangmanGame::HangmanGame(ListState &lists, RandomSource &random, Clock &clock, G
       m_view(view),
       m_pacing(clock),
       m_alphabet(TileRules::PlainAlphabet),
-      m_letterEnabled(size_t(m_alphabet.size()), false)
+      m_letterEnabled(size_t(m_alphabet.size()), false),
+      m_countdown(clock, [this](int left) { showCountdown(left); }, [this] { timeRanOut(); })
 {
 }
 
 void HangmanGame::ResetBoard()
 {
     m_pacing.cancel();
+    m_countdown.stop();
+    m_view.setCountdown(-1);
     m_stage = Stage::NoGame;
     hideGallows();
     LettersFound = 0;
@@ -100,6 +103,7 @@ void HangmanGame::clearBoardForGame()
         setLetterEnabled(i, true);
     m_view.setLettersShown(true);
     m_view.clearTiles();
+    m_countdown.stop();
 }
 
 void HangmanGame::showWordTiles()
@@ -120,7 +124,12 @@ void HangmanGame::showWordTiles()
     }
     WrongGuesses = 0;
     m_stage = Stage::Playing;
+    m_view.showMatch(m_match);
     m_view.say(GuessSpeech::newGame(board()));
+    if (m_timeLimit > 0)
+        m_countdown.start(m_timeLimit);
+    else
+        m_view.setCountdown(-1);
 }
 
 std::optional<Failure> HangmanGame::LoadNextGameWord()
@@ -241,17 +250,64 @@ std::optional<int> HangmanGame::letterIndexOfKey(QChar c) const
     return std::nullopt;
 }
 
+GameAnswer HangmanGame::revealWord()
+{
+    if (m_stage != Stage::Playing)
+        return GameAnswer::of(GameAnswer::Outcome::Ignored);
+    for (int p = 0; p < WordLength; ++p) {
+        const QChar cell = WordLetters[size_t(p)];
+        m_view.setTile(p, QString(cell), cell != QLatin1Char(' '));
+    }
+    return endGame(false);
+}
+
+void HangmanGame::setTeams(const QStringList &names)
+{
+    m_match.setTeams(names);
+    m_view.showMatch(m_match);
+}
+
+void HangmanGame::newMatch()
+{
+    m_match.newMatch();
+    m_view.showMatch(m_match);
+}
+
+void HangmanGame::setTimeLimit(int seconds)
+{
+    m_timeLimit = WordCountdown::limitFrom(seconds);
+}
+
+void HangmanGame::showCountdown(int secondsLeft)
+{
+    m_view.setCountdown(secondsLeft);
+    const QString spoken = WordCountdown::spokenAt(secondsLeft);
+    if (!spoken.isEmpty())
+        m_view.say(spoken);
+}
+
+// As the tenth wrong guess: the whole drawing, then the lost word's result.
+void HangmanGame::timeRanOut()
+{
+    if (m_stage != Stage::Playing)
+        return;
+    for (int order = WrongGuesses; order < GallowsPartCount; ++order)
+        m_view.setGallowsPartVisible(order, true);
+    m_view.say(QCoreApplication::translate("HangmanGame", "Time is up."));
+    endGame(false);
+}
+
 GameAnswer HangmanGame::endGame(bool won)
 {
     m_stage = Stage::Waiting;
     m_won = won;
-    // Kept before the result shows: a program closed meanwhile still counts the game.
-    if (m_scores) {
-        if (m_secret)
-            m_scores->recordOffList(m_lists.currentListPath(), won);
-        else
-            m_scores->record(m_lists.currentListPath(), won, CurrentWord);
-    }
+    m_countdown.stop();
+    m_match.wordPlayed(won);
+    m_view.showMatch(m_match);
+    // Kept before the result shows: a program closed meanwhile still counts the game. A secret word
+    // is none of the list's words: it counts for the team only.
+    if (m_scores && !m_secret)
+        m_scores->record(m_lists.currentListPath(), won, CurrentWord);
     m_pacing.MarkTime();
     m_view.fillResult(won, CurrentWord, CurrentDefinition);
     m_pacing.DelayFromMark(ResultDelayMs, [this] {

@@ -2,7 +2,9 @@
 
 #include "game/GameAnswer.h"
 #include "game/GameView.h"
+#include "game/Match.h"
 #include "game/SecretWord.h"
+#include "game/WordCountdown.h"
 #include "base/Pacing.h"
 
 #include <QString>
@@ -68,6 +70,23 @@ public:
     // after it draws again. False, nothing changed, when it cannot be played now.
     bool playSecretWord(const SecretWord &secret);
     bool playingSecretWord() const { return m_secret; }
+    // Game > "Reveal Word": the word is shown as a lost one is, and counts as lost.
+    GameAnswer revealWord();
+
+    // The teams playing, their turns and scores.
+    const Match &match() const { return m_match; }
+    void setTeams(const QStringList &names);
+    void newMatch();
+
+    // The time limit of each word from the next game on: 0 for none, else 30 to 300 seconds. Running
+    // out loses the word as a tenth wrong guess does.
+    int timeLimit() const { return m_timeLimit; }
+    void setTimeLimit(int seconds);
+    const WordCountdown &countdown() const { return m_countdown; }
+    // While a window is over the board its countdown stands still; holds nest.
+    void holdCountdown() { m_countdown.hold(); }
+    void releaseCountdown() { m_countdown.release(); }
+
     // Where results go; none by default.
     void keepScore(ScoreBook *scores) { m_scores = scores; }
     // Draws the game word; the failure when the list could not be read, and no word then.
@@ -99,6 +118,8 @@ private:
     void clearBoardForGame();
     void showWordTiles();
     GameAnswer endGame(bool won);
+    void timeRanOut();
+    void showCountdown(int secondsLeft);
     void hideGallows();
     void setLetterEnabled(int index, bool enabled);
     // True when the button has just appeared.
@@ -136,4 +157,7 @@ private:
     bool m_plainLetterGuessing = false;
     bool m_gamePlainLetters = false; // the setting as the game in progress was laid out with
     std::vector<bool> m_letterEnabled;
+    Match m_match;
+    int m_timeLimit = 0;
+    WordCountdown m_countdown;
 };

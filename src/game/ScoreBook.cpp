@@ -76,16 +76,6 @@ std::optional<Failure> ScoreBook::record(const QString &listPath, bool won, cons
     return failed;
 }
 
-std::optional<Failure> ScoreBook::recordOffList(const QString &listPath, bool won)
-{
-    useList(listPath);
-    count(won);
-    const auto failed = save();
-    if (m_changed)
-        m_changed();
-    return failed;
-}
-
 void ScoreBook::count(bool won)
 {
     for (Totals *t : {&m_session, &m_kept}) {
@@ -133,14 +123,21 @@ void ScoreBook::load()
 {
     m_kept = Totals{};
     m_missed.clear();
+    m_unreadableKeptAt.clear();
+    m_unsaved.clear();
     if (m_list.isEmpty())
         return;
     // A score file is a few kilobytes; anything far larger is not one of ours. A FIFO or a device
-    // under its name is not waited on nor read without end.
+    // under its name is not waited on nor read without end, and is left where it is.
     const auto bytes = readRegularFile(fileOf(m_list), 16 * 1024 * 1024, nullptr);
     if (!bytes)
         return;
-    const QJsonObject root = QJsonDocument::fromJson(*bytes).object();
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    if (!document.isObject()) {
+        keepAside(fileOf(m_list));
+        return;
+    }
+    const QJsonObject root = document.object();
     // Another list whose path gives the same file name: its scores are not this list's.
     if (root.value(QStringLiteral("list")).toString() != m_list)
         return;
@@ -157,10 +154,27 @@ void ScoreBook::load()
     }
 }
 
+// The next save would put zeros in its place: the old file is moved to a name of its own first.
+void ScoreBook::keepAside(const QString &path)
+{
+    const QString base = path.chopped(int(qstrlen(".json"))) + QStringLiteral("-unreadable");
+    QString aside = base + QStringLiteral(".json");
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = base + QStringLiteral("-%1.json").arg(n);
+    if (QFile::rename(path, aside))
+        m_unreadableKeptAt = aside;
+    else
+        m_unsaved = path; // left where it is, and not written over
+}
+
 std::optional<Failure> ScoreBook::save()
 {
     if (m_list.isEmpty())
         return std::nullopt;
+    if (!m_unsaved.isEmpty()) {
+        m_saveProblem = QCoreApplication::translate("ScoreBook", "%1 could not be read as scores, nor moved aside").arg(m_unsaved);
+        return Failure{Failure::PathFileAccessError, m_saveProblem};
+    }
     QJsonArray missed;
     for (const Missed &m : mostMissed())
         missed.append(QJsonObject{{QStringLiteral("word"), m.word}, {QStringLiteral("count"), m.count}});

@@ -39,11 +39,9 @@ public:
     void useList(const QString &listPath);
     QString listPath() const { return m_list; }
 
-    // A game's result. record() counts a word of the list, recordOffList() a secret word, which counts
-    // in this run's score and the list's totals but is no word of the list to revise. Each rewrites
-    // the list's file: nullopt when it was written, else why not (the count in memory goes on).
+    // A game's result with a word of the list (a secret word is none of its words and is not counted).
+    // It rewrites the list's file: nullopt when it was written, else why not (the count in memory goes on).
     std::optional<Failure> record(const QString &listPath, bool won, const QString &word);
-    std::optional<Failure> recordOffList(const QString &listPath, bool won);
 
     const Totals &session() const { return m_session; }
     const Totals &kept() const { return m_kept; }
@@ -59,11 +57,15 @@ public:
     void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
     // Why the last write failed, for the scores window to show; empty after one that succeeded.
     QString saveProblem() const { return m_saveProblem; }
+    // Where the list's earlier scores went when their file could not be read as scores: kept aside
+    // under a name that says so, never overwritten. Empty when they were read.
+    QString unreadableKeptAt() const { return m_unreadableKeptAt; }
 
 private:
     void count(bool won);
     void load();
     std::optional<Failure> save();
+    void keepAside(const QString &path);
 
     QString m_folder;
     FileSystem &m_files;
@@ -72,5 +74,7 @@ private:
     Totals m_kept;
     QMap<QString, int> m_missed;
     QString m_saveProblem;
+    QString m_unreadableKeptAt;
+    QString m_unsaved; // an unreadable file that could not be moved aside
     std::function<void()> m_changed;
 };

@@ -8,6 +8,7 @@
 #include "platform/MessageBoxService.h"
 #include "platform/PrintService.h"
 #include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
 
 // Everything the program asks of its platform, handed to whoever needs it.
 struct Platform
@@ -20,4 +21,5 @@ struct Platform
     Clock &clock;
     RandomSource &random;
     PrintService &printing;
+    SoundPlayer &sounds;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameView.h"
+#include "game/Match.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,9 @@ public:
     QStringList log; // "tile N C" for each caption set on a shown tile
     std::vector<Result> results;
     QStringList spoken; // every sentence handed to the screen reader
+    int countdown = -1;
+    QList<int> countdownShown; // every value shown
+    QString match;           // "turn 0: 1 0", empty without teams
 
     std::function<qint64()> clock = [] { return qint64(0); };
     // Runs when the result window is shown, as the player's OK would.
@@ -76,6 +80,20 @@ public:
     void setHintButtonVisible(bool visible) override { hintVisible = visible; }
     void setRestartGameEnabled(bool enabled) override { restartEnabled = enabled; }
     void say(const QString &text) override { spoken << text; }
+    void setCountdown(int secondsLeft) override
+    {
+        countdown = secondsLeft;
+        countdownShown << secondsLeft;
+    }
+    void showMatch(const Match &m) override
+    {
+        match.clear();
+        if (!m.hasTeams())
+            return;
+        match = QStringLiteral("turn %1:").arg(m.turn());
+        for (int i = 0; i < m.teams().size(); ++i)
+            match += QStringLiteral(" %1").arg(m.score(i));
+    }
     void fillResult(bool won, const QString &word, const QString &definition) override
     {
         results.push_back({won, word, definition, clock(), -1});

@@ -1,6 +1,7 @@
 #include "support/WindowFixture.h"
 #include "editors/ui/DatabaseEditorWindow.h"
 #include "editors/ui/WorksheetWindow.h"
+#include "game/ScoreBook.h"
 #include "presentation/widgets/SimpleComboBox.h"
 #include "presentation/widgets/SortedListBox.h"
 #include "game/ui/ScoresWindow.h"
@@ -63,7 +64,7 @@ private slots:
         QVERIFY(!f.game().playingSecretWord());
         QVERIFY(!std::count(before.words.begin(), before.words.end(), QStringLiteral("o'clock")));
         QVERIFY(!std::count(f.game().usedWords().begin(), f.game().usedWords().end(), QStringLiteral("o'clock")));
-        QCOMPARE(f.program->scores().session().wins, 1);
+        QCOMPARE(f.program->scores().session().wins, 0); // none of the list's words: not in its scores
         QVERIFY(f.program->scores().mostMissed().empty());
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
@@ -86,8 +87,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress() && !f.game().playingSecretWord(); }, 5000));
         QVERIFY(historyOf(f.game()).count >= before.count);
         QVERIFY(!std::count(f.game().usedWords().begin(), f.game().usedWords().end(), QStringLiteral("zebra")));
-        QCOMPARE(f.program->scores().session().losses, 1);
-        QVERIFY(f.program->scores().mostMissed().empty()); // no word of the list to revise
+        QCOMPARE(f.program->scores().session().losses, 0); // none of the list's words: not in its scores
+        QVERIFY(f.program->scores().mostMissed().empty());
     }
 
     void aCancelledSecretWordLeavesTheGame()
@@ -255,6 +256,135 @@ private slots:
         f.program->databaseEditor().form().action("PrintWordListMenu")->trigger();
         QVERIFY(f.scripted.messageTexts().last().startsWith("Cannot write "));
         QVERIFY(!QFile::exists(f.path("no")));
+    }
+
+    // A secret word longer than the tiles is refused with the reason and the box asked again with
+    // what was typed; the word is never cut.
+    void aSecretWordThatDoesNotFitIsRefusedAndAskedAgain()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        f.scripted.answerWord("hippopotamus", "A river horse.");
+        f.scripted.answerWord("hippo", "A river horse.");
+        f.action("SecretWordMenu")->trigger();
+        QCOMPARE(f.scripted.messageTexts(), QStringList{"A word has at most 11 characters."});
+        QCOMPARE(f.scripted.wordPresets(), (QStringList{"|", "hippopotamus|A river horse."}));
+        QCOMPARE(f.game().currentWord(), QStringLiteral("hippo"));
+        QCOMPARE(f.tiles(), QStringLiteral("_____"));
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // Game > "Teams…": the board says whose turn and the scores, a won word scores for its team, the
+    // Scores window shows the match, New Match starts again, and the teams are remembered.
+    void teamsTakeTurnsOnTheBoard()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        QVERIFY(f.label("TurnLabel")->isHidden());
+        QVERIFY(!f.action("NewMatchMenu")->isEnabled());
+        f.scripted.answerTeams(true, {"Owls", ""});
+        f.action("TeamsMenu")->trigger();
+        QCOMPARE(f.scripted.teamsShown().at(0).playing, false); // the first time: no teams yet
+        QVERIFY(f.label("TurnLabel")->isVisible());
+        QCOMPARE(f.label("TurnLabel")->text(), QStringLiteral("Turn: Owls"));
+        QCOMPARE(f.label("MatchLabel")->text(), QStringLiteral("Owls: 0    Team 2: 0"));
+        QVERIFY(f.action("NewMatchMenu")->isEnabled());
+        f.guess('B');
+        f.guess('N');
+        f.answerModal("Congrats", "OKButton");
+        f.queueRecord(2, 2);
+        f.guess('A'); // banana won by the Owls
+        QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress() && f.game().currentWord() == "kiwi"; }, 5000));
+        QCOMPARE(f.label("TurnLabel")->text(), QStringLiteral("Turn: Team 2"));
+        QCOMPARE(f.label("MatchLabel")->text(), QStringLiteral("Owls: 1    Team 2: 0"));
+        f.action("ScoresMenu")->trigger();
+        QCOMPARE(f.program->scoresWindow().findChild<QLabel *>("match")->text(), QStringLiteral("Owls: 1    Team 2: 0"));
+        f.program->scoresWindow().close();
+        f.action("NewMatchMenu")->trigger();
+        QCOMPARE(f.label("MatchLabel")->text(), QStringLiteral("Owls: 0    Team 2: 0"));
+        QCOMPARE(f.label("TurnLabel")->text(), QStringLiteral("Turn: Owls"));
+        f.window().SaveGameSettings();
+        QCOMPARE(f.settings->read("Teams", "Playing", ""), QStringLiteral("True"));
+        QCOMPARE(f.settings->read("Teams", "Name1", ""), QStringLiteral("Owls"));
+        f.scripted.answerTeams(false, {"Owls", ""});
+        f.action("TeamsMenu")->trigger();
+        QCOMPARE(f.scripted.teamsShown().at(1).names.value(0), QStringLiteral("Owls"));
+        QVERIFY(f.label("TurnLabel")->isHidden());
+        QVERIFY(f.label("MatchLabel")->isHidden());
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // The time limit from the menu: the countdown on the board from the next word, held while a window
+    // is over the board, and the word lost at zero with the Sorry window and the lost sound.
+    void theTimeLimitCountsDownOnTheBoard()
+    {
+        WindowFixture f;
+        f.remember("Settings", "Sounds", "True");
+        QVERIFY(f.startWithList(Fruit, 1));
+        QVERIFY(f.action("SoundsMenu")->isChecked());
+        QVERIFY(f.label("CountdownLabel")->isHidden());
+        f.action("TimeLimit30Menu")->trigger();
+        QVERIFY(f.action("TimeLimit30Menu")->isChecked());
+        QVERIFY(!f.action("TimeLimitOffMenu")->isChecked());
+        f.scripted.clock().runTimersAtOnce(false);
+        f.queueRecord(2, 2);
+        f.action("BeginGameMenu")->trigger();
+        QVERIFY(f.label("CountdownLabel")->isVisible());
+        QCOMPARE(f.label("CountdownLabel")->text(), QStringLiteral("Time left: 0:30"));
+        f.guess('K');
+        f.guess('Z');
+        QCOMPARE(f.scripted.sounds(), (QStringList{"right", "wrong"}));
+        f.scripted.advance(1000);
+        QCOMPARE(f.label("CountdownLabel")->text(), QStringLiteral("Time left: 0:29"));
+        f.action("ScoresMenu")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.program->scoresWindow()));
+        f.scripted.advance(60000);
+        QCOMPARE(f.label("CountdownLabel")->text(), QStringLiteral("Time left: 0:29"));
+        f.program->scoresWindow().close();
+        f.scripted.advance(29000);
+        QCOMPARE(f.label("CountdownLabel")->text(), QStringLiteral("Time left: 0:00"));
+        QCOMPARE(f.visibleGallowsParts(), 10);
+        QVERIFY(f.game().waiting());
+        QCOMPARE(f.scripted.sounds().last(), QStringLiteral("lost"));
+        f.scripted.advance(HangmanGame::ResultDelayMs);
+        QWidget *sorry = QApplication::activeModalWidget();
+        QVERIFY(sorry && sorry->objectName() == QStringLiteral("Sorry") && sorry->isVisible());
+        QCOMPARE(sorry->findChild<QLabel *>("WordLabel")->text(), QStringLiteral("kiwi"));
+        f.window().SaveGameSettings();
+        QCOMPARE(f.settings->read("Settings", "TimeLimit", ""), QStringLiteral("30"));
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // Reveal Word: the Sorry window with the word, a lost word in the list's scores; no sound when off.
+    void revealWordShowsTheWordAsLost()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 2));
+        QString shown;
+        f.answerModal("Sorry", "OKButton", [&](QWidget *w) { shown = w->findChild<QLabel *>("WordLabel")->text(); });
+        f.queueRecord(1, 2);
+        f.action("RevealWordMenu")->trigger();
+        QCOMPARE(f.tiles(), QStringLiteral("KIWI"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("kiwi"), 5000);
+        QCOMPARE(f.program->scores().session().losses, 1);
+        QVERIFY(f.scripted.sounds().isEmpty());
+    }
+
+    // A scores file that cannot be read is kept aside, and the Scores window says so and where.
+    void unreadableScoresAreKeptAsideAndTold()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit, 1));
+        ScoreBook &book = f.program->scores();
+        const QString scoresFile = book.fileOf(f.listPath());
+        QDir().mkpath(QFileInfo(scoresFile).path());
+        writeBytes(scoresFile, "not scores at all");
+        book.useList(QString());
+        f.action("ScoresMenu")->trigger();
+        const QString problem = f.program->scoresWindow().findChild<QLabel *>("problem")->text();
+        QVERIFY2(problem.startsWith("Earlier scores of this list could not be read; they are kept in "), qPrintable(problem));
+        QVERIFY(problem.contains("-unreadable.json"));
+        QCOMPARE(readBytes(book.unreadableKeptAt()), QByteArray("not scores at all"));
     }
 };
 

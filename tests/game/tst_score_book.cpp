@@ -49,10 +49,6 @@ private slots:
         QCOMPARE(summary(book), QStringLiteral("2/0/2 kept 2/0 []"));
         book.record(a, false, "cat");
         QCOMPARE(summary(book), QStringLiteral("2/1/0 kept 2/1 [cat=1]"));
-        book.recordOffList(a, true); // a secret word: counted, but no word of the list to revise
-        QCOMPARE(summary(book), QStringLiteral("3/1/1 kept 3/1 [cat=1]"));
-        book.recordOffList(a, false);
-        QCOMPARE(summary(book), QStringLiteral("3/2/0 kept 3/2 [cat=1]"));
     }
 
     // Most often first; equal counts in the word order.
@@ -106,38 +102,63 @@ private slots:
         QCOMPARE(summary(next), QStringLiteral("0/0/0 kept 0/0 []"));
     }
 
-    // A file that is not a score file reads as no scores, and the next result writes it whole again.
+    // A file that is not a score file reads as no scores, and the next result writes it whole again;
+    // one that cannot be read as scores at all is first kept aside, unchanged, under a name that says so.
     void brokenFile_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("empty") << QByteArray() << "0/0 []";
-        QTest::newRow("not JSON") << QByteArray("wins=4\x01\xff") << "0/0 []";
-        QTest::newRow("an array") << QByteArray("[1,2,3]") << "0/0 []";
-        QTest::newRow("another list's") << QByteArray(R"({"list":"/elsewhere/X.DAT","wins":9})") << "0/0 []";
+        QTest::addColumn<bool>("keptAside");
+        QTest::newRow("empty") << QByteArray() << "0/0 []" << true;
+        QTest::newRow("not JSON") << QByteArray("wins=4\x01\xff") << "0/0 []" << true;
+        QTest::newRow("an array") << QByteArray("[1,2,3]") << "0/0 []" << true;
+        QTest::newRow("another list's") << QByteArray(R"({"list":"/elsewhere/X.DAT","wins":9})") << "0/0 []" << false;
         QTest::newRow("nonsense counts")
             << QByteArray(R"({"list":"@","wins":-3,"losses":"many","missed":[{"word":"cat","count":2.5},)"
                           R"({"word":"","count":4},{"word":"dog","count":1e30},7,{"word":"owl","count":2}]})")
-            << "0/0 [owl=2]";
+            << "0/0 [owl=2]" << false;
         QTest::newRow("a count of -1") << QByteArray(R"({"list":"@","wins":-1,"losses":-1,"missed":[{"word":"cat","count":-1}]})")
-                                       << "0/0 []";
-        QTest::newRow("truncated") << QByteArray(R"({"list":"@","wins":3,"losses":)") << "0/0 []";
+                                       << "0/0 []" << false;
+        QTest::newRow("truncated") << QByteArray(R"({"list":"@","wins":3,"losses":)") << "0/0 []" << true;
     }
     void brokenFile()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, kept);
+        QFETCH(bool, keptAside);
         const QString a = QFileInfo(list("A.DAT")).canonicalFilePath();
         ScoreBook book(folder(), files);
         QDir().mkpath(folder());
-        writeBytes(book.fileOf(a), content.replace("\"@\"", QJsonDocument(QJsonObject{{"l", a}}).toJson(QJsonDocument::Compact).mid(5).chopped(1)));
+        content.replace("\"@\"", QJsonDocument(QJsonObject{{"l", a}}).toJson(QJsonDocument::Compact).mid(5).chopped(1));
+        writeBytes(book.fileOf(a), content);
         book.useList(a);
         QCOMPARE(summary(book).section(' ', 2), kept);
+        const QString aside = book.fileOf(a).chopped(5) + "-unreadable.json";
+        QCOMPARE(book.unreadableKeptAt(), keptAside ? aside : QString());
+        QCOMPARE(QFile::exists(aside), keptAside);
+        if (keptAside)
+            QCOMPARE(readBytes(aside), content);
         book.record(a, true, "cat");
         const QJsonObject saved = QJsonDocument::fromJson(readBytes(book.fileOf(a))).object();
         QCOMPARE(saved.value("list").toString(), a);
         QCOMPARE(saved.value("wins").toInt(), 1);
         QVERIFY(book.saveProblem().isEmpty());
+    }
+
+    // A second unreadable file never takes the place of the first one kept aside.
+    void unreadableFilesAreKeptApart()
+    {
+        const QString a = QFileInfo(list("A.DAT")).canonicalFilePath();
+        QDir().mkpath(folder());
+        QStringList kept;
+        for (const QByteArray &content : {QByteArray("first"), QByteArray("second")}) {
+            ScoreBook book(folder(), files);
+            writeBytes(book.fileOf(a), content);
+            book.useList(a);
+            kept << book.unreadableKeptAt();
+            QCOMPARE(readBytes(kept.last()), content);
+        }
+        QCOMPARE(QFileInfo(kept.at(1)).fileName(), QFileInfo(kept.at(0)).completeBaseName() + "-2.json");
     }
 
     // The file is replaced whole, by a rename: a second name of the old file still reads the old

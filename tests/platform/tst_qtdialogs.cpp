@@ -1,10 +1,11 @@
 #include "ModalProbe.h"
 #include "platform/qt/QtInputBox.h"
-#include "presentation/widgets/StorableTextValidator.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/ServiceWindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QSpinBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,6 +24,7 @@ private slots:
     void inputBoxAnswers();
     void serviceWindowMark();
     void wordBoxHidesAndRefuses();
+    void teamsBoxAnswers();
     void yesNoDefaultsToNo();
 };
 
@@ -35,37 +37,79 @@ void typeText(QWidget *box, const QString &text)
         QApplication::sendEvent(box, &press);
     }
 }
-// The program's rule for the boxes, as main() hands it to the platform.
-void storableText(QLineEdit *box)
-{
-    takeOnlyStorableText(box, [] { QApplication::beep(); });
-}
 } // namespace
 
-// The secret word box: the word hidden as typed, no more than the field, no text a list cannot hold,
-// nothing to accept until there is a word.
+// The secret word box: the word and the hint hidden as typed, each shown by its own check box; taken
+// whole (the game refuses what does not fit, never cut); nothing to accept until there is a word;
+// opened over the window it was asked from, with what was typed before.
 void TestQtDialogs::wordBoxHidesAndRefuses()
 {
-    QString shown;
-    bool okWhenEmpty = true, marked = false;
+    QWidget board;
+    board.setGeometry(300, 200, 600, 400);
+    board.show();
+    board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+    QString shownWord, shownHint, checkedWord, presetHint;
+    bool okWhenEmpty = true, marked = false, hintHiddenWhileWordShown = false;
+    QPoint centre;
     handleNextModal<QDialog>([&](QDialog *box) {
         auto *word = box->findChild<QLineEdit *>(QStringLiteral("word"));
         auto *definition = box->findChild<QLineEdit *>(QStringLiteral("definition"));
         auto *ok = box->findChild<QAbstractButton *>(QStringLiteral("ok"));
+        presetHint = definition->text();
+        definition->clear();
         okWhenEmpty = ok->isEnabled();
         marked = isServiceWindow(box);
-        typeText(word, QStringLiteral("caf\u00e9 au lait!"));
-        shown = word->displayText();
-        typeText(definition, QStringLiteral("\u0416 A drink, caf\u00e9."));
+        centre = box->frameGeometry().center();
+        typeText(word, QStringLiteral("hippopotamus"));
+        typeText(definition, QStringLiteral("\u0416 A river horse."));
+        shownWord = word->displayText();
+        shownHint = definition->displayText();
+        box->findChild<QAbstractButton *>(QStringLiteral("showWord"))->click();
+        checkedWord = word->displayText();
+        hintHiddenWhileWordShown = definition->displayText() != definition->text();
         ok->click();
     });
-    const InputBoxService::WordAnswer answer = QtInputBox(storableText).askWordAndDefinition(QStringLiteral("Enter a Secret Word"), 11, 120);
+    const InputBoxService::WordAnswer answer =
+        QtInputBox().askWordAndDefinition(QStringLiteral("Enter a Secret Word"), QString(), QStringLiteral("typed before"));
+    QCOMPARE(presetHint, QStringLiteral("typed before"));
     QVERIFY(!okWhenEmpty);
     QVERIFY(marked);
     QVERIFY(!answer.cancelled);
-    QCOMPARE(answer.word, QStringLiteral("caf\u00e9 au lai")); // cut at eleven characters
-    QVERIFY(!shown.contains(QLatin1Char('c')));             // hidden as it is typed
-    QCOMPARE(answer.definition, QStringLiteral(" A drink, caf\u00e9.")); // the Cyrillic letter refused
+    QCOMPARE(answer.word, QStringLiteral("hippopotamus"));               // whole: twelve letters
+    QCOMPARE(answer.definition, QStringLiteral("\u0416 A river horse.")); // whole, for the game to refuse
+    QVERIFY(!shownWord.contains(QLatin1Char('h')));                      // hidden as it is typed
+    QVERIFY(!shownHint.contains(QLatin1Char('A')));
+    QCOMPARE(checkedWord, QStringLiteral("hippopotamus"));
+    QVERIFY(hintHiddenWhileWordShown);
+    QVERIFY2((centre - board.frameGeometry().center()).manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(centre.x()).arg(centre.y()).arg(board.frameGeometry().center().x()).arg(board.frameGeometry().center().y())));
+}
+
+// The Teams box: its answer as set, the names beyond the count kept, nothing when cancelled.
+void TestQtDialogs::teamsBoxAnswers()
+{
+    bool countEnabledWhenOff = true;
+    bool thirdShown = true;
+    handleNextModal<QDialog>([&](QDialog *box) {
+        countEnabledWhenOff = box->findChild<QSpinBox *>("count")->isEnabled();
+        box->findChild<QCheckBox *>("playing")->setChecked(true);
+        box->findChild<QSpinBox *>("count")->setValue(3);
+        box->findChild<QLineEdit *>("name2")->setText("  Foxes ");
+        box->findChild<QLineEdit *>("name3")->setText("Bees");
+        box->findChild<QSpinBox *>("count")->setValue(2);
+        thirdShown = box->findChild<QLineEdit *>("name3")->isVisible();
+        box->findChild<QAbstractButton *>("ok")->click();
+    });
+    const InputBoxService::TeamsAnswer answer =
+        QtInputBox().askTeams(InputBoxService::TeamsAnswer{false, false, 2, {"Owls", "", "", ""}});
+    QVERIFY(!countEnabledWhenOff);
+    QVERIFY(!thirdShown);
+    QVERIFY(!answer.cancelled);
+    QVERIFY(answer.playing);
+    QCOMPARE(answer.count, 2);
+    QCOMPARE(answer.names, (QStringList{"Owls", "Foxes", "Bees", ""}));
+    handleNextModal<QDialog>([](QDialog *box) { box->findChild<QAbstractButton *>("cancel")->click(); });
+    QVERIFY(QtInputBox().askTeams(answer).cancelled);
 }
 
 void TestQtDialogs::yesNoDefaultsToNo()
@@ -172,7 +216,7 @@ void TestQtDialogs::inputBoxAnswers()
         else
             dialog->reject();
     });
-    const QString result = QtInputBox(storableText).askText(prompt, QStringLiteral("Wendle Hangman"), QStringLiteral("1"));
+    const QString result = QtInputBox().askText(prompt, QStringLiteral("Wendle Hangman"), QStringLiteral("1"));
 
     QCOMPARE(result, answer);
     QCOMPARE(shownPrompt, prompt);

@@ -411,9 +411,18 @@ private slots:
         QStringList game;
         for (QAction *a : built.form->menu("GameMenu")->actions())
             game << a->objectName();
-        QCOMPARE(game, QStringList({"CreateNewMenu", "SelectDatabaseMenu", "BeginGameMenu", "SecretWordMenu", "ScoresMenu",
-                                    "GameMenuSep", "HintsMenu", "EnableKeyboardMenu", "PlainLettersMenu",
-                                    "ColourLettersMenu", "GuessesLeftMenu", "separator3", "ExitMenu"}));
+        QCOMPARE(game, QStringList({"CreateNewMenu", "SelectDatabaseMenu", "BeginGameMenu", "RevealWordMenu",
+                                    "SecretWordMenu", "ScoresMenu", "ClassroomMenuSep", "TeamsMenu", "NewMatchMenu",
+                                    "TimeLimitMenu", "SoundsMenu", "GameMenuSep", "HintsMenu", "EnableKeyboardMenu",
+                                    "PlainLettersMenu", "ColourLettersMenu", "GuessesLeftMenu", "separator3", "ExitMenu"}));
+        // The classroom's items: a match only with teams; no time limit and no sounds at first.
+        QVERIFY(!built.form->action("NewMatchMenu")->isEnabled());
+        QVERIFY(built.form->action("SoundsMenu")->isCheckable());
+        QVERIFY(!built.form->action("SoundsMenu")->isChecked());
+        QStringList limits;
+        for (QAction *a : built.form->menu("TimeLimitMenu")->actions())
+            limits << shownText(a) + (a->isChecked() ? "*" : "");
+        QCOMPARE(limits, QStringList({"Off*", "30 Seconds", "1 Minute", "2 Minutes", "3 Minutes", "5 Minutes"}));
         QCOMPARE(shownText(built.form->action("SecretWordMenu")), QStringLiteral("Enter a Secret Word…"));
         QCOMPARE(shownText(built.form->action("ScoresMenu")), QStringLiteral("Scores…"));
         QVERIFY(built.form->action("GameMenuSep")->isSeparator());

@@ -4,6 +4,7 @@
 
 #include "editors/ui/WelcomeWindow.h"
 #include "editors/ui/WorksheetWindow.h"
+#include "game/Match.h"
 #include "game/ScoreBook.h"
 #include "game/ui/ScoresWindow.h"
 #include "platform/LanguageFile.h"
@@ -48,6 +49,7 @@ struct Windows
     ListState lists{fileSystem};
     QTemporaryDir folder;
     ScoreBook scores{folder.path(), fileSystem};
+    Match match;
     std::vector<std::unique_ptr<BuiltWindow>> forms;
     std::vector<std::unique_ptr<QWidget>> windows;
 
@@ -58,7 +60,8 @@ struct Windows
             forms.push_back(std::make_unique<BuiltWindow>(formNamed(QLatin1String(name))));
         windows.push_back(std::make_unique<WelcomeWindow>(lists, scripted.platform(), folder.path()));
         windows.push_back(std::make_unique<AboutWindow>());
-        windows.push_back(std::make_unique<ScoresWindow>(scores, scripted.platform()));
+        match.setTeams({Match::defaultName(0), Match::defaultName(1)});
+        windows.push_back(std::make_unique<ScoresWindow>(scores, match, scripted.platform()));
         windows.push_back(std::make_unique<WorksheetWindow>(lists, scripted.platform()));
     }
 

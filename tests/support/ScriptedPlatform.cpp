@@ -3,7 +3,7 @@
 #include <QDebug>
 
 ScriptedPlatform::ScriptedPlatform(quint64 seed)
-    : m_platform{*this, *this, *this, *this, *this, m_clock, *this, *this}, m_random(seed)
+    : m_platform{*this, *this, *this, *this, *this, m_clock, *this, *this, *this}, m_random(seed)
 {
 }
 
@@ -25,7 +25,7 @@ bool ScriptedPlatform::verifyNothingUnexpected() const
 bool ScriptedPlatform::allAnswersUsed() const
 {
     return m_inputAnswers.empty() && m_fileAnswers.empty() && m_yesNoAnswers.empty() && m_wordAnswers.empty()
-           && m_saveAnswers.empty();
+           && m_saveAnswers.empty() && m_teamsAnswers.empty();
 }
 
 void ScriptedPlatform::showMessage(const QString &text, const QString &title)
@@ -60,12 +60,11 @@ bool ScriptedPlatform::askYesNo(const QString &text, const QString &)
     return yes;
 }
 
-InputBoxService::WordAnswer ScriptedPlatform::askWordAndDefinition(const QString &title, int wordWidth,
-                                                                  int definitionWidth)
+InputBoxService::WordAnswer ScriptedPlatform::askWordAndDefinition(const QString &title, const QString &word,
+                                                                  const QString &definition)
 {
-    Q_UNUSED(wordWidth);
-    Q_UNUSED(definitionWidth);
     ++m_wordBoxes;
+    m_wordPresets << word + QLatin1Char('|') + definition;
     if (m_wordAnswers.empty()) {
         m_unexpected << QStringLiteral("word box: ") + title;
         return WordAnswer{};
@@ -134,4 +133,22 @@ double ScriptedPlatform::nextUniform()
         return v;
     }
     return m_random.nextUniform();
+}
+
+InputBoxService::TeamsAnswer ScriptedPlatform::askTeams(const TeamsAnswer &current)
+{
+    m_teamsShown.push_back(current);
+    if (m_teamsAnswers.empty()) {
+        m_unexpected << QStringLiteral("teams box");
+        return TeamsAnswer{};
+    }
+    const TeamsAnswer answer = m_teamsAnswers.front();
+    m_teamsAnswers.pop_front();
+    return answer;
+}
+
+void ScriptedPlatform::play(Sound sound)
+{
+    static const char *const names[] = {"right", "wrong", "won", "lost"};
+    m_sounds << QLatin1String(names[int(sound)]);
 }

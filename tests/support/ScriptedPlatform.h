@@ -19,7 +19,8 @@ class ScriptedPlatform : public MessageBoxService,
                          public HelpViewer,
                          public Beeper,
                          public RandomSource,
-                         public PrintService
+                         public PrintService,
+                         public SoundPlayer
 {
 public:
     explicit ScriptedPlatform(quint64 seed = 1);
@@ -47,6 +48,24 @@ public:
     }
     void cancelWord() { m_wordAnswers.push_back(WordAnswer{}); }
     int wordBoxes() const { return m_wordBoxes; }
+    // What each word box started with: "word|definition".
+    const QStringList &wordPresets() const { return m_wordPresets; }
+
+    // The Teams box: the queued answers; each box asked records what it was shown.
+    void answerTeams(bool playing, const QStringList &names)
+    {
+        TeamsAnswer answer{false, playing, int(names.size()), names};
+        while (answer.names.size() < 4)
+            answer.names << QString();
+        if (!playing)
+            answer.count = 2;
+        m_teamsAnswers.push_back(answer);
+    }
+    void cancelTeams() { m_teamsAnswers.push_back(TeamsAnswer{}); }
+    const std::vector<TeamsAnswer> &teamsShown() const { return m_teamsShown; }
+
+    // The sounds played, in order: "right", "wrong", "won", "lost".
+    const QStringList &sounds() const { return m_sounds; }
 
     // Save dialogs answer from a queue of their own.
     void answerSaveFile(const QString &path) { m_saveAnswers.push_back(OpenFileResult{false, path}); }
@@ -83,7 +102,9 @@ public:
     void showMessage(const QString &text, const QString &title) override;
     bool askYesNo(const QString &text, const QString &title) override;
     QString askText(const QString &prompt, const QString &title, const QString &preset) override;
-    WordAnswer askWordAndDefinition(const QString &title, int wordWidth, int definitionWidth) override;
+    WordAnswer askWordAndDefinition(const QString &title, const QString &word, const QString &definition) override;
+    TeamsAnswer askTeams(const TeamsAnswer &current) override;
+    void play(Sound sound) override;
     OpenFileResult askOpenFileName(const OpenFileRequest &request) override;
     OpenFileResult askSaveFileName(const OpenFileRequest &request) override;
     Outcome print(const QString &documentName, bool preview, const QSizeF &paperMillimetres,
@@ -108,6 +129,10 @@ private:
     QStringList m_questions;
     std::deque<WordAnswer> m_wordAnswers;
     int m_wordBoxes = 0;
+    QStringList m_wordPresets;
+    std::deque<TeamsAnswer> m_teamsAnswers;
+    std::vector<TeamsAnswer> m_teamsShown;
+    QStringList m_sounds;
     std::deque<OpenFileResult> m_saveAnswers;
     std::vector<OpenFileRequest> m_saveRequests;
     QStringList m_printRequests;

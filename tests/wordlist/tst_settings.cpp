@@ -117,6 +117,35 @@ private slots:
         QVERIFY(s.PlainLetters);
     }
 
+    // The classroom's rows: off by default, and the teams' names read back as typed.
+    void theClassroomRowsRoundTrip()
+    {
+        {
+            IniSettingsStore store(iniPath());
+            const GameSettings defaults = GameSettings::read(store);
+            QCOMPARE(defaults.TimeLimit, qint16(0));
+            QVERIFY(!defaults.Sounds);
+            QVERIFY(!defaults.Teams);
+            QCOMPARE(defaults.TeamCount, qint16(2));
+            QCOMPARE(defaults.TeamNames, QStringList(4));
+            GameSettings s;
+            s.TimeLimit = 90;
+            s.Sounds = true;
+            s.Teams = true;
+            s.TeamCount = 3;
+            s.TeamNames = QStringList{"Owls", "Foxes, the", "Élan", ""};
+            s.write(store);
+        }
+        IniSettingsStore again(iniPath());
+        QCOMPARE(again.read("Teams", "Name2", ""), QStringLiteral("Foxes, the"));
+        const GameSettings s = GameSettings::read(again);
+        QCOMPARE(s.TimeLimit, qint16(90));
+        QVERIFY(s.Sounds);
+        QVERIFY(s.Teams);
+        QCOMPARE(s.TeamCount, qint16(3));
+        QCOMPARE(s.TeamNames, (QStringList{"Owls", "Foxes, the", "Élan", ""}));
+    }
+
     void anEmptyListNameIsStoredEmpty()
     {
         IniSettingsStore store(iniPath());

@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter &errors, SettingsStore &settings)
     : m_lists(lists),
@@ -77,6 +78,17 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_ui.helpTopicsMenu = m_form->action(QStringLiteral("HelpTopicsMenu"));
     m_ui.techSupportMenu = m_form->action(QStringLiteral("TechSupportMenu"));
     m_ui.aboutMenu = m_form->action(QStringLiteral("AboutHangmanMenu"));
+    m_ui.turn = m_form->control<QLabel>(QStringLiteral("TurnLabel"));
+    m_ui.match = m_form->control<QLabel>(QStringLiteral("MatchLabel"));
+    m_ui.countdown = m_form->control<QLabel>(QStringLiteral("CountdownLabel"));
+    m_ui.revealWordMenu = m_form->action(QStringLiteral("RevealWordMenu"));
+    m_ui.teamsMenu = m_form->action(QStringLiteral("TeamsMenu"));
+    m_ui.newMatchMenu = m_form->action(QStringLiteral("NewMatchMenu"));
+    for (int seconds : {0, 30, 60, 120, 180, 300}) {
+        const QString name = seconds ? QStringLiteral("TimeLimit%1Menu").arg(seconds) : QStringLiteral("TimeLimitOffMenu");
+        m_ui.timeLimitMenus.emplace_back(m_form->action(name), seconds);
+    }
+    m_ui.soundsMenu = m_form->action(QStringLiteral("SoundsMenu"));
 
     setWindowTitle(ProgramTitle);
     m_voice = new ScreenReaderVoice(m_ui.wordPanel);
@@ -99,7 +111,11 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_activation->countFirstShowAsActivation();
 }
 
-HangmanWindow::~HangmanWindow() = default;
+HangmanWindow::~HangmanWindow()
+{
+    // The windows it owns are hidden as they go: by then it watches them no more.
+    qApp->removeEventFilter(this);
+}
 
 ResultWindow &HangmanWindow::resultWindow(bool won)
 {
@@ -127,6 +143,15 @@ void HangmanWindow::connectControls()
         connect(action, &QAction::triggered, this, [this, command] { handle(command); });
     };
     onMenu(m_ui.restartGameMenu, [this] { apply(m_game.StartNewGame()); });
+    onMenu(m_ui.revealWordMenu, [this] { apply(m_game.revealWord()); });
+    onMenu(m_ui.teamsMenu, [this] { askTeams(); });
+    onMenu(m_ui.newMatchMenu, [this] { m_game.newMatch(); });
+    for (const auto &[action, seconds] : m_ui.timeLimitMenus) {
+        onMenu(action, [this, seconds = seconds] {
+            m_game.setTimeLimit(seconds); // from the next word on
+            showTimeLimit();
+        });
+    }
     onMenu(m_ui.selectListMenu, [this] { selectWordList(); });
     onMenu(m_ui.createListMenu, [this] {
         if (m_showCreateNewList)
@@ -186,6 +211,12 @@ void HangmanWindow::loadSettings()
     m_ui.keyboardMenu->setChecked(stored.Keyboard);
     m_ui.plainLettersMenu->setChecked(stored.PlainLetters);
     m_game.setPlainLetterGuessing(stored.PlainLetters);
+    m_game.setTimeLimit(stored.TimeLimit);
+    showTimeLimit();
+    m_ui.soundsMenu->setChecked(stored.Sounds);
+    m_teams.count = qBound(Match::MinTeams, int(stored.TeamCount), Match::MaxTeams);
+    m_teams.names = stored.TeamNames;
+    setTeamsPlaying(stored.Teams);
     m_ui.colourLettersMenu->setChecked(stored.ColourLetters);
     m_ui.guessesLeftMenu->setChecked(stored.GuessesLeft);
     m_fullScreen->restore(stored.window);
@@ -200,6 +231,11 @@ void HangmanWindow::SaveGameSettings()
     current.hintThreshold = m_game.hintThreshold();
     current.Keyboard = keyboardGuessing();
     current.PlainLetters = m_game.plainLetterGuessing();
+    current.TimeLimit = qint16(m_game.timeLimit());
+    current.Sounds = soundsOn();
+    current.Teams = m_teams.playing;
+    current.TeamCount = qint16(m_teams.count);
+    current.TeamNames = m_teams.names;
     current.ColourLetters = m_ui.colourLettersMenu->isChecked();
     current.GuessesLeft = m_ui.guessesLeftMenu->isChecked();
     current.window = m_fullScreen->placement();
@@ -215,6 +251,48 @@ void HangmanWindow::showHintsEnabled()
 bool HangmanWindow::keyboardGuessing() const
 {
     return m_ui.keyboardMenu->isChecked();
+}
+
+bool HangmanWindow::soundsOn() const
+{
+    return m_ui.soundsMenu->isChecked();
+}
+
+void HangmanWindow::play(SoundPlayer::Sound sound)
+{
+    if (soundsOn())
+        m_platform.sounds.play(sound);
+}
+
+// The marks show the game's limit, one of them set.
+void HangmanWindow::showTimeLimit()
+{
+    for (const auto &[action, seconds] : m_ui.timeLimitMenus)
+        action->setChecked(seconds == m_game.timeLimit());
+}
+
+void HangmanWindow::askTeams()
+{
+    const InputBoxService::TeamsAnswer answer = m_platform.input.askTeams(m_teams);
+    if (answer.cancelled)
+        return;
+    m_teams.count = qBound(Match::MinTeams, answer.count, Match::MaxTeams);
+    m_teams.names = answer.names;
+    while (m_teams.names.size() < Match::MaxTeams)
+        m_teams.names << QString();
+    setTeamsPlaying(answer.playing);
+}
+
+// A name left empty is the team's default one, in the interface's language.
+void HangmanWindow::setTeamsPlaying(bool playing)
+{
+    m_teams.playing = playing;
+    QStringList names;
+    for (int i = 0; playing && i < m_teams.count; ++i) {
+        const QString typed = m_teams.names.value(i).trimmed();
+        names << (typed.isEmpty() ? Match::defaultName(i) : typed);
+    }
+    m_game.setTeams(names);
 }
 
 void HangmanWindow::Tilepaper()
@@ -241,18 +319,32 @@ void HangmanWindow::Tilepaper()
 
 void HangmanWindow::apply(const GameAnswer &answer)
 {
+    if (answer.outcome == GameAnswer::Outcome::Right)
+        play(SoundPlayer::Sound::RightGuess);
+    if (answer.outcome == GameAnswer::Outcome::Wrong)
+        play(SoundPlayer::Sound::WrongGuess);
     if (!answer.message.isEmpty())
         m_platform.messages.showMessage(answer.message, ProgramTitle);
     if (answer.failure)
         m_errors.ReportError(answer.errorLabel, *answer.failure);
 }
 
+// A word that does not fit is refused with the reason, and the box comes back with what was typed.
 void HangmanWindow::askSecretWord()
 {
-    const InputBoxService::WordAnswer answer = m_platform.input.askWordAndDefinition(
-        translated("HangmanGame", HangmanGame::SecretWordTitle), WordEntry::WordWidth, WordEntry::DefinitionWidth);
-    if (!answer.cancelled)
-        m_game.playSecretWord(SecretWord{answer.word, answer.definition});
+    SecretWord secret;
+    for (;;) {
+        const InputBoxService::WordAnswer answer = m_platform.input.askWordAndDefinition(
+            translated("HangmanGame", HangmanGame::SecretWordTitle), secret.word, secret.definition);
+        if (answer.cancelled)
+            return;
+        secret = SecretWord{answer.word, answer.definition};
+        const QString problem = SecretWord::problemWith(secret.word, secret.definition);
+        if (problem.isEmpty())
+            break;
+        m_platform.messages.showMessage(problem, ProgramTitle);
+    }
+    m_game.playSecretWord(secret);
 }
 
 void HangmanWindow::askHintThreshold()
@@ -423,6 +515,32 @@ void HangmanWindow::setRestartGameEnabled(bool enabled)
     m_ui.restartGameMenu->setEnabled(enabled);
 }
 
+void HangmanWindow::setCountdown(int secondsLeft)
+{
+    m_ui.countdown->setVisible(secondsLeft >= 0);
+    m_ui.countdown->setText(QCoreApplication::translate("HangmanWindow", "Time left: %1").arg(WordCountdown::clockText(secondsLeft)));
+    if (m_ui.countdown->isVisible())
+        m_ui.countdown->raise();
+}
+
+void HangmanWindow::showMatch(const Match &match)
+{
+    const bool teams = match.hasTeams();
+    m_ui.turn->setVisible(teams);
+    m_ui.match->setVisible(teams);
+    m_ui.newMatchMenu->setEnabled(teams);
+    if (teams) {
+        m_ui.turn->setText(QCoreApplication::translate("HangmanWindow", "Turn: %1").arg(match.teams().at(match.turn())));
+        QStringList scores;
+        for (int i = 0; i < match.teams().size(); ++i)
+            scores << QCoreApplication::translate("HangmanWindow", "%1: %2").arg(match.teams().at(i)).arg(match.score(i));
+        m_ui.match->setText(scores.join(QStringLiteral("    ")));
+        m_ui.turn->raise();
+        m_ui.match->raise();
+    }
+    emit matchChanged();
+}
+
 // With "Show Guesses Left" the count is said too, whenever it has changed since it was last heard.
 void HangmanWindow::say(const QString &text)
 {
@@ -437,6 +555,7 @@ void HangmanWindow::say(const QString &text)
 
 void HangmanWindow::fillResult(bool won, const QString &word, const QString &definition)
 {
+    play(won ? SoundPlayer::Sound::Won : SoundPlayer::Sound::Lost);
     resultWindow(won).fill(word, definition);
 }
 
@@ -472,8 +591,30 @@ bool isPlayerInput(const QEvent *event)
 }
 } // namespace
 
+// Any other window of the program shown over the board (a message, an input box, the result
+// window, Scores) holds the word's countdown until it is gone again.
+void HangmanWindow::watchCovering(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Destroy) || !watched->isWidgetType())
+        return;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget == this || !widget->isWindow() || (type != QEvent::Destroy && (widget->windowType() == Qt::Popup
+                                                                            || widget->windowType() == Qt::ToolTip)))
+        return;
+    const auto known = std::find(m_covering.begin(), m_covering.end(), widget);
+    if (type == QEvent::Show && known == m_covering.end()) {
+        m_covering.push_back(widget);
+        m_game.holdCountdown();
+    } else if (type != QEvent::Show && known != m_covering.end()) {
+        m_covering.erase(known);
+        m_game.releaseCountdown();
+    }
+}
+
 bool HangmanWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    watchCovering(watched, event);
     // The pause before a result takes no input in any window: the player sees the decided game.
     if (m_game.waiting() && isPlayerInput(event))
         return true;

@@ -3,6 +3,8 @@
 #include "game/GameView.h"
 #include "game/HangmanGame.h"
 #include "game/ui/ResultWindow.h"
+#include "platform/InputBoxService.h"
+#include "platform/SoundPlayer.h"
 #include "presentation/ui/AboutWindow.h"
 #include "presentation/forms/BuiltForm.h"
 
@@ -39,6 +41,7 @@ public:
     ResultWindow &resultWindow(bool won);
     AboutBox &about() { return m_about; }
     bool keyboardGuessing() const;
+    bool soundsOn() const;
     ScreenReaderVoice &voice() { return *m_voice; }
     // The board magnified to the window's size.
     const ScaledBoard &board() const { return *m_board; }
@@ -61,9 +64,14 @@ public:
     void setGallowsPartVisible(int order, bool visible) override;
     void setHintButtonVisible(bool visible) override;
     void setRestartGameEnabled(bool enabled) override;
+    void setCountdown(int secondsLeft) override;
+    void showMatch(const Match &match) override;
     void say(const QString &text) override;
     void fillResult(bool won, const QString &word, const QString &definition) override;
     void showResult(bool won) override;
+
+signals:
+    void matchChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,6 +89,14 @@ private:
         QLabel *listPath = nullptr;
         QLabel *guessesLeft = nullptr;
         QLabel *wallpaper = nullptr; // the pattern the window is papered with
+        QLabel *turn = nullptr;      // whose turn it is, while teams play
+        QLabel *match = nullptr;     // the match's scores
+        QLabel *countdown = nullptr; // the word's time left
+        QAction *revealWordMenu = nullptr;
+        QAction *teamsMenu = nullptr;
+        QAction *newMatchMenu = nullptr;
+        std::vector<std::pair<QAction *, int>> timeLimitMenus; // with their seconds
+        QAction *soundsMenu = nullptr;
         QAction *restartGameMenu = nullptr;
         QAction *secretWordMenu = nullptr;
         QAction *scoresMenu = nullptr;
@@ -108,6 +124,11 @@ private:
     void apply(const GameAnswer &answer);
     void askSecretWord();
     void askHintThreshold();
+    void askTeams();
+    void setTeamsPlaying(bool playing);
+    void showTimeLimit();
+    void play(SoundPlayer::Sound sound);
+    void watchCovering(QObject *watched, QEvent *event);
     void onActivated();
     void runActivation();
     void loadSettings();
@@ -143,6 +164,9 @@ private:
     std::function<void()> m_showEditWordList;
     std::function<void()> m_showScores;
     bool FirstActivation = true;
+    // The Teams box's last answer, kept between runs; names as typed.
+    InputBoxService::TeamsAnswer m_teams{false, false, 2, QStringList(4)};
+    std::vector<QWidget *> m_covering; // windows over the board, which hold the countdown
     int m_busy = 0;
     bool m_activationPending = false;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/ScoresWindow.h"
 
+#include "game/Match.h"
 #include "game/ScoreBook.h"
 #include "platform/Platform.h"
 #include "platform/qt/ServiceWindow.h"
@@ -7,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,14 +29,18 @@ QLabel *namedLabel(const char *name, QWidget *parent)
 }
 } // namespace
 
-ScoresWindow::ScoresWindow(ScoreBook &scores, Platform &platform, QWidget *parent)
-    : QDialog(parent), m_scores(scores), m_platform(platform)
+ScoresWindow::ScoresWindow(ScoreBook &scores, const Match &match, Platform &platform, QWidget *parent)
+    : QDialog(parent), m_scores(scores), m_match(match), m_platform(platform)
 {
     setObjectName(QStringLiteral("ScoresWindow"));
     setWindowTitle(translated("ScoresWindow", Title));
     // A look at the scores is no visit to another window: the game goes on when the player comes back.
     markServiceWindow(this);
 
+    auto *matchBox = new QGroupBox(QCoreApplication::translate("ScoresWindow", "This match"), this);
+    m_ui.matchBox = matchBox;
+    m_ui.match = namedLabel("match", matchBox);
+    (new QVBoxLayout(matchBox))->addWidget(m_ui.match);
     m_ui.list = namedLabel("list", this);
     auto *sessionBox = new QGroupBox(QCoreApplication::translate("ScoresWindow", "Since this list was opened"), this);
     m_ui.session = namedLabel("session", sessionBox);
@@ -64,6 +70,7 @@ ScoresWindow::ScoresWindow(ScoreBook &scores, Platform &platform, QWidget *paren
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(matchBox);
     layout->addWidget(m_ui.list);
     layout->addWidget(sessionBox);
     layout->addWidget(keptBox);
@@ -83,6 +90,11 @@ void ScoresWindow::showScores()
 
 void ScoresWindow::refresh()
 {
+    m_ui.matchBox->setVisible(m_match.hasTeams());
+    QStringList teams;
+    for (int i = 0; i < m_match.teams().size(); ++i)
+        teams << QCoreApplication::translate("ScoresWindow", "%1: %2").arg(m_match.teams().at(i)).arg(m_match.score(i));
+    m_ui.match->setText(teams.join(QStringLiteral("    ")));
     const QString list = m_scores.listPath();
     m_ui.list->setText(list.isEmpty() ? QCoreApplication::translate("ScoresWindow", "No word list is open.")
                                       : QCoreApplication::translate("ScoresWindow", "Word list: %1").arg(QFileInfo(list).fileName()));
@@ -95,9 +107,14 @@ void ScoresWindow::refresh()
         auto *item = new QTreeWidgetItem(m_ui.missed, {m.word, QString::number(m.count)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
-    const QString problem = m_scores.saveProblem();
-    m_ui.problem->setText(problem.isEmpty() ? QString() : QCoreApplication::translate("ScoresWindow", "The scores could not be kept: %1").arg(problem));
-    m_ui.problem->setVisible(!problem.isEmpty());
+    QStringList problems;
+    if (!m_scores.unreadableKeptAt().isEmpty())
+        problems << QCoreApplication::translate("ScoresWindow", "Earlier scores of this list could not be read; they are kept in %1.")
+                        .arg(QDir::toNativeSeparators(m_scores.unreadableKeptAt()));
+    if (!m_scores.saveProblem().isEmpty())
+        problems << QCoreApplication::translate("ScoresWindow", "The scores could not be kept: %1").arg(m_scores.saveProblem());
+    m_ui.problem->setText(problems.join(QLatin1Char('\n')));
+    m_ui.problem->setVisible(!problems.isEmpty());
 }
 
 void ScoresWindow::clearScores()

@@ -4,17 +4,19 @@
 
 class QLabel;
 class QTreeWidget;
+class Match;
 class ScoreBook;
 struct Platform;
 
-// Game > "Scores…": how the class does with the current list, and the words it misses most. It stays
+// Game > "Scores…": the teams' match, how the class does with the current list, and the words it
+// misses most. It stays
 // open beside the game and follows every result; going back to the game from it starts no new game.
 class ScoresWindow : public QDialog
 {
     Q_OBJECT
 public:
     static const QString Title;
-    ScoresWindow(ScoreBook &scores, Platform &platform, QWidget *parent = nullptr);
+    ScoresWindow(ScoreBook &scores, const Match &match, Platform &platform, QWidget *parent = nullptr);
 
     void showScores();
     void refresh();
@@ -24,6 +26,8 @@ private:
 
     struct Controls
     {
+        QWidget *matchBox = nullptr;
+        QLabel *match = nullptr;
         QLabel *list = nullptr;
         QLabel *session = nullptr;
         QLabel *kept = nullptr;
@@ -32,6 +36,7 @@ private:
     };
 
     ScoreBook &m_scores;
+    const Match &m_match;
     Platform &m_platform;
     Controls m_ui;
 };

@@ -7,12 +7,13 @@
 #include "platform/qt/QtInputBox.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtPrintService.h"
+#include "platform/qt/QtSoundPlayer.h"
 
 // The program's platform on Qt: one of each service, living as long as this object.
 class QtPlatform
 {
 public:
-    explicit QtPlatform(QtInputBox::TextRule storableText);
+    QtPlatform();
     QtPlatform(const QtPlatform &) = delete;
     QtPlatform &operator=(const QtPlatform &) = delete;
 
@@ -27,5 +28,6 @@ private:
     SteadyClock m_clock;
     ClockSeededRandom m_random;
     QtPrintService m_printing;
+    QtSoundPlayer m_sounds;
     Platform m_platform;
 };

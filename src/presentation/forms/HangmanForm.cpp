@@ -9,7 +9,8 @@ using Item = MenuItemDefinition;
 const FontDefinition LetterButtonFont{QStringLiteral("MS Sans Serif"), 24, true};
 const FontDefinition TileFont{QStringLiteral("MS Sans Serif"), 18, true, true};
 constexpr int TilePitch = 480;
-const FontDefinition GuessesLeftFont{QStringLiteral("MS Sans Serif"), 12, true};
+// The classroom's labels on the board: guesses left, whose turn, the match, the time left.
+const FontDefinition ClassroomFont{QStringLiteral("MS Sans Serif"), 12, true};
 
 // Alphabet button i is in column i % 7; "O" and "P" stand lower than the rest of their row.
 constexpr int AlphabetTops[26] = {
@@ -28,8 +29,28 @@ std::vector<Item> menus()
                        Item::command(QStringLiteral("CreateNewMenu"), QT_TRANSLATE_NOOP("Hangman", "&Create New Word List")),
                        Item::command(QStringLiteral("SelectDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Select Word List")),
                        Item::command(QStringLiteral("BeginGameMenu"), QT_TRANSLATE_NOOP("Hangman", "&Restart Game")).disabled(),
+                       Item::command(QStringLiteral("RevealWordMenu"), QT_TRANSLATE_NOOP("Hangman", "Re&veal Word")),
                        Item::command(QStringLiteral("SecretWordMenu"), QT_TRANSLATE_NOOP("Hangman", "Enter a Secret &Word…")),
                        Item::command(QStringLiteral("ScoresMenu"), QT_TRANSLATE_NOOP("Hangman", "Sc&ores…")),
+                       Item::separatorLine(QStringLiteral("ClassroomMenuSep")),
+                       Item::command(QStringLiteral("TeamsMenu"), QT_TRANSLATE_NOOP("Hangman", "&Teams…")),
+                       Item::command(QStringLiteral("NewMatchMenu"), QT_TRANSLATE_NOOP("Hangman", "New &Match")).disabled(),
+                       Item::menu(QStringLiteral("TimeLimitMenu"), QT_TRANSLATE_NOOP("Hangman", "T&ime Limit"),
+                                  {
+                                      Item::command(QStringLiteral("TimeLimitOffMenu"), QT_TRANSLATE_NOOP("Hangman", "&Off"))
+                                          .checkMark(true),
+                                      Item::command(QStringLiteral("TimeLimit30Menu"), QT_TRANSLATE_NOOP("Hangman", "3&0 Seconds"))
+                                          .checkMark(false),
+                                      Item::command(QStringLiteral("TimeLimit60Menu"), QT_TRANSLATE_NOOP("Hangman", "&1 Minute"))
+                                          .checkMark(false),
+                                      Item::command(QStringLiteral("TimeLimit120Menu"), QT_TRANSLATE_NOOP("Hangman", "&2 Minutes"))
+                                          .checkMark(false),
+                                      Item::command(QStringLiteral("TimeLimit180Menu"), QT_TRANSLATE_NOOP("Hangman", "&3 Minutes"))
+                                          .checkMark(false),
+                                      Item::command(QStringLiteral("TimeLimit300Menu"), QT_TRANSLATE_NOOP("Hangman", "&5 Minutes"))
+                                          .checkMark(false),
+                                  }),
+                       Item::command(QStringLiteral("SoundsMenu"), QT_TRANSLATE_NOOP("Hangman", "Sou&nds")).checkMark(false),
                        Item::separatorLine(QStringLiteral("GameMenuSep")),
                        Item::menu(QStringLiteral("HintsMenu"), QT_TRANSLATE_NOOP("Hangman", "&Hints"),
                                   {
@@ -113,9 +134,28 @@ std::vector<Control> controls()
             .bordered()
             .showing(Pictures::Landscape)
             .spokenAs(QAccessible::Graphic),
+        // The classroom's board, shown only while teams play or a word has a time limit.
+        Control(Kind::Label, QStringLiteral("TurnLabel"), {240, 300, 3015, 375})
+            .styled(ClassroomFont)
+            .aligned(Qt::AlignLeft | Qt::AlignVCenter)
+            .back(FormColors::LightGrey)
+            .fore(FormColors::Black)
+            .hidden(),
+        Control(Kind::Label, QStringLiteral("CountdownLabel"), {3360, 300, 2415, 375})
+            .styled(ClassroomFont)
+            .aligned(Qt::AlignRight | Qt::AlignVCenter)
+            .back(FormColors::LightGrey)
+            .fore(FormColors::Black)
+            .hidden(),
+        Control(Kind::Label, QStringLiteral("MatchLabel"), {300, 3480, 5535, 375})
+            .styled(ClassroomFont)
+            .aligned(Qt::AlignCenter)
+            .back(FormColors::LightGrey)
+            .fore(FormColors::Black)
+            .hidden(),
         // "Show Guesses Left": above the gallows, where the board has room.
         Control(Kind::Label, QStringLiteral("GuessesLeftLabel"), {6300, 300, 2415, 375})
-            .styled(GuessesLeftFont)
+            .styled(ClassroomFont)
             .aligned(Qt::AlignCenter)
             .back(FormColors::LightGrey)
             .fore(FormColors::Black)

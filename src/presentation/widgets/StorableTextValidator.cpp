@@ -22,13 +22,6 @@ bool StorableTextValidator::accepts(const QString &text)
     return false;
 }
 
-void takeOnlyStorableText(QLineEdit *box, const std::function<void()> &onRefused)
-{
-    auto *validator = new StorableTextValidator(box);
-    box->setValidator(validator);
-    QObject::connect(validator, &StorableTextValidator::refused, box, onRefused);
-}
-
 void connectRefusedText(QWidget *window, const std::function<void()> &onRefused)
 {
     for (StorableTextValidator *validator : window->findChildren<StorableTextValidator *>())
