@@ -17,7 +17,7 @@ CreateNewListWindow::CreateNewListWindow(ListState &lists, Platform &platform, E
     // Hidden, never destroyed: the chosen way is still selected at the next opening.
     connect(m_ui.cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(m_ui.okButton, &QAbstractButton::clicked, this, &CreateNewListWindow::okClicked);
-    enterPressesOnlyFocusedButton(this);
+    makeDefaultButton(m_ui.okButton);
 }
 
 CreateNewListWindow::~CreateNewListWindow() = default;
