@@ -2,6 +2,9 @@
 
 #include "platform/qt/ServiceWindow.h"
 
+#include "wordlist/ErrorReporter.h"
+
+#include <QLabel>
 #include <QMessageBox>
 
 void QtMessageBox::showMessage(const QString &text, const QString &title)
@@ -9,6 +12,13 @@ void QtMessageBox::showMessage(const QString &text, const QString &title)
     QMessageBox box(QMessageBox::NoIcon, title, withLineFeeds(text), QMessageBox::Ok);
     // Words and definitions come from the user's lists and may hold anything, '<' included.
     box.setTextFormat(Qt::PlainText);
+    // A listener hears an error report's reason before its frame; the eye sees the frame as it stands.
+    const QString spoken = ErrorReporter::spokenText(text);
+    if (spoken != text) {
+        box.setAccessibleDescription(spoken);
+        if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(spoken);
+    }
     markServiceWindow(&box);
     box.exec();
 }
