@@ -124,6 +124,10 @@
         <source>Create by transferring words from another word list</source>
         <translation>Wörter aus einer anderen Wortliste übernehmen</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1 oder %2. Gewählt: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +186,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Quellliste: %1. Zielliste: %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +265,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Kein Treffer.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 geändert.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 zu %2 hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +409,17 @@
     <message>
         <source>%1 is already used.</source>
         <translation>%1 ist schon benutzt.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 präsentiert Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -702,6 +741,14 @@
         <source>The scores could not be cleared: </source>
         <translation>Die Punkte konnten nicht gelöscht werden: </translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Seit diese Liste geöffnet wurde: gewonnen: %1, verloren: %2, Siege in Folge: %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Alle Spiele mit dieser Liste: gewonnen: %1, verloren: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -858,6 +905,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>Die Zieldatei muss eine andere sein als die Quelldatei.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 zu %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 steht schon in %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 aus %2 gelöscht.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Create by transferring words from another word list</source>
         <translation>Créer en reprenant les mots d&apos;une autre liste</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1, ou %2. Choisi : %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +186,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Liste source : %1. Liste de destination : %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +265,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 modifié.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 ajouté à %2.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +409,17 @@
     <message>
         <source>%1 is already used.</source>
         <translation>%1 est déjà utilisée.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 présente Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -702,6 +741,14 @@
         <source>The scores could not be cleared: </source>
         <translation>Les scores n&apos;ont pas pu être effacés : </translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Depuis l’ouverture de cette liste : victoires : %1, défaites : %2, victoires d’affilée : %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Toutes les parties avec cette liste : victoires : %1, défaites : %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -858,6 +905,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>Le fichier cible doit être différent du fichier source.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 ajouté à %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 est déjà dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 supprimé de %2.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Create by transferring words from another word list</source>
         <translation>Crea trasferendo parole da un&apos;altra lista</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1, oppure %2. Scelto: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +186,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Elenco di origine: %1. Elenco di destinazione: %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +265,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Nessuna corrispondenza.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 eliminata.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 modificata.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 aggiunta a %2.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +409,17 @@
     <message>
         <source>%1 is already used.</source>
         <translation>%1 è già usata.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 presenta Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -702,6 +741,14 @@
         <source>The scores could not be cleared: </source>
         <translation>Impossibile azzerare i punteggi: </translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Da quando è stato aperto questo elenco: vittorie: %1, sconfitte: %2, vittorie di fila: %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Tutte le partite con questo elenco: vittorie: %1, sconfitte: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -858,6 +905,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>Il file di destinazione deve essere diverso dal file di origine.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 aggiunta a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 è già in %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 eliminata da %2.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Create by transferring words from another word list</source>
         <translation>Maken met woorden uit een andere woordenlijst</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1, of %2. Gekozen: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +186,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Bronlijst: %1. Doellijst: %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +265,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Geen overeenkomst.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 toegevoegd aan %2.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +409,17 @@
     <message>
         <source>%1 is already used.</source>
         <translation>%1 is al gebruikt.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 presenteert Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -702,6 +741,14 @@
         <source>The scores could not be cleared: </source>
         <translation>De scores konden niet worden gewist: </translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Sinds deze lijst geopend is: gewonnen: %1, verloren: %2, op rij gewonnen: %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Alle spellen met deze lijst: gewonnen: %1, verloren: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -858,6 +905,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>Het doelbestand moet een ander bestand zijn dan het bronbestand.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 toegevoegd aan %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 staat al in %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 verwijderd uit %2.</translation>
     </message>
 </context>
 <context>

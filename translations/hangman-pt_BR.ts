@@ -124,6 +124,10 @@
         <source>Create by transferring words from another word list</source>
         <translation>Criar copiando palavras de outra lista</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1, ou %2. Escolhido: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +186,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Lista de origem: %1. Lista de destino: %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +265,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Nenhuma correspondência.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 excluída.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 alterada.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 adicionada a %2.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +409,17 @@
     <message>
         <source>%1 is already used.</source>
         <translation>%1 já foi usada.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 apresenta Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -702,6 +741,14 @@
         <source>The scores could not be cleared: </source>
         <translation>Não foi possível zerar o placar: </translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Desde que esta lista foi aberta: vitórias: %1, derrotas: %2, vitórias seguidas: %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Todos os jogos com esta lista: vitórias: %1, derrotas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -858,6 +905,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>O arquivo de destino deve ser diferente do arquivo de origem.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 adicionada a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 já está em %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 excluída de %2.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Create by transferring words from another word list</source>
         <translation>Skapa genom att flytta ord från en annan ordlista</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1, eller %2. Valt: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +186,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>A&amp;vsluta</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Källista: %1. Mållista: %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +265,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Ingen träff.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 borttaget.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 ändrat.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 tillagt i %2.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +409,17 @@
     <message>
         <source>%1 is already used.</source>
         <translation>%1 är redan använd.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 presenterar Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -702,6 +741,14 @@
         <source>The scores could not be cleared: </source>
         <translation>Poängen kunde inte nollställas: </translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Sedan listan öppnades: vinster: %1, förluster: %2, vinster i rad: %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Alla spel med listan: vinster: %1, förluster: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -858,6 +905,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>Målfilen måste vara en annan än källfilen.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 tillagt i %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 finns redan i %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 borttaget ur %2.</translation>
     </message>
 </context>
 <context>

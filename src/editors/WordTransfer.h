@@ -63,6 +63,8 @@ private:
     bool appendEntry(const Role &role, const WordEntry &entry, Failure *failure);
     void endListCommand();
     void report(const QString &label, const Failure &failure);
+    bool alreadyInDestination(const QString &word);
+    static QString addedText(const QString &word, const QString &listPath);
 
     ListState &m_lists;
     Platform &m_platform;

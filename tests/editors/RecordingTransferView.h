@@ -22,6 +22,7 @@ public:
     QStringList wordNotFoundShown;
     std::function<void()> answerWordNotFound;
     bool hidden = false;
+    QStringList confirmed; // what a listener was told, in order
 
     // A click on a row of either list.
     void clickSource(int row) { selectSource(row); }
@@ -58,4 +59,5 @@ public:
             answerWordNotFound();
     }
     void hideWindow() override { hidden = true; }
+    void confirm(const QString &sentence) override { confirmed << sentence; }
 };

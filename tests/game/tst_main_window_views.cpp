@@ -72,8 +72,17 @@ private slots:
         QVERIFY(!QAccessible::queryAccessibleInterface(f.letterButton('D'))->state().disabled);
     }
 
-    void aboutShowsOneBoxUntilItsCloseBoxUnloadsIt()
+    // Closed by its close box, Esc or Enter, it unloads; looking at it leaves the game as it was.
+    void aboutShowsOneBoxUntilClosingUnloadsIt_data()
     {
+        QTest::addColumn<int>("key"); // 0: the close box
+        QTest::newRow("close box") << 0;
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void aboutShowsOneBoxUntilClosingUnloadsIt()
+    {
+        QFETCH(int, key);
         WindowFixture f;
         QVERIFY(f.startWithList(Fruit, 1));
         f.guess('N');
@@ -86,11 +95,17 @@ private slots:
                  QStringLiteral("Version 2.0.0 for Linux"));
         QVERIFY(!about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QCOMPARE(f.game().LettersFound, qint16(2)); // the game goes on while it is open
-        // Coming back from it starts a new game.
-        about->close();
+        if (key == 0)
+            about->close();
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY(QTest::qWaitFor([&] { return about.isNull(); }));
         f.window().activateWindow(); // as a window manager does
-        QVERIFY(QTest::qWaitFor([&] { return f.game().LettersFound == 0 && f.game().inProgress(); }, 5000));
+        WindowFixture::settle();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f.window(); }));
+        WindowFixture::settle();
+        QCOMPARE(f.game().LettersFound, qint16(2)); // and after it
+        QVERIFY(f.game().inProgress());
         f.action("AboutHangmanMenu")->trigger();
         QVERIFY(f.window().about().window());
         QCOMPARE(f.window().findChildren<AboutWindow *>().size(), 1);

@@ -12,6 +12,7 @@ class WordNotFoundDialog;
 class ErrorReporter;
 class ListState;
 class QAbstractButton;
+class SpokenNotice;
 class QAction;
 class QLabel;
 class SimpleComboBox;
@@ -41,6 +42,7 @@ public:
     QString sourceText() const override;
     void showWordNotFound(const QString &word) override;
     void hideWindow() override;
+    void confirm(const QString &sentence) override;
 
 private:
     // The controls the code reaches, found once in the constructor.
@@ -59,10 +61,12 @@ private:
     };
 
     void connectControls();
+    void showPathsToListeners();
 
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;
     WordTransfer m_transfer;
     std::unique_ptr<WordNotFoundDialog> m_wordNotFound;
     ActivationWatcher *m_activation = nullptr;
+    SpokenNotice *m_notice = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -34,8 +35,9 @@ TitlePage::TitlePage(Clock &clock)
     m_productBanner->setPixmap(QPixmap(Pictures::ProductBanner));
     m_productBanner->setAccessibleName(QStringLiteral("Wendle Hangman"));
     m_productBanner->hide();
-    setAccessibleName(QStringLiteral("Title"));
-    setAccessibleDescription(MakerName + QStringLiteral(" presents Wendle Hangman"));
+    // Read in the interface's language; the caption stays as it is.
+    setAccessibleName(QCoreApplication::translate("HMTitlePage", "Title"));
+    setAccessibleDescription(QCoreApplication::translate("HMTitlePage", "%1 presents Wendle Hangman").arg(MakerName));
 
     m_timer.setInterval(TitleSequence::TickMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { m_sequence.timerTicked(); });
