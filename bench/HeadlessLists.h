@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
 #include "platform/MessageBoxService.h"
@@ -12,9 +12,9 @@ struct HeadlessLists : MessageBoxService
 {
     FileSystem fileSystem;
     ErrorReporter errors{*this};
-    ListState lists{fileSystem, errors, *this};
+    ListState lists{fileSystem};
 
-    explicit HeadlessLists(const QString &path) { lists.DatabaseFile = path; }
+    explicit HeadlessLists(const QString &path) { lists.nameList(ListRole::Current, path); }
     void showMessage(const QString &text, const QString &) override { qFatal("%s", qPrintable(text)); }
     bool askYesNo(const QString &text, const QString &) override { qFatal("%s", qPrintable(text)); }
 };

@@ -18,7 +18,7 @@ void Compaction_SaveDatabase(benchmark::State &state)
         state.PauseTiming();
         list.restore();
         state.ResumeTiming();
-        program.lists.SaveDatabase();
+        program.errors.tell(program.lists.SaveDatabase());
     }
     state.counters["records after"] = program.lists.recordCount();
 }

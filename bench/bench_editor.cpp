@@ -9,7 +9,8 @@
 #include "presentation/widgets/SimpleComboBox.h"
 #include "presentation/widgets/SortedListBox.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/SettingsStore.h"
+#include "base/ErrorReporter.h"
+#include "base/SettingsStore.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -66,8 +67,8 @@ struct EditorProgram
     explicit EditorProgram(const GeneratedList &list)
     {
         list.restore();
-        program.lists().DatabaseFile = list.path();
-        program.lists().LoadWordList();
+        program.lists().nameList(ListRole::Current, list.path());
+        ErrorReporter(scripted).tell(program.lists().LoadWordList());
     }
     DatabaseEditorWindow &editor() { return program.databaseEditor(); }
     SortedListBox *editorList() { return editor().form().control<SimpleComboBox>(QStringLiteral("DatabaseBox"))->listBox(); }
@@ -117,7 +118,7 @@ void EditorOpen_Floor(benchmark::State &state, bool sameWindow)
         form->widget(QStringLiteral("DatabaseBox"))->hide();
         form->control<QLineEdit>(QStringLiteral("WordBox"))->setText(p.editor().wordText());
         form->control<MultiLineTextBox>(QStringLiteral("DefinitionBox"))->setText(p.editor().definitionText());
-        form->control<QLabel>(QStringLiteral("Label4"))->setText(p.program.lists().DatabaseFile);
+        form->control<QLabel>(QStringLiteral("Label4"))->setText(p.program.lists().currentListPath());
     }
     window.resize(p.editor().size());
     auto *view = new QListView(sameWindow ? form->client() : &window);

@@ -16,7 +16,7 @@ void IndexBuild_LoadWordList(benchmark::State &state)
     const GeneratedList &list = GeneratedList::instance();
     HeadlessLists program(list.path());
     for (auto _ : state) {
-        program.lists.LoadWordList();
+        program.errors.tell(program.lists.LoadWordList());
         benchmark::DoNotOptimize(program.lists.index().count());
     }
     state.counters["words"] = program.lists.index().count();

@@ -10,7 +10,7 @@ void Lookup_FindWordInList(benchmark::State &state)
 {
     const GeneratedList &list = GeneratedList::instance();
     HeadlessLists program(list.path());
-    program.lists.LoadWordList();
+    program.errors.tell(program.lists.LoadWordList());
     const WordIndex &index = program.lists.index();
     int found = 0;
     for (auto _ : state) {
@@ -26,7 +26,7 @@ void Lookup_Floor(benchmark::State &state)
 {
     const GeneratedList &list = GeneratedList::instance();
     HeadlessLists program(list.path());
-    program.lists.LoadWordList();
+    program.errors.tell(program.lists.LoadWordList());
     const auto &items = program.lists.index().items();
     int found = 0;
     for (auto _ : state) {

@@ -9,8 +9,9 @@
 #include "game/ui/HangmanWindow.h"
 #include "presentation/forms/BuiltForm.h"
 #include "support/ScriptedPlatform.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
-#include "wordlist/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "wordlist/WordEntry.h"
 
 #include <QAction>
@@ -82,8 +83,8 @@ int main(int argc, char **argv)
     std::vector<double> exits, floors, ratios;
     for (int round = 0; round < rounds; ++round) {
         generated.restore();
-        program.lists().DatabaseFile = generated.path();
-        program.lists().LoadWordList();
+        program.lists().nameList(ListRole::Current, generated.path());
+        ErrorReporter(scripted).tell(program.lists().LoadWordList());
         edit->trigger();
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();

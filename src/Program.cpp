@@ -17,11 +17,12 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
     : m_platform(platform),
       m_fileSystem(fileSystem ? *fileSystem : m_ownFileSystem),
       m_errors(platform.messages),
-      m_lists(m_fileSystem, m_errors, platform.messages),
+      m_lists(m_fileSystem),
       m_pacing(platform.clock),
       m_programFolder(programFolder),
       m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings)),
-      m_scores(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman"))
+      m_scores(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman"),
+               m_fileSystem)
 {
     m_lists.setView(this);
     m_main->setWelcome([this] { welcome().exec(); });
@@ -34,7 +35,7 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
             m_scoresWindow->refresh();
     });
     m_main->setShowScores([this] {
-        m_scores.useList(m_lists.DatabaseFile);
+        m_scores.useList(m_lists.currentListPath());
         scoresWindow().showScores();
     });
 }
@@ -83,7 +84,7 @@ DatabaseEditorWindow &Program::databaseEditor()
     if (!m_editor) {
         m_editor = std::make_unique<DatabaseEditorWindow>(m_lists, m_platform, m_errors, m_main.get());
         m_editor->setResetBoard([this] { resetBoard(); });
-        m_editor->setPrintWordList([this] { worksheet().showFor(m_lists.DatabaseFile); });
+        m_editor->setPrintWordList([this] { worksheet().showFor(m_lists.currentListPath()); });
         // It comes up as the loads before it would have left it.
         if (m_listShown) {
             clearEditorBoxes();
@@ -123,12 +124,12 @@ void Program::start()
 
 bool Program::openNamedList(const QString &path)
 {
-    const QString problem = problemWithNamedList(path);
+    const QString problem = problemWithNamedList(path, m_fileSystem);
     if (!problem.isEmpty()) {
         m_platform.messages.showMessage(problem, ProgramTitle);
         return false;
     }
-    m_lists.DatabaseFile = QFileInfo(path).absoluteFilePath();
+    m_lists.nameList(ListRole::Current, QFileInfo(path).absoluteFilePath());
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/ScoreBook.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Pacing.h"
+#include "base/Pacing.h"
 #include "wordlist/WordListView.h"
 
 #include <memory>

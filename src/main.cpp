@@ -4,13 +4,15 @@
 #include "platform/qt/QtPlatform.h"
 #include "presentation/forms/FormDefinition.h"
 #include "presentation/ui/TitlePage.h"
-#include "wordlist/ErrorReporter.h"
-#include "wordlist/SettingsStore.h"
+#include "presentation/widgets/StorableTextValidator.h"
+#include "base/ErrorReporter.h"
+#include "base/SettingsStore.h"
 #include "wordlist/StartingList.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLineEdit>
 #include <QLocale>
 #include <memory>
 
@@ -24,7 +26,7 @@ int main(int argc, char **argv)
     const StartOptions options = startOptions(QCoreApplication::arguments().mid(1));
 
     // The title page is what a person sees first: it is shown before anything else is built.
-    QtPlatform platform;
+    QtPlatform platform([](QLineEdit *box) { takeOnlyStorableText(box, [] { QApplication::beep(); }); });
     TitlePage title(platform.platform().clock);
     std::unique_ptr<IniSettingsStore> settings;
     std::unique_ptr<Program> program;

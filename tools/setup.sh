@@ -20,9 +20,24 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  # Another package manager (a desktop's updates in the background) may hold apt's locks: wait for it.
+  lock_wait=300
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  echo "(if another package manager is running, this waits up to $((lock_wait / 60)) minutes for it to finish)"
+  # apt-get waits for dpkg's lock when told to, but its update gives up at once on locked package lists.
+  for ((waited = 0; ; waited += 5)); do
+    if output=$($sudo apt-get update -qq 2>&1); then
+      [ -z "$output" ] || echo "$output"
+      break
+    fi
+    if [[ $output != *"/var/lib/apt/lists/lock"* ]] || [ $waited -ge $lock_wait ]; then
+      echo "$output" >&2
+      exit 1
+    fi
+    [ $waited -gt 0 ] || echo "Waiting for another package manager to release the package lists..."
+    sleep 5
+  done
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=$lock_wait "${missing[@]}"
 fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${HANGMAN_BUILD_TYPE:-RelWithDebInfo}" >/dev/null

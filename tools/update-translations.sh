@@ -4,7 +4,8 @@
 # A new language: tools/update-translations.sh xx (adds translations/hangman-xx.ts).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+# Qt 6's own lupdate: the one on PATH may be another Qt's (qtchooser's wrapper runs Qt 5's).
+lupdate="$(qtpaths6 --query QT_HOST_BINS)/lupdate"
 cd "$root"
 for language in "$@"; do
   [ -e "translations/hangman-$language.ts" ] || \

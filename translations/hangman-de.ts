@@ -101,10 +101,6 @@
         <translation>Sie müssen einen Namen für die neue Datei eingeben.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> gibt es schon. Die vorhandene Datei wird geöffnet.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Neue Wortliste anlegen</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Wörter aus einer anderen Wortliste übernehmen</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 gibt es schon. Die vorhandene Datei wird geöffnet.</translation>
     </message>
     <message>
         <source>%1, or %2. Chosen: %3.</source>
@@ -347,25 +347,6 @@
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Datendateien (*.DAT)|*.DAT|Alle Dateien (*.*)|*.*</translation>
-    </message>
-</context>
-<context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>eine FIFO (benannte Pipe)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>ein zeichenorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>ein blockorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -658,6 +639,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>eine FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -714,20 +722,12 @@
         <translation>Keine Wortliste geöffnet.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Wortliste: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Gewonnen: %1    Verloren: %2    Siege in Folge: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Gewonnen: %1    Verloren: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>Die Punkte konnten nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -738,8 +738,16 @@
         <translation>Punkte und verfehlte Wörter von %1 löschen?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>Die Punkte konnten nicht gelöscht werden: </translation>
+        <source>Word list: %1</source>
+        <translation>Wortliste: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>Die Punkte konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>Die Punkte konnten nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -988,10 +996,6 @@
         <translation>keine Wortliste geöffnet.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>Die Wortliste kann nicht gelesen werden: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1006,6 +1010,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Arbeitsblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>Die Wortliste kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -101,10 +101,6 @@
         <translation>Debe escribir el nombre del archivo nuevo.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> ya existe. Se abre el archivo existente.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Crear una lista de palabras</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Crear copiando palabras de otra lista</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 ya existe. Se abre el archivo existente.</translation>
     </message>
     <message>
         <source>%1, or %2. Chosen: %3.</source>
@@ -347,25 +347,6 @@
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Archivos de datos (*.DAT)|*.DAT|Todos los archivos (*.*)|*.*</translation>
-    </message>
-</context>
-<context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>una FIFO (una tubería con nombre)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un dispositivo de caracteres</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un dispositivo de bloques</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -658,6 +639,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>una FIFO (una tubería con nombre)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -714,20 +722,12 @@
         <translation>No hay ninguna lista de palabras abierta.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Lista de palabras: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Ganadas: %1    Perdidas: %2    Seguidas: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Ganadas: %1    Perdidas: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>No se pudo guardar la puntuación: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -738,8 +738,16 @@
         <translation>¿Borrar la puntuación y las palabras falladas de %1?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>No se pudo borrar la puntuación: </translation>
+        <source>Word list: %1</source>
+        <translation>Lista de palabras: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>No se pudo guardar la puntuación: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>No se pudo borrar la puntuación: %1</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -988,10 +996,6 @@
         <translation>no hay ninguna lista de palabras abierta.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>No se puede leer la lista de palabras: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -1006,6 +1010,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Guardar la ficha como PDF</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>No se puede leer la lista de palabras: %1</translation>
     </message>
 </context>
 <context>

@@ -101,10 +101,6 @@
         <translation>Vous devez entrer le nom du nouveau fichier.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> existe déjà. Ouverture du fichier existant.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Créer une liste de mots</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Créer en reprenant les mots d&apos;une autre liste</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 existe déjà. Ouverture du fichier existant.</translation>
     </message>
     <message>
         <source>%1, or %2. Chosen: %3.</source>
@@ -347,25 +347,6 @@
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Fichiers de données (*.DAT)|*.DAT|Tous les fichiers (*.*)|*.*</translation>
-    </message>
-</context>
-<context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>une FIFO (un tube nommé)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un périphérique caractère</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un périphérique bloc</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -658,6 +639,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>une FIFO (un tube nommé)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -714,20 +722,12 @@
         <translation>Aucune liste de mots n&apos;est ouverte.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Liste de mots : </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Gagnées : %1    Perdues : %2    Victoires d&apos;affilée : %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Gagnées : %1    Perdues : %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>Les scores n&apos;ont pas pu être gardés : </translation>
     </message>
     <message>
         <source>this list</source>
@@ -738,8 +738,16 @@
         <translation>Effacer les scores et les mots manqués de %1 ?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>Les scores n&apos;ont pas pu être effacés : </translation>
+        <source>Word list: %1</source>
+        <translation>Liste de mots : %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>Les scores n&apos;ont pas pu être gardés : %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>Les scores n&apos;ont pas pu être effacés : %1</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -988,10 +996,6 @@
         <translation>aucune liste de mots n&apos;est ouverte.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>La liste de mots ne peut pas être lue : </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -1006,6 +1010,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Enregistrer la fiche en PDF</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>La liste de mots ne peut pas être lue : %1</translation>
     </message>
 </context>
 <context>

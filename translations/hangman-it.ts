@@ -101,10 +101,6 @@
         <translation>Devi inserire il nome del nuovo file.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> esiste già. Apertura del file esistente.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Crea una nuova lista di parole</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Crea trasferendo parole da un&apos;altra lista</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 esiste già. Apertura del file esistente.</translation>
     </message>
     <message>
         <source>%1, or %2. Chosen: %3.</source>
@@ -347,25 +347,6 @@
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>File di dati (*.DAT)|*.DAT|Tutti i file (*.*)|*.*</translation>
-    </message>
-</context>
-<context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>una FIFO (una pipe con nome)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un dispositivo a caratteri</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un dispositivo a blocchi</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>non un file normale</translation>
     </message>
 </context>
 <context>
@@ -658,6 +639,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>una FIFO (una pipe con nome)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non un file normale</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -714,20 +722,12 @@
         <translation>Nessuna lista di parole aperta.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Lista di parole: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Vinte: %1    Perse: %2    Vittorie di fila: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Vinte: %1    Perse: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>Impossibile salvare i punteggi: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -738,8 +738,16 @@
         <translation>Azzerare i punteggi e le parole sbagliate di %1?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>Impossibile azzerare i punteggi: </translation>
+        <source>Word list: %1</source>
+        <translation>Lista di parole: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>Impossibile salvare i punteggi: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>Impossibile azzerare i punteggi: %1</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -988,10 +996,6 @@
         <translation>nessuna lista di parole aperta.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>La lista di parole non può essere letta: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
     </message>
@@ -1006,6 +1010,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Salva la scheda come PDF</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>La lista di parole non può essere letta: %1</translation>
     </message>
 </context>
 <context>

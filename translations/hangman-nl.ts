@@ -101,10 +101,6 @@
         <translation>U moet een naam voor het nieuwe bestand opgeven.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> bestaat al. Het bestaande bestand wordt geopend.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Nieuwe woordenlijst maken</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Maken met woorden uit een andere woordenlijst</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 bestaat al. Het bestaande bestand wordt geopend.</translation>
     </message>
     <message>
         <source>%1, or %2. Chosen: %3.</source>
@@ -347,25 +347,6 @@
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Gegevensbestanden (*.DAT)|*.DAT|Alle bestanden (*.*)|*.*</translation>
-    </message>
-</context>
-<context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>een FIFO (een named pipe)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>een tekenapparaat</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>een blokapparaat</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>geen gewoon bestand</translation>
     </message>
 </context>
 <context>
@@ -658,6 +639,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>een FIFO (een named pipe)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>een tekenapparaat</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>een blokapparaat</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -714,20 +722,12 @@
         <translation>Er is geen woordenlijst geopend.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Woordenlijst: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Gewonnen: %1    Verloren: %2    Op rij gewonnen: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Gewonnen: %1    Verloren: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>De scores konden niet worden bewaard: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -738,8 +738,16 @@
         <translation>De scores en gemiste woorden van %1 wissen?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>De scores konden niet worden gewist: </translation>
+        <source>Word list: %1</source>
+        <translation>Woordenlijst: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>De scores konden niet worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>De scores konden niet worden gewist: %1</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -988,10 +996,6 @@
         <translation>er is geen woordenlijst geopend.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>De woordenlijst kan niet worden gelezen: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 van %2</translation>
     </message>
@@ -1006,6 +1010,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Werkblad opslaan als pdf</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>De woordenlijst kan niet worden gelezen: %1</translation>
     </message>
 </context>
 <context>

@@ -101,10 +101,6 @@
         <translation>Você precisa digitar o nome do novo arquivo.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> já existe. Abrindo o arquivo existente.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Criar uma nova lista de palavras</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Criar copiando palavras de outra lista</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 já existe. Abrindo o arquivo existente.</translation>
     </message>
     <message>
         <source>%1, or %2. Chosen: %3.</source>
@@ -347,25 +347,6 @@
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Arquivos de dados (*.DAT)|*.DAT|Todos os arquivos (*.*)|*.*</translation>
-    </message>
-</context>
-<context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>um FIFO (um pipe nomeado)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>um dispositivo de caracteres</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>um dispositivo de blocos</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>não é um arquivo comum</translation>
     </message>
 </context>
 <context>
@@ -658,6 +639,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>um FIFO (um pipe nomeado)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um soquete</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -714,20 +722,12 @@
         <translation>Nenhuma lista de palavras aberta.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Lista de palavras: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Vitórias: %1    Derrotas: %2    Vitórias seguidas: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Vitórias: %1    Derrotas: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>Não foi possível guardar o placar: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -738,8 +738,16 @@
         <translation>Zerar o placar e as palavras erradas de %1?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>Não foi possível zerar o placar: </translation>
+        <source>Word list: %1</source>
+        <translation>Lista de palavras: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>Não foi possível guardar o placar: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>Não foi possível zerar o placar: %1</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -988,10 +996,6 @@
         <translation>nenhuma lista de palavras aberta.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>A lista de palavras não pode ser lida: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -1006,6 +1010,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Salvar a folha como PDF</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>A lista de palavras não pode ser lida: %1</translation>
     </message>
 </context>
 <context>

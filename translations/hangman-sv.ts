@@ -101,10 +101,6 @@
         <translation>Du måste ange namnet på den nya filen.</translation>
     </message>
     <message>
-        <source> already exists. Opening existing file.</source>
-        <translation> finns redan. Den befintliga filen öppnas.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Skapa en ny ordlista</translation>
     </message>
@@ -123,6 +119,10 @@
     <message>
         <source>Create by transferring words from another word list</source>
         <translation>Skapa genom att flytta ord från en annan ordlista</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Opening existing file.</source>
+        <translation>%1 finns redan. Den befintliga filen öppnas.</translation>
     </message>
     <message>
         <source>%1, or %2. Chosen: %3.</source>
@@ -347,25 +347,6 @@
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
         <translation>Datafiler (*.DAT)|*.DAT|Alla filer (*.*)|*.*</translation>
-    </message>
-</context>
-<context>
-    <name>FileSystem</name>
-    <message>
-        <source>a FIFO (a named pipe)</source>
-        <translation>en FIFO (ett namngivet rör)</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>en teckenenhet</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>en blockenhet</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>inte en vanlig fil</translation>
     </message>
 </context>
 <context>
@@ -658,6 +639,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO (a named pipe)</source>
+        <translation>en FIFO (ett namngivet rör)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>en teckenenhet</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>en blockenhet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>en mapp</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>en socket</translation>
+    </message>
+</context>
+<context>
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
@@ -714,20 +722,12 @@
         <translation>Ingen ordlista är öppen.</translation>
     </message>
     <message>
-        <source>Word list: </source>
-        <translation>Ordlista: </translation>
-    </message>
-    <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
         <translation>Vinster: %1    Förluster: %2    Vinster i rad: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
         <translation>Vinster: %1    Förluster: %2</translation>
-    </message>
-    <message>
-        <source>The scores could not be kept: </source>
-        <translation>Poängen kunde inte sparas: </translation>
     </message>
     <message>
         <source>this list</source>
@@ -738,8 +738,16 @@
         <translation>Nollställa poängen och de missade orden för %1?</translation>
     </message>
     <message>
-        <source>The scores could not be cleared: </source>
-        <translation>Poängen kunde inte nollställas: </translation>
+        <source>Word list: %1</source>
+        <translation>Ordlista: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be kept: %1</source>
+        <translation>Poängen kunde inte sparas: %1</translation>
+    </message>
+    <message>
+        <source>The scores could not be cleared: %1</source>
+        <translation>Poängen kunde inte nollställas: %1</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -988,10 +996,6 @@
         <translation>ingen ordlista är öppen.</translation>
     </message>
     <message>
-        <source>The word list cannot be read: </source>
-        <translation>Ordlistan kan inte läsas: </translation>
-    </message>
-    <message>
         <source>Page %1 of %2</source>
         <translation>Sida %1 av %2</translation>
     </message>
@@ -1006,6 +1010,10 @@
     <message>
         <source>Save Worksheet as PDF</source>
         <translation>Spara arbetsbladet som PDF</translation>
+    </message>
+    <message>
+        <source>The word list cannot be read: %1</source>
+        <translation>Ordlistan kan inte läsas: %1</translation>
     </message>
 </context>
 <context>

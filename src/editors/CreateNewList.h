@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/FileDialogService.h"
+#include "base/Notice.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
 
-class ErrorReporter;
 class ListState;
 struct Platform;
 
@@ -20,6 +20,8 @@ public:
     virtual void showEditorModal() = 0;
     virtual void showTransferModal() = 0;
     virtual void hideWindow() = 0;
+    // What the command has to tell, at the point it happened: the window says it in a message box.
+    virtual void tell(const Notices &notices) = 0;
 };
 
 // Starts a new list, or opens an existing one of the chosen name, for typing words into or for
@@ -29,7 +31,7 @@ class CreateNewList
 public:
     enum class Way { EnteringWords, TransferringWords };
 
-    CreateNewList(ListState &lists, Platform &platform, ErrorReporter &errors, CreateNewListView &view);
+    CreateNewList(ListState &lists, Platform &platform, CreateNewListView &view);
 
     // Ends any game on the main window's board; the list it was drawn from is closed or replaced.
     void setResetBoard(std::function<void()> reset) { m_resetBoard = std::move(reset); }
@@ -38,7 +40,7 @@ public:
 
     static inline const QString DialogTitle = QT_TRANSLATE_NOOP("CreateNewList", "Enter a name for the new file");
     static inline const QString EmptyNameText = QT_TRANSLATE_NOOP("CreateNewList", "You must enter the name for the new file.");
-    static inline const QString ExistsText = QT_TRANSLATE_NOOP("CreateNewList", " already exists. Opening existing file.");
+    static inline const QString ExistsText = QT_TRANSLATE_NOOP("CreateNewList", "%1 already exists. Opening existing file.");
 
 private:
     // An empty name has been told to the user by the time this returns.
@@ -48,7 +50,6 @@ private:
 
     ListState &m_lists;
     Platform &m_platform;
-    ErrorReporter &m_errors;
     CreateNewListView &m_view;
     std::function<void()> m_resetBoard = [] {};
 };

@@ -1,9 +1,9 @@
 #include "editors/DatabaseEditor.h"
 
 #include "platform/Platform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
@@ -19,8 +19,8 @@ const QString SelectLabel = QStringLiteral("DatabaseEditor - DatabaseBox_Click")
 constexpr int HelpContext = 4;
 } // namespace
 
-DatabaseEditor::DatabaseEditor(ListState &lists, Platform &platform, ErrorReporter &errors, DatabaseEditorView &view)
-    : m_lists(lists), m_platform(platform), m_errors(errors), m_view(view)
+DatabaseEditor::DatabaseEditor(ListState &lists, Platform &platform, DatabaseEditorView &view)
+    : m_lists(lists), m_platform(platform), m_view(view)
 {
     // A reload renumbers the records and replaces the items: an edit begun before it has lost its entry.
     m_reloads = QObject::connect(&list(), &QAbstractItemModel::modelReset, [this] {
@@ -59,7 +59,7 @@ void DatabaseEditor::EnableButtons()
 
 void DatabaseEditor::Form_Activate()
 {
-    if (m_lists.DatabaseFile.isEmpty()) {
+    if (m_lists.currentListPath().isEmpty()) {
         list().clear();
         DisableButtons();
         ClearBoxes();
@@ -68,13 +68,13 @@ void DatabaseEditor::Form_Activate()
         claimList();
     }
     m_view.setSearchText(QString());
-    m_view.showListPath(m_lists.DatabaseFile);
+    m_view.showListPath(m_lists.currentListPath());
 }
 
 // While this window is open its list is claimed: a second copy of the program then opens it for playing only.
 void DatabaseEditor::claimList()
 {
-    m_lists.claimForEditing(m_lists.ListFileNumber, this);
+    m_view.tell(m_lists.claimForEditing(ListRole::Current, this));
 }
 
 bool DatabaseEditor::KeyPreview(bool inSearchField)
@@ -129,7 +129,7 @@ void DatabaseEditor::AddButton_Click()
     if (m_view.selectedRow() < 0)
         m_view.setWordText(m_view.searchText());
     EnterEditMode();
-    EditingExisting = false;
+    m_editingExisting = false;
     m_view.focusWordBox();
 }
 
@@ -145,8 +145,8 @@ void DatabaseEditor::EditButton_Click()
     if (!listWritable(EditLabel))
         return;
     EnterEditMode();
-    EditingExisting = true;
-    EditRecordNumber = list().at(row).recordNumber;
+    m_editingExisting = true;
+    m_editRecordNumber = list().at(row).recordNumber;
 }
 
 void DatabaseEditor::DeleteButton_Click()
@@ -187,24 +187,24 @@ void DatabaseEditor::OKButton_Click()
         return;
     // On a failed write the window stays in edit mode with the typed text, and the list as it was.
     const qint64 recordNumber =
-        EditingExisting ? (writeRecord(EditRecordNumber, entry, OKLabel) ? EditRecordNumber : 0)
+        m_editingExisting ? (writeRecord(m_editRecordNumber, entry, OKLabel) ? m_editRecordNumber : 0)
                         : appendRecord(entry, OKLabel);
     if (recordNumber == 0)
         return;
-    if (EditingExisting)
-        list().removeAt(rowOfRecord(EditRecordNumber));
+    if (m_editingExisting)
+        list().removeAt(rowOfRecord(m_editRecordNumber));
     m_view.selectRow(AddWordToList(qint16(recordNumber)));
     EnterViewMode();
     const QString word = entry.wordText();
-    m_view.confirm(EditingExisting ? QCoreApplication::translate("DatabaseEditor", "%1 changed.").arg(word)
-                                   : QCoreApplication::translate("DatabaseEditor", "%1 added to %2.")
-                                         .arg(word, QFileInfo(m_lists.DatabaseFile).fileName()));
+    m_view.confirm(m_editingExisting ? QCoreApplication::translate("DatabaseEditor", "%1 changed.").arg(word)
+                                     : QCoreApplication::translate("DatabaseEditor", "%1 added to %2.")
+                                           .arg(word, QFileInfo(m_lists.currentListPath()).fileName()));
 }
 
 void DatabaseEditor::CancelButton_Click()
 {
     EnterViewMode();
-    if (EditingExisting)
+    if (m_editingExisting)
         DatabaseBox_Click();
     else
         ClearBoxes();
@@ -220,7 +220,7 @@ void DatabaseEditor::OpenMenu_Click()
         list().clear();
         DisableButtons();
         ClearBoxes();
-        m_view.showListPath(m_lists.DatabaseFile);
+        m_view.showListPath(m_lists.currentListPath());
         return;
     }
     if (chosen.path.isEmpty())
@@ -228,7 +228,7 @@ void DatabaseEditor::OpenMenu_Click()
     else
         EnableButtons();
     m_resetBoard();
-    m_lists.openCurrentList(chosen.path);
+    m_view.tell(m_lists.openCurrentList(chosen.path));
     claimList();
 }
 
@@ -265,7 +265,7 @@ bool DatabaseEditor::ReadEntry(WordEntry *entry, const QString &label)
 {
     if (entry->setText(m_view.wordText(), m_view.definitionText()))
         return true;
-    m_errors.ReportError(label, Failure::unstorableText());
+    m_view.tell({Notice::report(label, Failure::unstorableText())});
     return false;
 }
 
@@ -292,7 +292,7 @@ void DatabaseEditor::abandonEdit()
 {
     if (m_editing)
         EnterViewMode();
-    EditingExisting = false;
+    m_editingExisting = false;
 }
 
 // A list that is not open, or open read-only, cannot have been changed here: there is nothing to save.
@@ -300,10 +300,10 @@ void DatabaseEditor::leave()
 {
     abandonEdit();
     const WordListFile *file = m_lists.currentList();
-    if (!m_lists.DatabaseFile.isEmpty() && file && file->isWritable()) {
+    if (!m_lists.currentListPath().isEmpty() && file && file->isWritable()) {
         // The save closes and reloads the list the game draws from.
         m_resetBoard();
-        m_lists.SaveDatabase();
+        m_view.tell(m_lists.SaveDatabase());
     }
     m_lists.releaseClaims(this);
 }
@@ -313,7 +313,7 @@ bool DatabaseEditor::listWritable(const QString &label)
     WordListFile *file = m_lists.currentList();
     if (!file) {
         // Another window closed it (the transfer's Open Source, for one): an error number would not say so.
-        m_platform.messages.showMessage(translated("DatabaseEditor", NoListText), ProgramTitle);
+        m_view.tell({Notice::message(translated("DatabaseEditor", NoListText))});
         return false;
     }
     Failure failure;
@@ -348,16 +348,16 @@ qint64 DatabaseEditor::appendRecord(const WordEntry &entry, const QString &label
 void DatabaseEditor::reportFailure(const QString &label, const Failure &failure)
 {
     if (failure.cause != Failure::Cause::Replaced && failure.cause != Failure::Cause::CutShort) {
-        m_errors.ReportError(label, failure);
+        m_view.tell({Notice::report(label, failure)});
         return;
     }
     const QString question = ErrorReporter::reportText(label, failure) + QChar(13)
                              + QCoreApplication::translate("DatabaseEditor", "Load the word list again, as it is now?");
-    if (!m_platform.messages.askYesNo(question, ProgramTitle))
+    if (!m_view.askYesNo(question))
         return;
     abandonEdit();
     m_resetBoard();
-    m_lists.LoadWordList();
+    m_view.tell(m_lists.LoadWordList());
     claimList();
 }
 

@@ -7,7 +7,6 @@
 #include <QString>
 #include <functional>
 
-class ErrorReporter;
 class ListState;
 class WordIndex;
 struct Failure;
@@ -19,7 +18,7 @@ struct WordEntry;
 class DatabaseEditor
 {
 public:
-    DatabaseEditor(ListState &lists, Platform &platform, ErrorReporter &errors, DatabaseEditorView &view);
+    DatabaseEditor(ListState &lists, Platform &platform, DatabaseEditorView &view);
     ~DatabaseEditor();
     DatabaseEditor(const DatabaseEditor &) = delete;
     DatabaseEditor &operator=(const DatabaseEditor &) = delete;
@@ -27,10 +26,9 @@ public:
     // Ends any game on the main window's board: the game draws from the list this editor closes and reloads.
     void setResetBoard(std::function<void()> reset) { m_resetBoard = std::move(reset); }
 
-    bool EditingExisting = false;
-    qint16 EditRecordNumber = 0;
-
     bool editing() const { return m_editing; }
+    bool editingExisting() const { return m_editingExisting; }
+    qint16 editRecordNumber() const { return m_editRecordNumber; } // the entry an Edit writes back
     qint16 shownRecord() const { return m_shownRecord; } // whose entry the boxes show; 0 when none was read
 
     static inline const QString NoListText =
@@ -79,9 +77,10 @@ private:
 
     ListState &m_lists;
     Platform &m_platform;
-    ErrorReporter &m_errors;
     DatabaseEditorView &m_view;
     bool m_editing = false;
+    bool m_editingExisting = false;
+    qint16 m_editRecordNumber = 0;
     qint16 m_shownRecord = 0;
     QMetaObject::Connection m_reloads;
     std::function<void()> m_resetBoard = [] {};

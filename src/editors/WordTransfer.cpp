@@ -1,9 +1,7 @@
 #include "editors/WordTransfer.h"
 
 #include "platform/Platform.h"
-#include "wordlist/ErrorReporter.h"
-#include "wordlist/ListState.h"
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
@@ -26,11 +24,10 @@ const QString DeleteLabel = QStringLiteral("CustomWordListEditor - DeleteButton.
 const QString NewWordLabel = QStringLiteral("AddToDatabase - Command1_Click");
 } // namespace
 
-// One of the two lists: its path and handle in the shared state, its index, its controls.
+// One of the two lists: its role in the shared state, its index, its controls.
 struct WordTransfer::Role
 {
-    QString &path;
-    FileTable::Handle &handle;
+    ListRole which;
     WordIndex &index;
     void (ListState::*close)(); // closes the list and forgets its name
     void (WordTransferView::*showName)(const QString &);
@@ -40,21 +37,21 @@ struct WordTransfer::Role
     bool isSource;
 };
 
-WordTransfer::WordTransfer(ListState &lists, Platform &platform, ErrorReporter &errors, WordTransferView &view)
-    : m_lists(lists), m_platform(platform), m_errors(errors), m_view(view)
+WordTransfer::WordTransfer(ListState &lists, Platform &platform, WordTransferView &view)
+    : m_lists(lists), m_platform(platform), m_view(view)
 {
 }
 
 WordTransfer::Role WordTransfer::sourceRole()
 {
-    return {m_lists.DatabaseFile, m_lists.ListFileNumber, m_source, &ListState::closeCurrentList,
+    return {ListRole::Current, m_source, &ListState::closeCurrentList,
             &WordTransferView::showSourceName, &WordTransferView::selectSource,
             &WordTransfer::LoadSourceDatabase, SourceLoadLabel, true};
 }
 
 WordTransfer::Role WordTransfer::destinationRole()
 {
-    return {m_lists.DestFile, m_lists.DestFileNumber, m_destination, &ListState::closeDestinationList,
+    return {ListRole::Destination, m_destination, &ListState::closeDestinationList,
             &WordTransferView::showDestinationName, &WordTransferView::selectDestination,
             &WordTransfer::LoadDestDatabase, DestLoadLabel, false};
 }
@@ -63,46 +60,50 @@ void WordTransfer::activate()
 {
     m_destination.clear();
     m_source.clear();
-    if (!m_lists.DatabaseFile.isEmpty() && sameListFile(m_lists.DatabaseFile, m_lists.DestFile)) {
+    if (!m_lists.currentListPath().isEmpty() && sameListFile(m_lists.currentListPath(), m_lists.destinationPath())) {
         // The list that became current at the last Exit is the destination again: it is open in one role only.
         m_lists.closeCurrentList();
     }
-    if (!m_lists.DatabaseFile.isEmpty())
+    if (!m_lists.currentListPath().isEmpty())
         LoadSourceDatabase();
-    if (!m_lists.DestFile.isEmpty())
+    if (!m_lists.destinationPath().isEmpty())
         LoadDestDatabase();
-    m_view.showSourceName(m_lists.DatabaseFile);
-    m_view.showDestinationName(m_lists.DestFile);
+    m_view.showSourceName(m_lists.currentListPath());
+    m_view.showDestinationName(m_lists.destinationPath());
     m_view.setButtonsEnabled(false, false);
-    // Both lists are written here: a second copy of the program opens them for playing only meanwhile.
-    m_lists.claimForEditing(m_lists.ListFileNumber, this);
-    m_lists.claimForEditing(m_lists.DestFileNumber, this);
+    claimLists();
+}
+
+// Both lists are written here: a second copy of the program opens them for playing only meanwhile.
+void WordTransfer::claimLists()
+{
+    Notices told = m_lists.claimForEditing(ListRole::Current, this);
+    append(told, m_lists.claimForEditing(ListRole::Destination, this));
+    m_view.tell(told);
 }
 
 void WordTransfer::loadList(const Role &role)
 {
-    if (role.handle != 0) {
-        m_lists.files().close(role.handle);
-        role.handle = 0;
-    }
-    Failure failure;
-    role.handle = m_lists.openList(role.path, &failure);
+    Notices told;
+    const std::optional<Failure> failed = m_lists.reopen(role.which);
     // LoadWordList tells the user itself about a current list too long to open.
-    if (role.handle == 0 && !(role.isSource && failure.number == Failure::TooManyRecords))
-        m_errors.ReportError(role.loadLabel, failure);
+    if (failed && !(role.isSource && failed->number == Failure::TooManyRecords))
+        told.push_back(Notice::report(role.loadLabel, *failed));
     role.index.clear();
-    if (WordListFile *file = m_lists.files().file(role.handle)) {
+    if (WordListFile *file = m_lists.list(role.which)) {
+        Failure failure;
         if (!ListState::fillIndex(*file, role.index, &failure))
-            m_errors.ReportError(role.loadLabel, failure);
+            told.push_back(Notice::report(role.loadLabel, failure));
     }
-    (m_view.*role.showName)(role.path);
+    (m_view.*role.showName)(m_lists.path(role.which));
+    m_view.tell(told);
 }
 
 void WordTransfer::LoadSourceDatabase()
 {
     loadList(sourceRole());
     m_resetBoard();
-    m_lists.LoadWordList();
+    m_view.tell(m_lists.LoadWordList());
 }
 
 void WordTransfer::LoadDestDatabase()
@@ -112,12 +113,12 @@ void WordTransfer::LoadDestDatabase()
 
 void WordTransfer::sourceClicked()
 {
-    if (Busy)
+    if (m_busy)
         return;
-    Busy = true;
+    m_busy = true;
     m_view.selectDestination(-1);
     m_view.setButtonsEnabled(true, false);
-    Busy = false;
+    m_busy = false;
 }
 
 void WordTransfer::sourceTextEdited(const QString &text)
@@ -132,18 +133,18 @@ void WordTransfer::sourceTextEdited(const QString &text)
 
 void WordTransfer::destinationClicked()
 {
-    if (Busy)
+    if (m_busy)
         return;
-    Busy = true;
+    m_busy = true;
     m_view.selectSource(-1);
     m_view.setButtonsEnabled(false, true);
-    Busy = false;
+    m_busy = false;
 }
 
 // Written first, listed only once it is in the file: the list never shows a word the file lacks.
 bool WordTransfer::appendEntry(const Role &role, const WordEntry &entry, Failure *failure)
 {
-    WordListFile *file = m_lists.files().file(role.handle);
+    WordListFile *file = m_lists.list(role.which);
     if (!file) {
         *failure = Failure::notOpen();
         return false;
@@ -165,12 +166,12 @@ void WordTransfer::endListCommand()
 
 void WordTransfer::AddButton_Click()
 {
-    if (m_lists.DestFile.isEmpty()) {
-        m_platform.messages.showMessage(translated("WordTransfer", NoDestinationText), ProgramTitle);
+    if (m_lists.destinationPath().isEmpty()) {
+        m_view.tell({Notice::message(translated("WordTransfer", NoDestinationText))});
         return;
     }
-    if (m_lists.DatabaseFile.isEmpty()) {
-        m_platform.messages.showMessage(translated("WordTransfer", NoSourceText), ProgramTitle);
+    if (m_lists.currentListPath().isEmpty()) {
+        m_view.tell({Notice::message(translated("WordTransfer", NoSourceText))});
         return;
     }
     const int row = m_view.sourceRow();
@@ -189,7 +190,7 @@ void WordTransfer::AddButton_Click()
         return;
     }
     endListCommand();
-    m_view.confirm(addedText(entry->wordText(), m_lists.DestFile));
+    m_view.confirm(addedText(entry->wordText(), m_lists.destinationPath()));
 }
 
 QString WordTransfer::addedText(const QString &word, const QString &listPath)
@@ -203,9 +204,8 @@ bool WordTransfer::alreadyInDestination(const QString &word)
     const int held = m_destination.FindWordInList(word);
     if (held < 0)
         return false;
-    m_platform.messages.showMessage(QCoreApplication::translate("WordTransfer", "%1 is already in %2.")
-                                        .arg(m_destination.at(held).text, QFileInfo(m_lists.DestFile).fileName()),
-                                    ProgramTitle);
+    m_view.tell({Notice::message(QCoreApplication::translate("WordTransfer", "%1 is already in %2.")
+                                     .arg(m_destination.at(held).text, QFileInfo(m_lists.destinationPath()).fileName()))});
     m_view.selectDestination(held);
     return true;
 }
@@ -234,7 +234,7 @@ void WordTransfer::DeleteButton_Click()
         m_view.selectDestination(next);
     endListCommand();
     m_view.confirm(QCoreApplication::translate("WordTransfer", "%1 deleted from %2.")
-                       .arg(entry->wordText(), QFileInfo(m_lists.DestFile).fileName()));
+                       .arg(entry->wordText(), QFileInfo(m_lists.destinationPath()).fileName()));
 }
 
 void WordTransfer::openList(const Role &role, const QString &otherPath, const QString &refusal)
@@ -244,27 +244,26 @@ void WordTransfer::openList(const Role &role, const QString &otherPath, const QS
         m_resetBoard();
     const OpenFileResult chosen = m_platform.files.askWordList();
     if (!chosen.cancelled && !chosen.path.isEmpty()) {
-        role.path = chosen.path;
         // Compared as files, not as names: one file under both roles would be read and written twice over.
-        if (!sameListFile(role.path, otherPath)) {
+        if (!sameListFile(chosen.path, otherPath)) {
+            m_lists.nameList(role.which, chosen.path);
             (this->*role.load)();
             return;
         }
-        m_platform.messages.showMessage(translated("WordTransfer", refusal), ProgramTitle);
-        role.path.clear();
+        m_view.tell({Notice::message(translated("WordTransfer", refusal))});
     }
-    (m_view.*role.showName)(role.path);
+    (m_view.*role.showName)(m_lists.path(role.which));
     role.index.clear();
 }
 
 void WordTransfer::OpenSourceMenu_Click()
 {
-    openList(sourceRole(), m_lists.DestFile, SameAsDestinationText);
+    openList(sourceRole(), m_lists.destinationPath(), SameAsDestinationText);
 }
 
 void WordTransfer::OpenDestinationMenu_Click()
 {
-    openList(destinationRole(), m_lists.DatabaseFile, SameAsSourceText);
+    openList(destinationRole(), m_lists.currentListPath(), SameAsSourceText);
 }
 
 void WordTransfer::ExitMenu_Click()
@@ -272,15 +271,13 @@ void WordTransfer::ExitMenu_Click()
     // The save and the load both reload the current list, which ends any game on the board. A
     // destination open for playing only is another copy's to save.
     const WordListFile *destination = m_lists.destinationList();
-    if (!m_lists.DestFile.isEmpty() && (!destination || destination->isWritable())) {
+    if (!m_lists.destinationPath().isEmpty() && (!destination || destination->isWritable())) {
         m_resetBoard();
-        m_lists.SaveDestFile();
+        m_view.tell(m_lists.SaveDestFile());
     }
     m_lists.releaseClaims(this);
-    if (m_destination.count() > 1)
-        m_lists.DatabaseFile = m_lists.DestFile;
     m_resetBoard();
-    m_lists.LoadWordList();
+    m_view.tell(m_destination.count() > 1 ? m_lists.makeDestinationCurrent() : m_lists.LoadWordList());
     m_view.hideWindow();
 }
 
@@ -295,7 +292,7 @@ void WordTransfer::addNewWord(const QString &word, const QString &definition, bo
         return;
     WordEntry entry;
     if (!entry.setText(word, definition)) {
-        m_errors.ReportError(NewWordLabel, Failure::unstorableText());
+        m_view.tell({Notice::report(NewWordLabel, Failure::unstorableText())});
         return;
     }
     Failure failure;
@@ -303,15 +300,15 @@ void WordTransfer::addNewWord(const QString &word, const QString &definition, bo
     // A failure on the source does not keep the word from the destination.
     if (toSource) {
         if (appendEntry(sourceRole(), entry, &failure))
-            added << addedText(entry.wordText(), m_lists.DatabaseFile);
+            added << addedText(entry.wordText(), m_lists.currentListPath());
         else
-            m_errors.ReportError(NewWordLabel, failure);
+            m_view.tell({Notice::report(NewWordLabel, failure)});
     }
     if (toDestination && !alreadyInDestination(entry.wordText())) {
         if (appendEntry(destinationRole(), entry, &failure))
-            added << addedText(entry.wordText(), m_lists.DestFile);
+            added << addedText(entry.wordText(), m_lists.destinationPath());
         else
-            m_errors.ReportError(NewWordLabel, failure);
+            m_view.tell({Notice::report(NewWordLabel, failure)});
     }
     if (!added.isEmpty())
         m_view.confirm(added.join(QLatin1Char(' ')));
@@ -320,7 +317,7 @@ void WordTransfer::addNewWord(const QString &word, const QString &definition, bo
 // A list another program replaced or shortened is shown again as it is now, after the report.
 void WordTransfer::report(const QString &label, const Failure &failure)
 {
-    m_errors.ReportError(label, failure);
+    m_view.tell({Notice::report(label, failure)});
     if (failure.cause == Failure::Cause::Replaced || failure.cause == Failure::Cause::CutShort)
         activate();
 }

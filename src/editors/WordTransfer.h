@@ -1,14 +1,12 @@
 #pragma once
 
 #include "editors/WordTransferView.h"
-#include "wordlist/FileTable.h"
+#include "wordlist/ListState.h"
 #include "wordlist/WordIndex.h"
 
 #include <QString>
 #include <functional>
 
-class ErrorReporter;
-class ListState;
 struct Failure;
 struct Platform;
 
@@ -18,16 +16,13 @@ struct Platform;
 class WordTransfer
 {
 public:
-    WordTransfer(ListState &lists, Platform &platform, ErrorReporter &errors, WordTransferView &view);
+    WordTransfer(ListState &lists, Platform &platform, WordTransferView &view);
 
     // Ends any game on the main window's board: the source is the current list, which the game draws from.
     void setResetBoard(std::function<void()> reset) { m_resetBoard = std::move(reset); }
 
     WordIndex &source() { return m_source; }           // DatabaseListBox
     WordIndex &destination() { return m_destination; } // CustomWordListBox
-
-    // True while one list's click handler runs, so the other list's, set off by it, does nothing.
-    bool Busy = false;
 
     // The window became active after another window of the program was: both lists are rebuilt.
     void activate();
@@ -65,11 +60,13 @@ private:
     void report(const QString &label, const Failure &failure);
     bool alreadyInDestination(const QString &word);
     static QString addedText(const QString &word, const QString &listPath);
+    void claimLists();
 
     ListState &m_lists;
     Platform &m_platform;
-    ErrorReporter &m_errors;
     WordTransferView &m_view;
+    // True while one list's click handler runs, so the other list's, set off by it, does nothing.
+    bool m_busy = false;
     WordIndex m_source;
     WordIndex m_destination;
     std::function<void()> m_resetBoard = [] {};

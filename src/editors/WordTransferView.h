@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Notice.h"
+
 #include <QString>
 
 // What the word transfer's rules do to its window; the window implements it, tests record it.
@@ -23,4 +25,6 @@ public:
     virtual void hideWindow() = 0;
     // Tells a listener what a command did ("kazoo added to ANIMALS.DAT."); nothing is shown.
     virtual void confirm(const QString &sentence) = 0;
+    // What a command has to tell, in order: the window says it in its message boxes.
+    virtual void tell(const Notices &notices) = 0;
 };

@@ -21,14 +21,13 @@ bool Worksheet::kindFromName(const QString &name, Kind *kind)
 
 std::vector<WorksheetWord> Worksheet::liveWordsInOrder(const QByteArray &list)
 {
-    const qint64 count = recordCountOfLength(list.size());
     std::vector<WorksheetWord> words;
-    words.reserve(size_t(count));
-    for (qint64 n = 1; n <= count; ++n) {
-        const WordEntry entry = WordEntry::fromListBytes(list, n);
-        if (entry.isLive())
-            words.push_back({entry.wordText(), entry.definitionText()});
-    }
+    words.reserve(size_t(recordCountOfLength(list.size())));
+    forEachRecord(list, [&words](qint64, const char *record) {
+        if (WordEntry::isLiveRecord(record))
+            words.push_back({displayText(record, WordEntry::WordWidth),
+                             displayText(record + WordEntry::WordWidth, WordEntry::DefinitionWidth)});
+    });
     std::stable_sort(words.begin(), words.end(),
                      [](const WorksheetWord &a, const WorksheetWord &b) { return compareWords(a.word, b.word) < 0; });
     return words;
@@ -93,14 +92,6 @@ PageFlow::Place PageFlow::place(int lines)
     const Place at{m_page, m_line, lines};
     m_line += lines;
     return at;
-}
-
-void PageFlow::breakPage()
-{
-    if (m_line > 0) {
-        ++m_page;
-        m_line = 0;
-    }
 }
 
 KeyGrid::Cell KeyGrid::cellOf(int index) const

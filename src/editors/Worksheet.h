@@ -52,8 +52,6 @@ public:
     explicit PageFlow(int linesPerPage) : m_linesPerPage(linesPerPage < 1 ? 1 : linesPerPage) {}
 
     Place place(int lines);
-    // The next entry begins a page of its own (the answer key after the puzzle).
-    void breakPage();
     int pageCount() const { return m_line == 0 ? m_page : m_page + 1; }
 
 private:

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "game/NumberText.h"
 #include "game/ScoreBook.h"
 #include "platform/Platform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Nearest.h"
-#include "wordlist/Pacing.h"
-#include "wordlist/Translated.h"
-#include "wordlist/Windows1252.h"
+#include "base/Nearest.h"
+#include "base/Pacing.h"
+#include "base/Translated.h"
+#include "base/Windows1252.h"
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
@@ -192,7 +192,7 @@ bool HangmanGame::WordAlreadyUsed(const QString &word)
 
 void HangmanGame::startGameOnActivation()
 {
-    if (!m_lists.DatabaseFile.isEmpty())
+    if (!m_lists.currentListPath().isEmpty())
         StartNewGame();
     else
         m_view.setRestartGameEnabled(false);
@@ -270,9 +270,9 @@ void HangmanGame::endGame(bool won)
     // Kept before the result shows: a program closed meanwhile still counts the game.
     if (m_scores) {
         if (m_secret)
-            m_scores->recordOffList(m_lists.DatabaseFile, won);
+            m_scores->recordOffList(m_lists.currentListPath(), won);
         else
-            m_scores->record(m_lists.DatabaseFile, won, CurrentWord);
+            m_scores->record(m_lists.currentListPath(), won, CurrentWord);
     }
     m_pacing.MarkTime();
     m_view.fillResult(won, CurrentWord, CurrentDefinition);

@@ -1,5 +1,7 @@
 #include "game/ScoreBook.h"
 
+#include "base/Failure.h"
+#include "wordlist/FileSystem.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 
@@ -37,7 +38,7 @@ QString canonical(const QString &listPath)
 }
 } // namespace
 
-ScoreBook::ScoreBook(QString folder) : m_folder(std::move(folder)) {}
+ScoreBook::ScoreBook(QString folder, FileSystem &files) : m_folder(std::move(folder)), m_files(files) {}
 
 QString ScoreBook::fileOf(const QString &listPath) const
 {
@@ -57,24 +58,26 @@ void ScoreBook::useList(const QString &listPath)
         m_changed();
 }
 
-void ScoreBook::record(const QString &listPath, bool won, const QString &word)
+std::optional<Failure> ScoreBook::record(const QString &listPath, bool won, const QString &word)
 {
     useList(listPath);
     count(won);
     if (!won && !word.isEmpty())
         m_missed[word] = plusOne(m_missed.value(word));
-    save();
+    const auto failed = save();
     if (m_changed)
         m_changed();
+    return failed;
 }
 
-void ScoreBook::recordOffList(const QString &listPath, bool won)
+std::optional<Failure> ScoreBook::recordOffList(const QString &listPath, bool won)
 {
     useList(listPath);
     count(won);
-    save();
+    const auto failed = save();
     if (m_changed)
         m_changed();
+    return failed;
 }
 
 void ScoreBook::count(bool won)
@@ -101,20 +104,23 @@ std::vector<ScoreBook::Missed> ScoreBook::mostMissed() const
     return words;
 }
 
-bool ScoreBook::clear()
+std::optional<Failure> ScoreBook::clear()
 {
     m_session = Totals{};
     m_kept = Totals{};
     m_missed.clear();
-    bool removed = true;
+    std::optional<Failure> failed;
     if (!m_list.isEmpty()) {
-        QFile file(fileOf(m_list));
-        removed = !file.exists() || file.remove();
-        m_saveProblem = removed ? QString() : file.errorString();
+        const QString path = fileOf(m_list);
+        Failure failure;
+        const bool removed = !m_files.exists(path) || m_files.remove(path, &failure);
+        m_saveProblem = removed ? QString() : failure.description;
+        if (!removed)
+            failed = Failure{Failure::PathFileAccessError, m_saveProblem};
     }
     if (m_changed)
         m_changed();
-    return removed;
+    return failed;
 }
 
 void ScoreBook::load()
@@ -144,10 +150,10 @@ void ScoreBook::load()
     }
 }
 
-void ScoreBook::save()
+std::optional<Failure> ScoreBook::save()
 {
     if (m_list.isEmpty())
-        return;
+        return std::nullopt;
     QJsonArray missed;
     for (const Missed &m : mostMissed())
         missed.append(QJsonObject{{QStringLiteral("word"), m.word}, {QStringLiteral("count"), m.count}});
@@ -160,13 +166,15 @@ void ScoreBook::save()
     };
     if (!QDir().mkpath(m_folder)) {
         m_saveProblem = QCoreApplication::translate("ScoreBook", "cannot create the folder %1").arg(m_folder);
-        return;
+        return Failure{Failure::PathFileAccessError, m_saveProblem};
     }
     // Written whole beside the old file and renamed over it: a full disk or a crash leaves the old one.
-    QSaveFile file(fileOf(m_list));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 || !file.commit()) {
-        m_saveProblem = file.errorString();
-        return;
+    Failure failure;
+    const auto file = m_files.openAtomic(fileOf(m_list), &failure);
+    if (!file || !writeFully(*file, QJsonDocument(root).toJson(), &failure) || !m_files.commit(*file, &failure)) {
+        m_saveProblem = failure.description;
+        return Failure{Failure::PathFileAccessError, m_saveProblem};
     }
     m_saveProblem.clear();
+    return std::nullopt;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "base/Failure.h"
+
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
+
+class FileSystem;
 
 // How a class does with a list: wins, losses and the run of wins since the list was taken up in this
 // run of the program, and, kept across runs in a file of the user's data folder (never in the list),
@@ -23,8 +28,8 @@ public:
         int run = 0; // wins in a row, up to the last game
     };
 
-    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program).
-    explicit ScoreBook(QString folder);
+    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program); files: how they are written.
+    ScoreBook(QString folder, FileSystem &files);
 
     // The list the scores are of. Another list than before starts this run's count again and reads
     // that list's kept scores; a missing, unreadable or nonsensical file reads as none.
@@ -32,30 +37,33 @@ public:
     QString listPath() const { return m_list; }
 
     // A game's result. record() counts a word of the list, recordOffList() a secret word, which counts
-    // in this run's score and the list's totals but is no word of the list to revise.
-    void record(const QString &listPath, bool won, const QString &word);
-    void recordOffList(const QString &listPath, bool won);
+    // in this run's score and the list's totals but is no word of the list to revise. Each rewrites
+    // the list's file: nullopt when it was written, else why not (the count in memory goes on).
+    std::optional<Failure> record(const QString &listPath, bool won, const QString &word);
+    std::optional<Failure> recordOffList(const QString &listPath, bool won);
 
     const Totals &session() const { return m_session; }
     const Totals &kept() const { return m_kept; }
     // The words lost, most often first; equal counts in the word order.
     std::vector<Missed> mostMissed() const;
-    // Empties this run's count and the list's kept scores, and removes its file.
-    bool clear();
+    // Empties this run's count and the list's kept scores, and removes its file: nullopt when it is
+    // gone, else why it could not be removed.
+    std::optional<Failure> clear();
 
     // The file of a list's scores; the name does not depend on how the path is spelled.
     QString fileOf(const QString &listPath) const;
     // Told after every change (a result, a clear, another list).
     void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
-    // Why the last write failed; empty after one that succeeded.
+    // Why the last write failed, for the scores window to show; empty after one that succeeded.
     QString saveProblem() const { return m_saveProblem; }
 
 private:
     void count(bool won);
     void load();
-    void save();
+    std::optional<Failure> save();
 
     QString m_folder;
+    FileSystem &m_files;
     QString m_list;
     Totals m_session;
     Totals m_kept;

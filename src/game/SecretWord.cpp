@@ -2,7 +2,7 @@
 
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
-#include "wordlist/Windows1252.h"
+#include "base/Windows1252.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "presentation/VenetianBlind.h"
 
-#include "wordlist/Nearest.h"
-#include "wordlist/Pacing.h"
+#include "base/Nearest.h"
+#include "base/Pacing.h"
 
 BlindPlan planVenetianBlind(double sourceWidth, qint16 stripeWidth, qint16 msecdelay)
 {

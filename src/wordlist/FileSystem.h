@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/RegularFile.h"
+
 #include <QFileDevice>
 #include <QSaveFile>
 #include <QString>
@@ -29,16 +31,3 @@ public:
     virtual bool exists(const QString &path);
     virtual bool isWritable(const QString &path);
 };
-
-// Opens path only when it is a regular file (a FIFO or a device would hold the program for good, or
-// read without end); anything else fails, naming the file and what it is. ReadOnly or ReadWrite;
-// create makes a missing file.
-// What a path is when it is there but is no regular file ("a FIFO (a named pipe)", "a character
-// device", ...); empty for a regular file or nothing at all. Looks without opening.
-QString nonRegularKind(const QString &path);
-
-std::unique_ptr<QFileDevice> openRegularFile(const QString &path, QIODevice::OpenMode mode, bool create,
-                                             Failure *failure);
-
-// Writes all of bytes, going on after a short write; a write that takes nothing means the disk is full.
-bool writeFully(QFileDevice &device, const QByteArray &bytes, Failure *failure);

@@ -1,7 +1,5 @@
 #include "wordlist/ListState.h"
 
-#include "platform/MessageBoxService.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +9,6 @@ namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
 const QString SaveDatabaseLabel = QStringLiteral("Hangman1 - SaveDatabase");
 const QString SaveDestFileLabel = QStringLiteral("CustomWordListEditor - SaveDestFile");
-const QString KillFileLabel = QStringLiteral("Hangman1 - KillFile");
 
 // The owner, group and other bits; QFileInfo adds the current user's own, which no file carries.
 constexpr QFileDevice::Permissions ModeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -24,63 +21,41 @@ Failure tooManyRecords(const QString &path, qint64 count)
                                          .arg(path, QString::number(count), QString::number(MaxRecordCount))};
 }
 
-// The live records in their order, renumbered from 1; a trailing fragment that counts is padded out.
+// The live records in their order, renumbered from 1.
 QByteArray compactRecords(const QByteArray &bytes)
 {
-    const qint64 count = recordCountOfLength(bytes.size());
     QByteArray compacted;
     compacted.reserve(bytes.size());
-    for (qint64 n = 0; n < count; ++n) {
-        const qint64 offset = n * WordEntry::RecordSize;
-        if (offset + WordEntry::RecordSize <= bytes.size()) {
-            // A whole record is copied as it is: building an entry for each would double the save's time.
-            if (WordEntry::isLiveRecord(bytes.constData() + offset))
-                compacted.append(bytes.constData() + offset, WordEntry::RecordSize);
-            continue;
-        }
-        const WordEntry entry = WordEntry::fromListBytes(bytes, n + 1);
-        if (entry.isLive())
-            compacted.append(entry.toRecord());
-    }
+    forEachRecord(bytes, [&compacted](qint64, const char *record) {
+        if (WordEntry::isLiveRecord(record))
+            compacted.append(record, WordEntry::RecordSize);
+    });
     return compacted;
 }
 
-// What an index is built from: the word field and the flag of each record, a trailing fragment made
-// whole as every reader sees it.
+// What an index is built from: the word field and the flag of each record.
 QByteArray indexedBytes(const QByteArray &listBytes)
 {
     constexpr int Kept = WordEntry::WordWidth + 2;
-    const qint64 count = recordCountOfLength(listBytes.size());
-    QByteArray words(qsizetype(count) * Kept, Qt::Uninitialized);
+    QByteArray words(qsizetype(recordCountOfLength(listBytes.size())) * Kept, Qt::Uninitialized);
     char *out = words.data();
-    for (qint64 n = 1; n <= count; ++n, out += Kept) {
-        const qint64 offset = (n - 1) * WordEntry::RecordSize;
-        QByteArray fragment;
-        const char *record = listBytes.constData() + offset;
-        if (offset + WordEntry::RecordSize > listBytes.size()) {
-            fragment = WordEntry::fromListBytes(listBytes, n).toRecord();
-            record = fragment.constData();
-        }
+    forEachRecord(listBytes, [&out](qint64, const char *record) {
         memcpy(out, record, WordEntry::WordWidth);
         memcpy(out + WordEntry::WordWidth, record + WordEntry::WordWidth + WordEntry::DefinitionWidth, 2);
-    }
+        out += Kept;
+    });
     return words;
 }
 
 // The number each record of listBytes has once it is compacted; 0 for a deleted one.
 std::vector<qint16> compactedNumbers(const QByteArray &listBytes)
 {
-    const qint64 count = recordCountOfLength(listBytes.size());
-    std::vector<qint16> numbers(size_t(count) + 1, 0);
+    std::vector<qint16> numbers(size_t(recordCountOfLength(listBytes.size())) + 1, 0);
     qint16 live = 0;
-    for (qint64 n = 1; n <= count; ++n) {
-        const qint64 offset = (n - 1) * WordEntry::RecordSize;
-        const bool isLive = offset + WordEntry::RecordSize <= listBytes.size()
-                                ? WordEntry::isLiveRecord(listBytes.constData() + offset)
-                                : WordEntry::fromListBytes(listBytes, n).isLive();
-        if (isLive)
+    forEachRecord(listBytes, [&](qint64 n, const char *record) {
+        if (WordEntry::isLiveRecord(record))
             numbers[size_t(n)] = ++live;
-    }
+    });
     return numbers;
 }
 } // namespace
@@ -94,10 +69,7 @@ bool sameListFile(const QString &a, const QString &b)
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
-ListState::ListState(FileSystem &fileSystem, ErrorReporter &errors, MessageBoxService &messages)
-    : m_fileSystem(fileSystem), m_errors(errors), m_messages(messages)
-{
-}
+ListState::ListState(FileSystem &fileSystem) : m_fileSystem(fileSystem) {}
 
 FileTable::Handle ListState::openList(const QString &path, Failure *failure)
 {
@@ -120,6 +92,21 @@ FileTable::Handle ListState::openList(const QString &path, Failure *failure)
     return handle;
 }
 
+std::optional<Failure> ListState::openFile(ListRole role, const QString &path)
+{
+    FileTable::Handle &handle = m_handles[int(role)];
+    if (handle != 0) {
+        m_files.close(handle);
+        handle = 0;
+    }
+    m_paths[int(role)] = path;
+    Failure failure;
+    handle = openList(path, &failure);
+    if (handle == 0)
+        return failure;
+    return std::nullopt;
+}
+
 bool ListState::fillIndex(WordListFile &list, WordIndex &index, Failure *failure)
 {
     const auto bytes = list.readAll(failure);
@@ -131,28 +118,21 @@ bool ListState::fillIndex(WordListFile &list, WordIndex &index, Failure *failure
 
 void ListState::fillIndex(const QByteArray &listBytes, WordIndex &index)
 {
-    const qint64 count = recordCountOfLength(listBytes.size());
     std::vector<WordIndex::Item> items;
-    items.reserve(size_t(count));
-    for (qint64 n = 1; n <= count; ++n) {
-        const qint64 offset = (n - 1) * WordEntry::RecordSize;
-        if (offset + WordEntry::RecordSize > listBytes.size()) { // a fragment reads as every reader sees it
-            const WordEntry entry = WordEntry::fromListBytes(listBytes, n);
-            if (entry.isLive())
-                items.push_back({entry.wordText(), qint16(n)});
-        } else if (const char *record = listBytes.constData() + offset; WordEntry::isLiveRecord(record)) {
+    items.reserve(size_t(recordCountOfLength(listBytes.size())));
+    forEachRecord(listBytes, [&items](qint64 n, const char *record) {
+        if (WordEntry::isLiveRecord(record))
             items.push_back({displayText(record, WordEntry::WordWidth), qint16(n)}); // the word alone, in place
-        }
-    }
+    });
     index.assign(std::move(items));
 }
 
-void ListState::LoadWordList()
+Notices ListState::LoadWordList()
 {
-    loadWordList(nullptr, nullptr);
+    return loadWordList(nullptr, nullptr);
 }
 
-void ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSave)
+Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSave)
 {
     // An index untouched since it was built from the words the save read stays, renumbered: compaction
     // keeps the live records in their order, so building it again from the saved bytes gives the same rows.
@@ -161,20 +141,17 @@ void ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSa
         && indexedBytes(*beforeSave) == m_indexedBytes)
         renumbering = compactedNumbers(*beforeSave);
     m_indexedBytes.clear();
-    if (ListFileNumber != 0)
-        m_files.close(ListFileNumber);
-    Failure failure;
-    ListFileNumber = openList(DatabaseFile, &failure);
+    Notices told;
+    const QString &listPath = currentListPath();
+    Failure failure = openFile(ListRole::Current, listPath).value_or(Failure());
     if (failure.cause == Failure::Cause::NotRegularFile)
-        m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it is %2, not a file. "
-                                                                "It has been left as it is.")
-                                   .arg(QDir::toNativeSeparators(DatabaseFile), nonRegularKind(DatabaseFile)),
-                               ProgramTitle);
+        told.push_back(Notice::message(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it is %2, not a file. "
+                                                                                "It has been left as it is.")
+                                           .arg(QDir::toNativeSeparators(listPath), nonRegularKind(listPath))));
     if (failure.number == Failure::TooManyRecords)
-        m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it has more than %2 records. "
-                                                                "It has been left as it is.")
-                                   .arg(DatabaseFile, QString::number(MaxRecordCount)),
-                               ProgramTitle);
+        told.push_back(Notice::message(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it has more than %2 records. "
+                                                                                "It has been left as it is.")
+                                           .arg(listPath, QString::number(MaxRecordCount))));
 
     if (!renumbering || !currentList())
         m_index.clear(); // kept rows keep the views' layout of them
@@ -202,8 +179,9 @@ void ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSa
         if (m_index.count() > 0)
             m_view->selectFirstIndexEntry();
         m_view->setRestartGameEnabled(true);
-        m_view->showListPath(DatabaseFile);
+        m_view->showListPath(currentListPath());
     }
+    return told;
 }
 
 QString ListState::backupPath(const QString &backupName) const
@@ -211,114 +189,127 @@ QString ListState::backupPath(const QString &backupName) const
     return m_backupFolder.isEmpty() ? backupName : QDir(m_backupFolder).filePath(backupName);
 }
 
-// After a save the index is built from the bytes just written, not from a second read of the file.
-void ListState::SaveDatabase()
-{
-    if (DatabaseFile.isEmpty())
-        return;
-    Failure::Cause change = Failure::Cause::Other;
-    QByteArray before;
-    std::optional<QByteArray> saved;
-    if (stillTheOpenFile(currentList(), SaveDatabaseLabel, &change))
-        saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel, &before);
-    else if (change == Failure::Cause::Gone)
-        closeCurrentList();
-    loadWordList(saved ? &*saved : nullptr, saved ? &before : nullptr);
-}
-
-void ListState::SaveDestFile()
-{
-    Failure::Cause change = Failure::Cause::Other;
-    std::optional<QByteArray> saved;
-    if (stillTheOpenFile(destinationList(), SaveDestFileLabel, &change))
-        saved = compactList(DestFile, backupPath(DestBackup), SaveDestFileLabel, nullptr);
-    else if (change == Failure::Cause::Gone)
-        closeDestinationList();
-    // What is loaded next is the current list, the destination only when it is the same file.
-    loadWordList(saved && sameListFile(DestFile, DatabaseFile) ? &*saved : nullptr, nullptr);
-}
-
-std::optional<qint64> ListState::compactDatabase(const std::function<bool(const QByteArray &)> &accept)
-{
-    if (DatabaseFile.isEmpty())
-        return std::nullopt;
-    const auto saved = compactList(DatabaseFile, backupPath(DatabaseBackup), SaveDatabaseLabel, nullptr, accept);
-    if (!saved)
-        return std::nullopt;
-    return recordCountOfLength(saved->size());
-}
-
-bool ListState::stillTheOpenFile(const WordListFile *file, const QString &label, Failure::Cause *cause)
+std::optional<Failure> ListState::changedBehindUs(ListRole role)
 {
     Failure failure;
+    const WordListFile *file = list(role);
     if (!file || file->stillTheSameFile(&failure))
-        return true;
-    *cause = failure.cause;
-    m_errors.ReportError(label, failure);
-    return false;
+        return std::nullopt;
+    if (failure.cause == Failure::Cause::Gone) {
+        if (role == ListRole::Current)
+            closeCurrentList();
+        else
+            closeDestinationList();
+    }
+    return failure;
+}
+
+std::optional<QByteArray> ListState::saveList(ListRole role, const QString &backupName, const QString &label,
+                                              QByteArray *readBefore, Notices *told)
+{
+    std::optional<Failure> failure = changedBehindUs(role);
+    std::optional<QByteArray> saved;
+    if (!failure) {
+        failure.emplace();
+        saved = compactList(path(role), backupPath(backupName), &*failure, readBefore);
+    }
+    if (!saved)
+        told->push_back(Notice::report(label, *failure));
+    return saved;
+}
+
+// After a save the index is built from the bytes just written, not from a second read of the file.
+Notices ListState::SaveDatabase()
+{
+    if (currentListPath().isEmpty())
+        return {};
+    Notices told;
+    QByteArray before;
+    const auto saved = saveList(ListRole::Current, DatabaseBackup, SaveDatabaseLabel, &before, &told);
+    append(told, loadWordList(saved ? &*saved : nullptr, saved ? &before : nullptr));
+    return told;
+}
+
+Notices ListState::SaveDestFile()
+{
+    Notices told;
+    const auto saved = saveList(ListRole::Destination, DestBackup, SaveDestFileLabel, nullptr, &told);
+    // What is loaded next is the current list, the destination only when it is the same file.
+    append(told, loadWordList(saved && sameListFile(destinationPath(), currentListPath()) ? &*saved : nullptr, nullptr));
+    return told;
+}
+
+Notices ListState::makeDestinationCurrent()
+{
+    m_paths[int(ListRole::Current)] = destinationPath();
+    return LoadWordList();
+}
+
+std::optional<qint64> ListState::compactDatabase(Notices *told, const std::function<bool(const QByteArray &)> &accept)
+{
+    if (currentListPath().isEmpty())
+        return std::nullopt;
+    Failure failure;
+    const auto saved = compactList(currentListPath(), backupPath(DatabaseBackup), &failure, nullptr, accept);
+    if (!saved) {
+        if (failure.number != 0)
+            told->push_back(Notice::report(SaveDatabaseLabel, failure));
+        return std::nullopt;
+    }
+    return recordCountOfLength(saved->size());
 }
 
 // The compacted list is written beside the list and put in its place in one rename, after the
 // pre-save list has been written to the backup: at every instant the list's name holds either the
 // old list or the complete new one, and any failure leaves the list as it was.
-std::optional<QByteArray> ListState::compactList(const QString &path, const QString &backupName, const QString &label,
+std::optional<QByteArray> ListState::compactList(const QString &path, const QString &backupName, Failure *failure,
                                                  QByteArray *readBefore,
                                                  const std::function<bool(const QByteArray &)> &accept)
 {
     m_files.closeAll();
-    ListFileNumber = 0;
-    DestFileNumber = 0;
+    m_handles[0] = m_handles[1] = 0;
 
-    Failure failure;
-    auto source = m_fileSystem.openForReading(path, &failure);
-    if (!source) {
-        m_errors.ReportError(label, failure);
+    auto source = m_fileSystem.openForReading(path, failure);
+    if (!source)
         return std::nullopt;
-    }
     // The length decides first: a file far too long for a list is refused before it is read.
     const qint64 count = recordCountOfLength(source->size());
     if (count > MaxRecordCount) {
-        m_errors.ReportError(label, tooManyRecords(path, count));
+        *failure = tooManyRecords(path, count);
         return std::nullopt;
     }
     WordListFile sourceList(std::move(source));
-    const auto before = sourceList.readAll(&failure);
-    if (!before) {
-        m_errors.ReportError(label, failure);
+    const auto before = sourceList.readAll(failure);
+    if (!before)
+        return std::nullopt;
+    if (accept && !accept(*before)) {
+        *failure = Failure(); // refused by the caller, who tells why
         return std::nullopt;
     }
-    if (accept && !accept(*before))
-        return std::nullopt;
     if (!m_fileSystem.isWritable(path)) {
-        m_errors.ReportError(label, Failure::permissionDenied(path));
+        *failure = Failure::permissionDenied(path);
         return std::nullopt;
     }
 
-    auto replacement = m_fileSystem.openAtomic(path, &failure);
-    if (!replacement) {
-        m_errors.ReportError(label, failure);
+    auto replacement = m_fileSystem.openAtomic(path, failure);
+    if (!replacement)
         return std::nullopt;
-    }
     QByteArray compacted = compactRecords(*before);
-    if (!writeFully(*replacement, compacted, &failure)) {
-        m_errors.ReportError(label, failure);
+    if (!writeFully(*replacement, compacted, failure)) {
         replacement->cancelWriting();
         return std::nullopt;
     }
 
     // A list kept under the backup's own name is its own backup: replacing it first would lose it.
     if (!sameListFile(path, backupName)) {
-        if (!writeBackup(path, backupName, *before, &failure)) {
-            m_errors.ReportError(label, failure);
+        if (!writeBackup(path, backupName, *before, failure)) {
             replacement->cancelWriting();
             return std::nullopt;
         }
     }
 
-    if (!m_fileSystem.commit(*replacement, &failure)) {
-        m_errors.ReportError(label, failure);
+    if (!m_fileSystem.commit(*replacement, failure))
         return std::nullopt;
-    }
     if (readBefore)
         *readBefore = *before;
     return compacted;
@@ -355,50 +346,50 @@ bool ListState::writeBackup(const QString &path, const QString &backupName, cons
     return false;
 }
 
-bool ListState::KillFile(const QString &fileName)
+void ListState::CloseWordList(ListRole role)
 {
-    if (fileName.isEmpty())
-        return true;
-    Failure failure;
-    if (m_fileSystem.remove(fileName, &failure) || failure.number == Failure::FileNotFound)
-        return true;
-    m_errors.ReportError(KillFileLabel, failure);
-    return false;
+    if (path(role).isEmpty())
+        return;
+    m_files.close(m_handles[int(role)]);
+    m_handles[int(role)] = 0;
 }
 
-void ListState::CloseWordList(const QString &path, FileTable::Handle &handle)
+void ListState::nameList(ListRole role, const QString &path)
 {
-    if (path.isEmpty())
-        return;
-    m_files.close(handle);
-    handle = 0;
+    m_paths[int(role)] = path;
 }
 
 // The windows show at once that there is no list: the status line would name a closed list.
 void ListState::closeCurrentList()
 {
-    const bool wasNamed = !DatabaseFile.isEmpty();
-    CloseWordList(DatabaseFile, ListFileNumber);
-    DatabaseFile.clear();
+    const bool wasNamed = !currentListPath().isEmpty();
+    CloseWordList(ListRole::Current);
+    m_paths[int(ListRole::Current)].clear();
     if (!wasNamed)
         return;
     m_index.clear();
     if (m_view) {
         m_view->clearEditorBoxes();
-        m_view->showListPath(DatabaseFile);
+        m_view->showListPath(currentListPath());
     }
 }
 
 void ListState::closeDestinationList()
 {
-    CloseWordList(DestFile, DestFileNumber);
-    DestFile.clear();
+    CloseWordList(ListRole::Destination);
+    m_paths[int(ListRole::Destination)].clear();
 }
 
-void ListState::openCurrentList(const QString &path)
+void ListState::closeAllFiles()
 {
-    DatabaseFile = path;
-    LoadWordList();
+    m_files.closeAll();
+    m_handles[0] = m_handles[1] = 0;
+}
+
+Notices ListState::openCurrentList(const QString &path)
+{
+    m_paths[int(ListRole::Current)] = path;
+    return LoadWordList();
 }
 
 QString ListState::lockFileName(const QString &listPath)
@@ -408,42 +399,41 @@ QString ListState::lockFileName(const QString &listPath)
     return (canonical.isEmpty() ? info.absoluteFilePath() : canonical) + QStringLiteral(".lock");
 }
 
-bool ListState::claimForEditing(FileTable::Handle handle, const void *owner)
+Notices ListState::claimForEditing(ListRole role, const void *owner)
 {
-    WordListFile *file = m_files.file(handle);
+    WordListFile *file = list(role);
     if (!file || !file->isWritable())
-        return false;
+        return {};
     Claim &claim = m_claims[lockFileName(file->path())];
     claim.owners.insert(owner);
     if (claim.lock)
-        return true;
+        return {};
     auto lock = std::make_unique<QLockFile>(lockFileName(file->path()));
     // A copy that was killed leaves its lock behind: Qt takes it over when that process is gone.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
         claim.lock = std::move(lock);
-        return true;
+        return {};
     }
     qint64 pid = 0;
     QString host;
     QString program;
     // Something under the lock's name that is no lock (a folder, a file of another kind) blocks no one.
     if (lock->error() != QLockFile::LockFailedError || !lock->getLockInfo(&pid, &host, &program))
-        return true;
+        return {};
     const QString holder = QCoreApplication::translate("ListState", "%1, process %2 on %3")
                                .arg(program.isEmpty() ? QCoreApplication::translate("ListState", "a program") : program,
                                     QString::number(pid), host);
     const Failure inUse = Failure::listInUse(file->path(), holder);
     file->keepForPlayingOnly(inUse);
-    if (claim.told.insert(owner).second)
-        m_messages.showMessage(QCoreApplication::translate("ListState", "The word list %1 is in use by another program (%2).\r"
-                                              "It is open here for playing only: its words cannot be added, "
-                                              "changed or deleted here until that program has closed it.\r"
-                                              "If that program is no longer running, delete %3 and open the list again.")
-                                   .arg(QDir::toNativeSeparators(file->path()), holder,
-                                        QDir::toNativeSeparators(lockFileName(file->path()))),
-                               ProgramTitle);
-    return false;
+    if (!claim.told.insert(owner).second)
+        return {};
+    return {Notice::message(QCoreApplication::translate("ListState", "The word list %1 is in use by another program (%2).\r"
+                                                                     "It is open here for playing only: its words cannot be added, "
+                                                                     "changed or deleted here until that program has closed it.\r"
+                                                                     "If that program is no longer running, delete %3 and open the list again.")
+                                .arg(QDir::toNativeSeparators(file->path()), holder,
+                                     QDir::toNativeSeparators(lockFileName(file->path()))))};
 }
 
 void ListState::releaseClaims(const void *owner)

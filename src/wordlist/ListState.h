@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlist/ErrorReporter.h"
+#include "base/Notice.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/FileTable.h"
 #include "wordlist/WordIndex.h"
@@ -12,47 +12,56 @@
 #include <optional>
 #include <set>
 
-class MessageBoxService;
+// The two lists the program holds: the current list, and the word transfer's destination.
+enum class ListRole { Current, Destination };
 
 // Two names of one existing file (links, "..", a second spelling), or the same name.
 bool sameListFile(const QString &a, const QString &b);
 
-// The program-wide word list state and the procedures that open, save and close lists.
+// The program-wide word list state and the procedures that open, save and close lists. What goes
+// wrong is returned, for the window or the tool to tell.
 class ListState
 {
 public:
-    ListState(FileSystem &fileSystem, ErrorReporter &errors, MessageBoxService &messages);
+    explicit ListState(FileSystem &fileSystem);
 
     // The windows attach themselves once they exist; until then loading touches no window.
     void setView(WordListView *view) { m_view = view; }
 
-    // The current list and the word transfer's destination, by name and by handle.
-    QString DatabaseFile;
-    FileTable::Handle ListFileNumber = 0;
-    QString DestFile;
-    FileTable::Handle DestFileNumber = 0;
+    // The current list and the word transfer's destination, by name and as open files.
+    const QString &currentListPath() const { return m_paths[0]; }
+    const QString &destinationPath() const { return m_paths[1]; }
+    const QString &path(ListRole role) const { return m_paths[int(role)]; }
+    WordListFile *currentList() const { return list(ListRole::Current); }
+    WordListFile *destinationList() const { return list(ListRole::Destination); }
+    WordListFile *list(ListRole role) const { return m_files.file(m_handles[int(role)]); }
 
     qint16 recordCount() const { return m_recordCount; } // of the current list, at its last load
-    FileTable &files() { return m_files; }
-    WordListFile *currentList() const { return m_files.file(ListFileNumber); }
-    WordListFile *destinationList() const { return m_files.file(DestFileNumber); }
     WordIndex &index() { return m_index; } // the word index of the current list
+    const FileTable &files() const { return m_files; }
 
+    // Names a list without opening it: the next load of that role opens it.
+    void nameList(ListRole role, const QString &path);
     // Closing or opening the current list leaves the board to the caller: a game on it ends with the list.
     void closeCurrentList(); // closes it and forgets its name
     void closeDestinationList();
-    void openCurrentList(const QString &path); // names it and loads it
-    void LoadWordList();
-    void SaveDatabase();
-    void SaveDestFile();
+    void closeAllFiles(); // the names stay, for the settings
+    [[nodiscard]] Notices openCurrentList(const QString &path); // names it and loads it
+    // The word transfer's Exit: the destination becomes the current list, and is loaded.
+    [[nodiscard]] Notices makeDestinationCurrent();
+    [[nodiscard]] Notices LoadWordList();
+    [[nodiscard]] Notices SaveDatabase();
+    [[nodiscard]] Notices SaveDestFile();
     // SaveDatabase without loading the list again, for a caller with no window to show it: the
-    // number of records the list now holds, nullopt when the save failed (and was reported). accept,
-    // when given, sees the list as the save read it, before anything is written: false ends the save
-    // there, with nothing reported (the caller has told why).
-    std::optional<qint64> compactDatabase(const std::function<bool(const QByteArray &)> &accept = {});
-    bool KillFile(const QString &fileName); // true when the file is gone (or was never there)
-    // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
-    FileTable::Handle openList(const QString &path, Failure *failure);
+    // number of records the list now holds, nullopt when the save failed (told). accept, when given,
+    // sees the list as the save read it, before anything is written: false ends the save there, with
+    // nothing told (the caller tells why).
+    std::optional<qint64> compactDatabase(Notices *told, const std::function<bool(const QByteArray &)> &accept = {});
+    // Opens the role's list under this name on a free handle, closing the one it held: nullopt when it
+    // is open, else why it could not be (the role then holds no file). The index is not built.
+    std::optional<Failure> openFile(ListRole role, const QString &path);
+    // The same on the name the role has.
+    std::optional<Failure> reopen(ListRole role) { return openFile(role, path(role)); }
     bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }
     // An index of the live words of an open list, with their record numbers.
     static bool fillIndex(WordListFile &list, WordIndex &index, Failure *failure);
@@ -60,10 +69,11 @@ public:
 
     // The editing windows claim the lists they change, each under its own owner tag: an advisory lock
     // beside the list tells a second copy of the program that this one edits it. A list another copy
-    // holds stays open for playing only, and the user is told once per owner. Where no lock can be
-    // made (a read-only folder, a network file system without locks) the claim passes: the check
-    // before each write still guards. True when the list may be written.
-    bool claimForEditing(FileTable::Handle handle, const void *owner);
+    // holds stays open for playing only (its file is then not writable), and the user is told once per
+    // owner: the notice is returned at the first claim only. Where no lock can be made (a read-only
+    // folder, a network file system without locks) the claim passes: the check before each write
+    // still guards.
+    [[nodiscard]] Notices claimForEditing(ListRole role, const void *owner);
     void releaseClaims(const void *owner);
     static QString lockFileName(const QString &listPath);
 
@@ -76,19 +86,24 @@ public:
 private:
     // The handle is cleared as well: a closed role's number is soon another file's, and nothing may
     // close or write through it after that.
-    void CloseWordList(const QString &path, FileTable::Handle &handle);
-    // The list's new bytes once they are in its place; nullopt when the save failed (reported).
-    // readBefore, when given, gets the bytes the save read and compacted.
-    std::optional<QByteArray> compactList(const QString &path, const QString &backupName, const QString &label,
+    void CloseWordList(ListRole role);
+    // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
+    FileTable::Handle openList(const QString &path, Failure *failure);
+    // The list's new bytes once they are in its place; nullopt when the save failed (the failure in
+    // *failure). readBefore, when given, gets the bytes the save read and compacted.
+    std::optional<QByteArray> compactList(const QString &path, const QString &backupName, Failure *failure,
                                           QByteArray *readBefore,
                                           const std::function<bool(const QByteArray &)> &accept = {});
     // LoadWordList; saved, when given, is what the list's file was just made to hold, so it is not read
     // again, and beforeSave what it held before, to keep the index where nothing else changed it.
-    void loadWordList(const QByteArray *saved, const QByteArray *beforeSave);
+    Notices loadWordList(const QByteArray *saved, const QByteArray *beforeSave);
     bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes, Failure *failure);
-    // Before a save: the list's name must still lead to the file open here. False, after the report,
-    // when it does not; a list that is gone is closed, so that no reload makes an empty one.
-    bool stillTheOpenFile(const WordListFile *file, const QString &label, Failure::Cause *cause);
+    // Before a save: the list's name must still lead to the file open here. The failure when it does
+    // not; a list that is gone is then closed, so that no reload makes an empty one.
+    std::optional<Failure> changedBehindUs(ListRole role);
+    // A save of the role's list, its failure reported under label; the new bytes when it was saved.
+    std::optional<QByteArray> saveList(ListRole role, const QString &backupName, const QString &label,
+                                       QByteArray *readBefore, Notices *told);
 
     struct Claim
     {
@@ -99,8 +114,8 @@ private:
     std::map<QString, Claim> m_claims;
 
     FileSystem &m_fileSystem;
-    ErrorReporter &m_errors;
-    MessageBoxService &m_messages;
+    QString m_paths[2];
+    FileTable::Handle m_handles[2] = {0, 0};
     FileTable m_files;
     WordIndex m_index;
     qint16 m_recordCount = 0;

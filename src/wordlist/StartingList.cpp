@@ -1,6 +1,7 @@
 #include "wordlist/StartingList.h"
 
 #include "platform/LanguageFile.h"
+#include "base/Failure.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/WordEntry.h"
 
@@ -9,7 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-QString problemWithNamedList(const QString &path)
+QString problemWithNamedList(const QString &path, FileSystem &files)
 {
     const QFileInfo file(path);
     const QString shown = QDir::toNativeSeparators(path);
@@ -21,8 +22,8 @@ QString problemWithNamedList(const QString &path)
     const QString kind = nonRegularKind(path);
     if (!kind.isEmpty())
         return QCoreApplication::translate("StartingList", "%1 is %2, not a word list.").arg(shown, kind);
-    QFile readable(path);
-    if (!readable.open(QIODevice::ReadOnly))
+    Failure failure;
+    if (!files.openForReading(path, &failure))
         return QCoreApplication::translate("StartingList", "The word list %1 cannot be read.").arg(shown);
     if (recordCountOfLength(file.size()) > MaxRecordCount)
         return QCoreApplication::translate("StartingList", "The word list %1 has more than %2 records, more than a word list can hold.")

@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+class FileSystem;
+
 // What keeps a list named on the command line from being opened: it must be a readable file within the
 // record limit. Empty when the list can be opened. Looks only; nothing is created or written.
-QString problemWithNamedList(const QString &path);
+QString problemWithNamedList(const QString &path, FileSystem &files);
 
 // The list the sample-list choice opens, or why there is none.
 struct SampleListChoice

@@ -1,18 +1,10 @@
 #include "wordlist/WordEntry.h"
 
-#include "wordlist/Windows1252.h"
+#include "base/Windows1252.h"
 #include "wordlist/WordOrder.h"
 
 #include <QtEndian>
 #include <cstring>
-
-QByteArray fieldBytes(const QByteArray &text, int width)
-{
-    QByteArray field = text.left(width);
-    if (field.size() < width)
-        field.append(width - field.size(), ' ');
-    return field;
-}
 
 QString displayText(const QByteArray &field)
 {
@@ -50,9 +42,9 @@ WordEntry WordEntry::fromListBytes(const QByteArray &list, qint64 recordNumber)
     return fromRecord(list.constData() + offset, int(qBound<qint64>(0, qint64(list.size()) - offset, qint64(RecordSize))));
 }
 
-bool WordEntry::isLiveRecord(const char *record)
+qint16 WordEntry::flagOfRecord(const char *record)
 {
-    return qFromLittleEndian<qint16>(record + WordWidth + DefinitionWidth) != DeletedMark;
+    return qFromLittleEndian<qint16>(record + WordWidth + DefinitionWidth);
 }
 
 QString WordEntry::wordText() const

@@ -16,7 +16,9 @@ struct WordEntry
     QByteArray Definition = blankField(DefinitionWidth); // always DefinitionWidth bytes
     qint16 Deleted = 0;
 
-    bool isLive() const { return Deleted != DeletedMark; }
+    // The live rule: a record is live unless its flag is exactly the deleted mark.
+    static constexpr bool isLiveFlag(qint16 deleted) { return deleted != DeletedMark; }
+    bool isLive() const { return isLiveFlag(Deleted); }
     QString wordText() const;       // display text: spaces at both ends removed
     QString definitionText() const;
 
@@ -29,16 +31,15 @@ struct WordEntry
     static WordEntry fromRecord(const char *bytes, int available);
     // Record n (from 1) of a list read whole, as every reader sees it.
     static WordEntry fromListBytes(const QByteArray &list, qint64 recordNumber);
-    // The live test on the bytes of a whole record, without building an entry.
-    static bool isLiveRecord(const char *record);
+    // The flag, and the live test, on the bytes of a whole record, without building an entry.
+    static qint16 flagOfRecord(const char *record);
+    static bool isLiveRecord(const char *record) { return isLiveFlag(flagOfRecord(record)); }
 
 private:
     // All blank entries share one pair of fields until they are written to.
     static QByteArray blankField(int width);
 };
 
-// The stored form of a text field: cut to the width, or padded with spaces up to it.
-QByteArray fieldBytes(const QByteArray &text, int width);
 // The display text of a stored field.
 QString displayText(const QByteArray &field);
 // The same of the width bytes at field, read in place.
@@ -47,3 +48,18 @@ QString displayText(const char *field, int width);
 // Records in a file of this length: length / 133 rounded to the nearest whole number.
 qint64 recordCountOfLength(qint64 length);
 inline constexpr qint64 MaxRecordCount = 32767;
+
+// Each record of a list read whole, in order: visit(recordNumber, record), record pointing at the
+// record's 133 bytes in place. A trailing fragment that counts is made whole as every reader sees it.
+template <typename Visit>
+void forEachRecord(const QByteArray &list, Visit &&visit)
+{
+    const qint64 count = recordCountOfLength(list.size());
+    const qint64 whole = list.size() / WordEntry::RecordSize;
+    for (qint64 n = 1; n <= whole; ++n)
+        visit(n, list.constData() + (n - 1) * WordEntry::RecordSize);
+    if (count > whole) {
+        const QByteArray padded = WordEntry::fromListBytes(list, count).toRecord();
+        visit(count, padded.constData());
+    }
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlist/Failure.h"
+#include "base/Failure.h"
 #include "wordlist/WordEntry.h"
 
 #include <QFileDevice>

@@ -111,7 +111,7 @@ try:
     check(any(e["name"] == "OK" and e["role"] == "push button" for e in events), "Tab reaches OK")
 
     # OK loads the sample list, which also fills the hidden editor: only the new game is heard.
-    events = press("Return", r"^New game: \d+ letters?", seconds=20)
+    events = press("Return", r"^New game: \d+ letters?")
     new_game = [e for e in events if e["name"].startswith("New game")]
     check(bool(new_game), "a new game is said: %s" % [e["name"] for e in events])
     check(all(e["window_shown"] for e in events),

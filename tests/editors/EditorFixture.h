@@ -5,7 +5,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/RecordingListView.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 
 #include <QDir>
@@ -19,9 +19,10 @@ struct EditorFixture : DatabaseEditorView, RecordingListView
     ScriptedPlatform scripted;
     FaultyFileSystem fileSystem;
     ErrorReporter errors{scripted};
-    ListState lists{fileSystem, errors, scripted};
+    ListState lists{fileSystem};
     QItemSelectionModel selection{&lists.index()};
-    DatabaseEditor editor{lists, scripted.platform(), errors, *this};
+    DatabaseEditor editor{lists, scripted.platform(), *this};
+    Notices told; // what the rules gave the window to tell, in order
 
     QString search;
     QString word;
@@ -44,8 +45,7 @@ struct EditorFixture : DatabaseEditorView, RecordingListView
     void open(const QByteArray &bytes)
     {
         writeBytes(listPath(), bytes);
-        lists.DatabaseFile = listPath();
-        lists.LoadWordList();
+        tell(lists.openCurrentList(listPath()));
         editor.Form_Activate();
     }
     QByteArray onDisk() const { return readBytes(listPath()); }
@@ -86,6 +86,13 @@ struct EditorFixture : DatabaseEditorView, RecordingListView
     void showListPath(const QString &shown) override { path = shown; }
     void hideWindow() override { hidden = true; }
     void confirm(const QString &sentence) override { confirmed << sentence; }
+    // Kept, and said in the scripted message boxes as the window says it.
+    void tell(const Notices &notices) override
+    {
+        append(told, notices);
+        errors.tell(notices);
+    }
+    bool askYesNo(const QString &question) override { return scripted.askYesNo(question, ProgramTitle); }
 
     // WordListView: what the editor window does on a load besides
     void clearEditorBoxes() override

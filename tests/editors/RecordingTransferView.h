@@ -2,6 +2,7 @@
 
 #include "editors/WordTransfer.h"
 #include "editors/WordTransferView.h"
+#include "base/ErrorReporter.h"
 
 #include <QStringList>
 #include <functional>
@@ -23,6 +24,8 @@ public:
     std::function<void()> answerWordNotFound;
     bool hidden = false;
     QStringList confirmed; // what a listener was told, in order
+    Notices told;                    // what the rules gave the window to tell, in order
+    ErrorReporter *errors = nullptr; // when set, says it in message boxes as the window does
 
     // A click on a row of either list.
     void clickSource(int row) { selectSource(row); }
@@ -57,6 +60,12 @@ public:
         wordNotFoundShown << word;
         if (answerWordNotFound)
             answerWordNotFound();
+    }
+    void tell(const Notices &notices) override
+    {
+        append(told, notices);
+        if (errors)
+            errors->tell(notices);
     }
     void hideWindow() override { hidden = true; }
     void confirm(const QString &sentence) override { confirmed << sentence; }

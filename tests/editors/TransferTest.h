@@ -5,6 +5,7 @@
 #include "support/ListFixture.h"
 #include "support/RecordingListView.h"
 #include "support/ScriptedPlatform.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 
 #include <QtTest>
@@ -45,8 +46,8 @@ protected:
     {
         writeBytes(sourcePath(), source);
         writeBytes(destPath(), dest);
-        lists->DatabaseFile = sourcePath();
-        lists->DestFile = destPath();
+        lists->nameList(ListRole::Current, sourcePath());
+        lists->nameList(ListRole::Destination, destPath());
         transfer->activate();
     }
     int sourceRowOf(const QString &word) const { return transfer->source().FindWordInList(word); }
@@ -67,12 +68,13 @@ protected:
         platform = new ScriptedPlatform;
         errors = new ErrorReporter(*platform);
         fs = new FaultyFileSystem;
-        lists = new ListState(*fs, *errors, *platform);
+        lists = new ListState(*fs);
         board = new RecordingListView;
         lists->setView(board);
         view = new RecordingTransferView;
-        transfer = new WordTransfer(*lists, platform->platform(), *errors, *view);
+        transfer = new WordTransfer(*lists, platform->platform(), *view);
         view->transfer = transfer;
+        view->errors = errors;
         transfer->setResetBoard([b = board] { b->recordReset(); });
     }
     void tearDown()

@@ -2,7 +2,7 @@
 #include "support/ListFixture.h"
 #include "support/RecordingListView.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 
 #include <QtTest>
@@ -16,6 +16,14 @@ public:
     void showEditorModal() override { calls << QStringLiteral("editor"); }
     void showTransferModal() override { calls << QStringLiteral("transfer"); }
     void hideWindow() override { calls << QStringLiteral("hide"); }
+    void tell(const Notices &notices) override
+    {
+        append(told, notices);
+        if (errors)
+            errors->tell(notices);
+    }
+    Notices told;
+    ErrorReporter *errors = nullptr;
 };
 
 enum class Answer { NewName, ExistingName, EmptyName, Cancel };
@@ -55,12 +63,14 @@ private slots:
         writeBytes(path(QStringLiteral("CURRENT.DAT")), records({"apple", "pear", "plum"}));
         writeBytes(path(QStringLiteral("OLD.DAT")), records({"kiwi", "lime"}));
         platform.clearMessages();
-        lists = std::make_unique<ListState>(fileSystem, errors, platform);
-        lists->DatabaseFile = path(QStringLiteral("CURRENT.DAT"));
-        lists->LoadWordList();
+        lists = std::make_unique<ListState>(fileSystem);
+        lists->nameList(ListRole::Current, path(QStringLiteral("CURRENT.DAT")));
+        errors.tell(lists->LoadWordList());
         lists->setView(&view);
         view.calls.clear();
-        create = std::make_unique<CreateNewList>(*lists, platform.platform(), errors, view);
+        view.told.clear();
+        create = std::make_unique<CreateNewList>(*lists, platform.platform(), view);
+        view.errors = &errors;
         create->setResetBoard([this] { view.recordReset(); });
     }
 
@@ -74,7 +84,7 @@ private slots:
 
         const auto entering = CreateNewList::Way::EnteringWords;
         const auto transferring = CreateNewList::Way::TransferringWords;
-        const QString exists = QStringLiteral("%1") + CreateNewList::ExistsText;
+        const QString exists = QStringLiteral("%1 already exists. Opening existing file.");
         const QStringList none;
         // Entering words closes the current list first: the editor's boxes and the status line empty at once.
         const QStringList closed{"clearEditorBoxes", "path ", "ResetBoard"};
@@ -122,7 +132,7 @@ private slots:
         answer(Answer::NewName);
         create->OKCommand_Click(CreateNewList::Way::EnteringWords);
 
-        QCOMPARE(lists->DatabaseFile, fresh);
+        QCOMPARE(lists->currentListPath(), fresh);
         QVERIFY(QFileInfo::exists(fresh));
         QCOMPARE(QFileInfo(fresh).size(), 0);
         QVERIFY(lists->currentList());
@@ -137,7 +147,7 @@ private slots:
         answer(Answer::ExistingName);
         create->OKCommand_Click(CreateNewList::Way::EnteringWords);
 
-        QCOMPARE(lists->DatabaseFile, path(QStringLiteral("OLD.DAT")));
+        QCOMPARE(lists->currentListPath(), path(QStringLiteral("OLD.DAT")));
         QCOMPARE(lists->index().count(), 2);
         QCOMPARE(lists->index().at(0).text, QStringLiteral("kiwi"));
         QCOMPARE(lists->files().openCount(), 1);
@@ -148,7 +158,7 @@ private slots:
     {
         answer(Answer::Cancel);
         create->OKCommand_Click(CreateNewList::Way::EnteringWords);
-        QVERIFY(lists->DatabaseFile.isEmpty());
+        QVERIFY(lists->currentListPath().isEmpty());
         QVERIFY(!lists->currentList());
         QCOMPARE(lists->files().openCount(), 0);
     }
@@ -159,12 +169,12 @@ private slots:
         answer(Answer::NewName);
         create->OKCommand_Click(CreateNewList::Way::TransferringWords);
 
-        QCOMPARE(lists->DatabaseFile, path(QStringLiteral("CURRENT.DAT")));
+        QCOMPARE(lists->currentListPath(), path(QStringLiteral("CURRENT.DAT")));
         QVERIFY(lists->currentList());
-        QCOMPARE(lists->DestFile, fresh);
+        QCOMPARE(lists->destinationPath(), fresh);
         QVERIFY(lists->destinationList());
         QCOMPARE(lists->destinationList()->path(), fresh);
-        QVERIFY(lists->DestFileNumber != lists->ListFileNumber);
+        QVERIFY(lists->destinationList() != lists->currentList());
         QCOMPARE(QFileInfo(fresh).size(), 0);
     }
 
@@ -174,7 +184,7 @@ private slots:
         create->OKCommand_Click(CreateNewList::Way::TransferringWords);
         answer(Answer::NewName);
         create->OKCommand_Click(CreateNewList::Way::TransferringWords);
-        QCOMPARE(lists->DestFile, path(QStringLiteral("NEW.DAT")));
+        QCOMPARE(lists->destinationPath(), path(QStringLiteral("NEW.DAT")));
         QCOMPARE(lists->files().openCount(), 2); // the current list and one destination
     }
 
@@ -184,7 +194,7 @@ private slots:
         create->OKCommand_Click(CreateNewList::Way::TransferringWords);
         answer(Answer::EmptyName);
         create->OKCommand_Click(CreateNewList::Way::TransferringWords);
-        QVERIFY(lists->DestFile.isEmpty());
+        QVERIFY(lists->destinationPath().isEmpty());
         QVERIFY(!lists->destinationList());
         QCOMPARE(lists->files().openCount(), 1);
     }
@@ -201,6 +211,9 @@ private slots:
         QFETCH(int, way);
         platform.answerOpenFile(path(QStringLiteral("missing-folder/NEW.DAT")));
         create->OKCommand_Click(CreateNewList::Way(way));
+        QCOMPARE(view.told.size(), size_t(1));
+        QCOMPARE(view.told.front().label, QStringLiteral("CreateNewList - OKCommand_Click"));
+        QVERIFY(view.told.front().failure.description.contains(QStringLiteral("missing-folder/NEW.DAT")));
         QCOMPARE(platform.messageTexts().size(), 1);
         QVERIFY(platform.messageTexts().first().contains(QStringLiteral("CreateNewList - OKCommand_Click")));
         QVERIFY(platform.messageTexts().first().contains(QStringLiteral("missing-folder/NEW.DAT")));
@@ -208,8 +221,8 @@ private slots:
         QVERIFY(!view.calls.contains(QStringLiteral("transfer")));
         QVERIFY(!view.calls.contains(QStringLiteral("hide")));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("missing-folder"))));
-        QVERIFY(lists->DatabaseFile.isEmpty() || way == int(CreateNewList::Way::TransferringWords));
-        QVERIFY(lists->DestFile.isEmpty());
+        QVERIFY(lists->currentListPath().isEmpty() || way == int(CreateNewList::Way::TransferringWords));
+        QVERIFY(lists->destinationPath().isEmpty());
     }
 };
 

@@ -46,7 +46,7 @@ private slots:
 
         QCOMPARE(editorLabel, fresh);
         QCOMPARE(typed, QStringList({"heron", "otter"}));
-        QCOMPARE(f.program->lists().DatabaseFile, fresh);
+        QCOMPARE(f.program->lists().currentListPath(), fresh);
         QCOMPARE(readBytes(fresh), record("otter", "An animal.") + record("heron", "An animal."));
         QCOMPARE(f.program->lists().recordCount(), qint16(2));
         QCOMPARE(f.game().CurrentWord, QStringLiteral("heron"));
@@ -68,7 +68,7 @@ private slots:
         });
         QVERIFY(f.start([&] { return f.program->welcome().isHidden() && !f.action("BeginGameMenu")->isEnabled(); }));
         WindowFixture::settle();
-        QVERIFY(f.program->lists().DatabaseFile.isEmpty());
+        QVERIFY(f.program->lists().currentListPath().isEmpty());
         QVERIFY(!f.game().inProgress());
         QVERIFY(f.scripted.messages().empty());
     }
@@ -107,9 +107,39 @@ private slots:
         QVERIFY(create.isHidden());
         QVERIFY(transfer.isHidden());
         // One word is not enough to play: the list before stays the current one.
-        QCOMPARE(f.program->lists().DatabaseFile, f.path(QStringLiteral("LIST.DAT")));
+        QCOMPARE(f.program->lists().currentListPath(), f.path(QStringLiteral("LIST.DAT")));
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
         QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // The window says what the rules tell, in its own message box and at the point it happened:
+    // before the editor opens on the list that already exists.
+    void anExistingNameIsToldBeforeTheEditorOpens()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList(Fruit));
+        const QString existing = f.path(QStringLiteral("OTHER.DAT"));
+        writeBytes(existing, records({"ant", "bee"}));
+        CreateNewListWindow &create = f.program->createNewList();
+        f.action("CreateNewMenu")->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return create.isActiveWindow(); }, 5000));
+
+        f.scripted.answerOpenFile(existing);
+        QStringList toldBeforeEditor;
+        QStringList shown;
+        f.answerModal(QStringLiteral("DatabaseEditor"), QString(), [&](QWidget *) {
+            toldBeforeEditor = f.scripted.messageTexts();
+            shown = f.items();
+            f.editorAction("ExitMenu")->trigger();
+        });
+        f.click(create.form().widget(QStringLiteral("OKCommand")));
+
+        const QStringList told{existing + QStringLiteral(" already exists. Opening existing file.")};
+        QCOMPARE(toldBeforeEditor, told);
+        QCOMPARE(f.scripted.messageTexts(), told);
+        QCOMPARE(f.scripted.messages().front().title, QStringLiteral("Wendle Hangman"));
+        QCOMPARE(shown, QStringList({"ant", "bee"}));
+        QCOMPARE(f.program->lists().currentListPath(), existing);
     }
 };
 

@@ -111,7 +111,7 @@ private slots:
         f.open(records(Animals));
         f.search = QStringLiteral("KITE ");
         f.editor.EditButton_Click();
-        QCOMPARE(f.editor.EditRecordNumber, qint16(3));
+        QCOMPARE(f.editor.editRecordNumber(), qint16(3));
         f.word = QStringLiteral("Yak");
         f.editor.OKButton_Click();
         QCOMPARE(f.items(), QStringList({"Bee", "owl", "Yak", "zebra"}));
@@ -242,6 +242,10 @@ private slots:
             QVERIFY(f.editor.editing()); // the typed word is still there to keep or cancel
             QCOMPARE(f.word, QStringLiteral("newt"));
         }
+        // The rules hand the window the failure as a value; it is the window that shows it.
+        QCOMPARE(f.told.size(), size_t(1));
+        QCOMPARE(f.told.front().label, label);
+        QCOMPARE(f.told.front().failure.number, Failure::DeviceIoError);
         QCOMPARE(f.scripted.messages().size(), size_t(1));
         QVERIFY(f.scripted.messages().front().text.contains(QStringLiteral("Module: ") + label));
         QCOMPARE(f.items(), QStringList({"Bee", "kite", "owl", "zebra"}));
@@ -289,14 +293,14 @@ private slots:
         f.open(records(Animals) + deletedRecord(QStringLiteral("gnu")));
         f.search = QStringLiteral("zebra");
         f.editor.EditButton_Click();
-        QCOMPARE(f.editor.EditRecordNumber, qint16(4));
+        QCOMPARE(f.editor.editRecordNumber(), qint16(4));
         f.word = QStringLiteral("newt");
         if (how == QLatin1String("exit"))
             f.editor.ExitMenu_Click();
         else if (how == QLatin1String("close"))
             f.editor.Form_Unload();
         else if (how == QLatin1String("load"))
-            f.lists.LoadWordList();
+            f.tell(f.lists.LoadWordList());
         else {
             f.scripted.answerOpenFile(f.listPath());
             f.editor.OpenMenu_Click();
@@ -332,7 +336,7 @@ private slots:
         f.scripted.answerOpenFile(other);
         const int resetsBefore = f.resets();
         f.editor.OpenMenu_Click();
-        QCOMPARE(f.lists.DatabaseFile, other);
+        QCOMPARE(f.lists.currentListPath(), other);
         QCOMPARE(f.items(), QStringList({"yak"}));
         QCOMPARE(f.word, QStringLiteral("yak"));
         QCOMPARE(f.path, other);
@@ -342,7 +346,7 @@ private slots:
 
         f.scripted.cancelOpenFile();
         f.editor.OpenMenu_Click();
-        QVERIFY(f.lists.DatabaseFile.isEmpty());
+        QVERIFY(f.lists.currentListPath().isEmpty());
         QVERIFY(f.items().isEmpty());
         QVERIFY(!f.buttonsEnabled);
         QCOMPARE(f.word, QString());

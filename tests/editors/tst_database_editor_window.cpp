@@ -257,7 +257,8 @@ private slots:
             f.clickButton("CancelButton");
         }
         QCOMPARE(f.scripted.messages().size(), size_t(1));
-        QVERIFY(f.scripted.messageTexts().first().contains(QStringLiteral("Module: ") + label));
+        QCOMPARE(f.scripted.messageTexts().first(), QStringLiteral("ERROR\r\rModule: %1\rError Number: 57\rDescription: Device I/O error (Unknown error)\r").arg(label));
+        QCOMPARE(f.scripted.messages().front().title, QStringLiteral("Wendle Hangman"));
         QCOMPARE(f.items(), QStringList({"Banana", "fig", "kiwi"}));
         QCOMPARE(f.onDisk(), before);
         QVERIFY(!f.editing());

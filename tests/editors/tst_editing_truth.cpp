@@ -11,8 +11,8 @@ namespace {
 struct Editing : EditorFixture, CreateNewListView
 {
     RecordingTransferView transferView;
-    WordTransfer transfer{lists, scripted.platform(), errors, transferView};
-    CreateNewList create{lists, scripted.platform(), errors, *this};
+    WordTransfer transfer{lists, scripted.platform(), transferView};
+    CreateNewList create{lists, scripted.platform(), *this};
     QStringList windows;
 
     Editing()
@@ -21,7 +21,9 @@ struct Editing : EditorFixture, CreateNewListView
         definition = QStringLiteral("stale text");
         path = QStringLiteral("?");
         transferView.transfer = &transfer;
+        transferView.errors = &errors;
     }
+    void tell(const Notices &notices) override { EditorFixture::tell(notices); }
     void type(const QString &text)
     {
         search = text;
@@ -135,7 +137,7 @@ private slots:
         QVERIFY(!f.editor.editing());
         f.editor.ExitMenu_Click();
         QVERIFY(!QFile::exists(f.listPath()));
-        QVERIFY(f.lists.DatabaseFile.isEmpty());
+        QVERIFY(f.lists.currentListPath().isEmpty());
         QCOMPARE(f.path, QString());
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
@@ -176,7 +178,7 @@ private slots:
             f.editor.OKButton_Click();
             QVERIFY(f.editor.editing()); // the typed word stays, to try again
         } else {
-            f.lists.DestFile = dest;
+            f.lists.nameList(ListRole::Destination, dest);
             f.transfer.activate();
             if (command == QLatin1String("add")) {
                 f.transferView.clickSource(0);

@@ -165,7 +165,7 @@ private slots:
         QVERIFY(!t.window->isVisible());
         // Compacted and played next; the main window starts a game on it.
         QCOMPARE(readBytes(f.path("DEST.DAT")).size(), 133 * 2);
-        QCOMPARE(f.program->lists().DatabaseFile, f.path("DEST.DAT"));
+        QCOMPARE(f.program->lists().currentListPath(), f.path("DEST.DAT"));
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
         QCOMPARE(f.label("DatabaseLabel")->text(), f.path("DEST.DAT"));
 
@@ -358,7 +358,7 @@ private slots:
         t.window->close();
         QVERIFY(!t.window->isVisible());
         QCOMPARE(readBytes(f.path("DEST.DAT")), deletedRecord("old"));
-        QCOMPARE(f.program->lists().DatabaseFile, f.path("LIST.DAT"));
+        QCOMPARE(f.program->lists().currentListPath(), f.path("LIST.DAT"));
     }
 
     void showModalReturnsWhenTheWindowHides()
@@ -388,9 +388,9 @@ private slots:
         ScriptedPlatform scripted;
         ErrorReporter errors(scripted);
         FaultyFileSystem fs;
-        ListState lists(fs, errors, scripted);
-        lists.DatabaseFile = source;
-        lists.DestFile = dest;
+        ListState lists(fs);
+        lists.nameList(ListRole::Current, source);
+        lists.nameList(ListRole::Destination, dest);
         WordTransferWindow window(lists, scripted.platform(), errors);
         new ActivationHandBack(&window); // the main window's part, without one
         TransferControls t{&window};

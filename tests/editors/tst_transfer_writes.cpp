@@ -52,6 +52,10 @@ private slots:
         QByteArray tooLong(qint64(MaxRecordCount + 1) * WordEntry::RecordSize, ' ');
         openBoth(records({"pear"}), tooLong);
         QCOMPARE(reportLabels(), QStringList({"CustomWordListEditor - LoadDestDatabase"}));
+        // Handed to the window as a value: the label and the storage's own failure.
+        QCOMPARE(view->told.size(), size_t(1));
+        QCOMPARE(view->told.front().label, QStringLiteral("CustomWordListEditor - LoadDestDatabase"));
+        QCOMPARE(view->told.front().failure.number, Failure::TooManyRecords);
         QVERIFY(!lists->destinationList());
         QCOMPARE(transfer->destination().count(), 0);
         QCOMPARE(readBytes(destPath()).size(), tooLong.size());

@@ -17,7 +17,7 @@ private slots:
         QCOMPARE(view->destinationName, destPath());
         QVERIFY(!view->addEnabled);
         QVERIFY(!view->deleteEnabled);
-        QVERIFY(lists->ListFileNumber != lists->DestFileNumber);
+        QVERIFY(lists->destinationList() != lists->currentList());
 
         view->clickSource(0);
         QVERIFY(view->addEnabled && !view->deleteEnabled);
@@ -31,12 +31,12 @@ private slots:
     void theDestinationAsCurrentListEmptiesTheSource()
     {
         writeBytes(destPath(), records({"fig", "kiwi"}));
-        lists->DatabaseFile = destPath();
-        lists->LoadWordList();
-        lists->DestFile = destPath();
+        lists->nameList(ListRole::Current, destPath());
+        errors->tell(lists->LoadWordList());
+        lists->nameList(ListRole::Destination, destPath());
         transfer->activate();
-        QCOMPARE(lists->DatabaseFile, QString());
-        QCOMPARE(lists->ListFileNumber, FileTable::Handle(0)); // the file is open as the destination only
+        QCOMPARE(lists->currentListPath(), QString());
+        QVERIFY(!lists->currentList()); // the file is open as the destination only
         QCOMPARE(lists->files().openCount(), 1);
         QCOMPARE(words(transfer->source()), QStringList());
         QCOMPARE(words(transfer->destination()), QStringList({"fig#1", "kiwi#2"}));
@@ -127,8 +127,8 @@ private slots:
         QFETCH(QString, message);
         writeBytes(sourcePath(), records({"pear"}));
         writeBytes(destPath(), QByteArray());
-        lists->DatabaseFile = source ? sourcePath() : QString();
-        lists->DestFile = destination ? destPath() : QString();
+        lists->nameList(ListRole::Current, source ? sourcePath() : QString());
+        lists->nameList(ListRole::Destination, destination ? destPath() : QString());
         transfer->activate();
         transfer->AddButton_Click();
         QCOMPARE(platform->messageTexts(), QStringList({message}));
@@ -182,12 +182,12 @@ private slots:
         QCOMPARE(platform->fileRequests().front().filter, WordListFilter);
         QCOMPARE(platform->fileRequests().front().filterIndex, 1);
         if (asSource) {
-            QCOMPARE(lists->DatabaseFile, QString());
+            QCOMPARE(lists->currentListPath(), QString());
             QCOMPARE(view->sourceName, QString());
             QCOMPARE(transfer->source().count(), 0);
             QCOMPARE(words(transfer->destination()), QStringList({"fig#1"}));
         } else {
-            QCOMPARE(lists->DestFile, QString());
+            QCOMPARE(lists->destinationPath(), QString());
             QCOMPARE(view->destinationName, QString());
             QCOMPARE(transfer->destination().count(), 0);
             QCOMPARE(words(transfer->source()), QStringList({"pear#1"}));
@@ -201,8 +201,8 @@ private slots:
         const int resets = board->resets();
         platform->cancelOpenFile();
         transfer->OpenSourceMenu_Click();
-        QCOMPARE(lists->DatabaseFile, QString());
-        QCOMPARE(lists->ListFileNumber, FileTable::Handle(0));
+        QCOMPARE(lists->currentListPath(), QString());
+        QVERIFY(!lists->currentList());
         QVERIFY(!lists->currentList());
         QCOMPARE(view->sourceName, QString());
         QCOMPARE(transfer->source().count(), 0);
@@ -210,7 +210,7 @@ private slots:
 
         platform->cancelOpenFile();
         transfer->OpenDestinationMenu_Click();
-        QCOMPARE(lists->DestFile, QString());
+        QCOMPARE(lists->destinationPath(), QString());
         QVERIFY(!lists->destinationList());
         QCOMPARE(view->destinationName, QString());
         QCOMPARE(transfer->destination().count(), 0);
@@ -232,8 +232,8 @@ private slots:
         platform->answerOpenFile(sourcePath());
         transfer->OpenSourceMenu_Click();
 
-        QVERIFY(lists->ListFileNumber != 0 && lists->DestFileNumber != 0);
-        QVERIFY(lists->ListFileNumber != lists->DestFileNumber);
+        QVERIFY(lists->currentList() && lists->destinationList());
+        QVERIFY(lists->destinationList() != lists->currentList());
         QCOMPARE(lists->currentList()->path(), sourcePath());
         QCOMPARE(lists->destinationList()->path(), destPath());
         view->clickSource(sourceRowOf(QStringLiteral("plum")));
@@ -259,16 +259,16 @@ private slots:
         QVERIFY(view->hidden);
         QCOMPARE(readBytes(destPath()), records(destWords));
         QCOMPARE(readBytes(path(ListState::DestBackup)), deletedRecord("old") + records(destWords));
-        QCOMPARE(lists->DatabaseFile, becomesCurrent ? destPath() : sourcePath());
+        QCOMPARE(lists->currentListPath(), becomesCurrent ? destPath() : sourcePath());
         QCOMPARE(lists->recordCount(), qint16(2));
-        QCOMPARE(lists->currentList()->path(), lists->DatabaseFile);
+        QCOMPARE(lists->currentList()->path(), lists->currentListPath());
         QVERIFY(platform->messages().empty());
     }
 
     void exitWithoutADestinationSavesNothing()
     {
         writeBytes(sourcePath(), records({"pear"}) + deletedRecord("old"));
-        lists->DatabaseFile = sourcePath();
+        lists->nameList(ListRole::Current, sourcePath());
         transfer->activate();
         transfer->ExitMenu_Click();
         QVERIFY(view->hidden);

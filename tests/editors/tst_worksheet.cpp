@@ -103,13 +103,6 @@ private slots:
             ++onPage;
         }
         QCOMPARE(flow.pageCount(), (32767 + 12) / 13);
-        // The answer key begins a page of its own; a break on an empty page adds none.
-        const int bodyPages = flow.pageCount();
-        flow.breakPage();
-        flow.breakPage();
-        const PageFlow::Place key = flow.place(1);
-        QCOMPARE(key.page, bodyPages);
-        QCOMPARE(key.line, 0);
     }
 
     void keyGrid()

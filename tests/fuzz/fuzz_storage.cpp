@@ -5,6 +5,7 @@
 #include "../../tools/hangman-words/ImportText.h"
 #include "../../tools/hangman-words/ListCheck.h"
 #include "platform/MessageBoxService.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 #include "wordlist/WordOrder.h"
 
@@ -80,9 +81,9 @@ void checkListFile(const QByteArray &bytes)
     FileSystem fileSystem;
     CountingMessages messages;
     ErrorReporter errors(messages);
-    ListState lists(fileSystem, errors, messages);
-    lists.DatabaseFile = path;
-    lists.LoadWordList();
+    ListState lists(fileSystem);
+    lists.nameList(ListRole::Current, path);
+    errors.tell(lists.LoadWordList());
 
     const ListCheck check = ListCheck::of(bytes);
     require(lists.recordCount() == check.records, "the count is the checked count");
@@ -109,7 +110,7 @@ void checkListFile(const QByteArray &bytes)
     for (qint64 n = 1; n <= check.records; ++n)
         if (const WordEntry entry = WordEntry::fromListBytes(bytes, n); entry.isLive())
             live += entry.toRecord();
-    lists.SaveDatabase();
+    errors.tell(lists.SaveDatabase());
     require(messages.shown == 0, "a save reports nothing");
     QFile saved(path);
     require(saved.open(QIODevice::ReadOnly) && saved.readAll() == live, "the save keeps the live records in order");

@@ -4,10 +4,10 @@
 #include "game/HangmanGame.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Pacing.h"
+#include "base/Pacing.h"
 #include "wordlist/WordEntry.h"
 
 #include <QFile>
@@ -24,7 +24,7 @@ struct GameFixture
     FileSystem fileSystem;
     ErrorReporter errors{scripted};
     Pacing pacing{scripted};
-    ListState lists{fileSystem, errors, scripted};
+    ListState lists{fileSystem};
     RecordingGameView view;
     HangmanGame game{lists, scripted.platform(), errors, pacing, view};
 
@@ -43,8 +43,8 @@ struct GameFixture
     void loadList(const Words &words)
     {
         writeList(words);
-        lists.DatabaseFile = listPath();
-        lists.LoadWordList();
+        lists.nameList(ListRole::Current, listPath());
+        errors.tell(lists.LoadWordList());
     }
 
     // The next draw takes record n.

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 #include "game/BaseLetter.h"
-#include "wordlist/Windows1252.h"
+#include "base/Windows1252.h"
 
 #include <QtTest>
 

@@ -235,8 +235,7 @@ void GameFlowTest::readFailureReportedOnce()
     GameFixture f;
     f.loadList({{"Ant", ""}, {"Bee", ""}, {"Cat", ""}});
     if (closeList) {
-        f.lists.files().close(f.lists.ListFileNumber);
-        f.lists.ListFileNumber = 0;
+        f.lists.closeAllFiles(); // the name stays
     } else {
         QVERIFY(QFile::resize(f.listPath(), 0));
     }

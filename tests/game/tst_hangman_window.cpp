@@ -224,11 +224,11 @@ private slots:
         f.writeList(QStringLiteral("words.dat"), Fruit);
         f.answerModal(QStringLiteral("Welcome"), QStringLiteral("Command1"));
         QVERIFY(f.start());
-        QCOMPARE(f.program->lists().DatabaseFile, f.dir.path() + QStringLiteral("/words.dat"));
-        QCOMPARE(f.label(QStringLiteral("DatabaseLabel"))->text(), f.program->lists().DatabaseFile);
+        QCOMPARE(f.program->lists().currentListPath(), f.dir.path() + QStringLiteral("/words.dat"));
+        QCOMPARE(f.label(QStringLiteral("DatabaseLabel"))->text(), f.program->lists().currentListPath());
         QVERIFY(f.action("BeginGameMenu")->isEnabled());
         QCOMPARE(f.program->databaseEditor().form().widget(QStringLiteral("Label4"))->property("text").toString(),
-                 f.program->lists().DatabaseFile);
+                 f.program->lists().currentListPath());
         QVERIFY(f.scripted.messages().empty());
         // The game activates once: the Welcome window closing inside the first activation is not a second one.
         WindowFixture::settle();
@@ -249,7 +249,7 @@ private slots:
         });
         QVERIFY(f.start());
         QCOMPARE(f.scripted.messageTexts(), QStringList({"Welcome - Cancel was selected."}));
-        QCOMPARE(f.program->lists().DatabaseFile, f.path(QStringLiteral("MINE.DAT")));
+        QCOMPARE(f.program->lists().currentListPath(), f.path(QStringLiteral("MINE.DAT")));
         QCOMPARE(f.scripted.fileRequests().front().filter, WordListFilter);
         QVERIFY(f.scripted.allAnswersUsed());
     }
@@ -260,7 +260,7 @@ private slots:
         f.answerModal(QStringLiteral("Welcome"), QStringLiteral("nothing"), [](QWidget *w) { w->close(); });
         QVERIFY(f.start([&] { return !f.action("BeginGameMenu")->isEnabled() && f.program->welcome().isHidden(); }));
         WindowFixture::settle();
-        QVERIFY(f.program->lists().DatabaseFile.isEmpty());
+        QVERIFY(f.program->lists().currentListPath().isEmpty());
         QVERIFY(!f.game().inProgress());
         QVERIFY(f.scripted.messages().empty());
     }

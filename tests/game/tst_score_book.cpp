@@ -1,4 +1,5 @@
 #include "game/ScoreBook.h"
+#include "support/FaultyFileSystem.h"
 #include "support/ListFixture.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ class ScoreBookTest : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
+    FaultyFileSystem files;
     QString folder() const { return dir.filePath("Hangman"); }
     QString list(const char *name) const { return dir.filePath(QLatin1String(name)); }
 
@@ -32,6 +34,7 @@ class ScoreBookTest : public QObject
 private slots:
     void init()
     {
+        files.readOnlyFolder.clear();
         QDir(folder()).removeRecursively();
         writeBytes(list("A.DAT"), records({"cat", "dog"}));
         writeBytes(list("B.DAT"), records({"owl"}));
@@ -39,7 +42,7 @@ private slots:
 
     void winsLossesAndRun()
     {
-        ScoreBook book(folder());
+        ScoreBook book(folder(), files);
         const QString a = list("A.DAT");
         book.record(a, true, "cat");
         book.record(a, true, "dog");
@@ -55,7 +58,7 @@ private slots:
     // Most often first; equal counts in the word order.
     void missedOrder()
     {
-        ScoreBook book(folder());
+        ScoreBook book(folder(), files);
         const QString a = list("A.DAT");
         for (const char *w : {"dog", "Zebra", "ant", "dog", "zebra", "dog", "ant"})
             book.record(a, false, QLatin1String(w));
@@ -65,7 +68,7 @@ private slots:
     // Another list starts this run's count again and has scores of its own; the first list's are kept.
     void resetWithTheList()
     {
-        ScoreBook book(folder());
+        ScoreBook book(folder(), files);
         book.record(list("A.DAT"), false, "cat");
         book.record(list("B.DAT"), true, "owl");
         QCOMPARE(summary(book), QStringLiteral("1/0/1 kept 1/0 []"));
@@ -79,11 +82,11 @@ private slots:
     void keptAcrossRuns()
     {
         {
-            ScoreBook first(folder());
+            ScoreBook first(folder(), files);
             first.record(list("A.DAT"), false, "dog");
             first.record(list("A.DAT"), true, "cat");
         }
-        ScoreBook next(folder());
+        ScoreBook next(folder(), files);
         next.useList(list("A.DAT"));
         QCOMPARE(summary(next), QStringLiteral("0/0/0 kept 1/1 [dog=1]"));
         QVERIFY(!QFile::exists(list("A.DAT") + ".json")); // never beside or in the list
@@ -92,13 +95,13 @@ private slots:
 
     void clearEmptiesAndRemovesTheFile()
     {
-        ScoreBook book(folder());
+        ScoreBook book(folder(), files);
         book.record(list("A.DAT"), false, "dog");
         QVERIFY(QFile::exists(book.fileOf(list("A.DAT"))));
-        QVERIFY(book.clear());
+        QVERIFY(!book.clear());
         QCOMPARE(summary(book), QStringLiteral("0/0/0 kept 0/0 []"));
         QVERIFY(!QFile::exists(book.fileOf(list("A.DAT"))));
-        ScoreBook next(folder());
+        ScoreBook next(folder(), files);
         next.useList(list("A.DAT"));
         QCOMPARE(summary(next), QStringLiteral("0/0/0 kept 0/0 []"));
     }
@@ -116,6 +119,8 @@ private slots:
             << QByteArray(R"({"list":"@","wins":-3,"losses":"many","missed":[{"word":"cat","count":2.5},)"
                           R"({"word":"","count":4},{"word":"dog","count":1e30},7,{"word":"owl","count":2}]})")
             << "0/0 [owl=2]";
+        QTest::newRow("a count of -1") << QByteArray(R"({"list":"@","wins":-1,"losses":-1,"missed":[{"word":"cat","count":-1}]})")
+                                       << "0/0 []";
         QTest::newRow("truncated") << QByteArray(R"({"list":"@","wins":3,"losses":)") << "0/0 []";
     }
     void brokenFile()
@@ -123,7 +128,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, kept);
         const QString a = QFileInfo(list("A.DAT")).canonicalFilePath();
-        ScoreBook book(folder());
+        ScoreBook book(folder(), files);
         QDir().mkpath(folder());
         writeBytes(book.fileOf(a), content.replace("\"@\"", QJsonDocument(QJsonObject{{"l", a}}).toJson(QJsonDocument::Compact).mid(5).chopped(1)));
         book.useList(a);
@@ -139,7 +144,7 @@ private slots:
     // scores (a rewrite in place would have changed them), and nothing else is left in the folder.
     void atomicRewrite()
     {
-        ScoreBook book(folder());
+        ScoreBook book(folder(), files);
         const QString a = list("A.DAT");
         book.record(a, false, "cat");
         const QByteArray before = readBytes(book.fileOf(a));
@@ -151,24 +156,22 @@ private slots:
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QFileInfo(book.fileOf(a)).fileName()});
     }
 
-    // A folder that cannot be written keeps the old file, and the failure is told.
+    // A folder that cannot be written keeps the old file, and the failure is told, naming the file.
     void unwritableFolderKeepsTheOldFile()
     {
-        ScoreBook book(folder());
+        ScoreBook book(folder(), files);
         const QString a = list("A.DAT");
         book.record(a, false, "cat");
         const QByteArray before = readBytes(book.fileOf(a));
-        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner);
-        if (QFileInfo(folder()).isWritable()) {
-            QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("running as root: permissions do not stop writes");
-        }
-        book.record(a, false, "dog");
-        QVERIFY(!book.saveProblem().isEmpty());
+        files.readOnlyFolder = folder();
+        const auto failed = book.record(a, false, "dog");
+        QVERIFY(failed);
+        QCOMPARE(book.saveProblem(), failed->description);
+        QVERIFY2(book.saveProblem().contains(book.fileOf(a)), qPrintable(book.saveProblem()));
         QCOMPARE(readBytes(book.fileOf(a)), before);
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QFileInfo(book.fileOf(a)).fileName()});
-        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        book.record(a, true, "owl");
+        files.readOnlyFolder.clear();
+        QVERIFY(!book.record(a, true, "owl"));
         QVERIFY(book.saveProblem().isEmpty());
         QCOMPARE(QJsonDocument::fromJson(readBytes(book.fileOf(a))).object().value("losses").toInt(), 2);
         QCOMPARE(book.kept().wins, 1);

@@ -5,7 +5,7 @@
 #include "platform/qt/QtHelpViewer.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
 #include "presentation/forms/FormBuilder.h"
@@ -33,7 +33,7 @@ private:
         ScriptedPlatform scripted;
         FileSystem fileSystem;
         ErrorReporter errors{scripted};
-        ListState lists{fileSystem, errors, scripted};
+        ListState lists{fileSystem};
         WelcomeWindow window;
 
         explicit Welcome(const QString &folder) : window(lists, scripted.platform(), folder) {}
@@ -49,7 +49,7 @@ private slots:
         Welcome w(program.path());
         QCOMPARE(w.button("Option1")->text(), QStringLiteral("Beispielliste WORDS-DE.DAT öffnen"));
         w.button("Command1")->click();
-        QCOMPARE(w.lists.DatabaseFile, program.filePath(QStringLiteral("words-de.dat")));
+        QCOMPARE(w.lists.currentListPath(), program.filePath(QStringLiteral("words-de.dat")));
         QCOMPARE(w.lists.recordCount(), qint16(2));
     }
 
@@ -90,6 +90,17 @@ private slots:
         w.button("Command1")->click();
         // The module label stays as it is; the description is in German.
         QCOMPARE(w.scripted.messageTexts(), QStringList{QStringLiteral("Welcome - Abbrechen wurde gewählt.")});
+    }
+
+    // The kind of thing a list turned out to be is told in German too, not "a folder".
+    void whatAListIsInsteadOfAFileIsGerman()
+    {
+        QTemporaryDir dir;
+        FileSystem fileSystem;
+        ListState lists(fileSystem);
+        const Notices told = lists.openCurrentList(dir.path());
+        QCOMPARE(told.size(), size_t(1));
+        QVERIFY2(told.front().text.contains(QStringLiteral("ein Ordner")), qPrintable(told.front().text));
     }
 
     void qtDialogsSpeakGerman()

@@ -1,5 +1,6 @@
 #include "ModalProbe.h"
 #include "platform/qt/QtInputBox.h"
+#include "presentation/widgets/StorableTextValidator.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/ServiceWindow.h"
 
@@ -36,6 +37,11 @@ void typeText(QWidget *box, const QString &text)
         QApplication::sendEvent(box, &press);
     }
 }
+// The program's rule for the boxes, as main() hands it to the platform.
+void storableText(QLineEdit *box)
+{
+    takeOnlyStorableText(box, [] { QApplication::beep(); });
+}
 } // namespace
 
 // The secret word box: the word hidden as typed, no more than the field, no text a list cannot hold,
@@ -55,7 +61,7 @@ void TestQtDialogs::wordBoxHidesAndRefuses()
         typeText(definition, QStringLiteral("\u0416 A drink, caf\u00e9."));
         ok->click();
     });
-    const InputBoxService::WordAnswer answer = QtInputBox().askWordAndDefinition(QStringLiteral("Enter a Secret Word"), 11, 120);
+    const InputBoxService::WordAnswer answer = QtInputBox(storableText).askWordAndDefinition(QStringLiteral("Enter a Secret Word"), 11, 120);
     QVERIFY(!okWhenEmpty);
     QVERIFY(marked);
     QVERIFY(!answer.cancelled);
@@ -198,7 +204,7 @@ void TestQtDialogs::inputBoxAnswers()
         else
             dialog->reject();
     });
-    const QString result = QtInputBox().askText(prompt, QStringLiteral("Wendle Hangman"), QStringLiteral("1"));
+    const QString result = QtInputBox(storableText).askText(prompt, QStringLiteral("Wendle Hangman"), QStringLiteral("1"));
 
     QCOMPARE(result, answer);
     QCOMPARE(shownPrompt, prompt);

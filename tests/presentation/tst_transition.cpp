@@ -2,7 +2,7 @@
 #include "presentation/TitleSequence.h"
 #include "presentation/VenetianBlind.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/Pacing.h"
+#include "base/Pacing.h"
 
 #include <QTest>
 

@@ -9,7 +9,7 @@
 #include "platform/LanguageFile.h"
 #include "presentation/ui/AboutWindow.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
 
@@ -45,9 +45,9 @@ struct Windows
     ScriptedPlatform scripted;
     FileSystem fileSystem;
     ErrorReporter errors{scripted};
-    ListState lists{fileSystem, errors, scripted};
+    ListState lists{fileSystem};
     QTemporaryDir folder;
-    ScoreBook scores{folder.path()};
+    ScoreBook scores{folder.path(), fileSystem};
     std::vector<std::unique_ptr<BuiltWindow>> forms;
     std::vector<std::unique_ptr<QWidget>> windows;
 

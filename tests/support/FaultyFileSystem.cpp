@@ -1,5 +1,7 @@
 #include "support/FaultyFileSystem.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 // Only a file engine can fail where Qt's own write buffer sits.
 #include <QtCore/private/qabstractfileengine_p.h>
@@ -126,6 +128,15 @@ private:
     QSet<QString> m_paths;
 };
 
+bool FaultyFileSystem::refusedByFolder(const QString &path, Failure *failure) const
+{
+    if (readOnlyFolder.isEmpty() || QFileInfo(path).absoluteDir() != QDir(readOnlyFolder))
+        return false;
+    if (failure)
+        *failure = Failure::fromOpenError(EACCES, path);
+    return true;
+}
+
 FaultyFileSystem::FaultyFileSystem() = default;
 FaultyFileSystem::~FaultyFileSystem() = default;
 
@@ -141,6 +152,8 @@ std::unique_ptr<QFileDevice> FaultyFileSystem::openRandomAccess(const QString &p
     // What is no regular file is refused as the real file system refuses it, before any fault applies.
     if (!nonRegularKind(path).isEmpty())
         return FileSystem::openRandomAccess(path, failure);
+    if (!QFileInfo::exists(path) && refusedByFolder(path, failure))
+        return nullptr;
     if (fault == Fault::FullDisk) {
         fullDiskFor(path);
         auto file = std::make_unique<QFile>(path);
@@ -188,6 +201,8 @@ std::unique_ptr<QFileDevice> FaultyFileSystem::createNew(const QString &path, QF
         *failure = injected("open backup");
         return nullptr;
     }
+    if (refusedByFolder(path, failure))
+        return nullptr;
     std::unique_ptr<QFile> file;
     QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly;
     if (fault == Fault::WriteBackup) {
@@ -216,6 +231,9 @@ std::unique_ptr<QSaveFile> FaultyFileSystem::openAtomic(const QString &path, Fai
         *failure = injected("open replacement");
         return nullptr;
     }
+    // The new file is made beside the old one, so the folder decides.
+    if (refusedByFolder(path, failure))
+        return nullptr;
     if (fault == Fault::WriteReplacement || fault == Fault::FullDisk) {
         std::unique_ptr<QSaveFile> file;
         QIODevice::OpenMode mode = QIODevice::WriteOnly;
@@ -257,6 +275,8 @@ bool FaultyFileSystem::rename(const QString &from, const QString &to, Failure *f
             *failure = {Failure::PermissionDenied, QStringLiteral("Injected fault: replace")};
         return false;
     }
+    if (refusedByFolder(from, failure) || refusedByFolder(to, failure))
+        return false;
     return FileSystem::rename(from, to, failure);
 }
 
@@ -267,6 +287,8 @@ bool FaultyFileSystem::remove(const QString &path, Failure *failure)
             *failure = {Failure::PermissionDenied, QStringLiteral("Injected fault: remove")};
         return false;
     }
+    if (QFileInfo::exists(path) && refusedByFolder(path, failure))
+        return false;
     return FileSystem::remove(path, failure);
 }
 

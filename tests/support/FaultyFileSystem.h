@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlist/Failure.h"
+#include "base/Failure.h"
 #include "wordlist/FileSystem.h"
 
 #include <QFile>
@@ -34,6 +34,10 @@ public:
     qint64 freeBytes = 0;
     bool overQuota = false; // the disk says so as a quota does (EDQUOT), which Qt takes for a plain write error
 
+    // A folder this user may not write, for every user (root too, whom permissions do not stop): nothing
+    // is created, renamed or removed in it, as the kernel refuses it; its files open as their modes allow.
+    QString readOnlyFolder;
+
     // Under no fault, lists open unbuffered and check these at every record read and write.
     QString failingPath; // only this list fails; every list when empty
     bool failReads = false;
@@ -53,6 +57,7 @@ public:
     bool isWritable(const QString &path) override;
 
 private:
+    bool refusedByFolder(const QString &path, Failure *failure) const;
     class SwitchedFile;
     class FullDiskEngines;
     void fullDiskFor(const QString &path);

@@ -11,7 +11,7 @@
 #include "presentation/widgets/SortedListBox.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
-#include "wordlist/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "wordlist/WordEntry.h"
 
 #include <QAbstractButton>

@@ -42,12 +42,16 @@ inline ToolRun runTool(const QString &program, const QStringList &args, const QS
     Q_UNUSED(limitMemory);
 #endif
     process.start(program, args);
+    // No time limit of its own: on a loaded machine a run may take long, and CTest's time-out ends a
+    // test whose tool hangs.
+    const bool finished = process.waitForFinished(-1);
     ToolRun result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
+    if (finished && process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    else // what the checks on the output then show
+        result.err += "\nthe tool did not end normally: " + process.errorString().toUtf8() + '\n';
     return result;
 }
 

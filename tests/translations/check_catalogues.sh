@@ -2,9 +2,11 @@
 # Every catalogue complete and current: no unfinished, obsolete or vanished entry, and lupdate run over the
 # sources into a copy finds nothing new and nothing gone (a text marked for translation but not in a
 # catalogue, or a catalogue's text the sources no longer have).
+# check_catalogues.sh ROOT LUPDATE: Qt 6's lupdate as the build found it; the one on PATH may be another
+# Qt's (qtchooser's wrapper runs Qt 5's).
 set -euo pipefail
 root=$1
-lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+lupdate=$2
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 status=0

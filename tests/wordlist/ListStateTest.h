@@ -3,6 +3,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/ListFixture.h"
 #include "support/ScriptedPlatform.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 
 #include <QtTest>
@@ -23,11 +24,20 @@ protected:
     QString listPath() const { return path(QStringLiteral("LIST.DAT")); }
     QString backupPath() const { return path(ListState::DatabaseBackup); }
 
+    // What the list state returned, said as the windows say it: in the platform's message boxes.
+    void tell(const Notices &notices) { errors->tell(notices); }
+    // A claim by owner, told; true when the list may then be written.
+    bool claimed(ListState &state, const void *owner)
+    {
+        tell(state.claimForEditing(ListRole::Current, owner));
+        return state.currentList() && state.currentList()->isWritable();
+    }
+
     WordListFile *openList(const QByteArray &bytes)
     {
         writeBytes(listPath(), bytes);
-        lists->DatabaseFile = listPath();
-        lists->LoadWordList();
+        lists->nameList(ListRole::Current, listPath());
+        tell(lists->LoadWordList());
         return lists->currentList();
     }
 
@@ -39,7 +49,7 @@ protected:
         platform = new ScriptedPlatform;
         errors = new ErrorReporter(*platform);
         fs = new FaultyFileSystem;
-        lists = new ListState(*fs, *errors, *platform);
+        lists = new ListState(*fs);
     }
     // For cleanup(): fails the test when a dialog came that it did not expect.
     void tearDownListState()

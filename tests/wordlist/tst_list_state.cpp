@@ -48,19 +48,19 @@ private slots:
 
     void loadingNothingLeavesAnEmptyState()
     {
-        lists->LoadWordList();
+        tell(lists->LoadWordList());
         QCOMPARE(view->calls, QStringList({"clearEditorBoxes", "restart 1", "path "}));
         QCOMPARE(lists->recordCount(), qint16(0));
-        QCOMPARE(lists->ListFileNumber, FileTable::Handle(0));
+        QVERIFY(!lists->currentList());
         QVERIFY(platform->messages().empty());
     }
 
     void loadingAMissingListCreatesIt()
     {
-        lists->DatabaseFile = path(QStringLiteral("NEW.DAT"));
-        lists->LoadWordList();
-        QVERIFY(QFile::exists(lists->DatabaseFile));
-        QCOMPARE(QFileInfo(lists->DatabaseFile).size(), qint64(0));
+        lists->nameList(ListRole::Current, path(QStringLiteral("NEW.DAT")));
+        tell(lists->LoadWordList());
+        QVERIFY(QFile::exists(lists->currentListPath()));
+        QCOMPARE(QFileInfo(lists->currentListPath()).size(), qint64(0));
         QCOMPARE(lists->index().count(), 0);
         QVERIFY(!view->calls.contains(QStringLiteral("selectFirstIndexEntry")));
     }
@@ -68,8 +68,8 @@ private slots:
     void reloadingClosesThePreviousHandle()
     {
         openList(records({"one", "two"}));
-        lists->LoadWordList();
-        lists->LoadWordList();
+        tell(lists->LoadWordList());
+        tell(lists->LoadWordList());
         QCOMPARE(lists->files().openCount(), 1);
     }
 
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QStringList, index);
         openList(before);
         view->calls.clear();
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
         QCOMPARE(readBytes(listPath()), after);
         QCOMPARE(readBytes(backupPath()), before);
         QCOMPARE(indexWords(lists->index()), index);
@@ -125,7 +125,9 @@ private slots:
         openList(before);
         const QStringList indexBefore = indexWords(lists->index());
         view->calls.clear();
-        QCOMPARE(lists->compactDatabase(), std::optional<qint64>(after.size() / 133));
+        Notices told;
+        QCOMPARE(lists->compactDatabase(&told), std::optional<qint64>(after.size() / 133));
+        QVERIFY(told.empty());
         QCOMPARE(readBytes(listPath()), after);
         QCOMPARE(readBytes(backupPath()), before);
         QVERIFY(view->calls.isEmpty());
@@ -137,9 +139,14 @@ private slots:
     {
         openList(record("a") + deletedRecord("b"));
         fs->fault = FaultyFileSystem::Fault::Commit;
-        QCOMPARE(lists->compactDatabase(), std::optional<qint64>());
+        Notices told;
+        QCOMPARE(lists->compactDatabase(&told), std::optional<qint64>());
         QCOMPARE(readBytes(listPath()), record("a") + deletedRecord("b"));
-        QCOMPARE(platform->messages().size(), size_t(1));
+        // The failure comes back as a value; nothing is shown.
+        QCOMPARE(told.size(), size_t(1));
+        QCOMPARE(told.front().label, QStringLiteral("Hangman1 - SaveDatabase"));
+        QCOMPARE(told.front().failure.description, QStringLiteral("Injected fault: rename")); // the commit is a rename
+        QVERIFY(platform->messages().empty());
     }
 
     void threeOfTenDeletedLeavesSevenRenumbered()
@@ -148,7 +155,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             bytes += (i % 3 == 1) ? deletedRecord(QString::number(i)) : record(QString::number(i));
         openList(bytes);
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
         QCOMPARE(lists->recordCount(), qint16(7));
         QCOMPARE(indexWords(lists->index()), QStringList({"0#1", "2#2", "3#3", "5#4", "6#5", "8#6", "9#7"}));
     }
@@ -178,9 +185,9 @@ private slots:
             Failure failure;
             QVERIFY(lists->currentList()->write(3, entry, &failure));
         }
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
         const QStringList saved = indexWords(lists->index());
-        lists->LoadWordList();
+        tell(lists->LoadWordList());
         QCOMPARE(saved, indexWords(lists->index()));
         QVERIFY(platform->messages().empty());
     }
@@ -188,8 +195,8 @@ private slots:
     void secondSaveBacksUpTheCompactedList()
     {
         openList(record("a") + deletedRecord("b") + record("c"));
-        lists->SaveDatabase();
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
+        tell(lists->SaveDatabase());
         QCOMPARE(readBytes(backupPath()), record("a") + record("c"));
         QCOMPARE(readBytes(listPath()), record("a") + record("c"));
     }
@@ -197,9 +204,9 @@ private slots:
     void savingWithoutAListDoesNothing()
     {
         openList(records({"a"}));
-        lists->DatabaseFile.clear();
+        lists->nameList(ListRole::Current, QString());
         view->calls.clear();
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
         QVERIFY(view->calls.isEmpty());
         QVERIFY(!QFile::exists(backupPath()));
         QCOMPARE(lists->files().openCount(), 1); // nothing closed
@@ -210,10 +217,8 @@ private slots:
         openList(records({"cur"}));
         const QString dest = path(QStringLiteral("DEST.DAT"));
         writeBytes(dest, record("keep") + deletedRecord("drop"));
-        lists->DestFile = dest;
-        Failure failure;
-        lists->DestFileNumber = lists->openList(dest, &failure);
-        lists->SaveDestFile();
+        QVERIFY(!lists->openFile(ListRole::Destination, dest));
+        tell(lists->SaveDestFile());
         QCOMPARE(readBytes(dest), record("keep"));
         QCOMPARE(readBytes(path(ListState::DestBackup)), record("keep") + deletedRecord("drop"));
         QVERIFY(!QFile::exists(backupPath()));
@@ -231,9 +236,9 @@ private slots:
         openList(record("a") + deletedRecord("b"));
         const QString dest = path(QStringLiteral("DEST.DAT"));
         writeBytes(dest, record("keep") + deletedRecord("drop"));
-        lists->DestFile = dest;
-        lists->SaveDatabase();
-        lists->SaveDestFile();
+        lists->nameList(ListRole::Destination, dest);
+        tell(lists->SaveDatabase());
+        tell(lists->SaveDestFile());
         QCOMPARE(readBytes(folder + QStringLiteral("/DATABASE.BAK")), record("a") + deletedRecord("b"));
         QCOMPARE(readBytes(folder + QStringLiteral("/DESTFILE.BAK")), record("keep") + deletedRecord("drop"));
         QVERIFY(!QFile::exists(backupPath()));
@@ -245,7 +250,7 @@ private slots:
     {
         openList(records({"secret"}));
         QFile::setPermissions(listPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
         QCOMPARE(QFile::permissions(backupPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(QFile::permissions(listPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
@@ -279,38 +284,24 @@ private slots:
         QVERIFY(platform->messages().front().text.contains(QStringLiteral("more than 32767 records")));
 
         platform->clearMessages();
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
         QCOMPARE(QFileInfo(listPath()).size(), qint64(bytes.size()));
         QVERIFY(!QFile::exists(backupPath()));
         QVERIFY(platform->messages().front().text.contains(QStringLiteral("Module: Hangman1 - SaveDatabase\r")));
     }
 
-    void killFileReportsOnlyRealFailures()
-    {
-        lists->KillFile(QString());
-        lists->KillFile(path(QStringLiteral("missing.bak")));
-        QVERIFY(platform->messages().empty());
-
-        writeBytes(path(QStringLiteral("x.bak")), "x");
-        fs->fault = FaultyFileSystem::Fault::RemoveBackup;
-        lists->KillFile(path(QStringLiteral("x.bak")));
-        QCOMPARE(platform->messages().size(), size_t(1));
-        QCOMPARE(platform->messages().front().text,
-                 QStringLiteral("ERROR\r\rModule: Hangman1 - KillFile\rError Number: 70\rDescription: Injected fault: remove\r"));
-        QCOMPARE(platform->messages().front().title, QStringLiteral("Wendle Hangman"));
-    }
 
     void closingTheCurrentListNeedsItsName()
     {
         openList(records({"a"}));
-        lists->DatabaseFile.clear();
+        lists->nameList(ListRole::Current, QString());
         lists->closeCurrentList();
         QVERIFY(lists->currentList());
-        lists->DatabaseFile = listPath();
+        lists->nameList(ListRole::Current, listPath());
         lists->closeCurrentList();
         QVERIFY(!lists->currentList());
-        QCOMPARE(lists->ListFileNumber, FileTable::Handle(0));
-        QCOMPARE(lists->DatabaseFile, QString());
+        QCOMPARE(lists->files().openCount(), 0);
+        QCOMPARE(lists->currentListPath(), QString());
     }
 };
 

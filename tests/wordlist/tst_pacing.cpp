@@ -1,5 +1,5 @@
 #include "support/ScriptedPlatform.h"
-#include "wordlist/Pacing.h"
+#include "base/Pacing.h"
 
 #include <QtTest>
 

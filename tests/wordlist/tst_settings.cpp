@@ -1,5 +1,5 @@
-#include "wordlist/GameSettings.h"
-#include "wordlist/SettingsStore.h"
+#include "base/GameSettings.h"
+#include "base/SettingsStore.h"
 
 #include <QtTest>
 

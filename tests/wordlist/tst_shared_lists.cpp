@@ -1,5 +1,5 @@
 #include "ListStateTest.h"
-#include "wordlist/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "wordlist/StartingList.h"
 
 #include <QElapsedTimer>
@@ -20,7 +20,14 @@ struct SecondCopy
     ScriptedPlatform platform;
     ErrorReporter errors{platform};
     FileSystem fileSystem;
-    ListState lists{fileSystem, errors, platform};
+    ListState lists{fileSystem};
+
+    void tell(const Notices &notices) { errors.tell(notices); }
+    bool claimed(const void *owner)
+    {
+        tell(lists.claimForEditing(ListRole::Current, owner));
+        return lists.currentList() && lists.currentList()->isWritable();
+    }
 };
 
 void makeFifo(const QString &path)
@@ -42,11 +49,11 @@ private slots:
     {
         openList(records({"one", "two"}));
         int owner = 0;
-        QVERIFY(lists->claimForEditing(lists->ListFileNumber, &owner));
+        QVERIFY(claimed(*lists, &owner));
 
         SecondCopy b;
-        b.lists.openCurrentList(listPath());
-        QVERIFY(!b.lists.claimForEditing(b.lists.ListFileNumber, &owner));
+        b.tell(b.lists.openCurrentList(listPath()));
+        QVERIFY(!b.claimed(&owner));
         QCOMPARE(b.platform.messageTexts().size(), 1);
         const QString told = b.platform.messageTexts().first();
         QVERIFY2(told.contains(listPath()) && told.contains(QStringLiteral("in use by another program"))
@@ -59,15 +66,25 @@ private slots:
         QCOMPARE(list->append(entry(QStringLiteral("three")), &failure), qint64(0));
         QCOMPARE(failure.cause, Failure::Cause::InUse);
         QCOMPARE(readBytes(listPath()), records({"one", "two"}));
-        // Asked again by the same window (each activation asks), the user is not told twice.
-        QVERIFY(!b.lists.claimForEditing(b.lists.ListFileNumber, &owner));
+        // Asked again by the same window (each activation asks), the user is not told twice: not on
+        // the same open file, nor once the list has been opened anew (a save, the transfer's source load).
+        QVERIFY(!b.claimed(&owner));
+        b.tell(b.lists.LoadWordList());
+        QVERIFY(b.lists.currentList()->isWritable());
+        QVERIFY(!b.claimed(&owner));
         QCOMPARE(b.platform.messageTexts().size(), 1);
+        // Another window of that copy is told for itself.
+        int otherOwner = 0;
+        b.tell(b.lists.LoadWordList());
+        QVERIFY(!b.claimed(&otherOwner));
+        QCOMPARE(b.platform.messageTexts().size(), 2);
+        b.lists.releaseClaims(&otherOwner);
 
         // Once the first copy has left its editing windows, the second may edit.
         lists->releaseClaims(&owner);
         b.lists.releaseClaims(&owner);
-        b.lists.LoadWordList();
-        QVERIFY(b.lists.claimForEditing(b.lists.ListFileNumber, &owner));
+        b.tell(b.lists.LoadWordList());
+        QVERIFY(b.claimed(&owner));
         QVERIFY(b.lists.currentList()->append(entry(QStringLiteral("three")), &failure));
         b.lists.releaseClaims(&owner);
         QVERIFY(!QFile::exists(ListState::lockFileName(listPath())));
@@ -79,7 +96,7 @@ private slots:
         openList(records({"one"}));
         QVERIFY(QDir().mkdir(ListState::lockFileName(listPath())));
         int owner = 0;
-        QVERIFY(lists->claimForEditing(lists->ListFileNumber, &owner));
+        QVERIFY(claimed(*lists, &owner));
         QVERIFY(platform->messages().empty());
         Failure failure;
         QCOMPARE(lists->currentList()->append(entry(QStringLiteral("two")), &failure), qint64(2));
@@ -104,7 +121,7 @@ private slots:
         QVERIFY(QDir().mkpath(sub));
         const QString list = sub + QStringLiteral("/LIST.DAT");
         writeBytes(list, records({"one", "two", "three"}));
-        lists->openCurrentList(list);
+        tell(lists->openCurrentList(list));
         QVERIFY(lists->currentList());
 
         const QByteArray replacement = records({"theirs"});
@@ -133,7 +150,7 @@ private slots:
         QCOMPARE(int(failure.cause), cause);
         QCOMPARE(readBytes(list), after);
 
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
         QCOMPARE(platform->messageTexts().size(), 1);
         const QString report = platform->messageTexts().first();
         QVERIFY2(report.contains(QStringLiteral("Module: Hangman1 - SaveDatabase\r")) && report.contains(list),
@@ -143,9 +160,9 @@ private slots:
         QCOMPARE(QFileInfo::exists(list), change != QLatin1String("delete") && change != QLatin1String("folder"));
         QVERIFY(!QFile::exists(backupPath()));
         if (cause == int(Failure::Cause::Gone))
-            QVERIFY(lists->DatabaseFile.isEmpty());
+            QVERIFY(lists->currentListPath().isEmpty());
         else
-            QCOMPARE(lists->DatabaseFile, list); // reloaded as it is now
+            QCOMPARE(lists->currentListPath(), list); // reloaded as it is now
     }
 
     // A record is never written past the end: a fragment long enough to count as a record is made
@@ -166,7 +183,7 @@ private slots:
         QCOMPARE(bytes.mid(266), record("three", "About three"));
         // A plain write at the append position is refused there instead: it would leave the gap.
         writeBytes(listPath(), records({"one"}) + record("two").left(100));
-        lists->LoadWordList();
+        tell(lists->LoadWordList());
         QVERIFY(!lists->currentList()->write(3, entry(QStringLiteral("x")), &failure));
         QCOMPARE(readBytes(listPath()).size(), 233);
     }
@@ -191,7 +208,7 @@ private slots:
             odd = QStringLiteral("/dev/null");
         QElapsedTimer timer;
         timer.start();
-        lists->openCurrentList(odd);
+        tell(lists->openCurrentList(odd));
         QVERIFY(!lists->currentList());
         QCOMPARE(lists->recordCount(), qint16(0));
         QCOMPARE(platform->messageTexts().size(), 1);
@@ -201,7 +218,7 @@ private slots:
         QVERIFY(!fs->FileSystem::openForReading(odd, &failure));
         QCOMPARE(failure.cause, Failure::Cause::NotRegularFile);
         // The command line's check looks without opening.
-        QVERIFY(problemWithNamedList(odd).contains(QStringLiteral("not a word list")));
+        QVERIFY(problemWithNamedList(odd, *fs).contains(QStringLiteral("not a word list")));
         QVERIFY(timer.elapsed() < 10000);
     }
 
@@ -239,14 +256,14 @@ private slots:
         openList(before);
         fs->fault = FaultyFileSystem::Fault::WriteBackup;
         fs->failAfterBytes = 200;
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
         QCOMPARE(readBytes(backupPath()), records({"old"}));
         QVERIFY(!QFile::exists(backupPath() + QStringLiteral(".new")));
         QCOMPARE(readBytes(listPath()), before);
         platform->clearMessages();
 
         fs->fault = FaultyFileSystem::Fault::None;
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
         QCOMPARE(readBytes(backupPath()), before);
         QCOMPARE(readBytes(listPath()), record("a"));
     }
@@ -270,16 +287,33 @@ private slots:
         QVERIFY(!fs->FileSystem::createNew(nowhere, QFileDevice::ReadOwner, &failure));
         QVERIFY2(failure.description.contains(nowhere), qPrintable(failure.description));
     }
+    // Faked for every user; and by the folder's real permissions, where the kernel's refusal of the new
+    // list beside the old one comes through Qt's own temporary file.
+    void aReadOnlyFolderIsNamed_data()
+    {
+        QTest::addColumn<bool>("realPermissions");
+        QTest::newRow("faked") << false;
+        QTest::newRow("real permissions") << true;
+    }
     void aReadOnlyFolderIsNamed()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into any folder");
-        openList(records({"a"}));
-        QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        lists->SaveDatabase();
+        QFETCH(bool, realPermissions);
+        if (realPermissions && ::geteuid() == 0)
+            QSKIP("root writes into any folder; the faked row stands for it");
+        const QByteArray before = records({"a"}) + deletedRecord("b");
+        openList(before);
+        const QStringList files = QDir(dir->path()).entryList(QDir::Files);
+        if (realPermissions)
+            QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        else
+            fs->readOnlyFolder = dir->path();
+        tell(lists->SaveDatabase());
         QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        fs->readOnlyFolder.clear();
         QCOMPARE(platform->messageTexts().size(), 1);
         QVERIFY2(platform->messageTexts().first().contains(listPath()), qPrintable(platform->messageTexts().first()));
+        QCOMPARE(readBytes(listPath()), before);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), files);
     }
 };
 

@@ -1,4 +1,5 @@
 // The lists the program opens at start: one named on the command line, and the sample list.
+#include "support/FaultyFileSystem.h"
 #include "support/ListFixture.h"
 #include "wordlist/StartingList.h"
 
@@ -15,20 +16,21 @@ private slots:
     void namedList_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("problem"); // the start of the message; empty: it can be opened
+        QTest::addColumn<QString>("problem"); // what the message says; empty: it can be opened
         QTest::newRow("a list") << "list" << "";
         QTest::newRow("an empty file") << "empty" << "";
         QTest::newRow("32,767 records") << "full" << "";
-        QTest::newRow("missing") << "missing" << "The word list";
+        QTest::newRow("missing") << "missing" << "does not exist";
         QTest::newRow("a folder") << "folder" << "folder";
-        QTest::newRow("unreadable") << "unreadable" << "The word list";
-        QTest::newRow("32,768 records") << "over" << "The word list";
+        QTest::newRow("unreadable") << "unreadable" << "cannot be read";
+        QTest::newRow("32,768 records") << "over" << "more than 32767 records";
     }
     void namedList()
     {
         QFETCH(QString, kind);
         QFETCH(QString, problem);
         QTemporaryDir dir;
+        FaultyFileSystem files;
         const QString path = dir.filePath(QStringLiteral("NAMED.DAT"));
         if (kind == "list" || kind == "unreadable")
             writeBytes(path, records({"ant", "bee"}));
@@ -38,18 +40,15 @@ private slots:
             writeBytes(path, QByteArray((kind == "full" ? 32767 : 32768) * WordEntry::RecordSize, ' '));
         else if (kind == "folder")
             QDir().mkpath(path);
-        if (kind == "unreadable") {
-            QFile(path).setPermissions(QFileDevice::WriteOwner);
-            if (QFile(path).open(QIODevice::ReadOnly))
-                QSKIP("the file stays readable to this user");
-        }
-        const QString found = problemWithNamedList(path);
+        if (kind == "unreadable")
+            files.fault = FaultyFileSystem::Fault::ReadList;
+        const QString found = problemWithNamedList(path, files);
         if (kind == "folder")
             QCOMPARE(found, QDir::toNativeSeparators(path) + QStringLiteral(" is a folder, not a word list."));
         else if (problem.isEmpty())
             QCOMPARE(found, QString());
         else
-            QVERIFY2(found.startsWith(problem) && found.contains(path), qPrintable(found));
+            QVERIFY2(found.startsWith("The word list " + path) && found.contains(problem), qPrintable(found));
         if (kind == "missing")
             QVERIFY(!QFileInfo::exists(path)); // looking creates nothing
     }

@@ -81,16 +81,21 @@ private slots:
         const QByteArray current = destination ? records({"cur"}) : before;
         if (destination) {
             openList(current);
-            lists->DestFile = saved;
+            lists->nameList(ListRole::Destination, saved);
         } else {
-            lists->DatabaseFile = saved;
-            lists->LoadWordList();
+            lists->nameList(ListRole::Current, saved);
+            tell(lists->LoadWordList());
         }
 
         fs->fault = FaultyFileSystem::Fault(fault);
         fs->failAfterBytes = bytes;
         fs->freeBytes = bytes;
-        destination ? lists->SaveDestFile() : lists->SaveDatabase();
+        // The failure comes back as a value, for the window to report.
+        const Notices told = destination ? lists->SaveDestFile() : lists->SaveDatabase();
+        QCOMPARE(told.size(), size_t(1));
+        QCOMPARE(told.front().label, label);
+        QCOMPARE(told.front().failure.number, number);
+        tell(told);
 
         QCOMPARE(readBytes(saved), before);
         const QString message = onlyMessage();
@@ -122,20 +127,20 @@ private slots:
     {
         QFETCH(int, fault);
         writeBytes(backupPath(), record("a") + deletedRecord("b"));
-        lists->DatabaseFile = backupPath();
-        lists->LoadWordList();
+        lists->nameList(ListRole::Current, backupPath());
+        tell(lists->LoadWordList());
         fs->fault = FaultyFileSystem::Fault(fault);
-        lists->SaveDatabase();
+        tell(lists->SaveDatabase());
         QCOMPARE(readBytes(backupPath()), record("a"));
         QVERIFY(platform->messages().empty());
     }
 
     void aPercentSignInTheListNameStaysInTheMessage()
     {
-        lists->DatabaseFile = dir->filePath(QStringLiteral("L%1%2.DAT"));
-        writeBytes(lists->DatabaseFile, record("w").repeated(int(MaxRecordCount) + 1));
-        lists->LoadWordList();
-        QVERIFY2(onlyMessage().startsWith(QStringLiteral("The word list ") + lists->DatabaseFile
+        lists->nameList(ListRole::Current, dir->filePath(QStringLiteral("L%1%2.DAT")));
+        writeBytes(lists->currentListPath(), record("w").repeated(int(MaxRecordCount) + 1));
+        tell(lists->LoadWordList());
+        QVERIFY2(onlyMessage().startsWith(QStringLiteral("The word list ") + lists->currentListPath()
                                           + QStringLiteral(" cannot be opened: it has more than 32767 records.")),
                  qPrintable(onlyMessage()));
     }
@@ -144,7 +149,7 @@ private slots:
     {
         openList(records({"secret"}));
         QVERIFY(QFile::setPermissions(listPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        lists->files().closeAll();
+        lists->closeAllFiles();
         FileSystem real;
         Failure failure;
         // Created so in the open call, whatever the umask lets through.

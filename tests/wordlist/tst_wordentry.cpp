@@ -1,6 +1,6 @@
 #include "support/ListFixture.h"
-#include "wordlist/Nearest.h"
-#include "wordlist/Windows1252.h"
+#include "base/Nearest.h"
+#include "base/Windows1252.h"
 #include "wordlist/WordEntry.h"
 
 #include <QtTest>
@@ -115,6 +115,37 @@ private slots:
         QFETCH(bool, live);
         const QByteArray bytes = record(QStringLiteral("x")).left(131) + flag;
         QCOMPARE(WordEntry::fromRecord(bytes.constData(), 133).isLive(), live);
+        QCOMPARE(WordEntry::isLiveRecord(bytes.constData()), live); // the same rule on the bytes in place
+    }
+
+    // Every record once, in order, whole: a fragment that counts padded as a reader sees it, a short one left out.
+    void forEachRecordWalksWholeRecords_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("visited");
+        QTest::newRow("empty") << 0 << 0;
+        QTest::newRow("two records") << 266 << 2;
+        QTest::newRow("a 66-byte fragment is ignored") << 199 << 1;
+        QTest::newRow("a 67-byte fragment counts") << 200 << 2;
+    }
+    void forEachRecordWalksWholeRecords()
+    {
+        QFETCH(int, length);
+        QFETCH(int, visited);
+        const QByteArray list = (record(QStringLiteral("one"), QStringLiteral("first")) + record(QStringLiteral("two"))).left(length);
+        QList<qint64> numbers;
+        QByteArrayList seen;
+        forEachRecord(list, [&](qint64 n, const char *bytes) {
+            numbers << n;
+            seen << QByteArray(bytes, WordEntry::RecordSize);
+        });
+        QCOMPARE(numbers.size(), visited);
+        for (int i = 0; i < visited; ++i) {
+            QCOMPARE(numbers[i], qint64(i + 1));
+            QCOMPARE(seen[i], WordEntry::fromListBytes(list, i + 1).toRecord());
+        }
+        if (length == 200)
+            QCOMPARE(seen[1], list.mid(133) + QByteArray(64, ' ') + QByteArray(2, '\0')); // spaces, then a live flag
     }
 
     void fragmentReadsAsSpacesAndLive()

@@ -1,7 +1,6 @@
 #include "AppendRecords.h"
 
 #include "Console.h"
-#include "StderrMessages.h"
 #include "wordlist/ListState.h"
 
 #include <QCoreApplication>
@@ -9,16 +8,12 @@
 std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries)
 {
     FileSystem fileSystem;
-    StderrMessages messages;
-    ErrorReporter errors(messages);
-    ListState lists(fileSystem, errors, messages);
-    Failure failure;
-    const FileTable::Handle handle = lists.openList(listPath, &failure);
-    if (handle == 0) {
-        Console::error(QCoreApplication::translate("hangman-words", "cannot open %1: %2").arg(listPath, failure.description));
+    ListState lists(fileSystem);
+    if (const auto failed = lists.openFile(ListRole::Current, listPath)) {
+        Console::error(QCoreApplication::translate("hangman-words", "cannot open %1: %2").arg(listPath, failed->description));
         return std::nullopt;
     }
-    WordListFile *list = lists.files().file(handle);
+    WordListFile *list = lists.currentList();
     if (!list->isWritable()) {
         Console::error(QCoreApplication::translate("hangman-words", "%1 cannot be written; nothing was imported").arg(listPath));
         return std::nullopt;
@@ -34,6 +29,7 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
     }
 
     const qint64 first = list->appendPosition();
+    Failure failure;
     if (!list->appendAll(entries, &failure)) {
         const bool takenBack = list->recordCount() == before;
         Console::error((takenBack ? QCoreApplication::translate("hangman-words", "writing to %1 failed: %2; nothing was imported")

@@ -5,7 +5,8 @@
 #include "ExportLine.h"
 #include "ImportText.h"
 #include "ListCheck.h"
-#include "StderrMessages.h"
+#include "platform/MessageBoxService.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 #include "wordlist/WordEntry.h"
 
@@ -52,6 +53,17 @@ std::optional<ListCheck> checkList(const QString &listPath)
     return ListCheck::of(*bytes);
 }
 
+// What the save told, each as its box would show it, on stderr.
+void tellOnStderr(const Notices &told)
+{
+    for (const Notice &notice : told) {
+        QString lines = withLineFeeds(ErrorReporter::textOf(notice));
+        if (!lines.endsWith(QLatin1Char('\n')))
+            lines += QLatin1Char('\n');
+        Console::errorText(lines);
+    }
+}
+
 void printFindings(const QString &listPath, const QStringList &findings)
 {
     for (const QString &finding : findings)
@@ -90,15 +102,7 @@ bool forEachRecord(const QString &listPath, const std::function<void(qint64, con
         cannotRead(listPath, failure);
         return false;
     }
-    // A fragment long enough to count is made whole as every reader sees it: spaces, then a live flag.
-    const qsizetype whole = qsizetype(count) * WordEntry::RecordSize;
-    if (bytes->size() < whole) {
-        const QByteArray padded = WordEntry::fromListBytes(*bytes, count).toRecord();
-        bytes->truncate(whole - WordEntry::RecordSize);
-        bytes->append(padded);
-    }
-    for (qint64 n = 1; n <= count; ++n)
-        visit(n, ListRecord{bytes->constData() + (n - 1) * WordEntry::RecordSize});
+    ::forEachRecord(*bytes, [&visit](qint64 n, const char *record) { visit(n, ListRecord{record}); });
     return true;
 }
 
@@ -198,22 +202,22 @@ int compact(const QString &listPath, bool force)
     if (!openToRead(listPath))
         return Failed;
 
-    StderrMessages messages;
-    ErrorReporter errors(messages);
-    ListState lists(fileSystem, errors, messages);
-    lists.DatabaseFile = listPath;
+    ListState lists(fileSystem);
+    lists.nameList(ListRole::Current, listPath);
     std::optional<ListCheck> result;
+    Notices told;
     bool refused = false;
     // Checked on the bytes the save read, so the list is read once. No window shows it afterwards: it is
     // not loaded again, and no index is built.
-    const std::optional<qint64> after = lists.compactDatabase([&](const QByteArray &bytes) {
+    const std::optional<qint64> after = lists.compactDatabase(&told, [&](const QByteArray &bytes) {
         result = ListCheck::of(bytes);
         refused = !result->findings().isEmpty() && (!force || result->tooManyRecords());
         return !refused;
     });
     if (refused)
         return refuse(*result);
-    if (!after || messages.shownCount() > 0) {
+    tellOnStderr(told);
+    if (!after || !told.empty()) {
         Console::error(QCoreApplication::translate("hangman-words", "the save of %1 reported a problem (above)").arg(listPath));
         return Failed;
     }

@@ -1,6 +1,6 @@
 #include "ImportText.h"
 
-#include "wordlist/Windows1252.h"
+#include "base/Windows1252.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>

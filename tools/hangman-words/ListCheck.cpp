@@ -3,27 +3,21 @@
 #include "wordlist/WordEntry.h"
 
 #include <QCoreApplication>
-#include <QtEndian>
 
 ListCheck ListCheck::of(const QByteArray &bytes)
 {
     ListCheck check;
     check.records = recordCountOfLength(bytes.size());
     check.fragmentBytes = int(bytes.size() % WordEntry::RecordSize);
-    constexpr int FlagOffset = WordEntry::WordWidth + WordEntry::DefinitionWidth;
-    for (qint64 n = 1; n <= check.records; ++n) {
-        const qint64 offset = (n - 1) * WordEntry::RecordSize;
-        // Only the flag is needed: read in place, but for a fragment, whose missing bytes read as the game reads them.
-        const qint16 flag = offset + WordEntry::RecordSize <= bytes.size()
-                                ? qFromLittleEndian<qint16>(bytes.constData() + offset + FlagOffset)
-                                : WordEntry::fromListBytes(bytes, n).Deleted;
-        if (flag != WordEntry::DeletedMark)
+    forEachRecord(bytes, [&check](qint64 n, const char *record) {
+        const qint16 flag = WordEntry::flagOfRecord(record);
+        if (WordEntry::isLiveFlag(flag))
             ++check.live;
         else
             ++check.deleted;
         if (flag != 0 && flag != WordEntry::DeletedMark)
             check.oddFlags.emplace_back(n, flag);
-    }
+    });
     return check;
 }
 

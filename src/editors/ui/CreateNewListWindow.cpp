@@ -3,13 +3,14 @@
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/widgets/KeyboardGuards.h"
+#include "base/ErrorReporter.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 
 CreateNewListWindow::CreateNewListWindow(ListState &lists, Platform &platform, ErrorReporter &errors, QWidget *parent)
-    : QDialog(parent), m_form(buildForm(createNewListForm(), this)), m_create(lists, platform, errors, *this)
+    : QDialog(parent), m_errors(errors), m_form(buildForm(createNewListForm(), this)), m_create(lists, platform, *this)
 {
     m_ui.enterWordsOption = m_form->control<QAbstractButton>(QStringLiteral("CreateOption"), 0);
     m_ui.transferWordsOption = m_form->control<QAbstractButton>(QStringLiteral("CreateOption"), 1);
@@ -46,6 +47,11 @@ void CreateNewListWindow::okClicked()
 {
     const bool entering = m_ui.enterWordsOption->isChecked();
     m_create.OKCommand_Click(entering ? CreateNewList::Way::EnteringWords : CreateNewList::Way::TransferringWords);
+}
+
+void CreateNewListWindow::tell(const Notices &notices)
+{
+    m_errors.tell(notices);
 }
 
 void CreateNewListWindow::showEditorListPath(const QString &path)

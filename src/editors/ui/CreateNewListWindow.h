@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class ErrorReporter;
 class QAbstractButton;
 
 // Starts a new word list, by typing words or by transferring them from another list.
@@ -50,7 +51,9 @@ private:
     void showEditorModal() override;
     void showTransferModal() override;
     void hideWindow() override { hide(); }
+    void tell(const Notices &notices) override;
 
+    ErrorReporter &m_errors;
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;
     CreateNewList m_create;

@@ -10,6 +10,7 @@
 #include "presentation/widgets/SpokenNotice.h"
 #include "presentation/widgets/StorableTextValidator.h"
 #include "wordlist/ListState.h"
+#include "base/ErrorReporter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,8 +30,9 @@ constexpr int SearchPauseMs = 800;
 DatabaseEditorWindow::DatabaseEditorWindow(ListState &lists, Platform &platform, ErrorReporter &errors, QWidget *parent)
     : EditingDialog(parent),
       m_platform(platform),
+      m_errors(errors),
       m_form(buildForm(databaseEditorForm(), this)),
-      m_editor(lists, platform, errors, *this)
+      m_editor(lists, platform, *this)
 {
     m_ui.wordList = m_form->control<SimpleComboBox>(QStringLiteral("DatabaseBox"));
     m_ui.listPath = m_form->control<QLabel>(QStringLiteral("Label4"));
@@ -180,6 +182,16 @@ void DatabaseEditorWindow::showListPath(const QString &path)
 void DatabaseEditorWindow::hideWindow()
 {
     hide();
+}
+
+void DatabaseEditorWindow::tell(const Notices &notices)
+{
+    m_errors.tell(notices);
+}
+
+bool DatabaseEditorWindow::askYesNo(const QString &question)
+{
+    return m_platform.messages.askYesNo(question, ProgramTitle);
 }
 
 bool DatabaseEditorWindow::eventFilter(QObject *watched, QEvent *event)

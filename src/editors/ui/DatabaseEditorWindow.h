@@ -48,6 +48,8 @@ public:
     void showListPath(const QString &path) override;
     void hideWindow() override;
     void confirm(const QString &sentence) override;
+    void tell(const Notices &notices) override;
+    bool askYesNo(const QString &question) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,6 +79,7 @@ private:
     bool previewKey(QWidget *target, const QKeyEvent &event);
 
     Platform &m_platform;
+    ErrorReporter &m_errors;
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;
     DatabaseEditor m_editor;

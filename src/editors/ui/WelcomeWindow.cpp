@@ -5,6 +5,7 @@
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/widgets/KeyboardGuards.h"
+#include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
 #include "wordlist/StartingList.h"
 
@@ -48,11 +49,11 @@ void WelcomeWindow::okClicked()
     // The list named becomes current; no name leaves none.
     const auto open = [this](const QString &path) {
         if (path.isEmpty()) {
-            m_lists.DatabaseFile.clear();
+            m_lists.closeCurrentList();
             return;
         }
         m_resetBoard();
-        m_lists.openCurrentList(path);
+        ErrorReporter(m_platform.messages).tell(m_lists.openCurrentList(path));
     };
     if (m_ui.sampleListOption->isChecked()) {
         // An installed program keeps its own list as shipped: the player gets a copy of the list to edit.

@@ -10,6 +10,7 @@
 #include "presentation/widgets/SortedListBox.h"
 #include "presentation/widgets/StorableTextValidator.h"
 #include "platform/Platform.h"
+#include "base/ErrorReporter.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -20,8 +21,9 @@
 WordTransferWindow::WordTransferWindow(ListState &lists, Platform &platform, ErrorReporter &errors,
                                                        QWidget *parent)
     : EditingDialog(parent),
+      m_errors(errors),
       m_form(buildForm(customWordListEditorForm(), this)),
-      m_transfer(lists, platform, errors, *this),
+      m_transfer(lists, platform, *this),
       m_wordNotFound(std::make_unique<WordNotFoundDialog>(m_transfer, this))
 {
     m_ui.sourceList = m_form->control<SimpleComboBox>(QStringLiteral("DatabaseListBox"));
@@ -131,6 +133,11 @@ QString WordTransferWindow::sourceText() const
 void WordTransferWindow::showWordNotFound(const QString &word)
 {
     m_wordNotFound->ask(word);
+}
+
+void WordTransferWindow::tell(const Notices &notices)
+{
+    m_errors.tell(notices);
 }
 
 void WordTransferWindow::hideWindow()

@@ -43,6 +43,7 @@ public:
     void showWordNotFound(const QString &word) override;
     void hideWindow() override;
     void confirm(const QString &sentence) override;
+    void tell(const Notices &notices) override;
 
 private:
     // The controls the code reaches, found once in the constructor.
@@ -63,6 +64,7 @@ private:
     void connectControls();
     void showPathsToListeners();
 
+    ErrorReporter &m_errors;
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;
     WordTransfer m_transfer;

@@ -3,7 +3,7 @@
 #include "editors/paper/WorksheetPainter.h"
 #include "platform/Platform.h"
 #include "wordlist/ListState.h"
-#include "wordlist/Translated.h"
+#include "base/Translated.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -76,7 +76,7 @@ bool WorksheetWindow::readSheet(Worksheet *sheet)
     const auto bytes = list ? list->readAll(&failure) : std::nullopt;
     if (!bytes) {
         const QString why = list ? failure.description : QCoreApplication::translate("WorksheetWindow", "no word list is open.");
-        m_platform.messages.showMessage(QCoreApplication::translate("WorksheetWindow", "The word list cannot be read: ") + why, translated("WorksheetWindow", Title));
+        m_platform.messages.showMessage(QCoreApplication::translate("WorksheetWindow", "The word list cannot be read: %1").arg(why), translated("WorksheetWindow", Title));
         return false;
     }
     sheet->kind = m_ui.puzzle->isChecked() ? Worksheet::Kind::Puzzle : Worksheet::Kind::Vocabulary;

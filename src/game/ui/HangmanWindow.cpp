@@ -11,8 +11,8 @@
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/widgets/GallowsPart.h"
 #include "presentation/widgets/GallowsPicture.h"
-#include "wordlist/ErrorReporter.h"
-#include "wordlist/GameSettings.h"
+#include "base/ErrorReporter.h"
+#include "base/GameSettings.h"
 #include "wordlist/ListState.h"
 
 #include <QAbstractButton>
@@ -139,7 +139,7 @@ void HangmanWindow::connectControls()
 void HangmanWindow::loadSettings()
 {
     const GameSettings stored = GameSettings::read(m_settings);
-    m_lists.DatabaseFile = stored.Words;
+    m_lists.nameList(ListRole::Current, stored.Words);
     m_game.setHintsEnabled(stored.ShowHints);
     showHintsEnabled();
     m_game.applyThreshold(stored.hintThreshold);
@@ -152,7 +152,7 @@ void HangmanWindow::loadSettings()
 void HangmanWindow::SaveGameSettings()
 {
     GameSettings current;
-    current.Words = m_lists.DatabaseFile;
+    current.Words = m_lists.currentListPath();
     current.ShowHints = m_game.hintsEnabled();
     current.hintThreshold = m_game.hintThreshold;
     current.Keyboard = keyboardGuessing();
@@ -206,11 +206,11 @@ void HangmanWindow::onActivated()
 void HangmanWindow::runActivation()
 {
     ++m_busy;
-    showListPath(m_lists.DatabaseFile);
+    showListPath(m_lists.currentListPath());
     if (FirstActivation) {
-        if (!m_lists.DatabaseFile.isEmpty()) {
+        if (!m_lists.currentListPath().isEmpty()) {
             m_game.ResetBoard();
-            m_lists.LoadWordList();
+            ErrorReporter(m_platform.messages).tell(m_lists.LoadWordList());
         } else if (m_showWelcome)
             m_showWelcome();
         m_game.ResetBoard();
@@ -230,12 +230,12 @@ void HangmanWindow::selectWordList()
     m_game.ResetBoard();
     const OpenFileResult chosen = m_platform.files.askWordList();
     if (chosen.cancelled) {
-        showListPath(m_lists.DatabaseFile);
+        showListPath(m_lists.currentListPath());
         return;
     }
     m_game.ResetBoard();
-    m_lists.openCurrentList(chosen.path);
-    if (!m_lists.DatabaseFile.isEmpty())
+    ErrorReporter(m_platform.messages).tell(m_lists.openCurrentList(chosen.path));
+    if (!m_lists.currentListPath().isEmpty())
         m_game.StartNewGame();
 }
 
@@ -336,7 +336,7 @@ bool HangmanWindow::eventFilter(QObject *watched, QEvent *event)
 void HangmanWindow::closeEvent(QCloseEvent *event)
 {
     SaveGameSettings();
-    m_lists.files().closeAll();
+    m_lists.closeAllFiles();
     event->accept();
     QCoreApplication::quit();
 }

@@ -3,8 +3,8 @@
 #include "game/ScoreBook.h"
 #include "platform/Platform.h"
 #include "platform/qt/ServiceWindow.h"
+#include "base/Translated.h"
 #include "presentation/widgets/SpokenControls.h"
-#include "wordlist/Translated.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -86,7 +86,7 @@ void ScoresWindow::refresh()
 {
     const QString list = m_scores.listPath();
     m_ui.list->setText(list.isEmpty() ? QCoreApplication::translate("ScoresWindow", "No word list is open.")
-                                      : QCoreApplication::translate("ScoresWindow", "Word list: ") + QFileInfo(list).fileName());
+                                      : QCoreApplication::translate("ScoresWindow", "Word list: %1").arg(QFileInfo(list).fileName()));
     const ScoreBook::Totals &s = m_scores.session();
     m_ui.session->setText(QCoreApplication::translate("ScoresWindow", "Wins: %1    Losses: %2    Wins in a row: %3").arg(s.wins).arg(s.losses).arg(s.run));
     const ScoreBook::Totals &k = m_scores.kept();
@@ -106,7 +106,7 @@ void ScoresWindow::refresh()
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     const QString problem = m_scores.saveProblem();
-    m_ui.problem->setText(problem.isEmpty() ? QString() : QCoreApplication::translate("ScoresWindow", "The scores could not be kept: ") + problem);
+    m_ui.problem->setText(problem.isEmpty() ? QString() : QCoreApplication::translate("ScoresWindow", "The scores could not be kept: %1").arg(problem));
     m_ui.problem->setVisible(!problem.isEmpty());
 }
 
@@ -115,7 +115,8 @@ void ScoresWindow::clearScores()
     const QString name = m_scores.listPath().isEmpty() ? QCoreApplication::translate("ScoresWindow", "this list") : QFileInfo(m_scores.listPath()).fileName();
     if (!m_platform.messages.askYesNo(QCoreApplication::translate("ScoresWindow", "Clear the scores and the missed words of %1?").arg(name), translated("ScoresWindow", Title)))
         return;
-    if (!m_scores.clear())
-        m_platform.messages.showMessage(QCoreApplication::translate("ScoresWindow", "The scores could not be cleared: ") + m_scores.saveProblem(), translated("ScoresWindow", Title));
+    if (const auto failed = m_scores.clear())
+        m_platform.messages.showMessage(QCoreApplication::translate("ScoresWindow", "The scores could not be cleared: %1").arg(failed->description),
+                                        translated("ScoresWindow", Title));
     refresh();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/LanguageFile.h"
 #include "platform/qt/ProgramFolder.h"
-#include "wordlist/FileSystem.h"
+#include "base/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

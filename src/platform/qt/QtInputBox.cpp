@@ -2,9 +2,6 @@
 
 #include "platform/qt/ServiceWindow.h"
 
-#include "presentation/widgets/StorableTextValidator.h"
-
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -36,12 +33,11 @@ InputBoxService::WordAnswer QtInputBox::askWordAndDefinition(const QString &titl
     // Hidden from the class, who watch the screen while the teacher types.
     word->setEchoMode(QLineEdit::Password);
     word->setMaxLength(wordWidth);
-    word->setValidator(new StorableTextValidator(word));
+    m_storableText(word);
     auto *definition = new QLineEdit(&dialog);
     definition->setObjectName(QStringLiteral("definition"));
     definition->setMaxLength(definitionWidth);
-    definition->setValidator(new StorableTextValidator(definition));
-    connectRefusedText(&dialog, [] { QApplication::beep(); });
+    m_storableText(definition);
 
     auto *form = new QFormLayout;
     form->addRow(QCoreApplication::translate("QtInputBox", "Word:"), word);

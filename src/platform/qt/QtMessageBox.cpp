@@ -2,7 +2,7 @@
 
 #include "platform/qt/ServiceWindow.h"
 
-#include "wordlist/ErrorReporter.h"
+#include "base/ErrorReporter.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -12,7 +12,7 @@
 class QtPlatform
 {
 public:
-    QtPlatform();
+    explicit QtPlatform(QtInputBox::TextRule storableText);
     QtPlatform(const QtPlatform &) = delete;
     QtPlatform &operator=(const QtPlatform &) = delete;
 

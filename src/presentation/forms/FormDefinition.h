@@ -2,7 +2,7 @@
 
 #include "presentation/forms/FontDefinition.h"
 #include "presentation/forms/FormColor.h"
-#include "presentation/forms/Twips.h"
+#include "presentation/Twips.h"
 
 #include <QAccessible>
 #include <QString>

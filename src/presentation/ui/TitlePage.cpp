@@ -1,7 +1,7 @@
 #include "presentation/ui/TitlePage.h"
 
 #include "presentation/forms/FormDefinitions.h"
-#include "presentation/forms/Twips.h"
+#include "presentation/Twips.h"
 #include "presentation/VenetianBlind.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presentation/TitleSequence.h"
-#include "wordlist/Pacing.h"
+#include "base/Pacing.h"
 
 #include <QImage>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "presentation/widgets/GallowsPart.h"
 
-#include "presentation/forms/Twips.h"
+#include "presentation/Twips.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,7 +1,8 @@
 #include "presentation/widgets/StorableTextValidator.h"
 
-#include "wordlist/Windows1252.h"
+#include "base/Windows1252.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 QValidator::State StorableTextValidator::validate(QString &input, int &) const
@@ -19,6 +20,13 @@ bool StorableTextValidator::accepts(const QString &text)
         return true;
     emit refused();
     return false;
+}
+
+void takeOnlyStorableText(QLineEdit *box, const std::function<void()> &onRefused)
+{
+    auto *validator = new StorableTextValidator(box);
+    box->setValidator(validator);
+    QObject::connect(validator, &StorableTextValidator::refused, box, onRefused);
 }
 
 void connectRefusedText(QWidget *window, const std::function<void()> &onRefused)

@@ -3,6 +3,7 @@
 #include <QValidator>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 // Text boxes take only what a list file can store: text with a character that Windows-1252 has no
@@ -23,3 +24,5 @@ signals:
 
 // Every refusal of the text boxes in window goes to onRefused (the window's beep).
 void connectRefusedText(QWidget *window, const std::function<void()> &onRefused);
+// The box takes only storable text; a refusal goes to onRefused.
+void takeOnlyStorableText(QLineEdit *box, const std::function<void()> &onRefused);

@@ -1,8 +1,0 @@
-#include "wordlist/Translated.h"
-
-#include <QCoreApplication>
-
-QString translated(const char *context, const QString &source)
-{
-    return QCoreApplication::translate(context, source.toUtf8().constData());
-}
