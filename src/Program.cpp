@@ -18,9 +18,8 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
       m_fileSystem(fileSystem ? *fileSystem : m_ownFileSystem),
       m_errors(platform.messages),
       m_lists(m_fileSystem),
-      m_pacing(platform.clock),
       m_programFolder(programFolder),
-      m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, m_pacing, settings)),
+      m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, settings)),
       m_scores(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman"),
                m_fileSystem)
 {

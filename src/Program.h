@@ -4,7 +4,6 @@
 #include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
-#include "base/Pacing.h"
 #include "wordlist/WordListView.h"
 
 #include <memory>
@@ -56,7 +55,6 @@ private:
     FileSystem &m_fileSystem;
     ErrorReporter m_errors;
     ListState m_lists;
-    Pacing m_pacing;
     QString m_programFolder;
     QString m_shownListPath; // as the last load showed it, for an editor built after it
     bool m_listShown = false;

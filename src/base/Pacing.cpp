@@ -2,10 +2,17 @@
 
 #include "platform/Clock.h"
 
-namespace {
-// Short enough that the wait ends within a few milliseconds of its mark, long enough to leave the core idle.
-constexpr int PollSleepMs = 2;
+Pacing::Pacing(Clock &clock)
+    : m_clock(clock), m_timer(clock.newTimer([this] {
+          const std::function<void()> then = std::move(m_then);
+          m_then = nullptr;
+          if (then)
+              then();
+      }))
+{
 }
+
+Pacing::~Pacing() = default;
 
 qint32 Pacing::now() const
 {
@@ -14,26 +21,25 @@ qint32 Pacing::now() const
 
 void Pacing::MarkTime()
 {
-    StartTime = now();
+    m_startTime = now();
 }
 
-void Pacing::DelayFromMark(qint16 msec)
-{
-    waitFromMark(msec, PollSleepMs);
-}
-
-void Pacing::SleepFromMark(qint16 msec)
-{
-    waitFromMark(msec, msec);
-}
-
-void Pacing::waitFromMark(qint16 msec, qint32 longestSleep)
+void Pacing::DelayFromMark(qint16 msec, std::function<void()> then)
 {
     // Unsigned difference: a clock that wraps past 2^32 or turns negative still ends the wait.
-    for (;;) {
-        const auto elapsed = static_cast<qint32>(static_cast<quint32>(now()) - static_cast<quint32>(StartTime));
-        if (elapsed >= msec || elapsed < 0)
-            return;
-        m_clock.sleepMilliseconds(qMin<qint32>(longestSleep, msec - elapsed));
-    }
+    const auto elapsed = static_cast<qint32>(static_cast<quint32>(now()) - static_cast<quint32>(m_startTime));
+    const qint32 left = elapsed < 0 ? 0 : qMax<qint32>(0, msec - elapsed);
+    m_then = std::move(then);
+    m_timer->start(int(left));
+}
+
+void Pacing::cancel()
+{
+    m_timer->stop();
+    m_then = nullptr;
+}
+
+bool Pacing::waiting() const
+{
+    return m_timer->isActive();
 }

@@ -1,26 +1,33 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
+#include <memory>
 
 class Clock;
+class ClockTimer;
 
-// Waits measured from a mark on the millisecond clock. The wait handles no window events.
+// Waits measured from a mark on the millisecond clock. A wait is a timer: the caller returns at once,
+// and what follows the wait runs from the event loop when it is over.
 class Pacing
 {
 public:
-    explicit Pacing(Clock &clock) : m_clock(clock) {}
+    explicit Pacing(Clock &clock);
+    ~Pacing();
 
     void MarkTime();
-    // Polls the clock until msec have passed since the mark.
-    void DelayFromMark(qint16 msec);
-    // The same wait in one sleep for the time left (again only if the sleep ended early): for a run of
-    // short steps, where polling would wake the core hundreds of times a second.
-    void SleepFromMark(qint16 msec);
-
-    qint32 StartTime = 0;
+    // Arms the wait: then runs once msec have passed since the mark, or as soon as the event loop
+    // runs when they already have. A wait armed again replaces the one before.
+    void DelayFromMark(qint16 msec, std::function<void()> then);
+    void cancel(); // what was to follow the wait never runs
+    bool waiting() const;
+    qint32 startTime() const { return m_startTime; }
 
 private:
     qint32 now() const;
-    void waitFromMark(qint16 msec, qint32 longestSleep);
+
     Clock &m_clock;
+    qint32 m_startTime = 0;
+    std::function<void()> m_then;
+    std::unique_ptr<ClockTimer> m_timer;
 };

@@ -1,6 +1,6 @@
 #include "editors/Worksheet.h"
 
-#include "game/HangmanGame.h"
+#include "game/TileRules.h"
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
@@ -61,20 +61,20 @@ Worksheet::Paper Worksheet::paperFor(const QLocale &locale)
 QString Worksheet::blanksLine(const QString &word)
 {
     QStringList cells;
-    const QString shown = word.left(HangmanGame::TileCount);
+    const QString shown = word.left(WordEntry::WordWidth);
     for (const QChar c : shown) {
-        const QChar cell = HangmanGame::tileLetter(c);
+        const QChar cell = TileRules::tileLetter(c);
         if (cell == QLatin1Char(' '))
             cells << QStringLiteral(" "); // three spaces once joined: the gap between words
         else
-            cells << (HangmanGame::isToGuess(cell) ? QStringLiteral("_") : QString(cell));
+            cells << (TileRules::isToGuess(cell) ? QStringLiteral("_") : QString(cell));
     }
     return cells.join(QLatin1Char(' '));
 }
 
 QString Worksheet::clue(const QString &word, const QString &definition)
 {
-    return HangmanGame::blankWord(definition, word);
+    return TileRules::blankWord(definition, word);
 }
 
 QString Worksheet::pageFooter(int page, int pageCount)

@@ -2,22 +2,23 @@
 
 #include <QString>
 
-// What the game's rules do to the main window; the window implements it, tests record it.
+// What the game's rules show on the main window; the window implements it, tests record it.
 class GameView
 {
 public:
     virtual ~GameView() = default;
-    virtual void setTile(int position, const QString &caption, bool visible) = 0; // tiles 0 to 10
-    virtual void setLetterEnabled(int index, bool enabled) = 0;                   // alphabet 0 to 25
+    virtual void clearTiles() = 0; // every tile blank and hidden
+    virtual void setTile(int position, const QString &caption, bool visible) = 0; // tiles of the word
+    virtual void setLetterEnabled(int index, bool enabled) = 0;                   // the game's alphabet
     virtual void setLettersShown(bool shown) = 0;
     virtual void setGallowsPartVisible(int order, bool visible) = 0;              // parts 0 to 9
     virtual void setHintButtonVisible(bool visible) = 0;
     virtual void setRestartGameEnabled(bool enabled) = 0;
-    virtual void pumpEvents() = 0;
     // Hands a sentence to the screen reader: what a sighted player has just seen change.
     virtual void say(const QString &text) = 0;
+    // At the deciding guess.
     virtual void fillResult(bool won, const QString &word, const QString &definition) = 0;
-    // Returns when the player has closed it. The activation of the main window that follows belongs to
-    // the next pumpEvents(): the history limit is applied in between.
-    virtual void showResultModal(bool won) = 0;
+    // Once the pause after it is over: the filled window, shown modally. Its closing goes to
+    // HangmanGame::resultClosed().
+    virtual void showResult(bool won) = 0;
 };

@@ -4,13 +4,11 @@
 #include "game/GuessSpeech.h"
 #include "game/NumberText.h"
 #include "game/ScoreBook.h"
-#include "platform/Platform.h"
-#include "base/ErrorReporter.h"
-#include "wordlist/ListState.h"
 #include "base/Nearest.h"
-#include "base/Pacing.h"
 #include "base/Translated.h"
-#include "base/Windows1252.h"
+#include "game/TileRules.h"
+#include "platform/RandomSource.h"
+#include "wordlist/ListState.h"
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
@@ -23,74 +21,66 @@ const QString HangmanGame::TooFewWordsText = QT_TRANSLATE_NOOP("HangmanGame",
     "Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.");
 const QString HangmanGame::ThresholdPrompt = QT_TRANSLATE_NOOP("HangmanGame",
     "How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)");
+const QString HangmanGame::SecretWordTitle = QT_TRANSLATE_NOOP("HangmanGame", "Enter a Secret Word");
+// An error-report label, verbatim on purpose (see ErrorReporter).
+const QString HangmanGame::LoadWordLabel = QStringLiteral("Hangman - LoadNextGameWord");
 
 namespace {
-// Error-report labels, verbatim on purpose (see ErrorReporter).
-const QString LoadWordLabel = QStringLiteral("Hangman - LoadNextGameWord");
 const QString UnguessedTile = QStringLiteral("   ");
-const QString SecretWordTitle = QT_TRANSLATE_NOOP("HangmanGame", "Enter a Secret Word");
 } // namespace
 
-QChar HangmanGame::tileLetter(QChar c)
-{
-    // Upper case within the lists' character set: the micro sign, whose capital is Greek, stays as it is.
-    const QChar upper = c.toUpper();
-    return Windows1252::firstUnencodable(QString(upper)) < 0 ? upper : c;
-}
-
-HangmanGame::HangmanGame(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
-                         GameView &view)
-    : m_lists(lists), m_platform(platform), m_errors(errors), m_pacing(pacing), m_view(view)
+HangmanGame::HangmanGame(ListState &lists, RandomSource &random, Clock &clock, GameView &view)
+    : m_lists(lists),
+      m_random(random),
+      m_view(view),
+      m_pacing(clock),
+      m_alphabet(TileRules::PlainAlphabet),
+      m_letterEnabled(size_t(m_alphabet.size()), false)
 {
 }
 
 void HangmanGame::ResetBoard()
 {
-    ++m_gameSerial;
-    m_inProgress = false;
+    m_pacing.cancel();
+    m_stage = Stage::NoGame;
     hideGallows();
     LettersFound = 0;
-    for (int i = 0; i < LetterCount; ++i)
+    for (int i = 0; i < m_alphabet.size(); ++i)
         setLetterEnabled(i, false);
-    clearTiles();
+    m_view.clearTiles();
     UsedWordCount = 0;
     WrongGuesses = 0;
 }
 
-void HangmanGame::StartNewGame()
+GameAnswer HangmanGame::StartNewGame()
 {
+    if (m_stage == Stage::Waiting || m_stage == Stage::ShowingResult)
+        return GameAnswer::of(GameAnswer::Outcome::Ignored);
     if (m_lists.recordCount() < 2) {
-        m_platform.messages.showMessage(translated("HangmanGame", TooFewWordsText), ProgramTitle);
         CurrentWord.clear();
         ResetBoard();
-        return;
+        GameAnswer answer = GameAnswer::of(GameAnswer::Outcome::NoGame);
+        answer.message = translated("HangmanGame", TooFewWordsText);
+        return answer;
     }
-    const quint64 serial = ++m_gameSerial;
     m_secret = false;
     clearBoardForGame();
-
-    if (!LoadNextGameWord()) {
+    if (const std::optional<Failure> failure = LoadNextGameWord()) {
         // A list that cannot be read leaves no game to play; "Restart Game" tries again.
-        if (serial == m_gameSerial)
-            ResetBoard();
-        return;
+        ResetBoard();
+        GameAnswer answer = GameAnswer::of(GameAnswer::Outcome::NoGame);
+        answer.failure = failure;
+        answer.errorLabel = LoadWordLabel;
+        return answer;
     }
     showWordTiles();
-}
-
-void HangmanGame::askSecretWord()
-{
-    const InputBoxService::WordAnswer answer =
-        m_platform.input.askWordAndDefinition(translated("HangmanGame", SecretWordTitle), WordEntry::WordWidth, WordEntry::DefinitionWidth);
-    if (!answer.cancelled)
-        playSecretWord(SecretWord{answer.word, answer.definition});
+    return GameAnswer::of(GameAnswer::Outcome::Started);
 }
 
 bool HangmanGame::playSecretWord(const SecretWord &secret)
 {
-    if (!secret.playable())
+    if (!secret.playable() || m_stage == Stage::Waiting || m_stage == Stage::ShowingResult)
         return false;
-    ++m_gameSerial;
     m_secret = true;
     clearBoardForGame();
     CurrentWord = trimSpaces(secret.word);
@@ -101,25 +91,27 @@ bool HangmanGame::playSecretWord(const SecretWord &secret)
 
 void HangmanGame::clearBoardForGame()
 {
-    m_inProgress = false;
+    m_stage = Stage::NoGame;
     hideGallows();
-    if (hintThreshold < 10)
+    if (Guesses < 10)
         setHintVisible(false);
     LettersFound = 0;
-    for (int i = 0; i < LetterCount; ++i)
+    for (int i = 0; i < m_alphabet.size(); ++i)
         setLetterEnabled(i, true);
     m_view.setLettersShown(true);
-    clearTiles();
+    m_view.clearTiles();
 }
 
 void HangmanGame::showWordTiles()
 {
     m_gamePlainLetters = m_plainLetterGuessing;
-    WordLength = qint16(qMin(CurrentWord.size(), qsizetype(TileCount)));
+    // A tile for every character the word field holds.
+    WordLength = qint16(qMin(CurrentWord.size(), qsizetype(WordEntry::WordWidth)));
+    WordLetters.assign(size_t(WordLength), QChar());
     for (int i = 0; i < WordLength; ++i) {
-        const QChar cell = tileLetter(CurrentWord.at(i));
+        const QChar cell = TileRules::tileLetter(CurrentWord.at(i));
         WordLetters[size_t(i)] = cell;
-        if (!isGuessed(cell)) {
+        if (!isTileToGuess(cell)) {
             ++LettersFound;
             m_view.setTile(i, QString(cell), cell != QLatin1Char(' '));
         } else {
@@ -127,17 +119,16 @@ void HangmanGame::showWordTiles()
         }
     }
     WrongGuesses = 0;
-    m_inProgress = true;
+    m_stage = Stage::Playing;
     m_view.say(GuessSpeech::newGame(board()));
 }
 
-bool HangmanGame::LoadNextGameWord()
+std::optional<Failure> HangmanGame::LoadNextGameWord()
 {
-    const quint64 serial = m_gameSerial;
     bool used = true;
     while (used) {
-        m_platform.random.seedFromClock();
-        const double r = m_platform.random.nextUniform();
+        m_random.seedFromClock();
+        const double r = m_random.nextUniform();
         const qint64 count = m_lists.recordCount();
         const qint64 n = qBound<qint64>(1, qint64(std::floor(double(count) * r)) + 1, count);
 
@@ -150,19 +141,15 @@ bool HangmanGame::LoadNextGameWord()
             failure = Failure::notOpen();
         if (!entry) {
             // Retrying would only repeat the same report; the draw ends with no word.
-            m_errors.ReportError(LoadWordLabel, failure);
             CurrentWord.clear();
             CurrentDefinition.clear();
-            return false;
+            return failure;
         }
         CurrentWord = entry->wordText();
         CurrentDefinition = entry->definitionText();
         used = WordAlreadyUsed(CurrentWord);
-        m_view.pumpEvents();
-        if (serial != m_gameSerial)
-            return false;
     }
-    return true;
+    return std::nullopt;
 }
 
 bool HangmanGame::WordAlreadyUsed(const QString &word)
@@ -190,83 +177,74 @@ bool HangmanGame::WordAlreadyUsed(const QString &word)
     return false;
 }
 
-void HangmanGame::startGameOnActivation()
+GameAnswer HangmanGame::startGameOnActivation()
 {
     if (!m_lists.currentListPath().isEmpty())
-        StartNewGame();
-    else
-        m_view.setRestartGameEnabled(false);
+        return StartNewGame();
+    m_view.setRestartGameEnabled(false);
+    return GameAnswer::of(GameAnswer::Outcome::Ignored);
 }
 
-void HangmanGame::guessLetter(int index)
+GameAnswer HangmanGame::guessLetter(int index)
 {
-    if (index < 0 || index >= LetterCount || !m_inProgress)
-        return;
+    if (index < 0 || index >= m_alphabet.size() || m_stage != Stage::Playing)
+        return GameAnswer::of(GameAnswer::Outcome::Ignored);
+    const QChar letter = m_alphabet.at(index);
     if (!m_letterEnabled[size_t(index)]) {
         // Only a key reaches here: a used letter's button takes no clicks.
-        m_view.say(GuessSpeech::alreadyUsed(QLatin1Char(char('A' + index))));
-        return;
+        m_view.say(GuessSpeech::alreadyUsed(letter));
+        return GameAnswer::of(GameAnswer::Outcome::AlreadyUsed);
     }
-    const quint64 serial = m_gameSerial;
-    const qint16 threshold = m_hintsEnabled ? hintThreshold : qint16(0);
+    const qint16 threshold = m_hintsEnabled ? Guesses : qint16(0);
     setLetterEnabled(index, false);
 
-    const QChar letter(QLatin1Char(char('A' + index)));
     bool found = false;
     for (int p = 0; p < WordLength; ++p) {
         if (guessedWith(WordLetters[size_t(p)]) != letter)
             continue;
         m_view.setTile(p, QString(WordLetters[size_t(p)]), true); // an accented letter as stored
-        m_view.pumpEvents();
-        if (!isCurrent(serial))
-            return;
         found = true;
         ++LettersFound;
         if (LettersFound >= WordLength) {
             m_view.say(GuessSpeech::rightGuess(board(), guessedLetters(), WrongGuesses));
-            endGame(true);
-            return;
+            return endGame(true);
         }
     }
 
     if (found) {
         m_view.say(GuessSpeech::rightGuess(board(), guessedLetters(), WrongGuesses));
-    } else {
-        const int k = WrongGuesses;
-        if (k < GallowsPartCount - 1) {
-            m_view.setGallowsPartVisible(k, true);
-            WrongGuesses = qint16(k + 1);
-            const bool hintAppeared = threshold == GallowsPartCount - 1 - k && setHintVisible(true);
-            QString spoken = GuessSpeech::wrongGuess(letter, board(), guessedLetters(), WrongGuesses);
-            if (hintAppeared)
-                spoken += QLatin1Char(' ') + translated("GuessSpeech", GuessSpeech::HintAvailable);
-            m_view.say(spoken);
-        } else {
-            m_view.setGallowsPartVisible(GallowsPartCount - 1, true);
-            m_view.say(GuessSpeech::wrongGuess(letter, board(), guessedLetters(), GallowsPartCount));
-            m_view.pumpEvents();
-            if (!isCurrent(serial))
-                return;
-            endGame(false);
-            return;
-        }
+        return GameAnswer::of(GameAnswer::Outcome::Right);
     }
-    m_view.pumpEvents();
+    const int k = WrongGuesses;
+    if (k < GallowsPartCount - 1) {
+        m_view.setGallowsPartVisible(k, true);
+        WrongGuesses = qint16(k + 1);
+        const bool hintAppeared = threshold == GallowsPartCount - 1 - k && setHintVisible(true);
+        QString spoken = GuessSpeech::wrongGuess(letter, board(), guessedLetters(), WrongGuesses);
+        if (hintAppeared)
+            spoken += QLatin1Char(' ') + translated("GuessSpeech", GuessSpeech::HintAvailable);
+        m_view.say(spoken);
+        return GameAnswer::of(GameAnswer::Outcome::Wrong);
+    }
+    m_view.setGallowsPartVisible(GallowsPartCount - 1, true);
+    m_view.say(GuessSpeech::wrongGuess(letter, board(), guessedLetters(), GallowsPartCount));
+    return endGame(false);
 }
 
-std::optional<int> HangmanGame::letterIndexOfKey(QChar c)
+std::optional<int> HangmanGame::letterIndexOfKey(QChar c) const
 {
-    const char16_t u = c.unicode();
-    if (u >= u'A' && u <= u'Z')
-        return int(u - u'A');
-    if (u >= u'a' && u <= u'z')
-        return int(u - u'a');
+    // A letter of the alphabet as it stands, or its lower case; any other character guesses nothing.
+    for (int i = 0; i < m_alphabet.size(); ++i) {
+        if (c == m_alphabet.at(i) || c == m_alphabet.at(i).toLower())
+            return i;
+    }
     return std::nullopt;
 }
 
-void HangmanGame::endGame(bool won)
+GameAnswer HangmanGame::endGame(bool won)
 {
-    m_inProgress = false;
+    m_stage = Stage::Waiting;
+    m_won = won;
     // Kept before the result shows: a program closed meanwhile still counts the game.
     if (m_scores) {
         if (m_secret)
@@ -276,25 +254,29 @@ void HangmanGame::endGame(bool won)
     }
     m_pacing.MarkTime();
     m_view.fillResult(won, CurrentWord, CurrentDefinition);
-    m_pacing.DelayFromMark(ResultDelayMs);
-    m_view.showResultModal(won);
+    m_pacing.DelayFromMark(ResultDelayMs, [this] {
+        m_stage = Stage::ShowingResult;
+        m_view.showResult(m_won);
+    });
+    return GameAnswer::of(won ? GameAnswer::Outcome::Won : GameAnswer::Outcome::Lost);
+}
+
+void HangmanGame::resultClosed()
+{
+    if (m_stage != Stage::ShowingResult)
+        return;
+    m_stage = Stage::NoGame;
     // The history's limit follows the draws; a secret word was not drawn.
     const qint16 count = m_lists.recordCount();
-    if (!m_secret && ((count > 50 && UsedWordCount >= 50) || (count <= 50 && UsedWordCount >= count)))
+    if (!m_secret
+        && ((count > HistoryLimit && UsedWordCount >= HistoryLimit) || (count <= HistoryLimit && UsedWordCount >= count)))
         UsedWordCount = 0;
-    m_view.pumpEvents();
 }
 
 void HangmanGame::hideGallows()
 {
     for (int order = 0; order < GallowsPartCount; ++order)
         m_view.setGallowsPartVisible(order, false);
-}
-
-void HangmanGame::clearTiles()
-{
-    for (int i = 0; i < TileCount; ++i)
-        m_view.setTile(i, UnguessedTile, false);
 }
 
 void HangmanGame::setLetterEnabled(int index, bool enabled)
@@ -311,6 +293,12 @@ bool HangmanGame::setHintVisible(bool visible)
     return appeared;
 }
 
+void HangmanGame::sayHintAvailable()
+{
+    if (m_stage == Stage::Playing)
+        m_view.say(translated("GuessSpeech", GuessSpeech::HintAvailable));
+}
+
 // The board as the speech reads it: a cell still hidden stands as the letter that uncovers it, so an
 // accented letter is not given away before its plain letter is guessed.
 QString HangmanGame::board() const
@@ -319,7 +307,7 @@ QString HangmanGame::board() const
     for (int i = 0; i < WordLength; ++i) {
         const QChar cell = WordLetters[size_t(i)];
         const QChar key = guessedWith(cell);
-        const bool hidden = isGuessed(cell) && m_letterEnabled[size_t(key.unicode() - 'A')];
+        const bool hidden = isTileToGuess(cell) && m_letterEnabled[size_t(m_alphabet.indexOf(key))];
         cells += hidden ? key : cell;
     }
     return cells;
@@ -328,16 +316,16 @@ QString HangmanGame::board() const
 QString HangmanGame::guessedLetters() const
 {
     QString used;
-    for (int i = 0; i < LetterCount; ++i) {
+    for (int i = 0; i < m_alphabet.size(); ++i) {
         if (!m_letterEnabled[size_t(i)])
-            used += QLatin1Char(char('A' + i));
+            used += m_alphabet.at(i);
     }
     return used;
 }
 
-bool HangmanGame::isGuessed(QChar cell) const
+bool HangmanGame::isTileToGuess(QChar cell) const
 {
-    return isToGuess(guessedWith(cell));
+    return TileRules::isToGuess(guessedWith(cell), m_alphabet);
 }
 
 // The alphabet button that uncovers a tile's letter; the letter itself when it is no plain letter.
@@ -350,14 +338,14 @@ QChar HangmanGame::guessedWith(QChar cell) const
 
 void HangmanGame::applyThreshold(qint16 threshold)
 {
-    hintThreshold = threshold;
-    if (hintThreshold >= 10) {
-        hintThreshold = 10;
-        if (setHintVisible(true) && m_inProgress)
-            m_view.say(translated("GuessSpeech", GuessSpeech::HintAvailable));
+    Guesses = threshold;
+    if (Guesses >= 10) {
+        Guesses = 10;
+        if (setHintVisible(true))
+            sayHintAvailable();
     }
-    if (hintThreshold <= 0) {
-        hintThreshold = 0;
+    if (Guesses <= 0) {
+        Guesses = 0;
         setHintVisible(false);
     }
 }
@@ -370,19 +358,14 @@ void HangmanGame::setHintsEnabled(bool enabled)
 void HangmanGame::toggleHintsEnabled()
 {
     m_hintsEnabled = !m_hintsEnabled;
-    if (m_hintsEnabled && hintThreshold >= 10) {
-        hintThreshold = 10;
-        if (setHintVisible(true) && m_inProgress)
-            m_view.say(translated("GuessSpeech", GuessSpeech::HintAvailable));
-    } else if (!m_hintsEnabled && hintThreshold <= 0) {
-        hintThreshold = 0;
+    if (m_hintsEnabled && Guesses >= 10) {
+        Guesses = 10;
+        if (setHintVisible(true))
+            sayHintAvailable();
+    } else if (!m_hintsEnabled && Guesses <= 0) {
+        Guesses = 0;
         setHintVisible(false);
     }
-}
-
-void HangmanGame::askHintThreshold()
-{
-    enterThreshold(m_platform.input.askText(translated("HangmanGame", ThresholdPrompt), ProgramTitle, QString::number(hintThreshold)));
 }
 
 bool HangmanGame::enterThreshold(const QString &answer)
@@ -397,36 +380,9 @@ bool HangmanGame::enterThreshold(const QString &answer)
     return true;
 }
 
-void HangmanGame::showHint()
-{
-    m_platform.messages.showMessage(hintText(), ProgramTitle);
-}
-
 QString HangmanGame::hintText() const
 {
     if (CurrentDefinition.isEmpty())
         return translated("HangmanGame", NoHintText);
-    return blankWord(CurrentDefinition, CurrentWord, m_gamePlainLetters);
-}
-
-QString HangmanGame::blankWord(const QString &definition, const QString &word, bool plainLetters)
-{
-    QString text = definition;
-    if (word.isEmpty())
-        return text;
-    // Folding keeps every length, so a place found in the folded text is the definition's own.
-    const QString searched = plainLetters ? BaseLetter::folded(definition) : definition;
-    const QString sought = plainLetters ? BaseLetter::folded(word) : word;
-    const QString blank(word.size(), QLatin1Char('_'));
-    // The search goes on after each blanked place: searching from the place itself would find a
-    // word of "_" characters there again and never end.
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = searched.indexOf(sought, from, Qt::CaseInsensitive);
-        if (at < 0)
-            break;
-        text.replace(at, word.size(), blank);
-        from = at + word.size();
-    }
-    return text;
+    return TileRules::blankWord(CurrentDefinition, CurrentWord, m_gamePlainLetters);
 }

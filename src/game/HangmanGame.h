@@ -1,119 +1,137 @@
 #pragma once
 
+#include "game/GameAnswer.h"
 #include "game/GameView.h"
 #include "game/SecretWord.h"
+#include "base/Pacing.h"
 
 #include <QString>
-#include <array>
 #include <optional>
+#include <vector>
 
+class Clock;
 class ListState;
-class ErrorReporter;
+class RandomSource;
 class ScoreBook;
-class Pacing;
-struct Platform;
 
-// The game's rules: the word, the letters found, the wrong guesses, the history and the hints.
+// The game's rules as a state machine: the word, the letters found, the wrong guesses, the history and
+// the hints. Commands answer with what they did; the board is shown through GameView. Once a game is
+// decided it waits ResultDelayMs on the clock, taking no command, then has the result shown.
 class HangmanGame
 {
 public:
-    static constexpr int TileCount = 11;
-    static constexpr int LetterCount = 26;
     static constexpr int GallowsPartCount = 10;
     static constexpr int HistorySize = 51;
+    static constexpr int HistoryLimit = 50; // games that end empty the history at this many words
     static constexpr int ResultDelayMs = 2000;
 
-    HangmanGame(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing, GameView &view);
+    enum class Stage {
+        NoGame,
+        Playing,
+        Waiting,       // decided: the pause before the result window
+        ShowingResult, // decided: the result window is open
+    };
 
-    // Game state, under the names the rest of the program uses.
-    qint16 WordLength = 0;
-    qint16 LettersFound = 0;
-    qint16 WrongGuesses = 0;
-    qint16 UsedWordCount = 0;
-    qint16 hintThreshold = 1;
-    std::array<QChar, 12> WordLetters{};
-    QString CurrentWord;
-    QString CurrentDefinition;
-    std::array<QString, HistorySize> UsedWords;
-    int UsedWordChecks = 0;
+    HangmanGame(ListState &lists, RandomSource &random, Clock &clock, GameView &view);
 
+    Stage stage() const { return m_stage; }
+    bool inProgress() const { return m_stage == Stage::Playing; }
+    bool waiting() const { return m_stage == Stage::Waiting; }
+
+    // The board: the letters offered, and the word's tiles (as many as the word has characters).
+    const QString &alphabet() const { return m_alphabet; }
+    qint16 wordLength() const { return WordLength; }
+    QChar tile(int position) const { return WordLetters.at(size_t(position)); }
+    // Positions the tiles show: the letters guessed and the characters shown from the start.
+    qint16 positionsShown() const { return LettersFound; }
+    qint16 wrongGuesses() const { return WrongGuesses; }
+    const QString &currentWord() const { return CurrentWord; }
+    const QString &currentDefinition() const { return CurrentDefinition; }
+    // The used-word history: all its entries, of which 0 to usedWordCount() - 1 are valid.
+    qint16 usedWordCount() const { return UsedWordCount; }
+    const std::vector<QString> &usedWords() const { return UsedWords; }
+    int usedWordChecks() const { return UsedWordChecks; }
+
+    qint16 hintThreshold() const { return Guesses; }
     bool hintsEnabled() const { return m_hintsEnabled; }
     bool hintButtonVisible() const { return m_hintVisible; }
-    bool inProgress() const { return m_inProgress; }
     // "Accented letters are guessed with their plain letter": taken up by the next game, so that the
     // letters of a game in progress keep the state they were laid out with.
     bool plainLetterGuessing() const { return m_plainLetterGuessing; }
     void setPlainLetterGuessing(bool on) { m_plainLetterGuessing = on; }
 
-    void ResetBoard();
-    void StartNewGame();
-    // "Enter a Secret Word": asks for it and plays it. A secret word goes into no list and not into
-    // the draw's history; the game after it draws again.
-    void askSecretWord();
-    bool playSecretWord(const SecretWord &secret); // false, nothing changed, when it cannot be played
+    void ResetBoard(); // also ends a pause: no result follows
+    GameAnswer StartNewGame();
+    // "Enter a Secret Word": the word goes into no list and not into the draw's history; the game
+    // after it draws again. False, nothing changed, when it cannot be played now.
+    bool playSecretWord(const SecretWord &secret);
     bool playingSecretWord() const { return m_secret; }
     // Where results go; none by default.
     void keepScore(ScoreBook *scores) { m_scores = scores; }
-    // False when no word came of it: the list could not be read (reported), or another game or
-    // ResetBoard took over while events ran.
-    bool LoadNextGameWord();
+    // Draws the game word; the failure when the list could not be read, and no word then.
+    std::optional<Failure> LoadNextGameWord();
     bool WordAlreadyUsed(const QString &word);
     // The end of an activation of the main window: a game when a list is named, else no restart.
-    void startGameOnActivation();
+    GameAnswer startGameOnActivation();
 
-    // A click on alphabet button index; ignored while that button is disabled or no game is on.
-    void guessLetter(int index);
-    // A typed character: the alphabet index it guesses, or nothing.
-    static std::optional<int> letterIndexOfKey(QChar c);
-    // A character of the word as its tile holds it (upper case within the lists' character set), and
-    // whether the player guesses that tile or is shown it.
-    static QChar tileLetter(QChar c);
-    static bool isToGuess(QChar tile) { return tile >= QLatin1Char('A') && tile <= QLatin1Char('Z'); }
+    // A guess with alphabet button index (its caption's letter).
+    GameAnswer guessLetter(int index);
+    // A typed character: the alphabet index it guesses (a letter of the alphabet in either case), or nothing.
+    std::optional<int> letterIndexOfKey(QChar c) const;
+    // The player has closed the result window: the history's limit is applied, and no game is on.
+    void resultClosed();
 
     // Hints.
     void applyThreshold(qint16 threshold);
     void setHintsEnabled(bool enabled);         // restoring the stored switch: no effect on the button
     void toggleHintsEnabled();                  // the "Enable Hints" command
-    void askHintThreshold();                    // the "When Shown" command
-    bool enterThreshold(const QString &answer); // its answer; false when it changes nothing
-    void showHint();                            // the Show Hint button
-    QString hintText() const;
-    // The definition with every case-insensitive occurrence of the word blanked; always ends. With
-    // plainLetters an accented letter also matches its plain letter and the other accents on it.
-    static QString blankWord(const QString &definition, const QString &word, bool plainLetters = false);
+    bool enterThreshold(const QString &answer); // the answer to "When Shown"; false when it changes nothing
+    QString hintText() const;                   // what the Show Hint button shows
     static const QString NoHintText;
     static const QString TooFewWordsText;
     static const QString ThresholdPrompt;
+    static const QString SecretWordTitle;
+    static const QString LoadWordLabel;
 
 private:
-    bool isCurrent(quint64 serial) const { return m_inProgress && serial == m_gameSerial; }
     void clearBoardForGame();
     void showWordTiles();
-    void endGame(bool won);
+    GameAnswer endGame(bool won);
     void hideGallows();
-    void clearTiles();
     void setLetterEnabled(int index, bool enabled);
     // True when the button has just appeared.
     bool setHintVisible(bool visible);
+    void sayHintAvailable();
     QString board() const;
     QString guessedLetters() const;
-    bool isGuessed(QChar cell) const;
+    bool isTileToGuess(QChar cell) const;
     QChar guessedWith(QChar cell) const;
 
     ListState &m_lists;
-    Platform &m_platform;
-    ErrorReporter &m_errors;
-    Pacing &m_pacing;
+    RandomSource &m_random;
     GameView &m_view;
+    Pacing m_pacing;
+    const QString m_alphabet;
+    Stage m_stage = Stage::NoGame;
+    bool m_won = false; // of the game decided last
+
+    // The game state, under the names the rules are written with.
+    qint16 WordLength = 0;
+    qint16 LettersFound = 0; // counts the characters shown from the start too
+    qint16 WrongGuesses = 0;
+    qint16 UsedWordCount = 0;
+    qint16 Guesses = 1; // the hint threshold
+    std::vector<QChar> WordLetters;
+    QString CurrentWord;
+    QString CurrentDefinition;
+    std::vector<QString> UsedWords = std::vector<QString>(HistorySize);
+    int UsedWordChecks = 0;
+
     bool m_hintsEnabled = true;
     bool m_hintVisible = false;
-    bool m_inProgress = false;
     bool m_secret = false; // the game in progress, or the last one, plays a secret word
     ScoreBook *m_scores = nullptr;
     bool m_plainLetterGuessing = false;
     bool m_gamePlainLetters = false; // the setting as the game in progress was laid out with
-    // Moves on with every new game and every ResetBoard: code that let events run checks it afterwards,
-    // since the events may have started or ended a game meanwhile.
-    quint64 m_gameSerial = 0;
-    std::array<bool, LetterCount> m_letterEnabled{};
+    std::vector<bool> m_letterEnabled;
 };

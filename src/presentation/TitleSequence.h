@@ -8,9 +8,9 @@ class TitleView
 public:
     virtual ~TitleView() = default;
     virtual void setHourglass(bool on) = 0; // the screen-wide pointer
-    virtual void setTimerEnabled(bool enabled) = 0;
-    virtual void pumpEvents() = 0;
-    virtual void revealProductBanner() = 0; // the blind effect, then the product banner stays shown
+    virtual void setTimerEnabled(bool enabled) = 0; // enabling a stopped timer starts its count afresh
+    // Starts the blind effect; the window calls revealFinished() once the product banner stays shown.
+    virtual void revealProductBanner() = 0;
     virtual void prepareMainWindow() = 0;   // builds what the main window needs, while the banner holds
     virtual void hideTitle() = 0;
     virtual void showMainWindow() = 0;
@@ -27,14 +27,22 @@ public:
 
     explicit TitleSequence(TitleView &view) : m_view(view) {}
 
-    void Form_Load() { TitleState = 0; }
+    void Form_Load();
     void Form_Activate();
     void timerTicked();
+    void revealFinished();
 
-    qint16 TitleState = 0; // 0: the reveal is to come; 2: holding the product banner
-    qint16 HoldTicks = 0;
+    qint16 titleState() const { return TitleState; } // 0: the reveal is to come; 2: holding the banner
+    qint16 holdTicks() const { return HoldTicks; }
+    bool revealing() const { return m_revealing; }
 
 private:
+    void holdTick();
+
     TitleView &m_view;
+    qint16 TitleState = 0;
+    qint16 HoldTicks = 0;
+    bool m_revealing = false;
+    bool m_tickDuringReveal = false;
     bool m_finished = false;
 };

@@ -29,7 +29,9 @@ BlindPlan planVenetianBlind(double sourceWidth, qint16 stripeWidth, qint16 msecd
 // Copies a rectangle of the source (a plain copy) onto the window at destination.
 using BlindCopy = std::function<void(const QRect &source, const QPoint &destination)>;
 
-// Opens vertical stripes of StripeWidth pixels from left to right, one column a step, paced from the
-// start of each step. stepDrawn runs after the copies of each step, before its wait: the window shows it there.
+// Opens vertical stripes of StripeWidth pixels from left to right, one column a step, each step paced
+// from its own start: its copies, then stepDrawn (the window shows the step there), then its wait, held
+// by pacing; finished runs after the last step's wait. The first step is drawn at once, the others from
+// the event loop; cancelling the pacing's wait ends the effect where it stands.
 void VenetianBlindVert(const BlindSource &Source, qint16 StripeWidth, qint16 msecdelay, Pacing &pacing,
-                       const BlindCopy &copy, const std::function<void()> &stepDrawn);
+                       BlindCopy copy, std::function<void()> stepDrawn, std::function<void()> finished);

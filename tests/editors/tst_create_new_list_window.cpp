@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(f.program->lists().currentListPath(), fresh);
         QCOMPARE(readBytes(fresh), record("otter", "An animal.") + record("heron", "An animal."));
         QCOMPARE(f.program->lists().recordCount(), qint16(2));
-        QCOMPARE(f.game().CurrentWord, QStringLiteral("heron"));
+        QCOMPARE(f.game().currentWord(), QStringLiteral("heron"));
         QCOMPARE(f.label(QStringLiteral("DatabaseLabel"))->text(), fresh);
         QVERIFY(f.program->welcome().isHidden());
         QVERIFY(f.program->createNewList().isHidden());

@@ -7,7 +7,6 @@
 #include "base/ErrorReporter.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/ListState.h"
-#include "base/Pacing.h"
 #include "wordlist/WordEntry.h"
 
 #include <QFile>
@@ -23,10 +22,9 @@ struct GameFixture
     ScriptedPlatform scripted;
     FileSystem fileSystem;
     ErrorReporter errors{scripted};
-    Pacing pacing{scripted};
     ListState lists{fileSystem};
     RecordingGameView view;
-    HangmanGame game{lists, scripted.platform(), errors, pacing, view};
+    HangmanGame game{lists, scripted, scripted.clock(), view};
 
     GameFixture() { view.clock = [this] { return scripted.now(); }; }
 
@@ -50,10 +48,10 @@ struct GameFixture
     // The next draw takes record n.
     void queueRecord(int n) { scripted.queueUniform((n - 0.5) / lists.recordCount()); }
 
-    void startGameWith(int recordNumber)
+    GameAnswer startGameWith(int recordNumber)
     {
         queueRecord(recordNumber);
-        game.StartNewGame();
+        return game.StartNewGame();
     }
 
     void guess(const QString &letters)
@@ -62,13 +60,21 @@ struct GameFixture
             game.guessLetter(c.unicode() - u'A');
     }
 
-    // Every letter of the word once, so the game ends won.
+    // The pause after the deciding guess, and the player's OK in the result window.
+    void closeResult()
+    {
+        scripted.advance(HangmanGame::ResultDelayMs);
+        game.resultClosed();
+    }
+
+    // Every letter of the word once, so the game ends won, and its result window closed.
     void winGame()
     {
-        for (int i = 0; i < game.WordLength && game.inProgress(); ++i) {
-            const QChar c = game.WordLetters[size_t(i)];
+        for (int i = 0; i < game.wordLength() && game.inProgress(); ++i) {
+            const QChar c = game.tile(i);
             if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
                 game.guessLetter(c.unicode() - u'A');
         }
+        closeResult();
     }
 };

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-// Keeps what the rules last did to each control, a log of tile reveals and pumps, and the results.
+// Keeps what the rules last did to each control, a log of tile reveals, and the results.
 class RecordingGameView : public GameView
 {
 public:
@@ -32,15 +32,12 @@ public:
     bool lettersShown = false;
     bool hintVisible = false;
     bool restartEnabled = true;
-    int pumps = 0;
-    QStringList log; // "tile N C" for each caption set on a shown tile, "pump" for each pump
+    QStringList log; // "tile N C" for each caption set on a shown tile
     std::vector<Result> results;
     QStringList spoken; // every sentence handed to the screen reader
 
     std::function<qint64()> clock = [] { return qint64(0); };
-    // Runs inside the next pump only, as a click waiting in the queue would.
-    std::function<void()> onNextPump;
-    // Runs while the result window is open, as its closing would (the main window's activation).
+    // Runs when the result window is shown, as the player's OK would.
     std::function<void()> onResultShown;
 
     // One character a tile: '.' hidden, '_' shown but not guessed, else its caption.
@@ -66,6 +63,7 @@ public:
         return n;
     }
 
+    void clearTiles() override { tiles.fill(Tile{}); }
     void setTile(int position, const QString &caption, bool visible) override
     {
         tiles[size_t(position)] = {caption, visible};
@@ -78,21 +76,11 @@ public:
     void setHintButtonVisible(bool visible) override { hintVisible = visible; }
     void setRestartGameEnabled(bool enabled) override { restartEnabled = enabled; }
     void say(const QString &text) override { spoken << text; }
-    void pumpEvents() override
-    {
-        ++pumps;
-        log << QStringLiteral("pump");
-        if (onNextPump) {
-            const auto handler = std::move(onNextPump);
-            onNextPump = nullptr;
-            handler();
-        }
-    }
     void fillResult(bool won, const QString &word, const QString &definition) override
     {
         results.push_back({won, word, definition, clock(), -1});
     }
-    void showResultModal(bool won) override
+    void showResult(bool won) override
     {
         if (results.empty() || results.back().shownAt >= 0 || results.back().won != won)
             results.push_back({won, QStringLiteral("(not filled)"), QString(), -1, -1});

@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "game/TileRules.h"
 #include "game/BaseLetter.h"
 #include "base/Windows1252.h"
 
@@ -148,7 +149,7 @@ void AccentedLettersTest::hintBlanking()
     QFETCH(QString, word);
     QFETCH(bool, plainLetters);
     QFETCH(QString, expected);
-    QCOMPARE(HangmanGame::blankWord(definition, word, plainLetters), expected);
+    QCOMPARE(TileRules::blankWord(definition, word, plainLetters), expected);
 
     // The Show Hint button blanks by the setting the game was laid out with.
     GameFixture f;
@@ -165,13 +166,13 @@ void AccentedLettersTest::ecoleIsWonByGuessingE()
                 {QStringLiteral("other"), QString()}});
     f.game.setPlainLetterGuessing(true);
     f.startGameWith(1);
-    QCOMPARE(f.game.LettersFound, qint16(0));
+    QCOMPARE(f.game.positionsShown(), qint16(0));
     // The speech gives away no more than the tiles do.
     QCOMPARE(f.view.spoken.back(), QStringLiteral("New game: 5 letters. blank, blank, blank, blank, blank."));
     f.guess("E");
     QCOMPARE(f.view.spoken.back(), QStringLiteral("Right: É, blank, blank, blank, E. 0 of 10 wrong guesses."));
     f.guess("COL");
-    QCOMPARE(f.game.WrongGuesses, qint16(0));
+    QCOMPARE(f.game.wrongGuesses(), qint16(0));
     QCOMPARE(f.view.board(), QStringLiteral("ÉCOLE......"));
     QCOMPARE(f.view.results.size(), size_t(1));
     QVERIFY(f.view.results.front().won);
@@ -190,11 +191,12 @@ void AccentedLettersTest::settingTakesEffectWithTheNextGame()
     f.game.setPlainLetterGuessing(true);
     f.guess("E");
     QCOMPARE(f.view.board(), QStringLiteral("É_E........"));
-    QCOMPARE(f.game.LettersFound, qint16(2));
+    QCOMPARE(f.game.positionsShown(), qint16(2));
     QVERIFY(f.game.inProgress());
     f.guess("T");
     QVERIFY(!f.game.inProgress());
     QVERIFY(f.view.results.back().won);
+    f.closeResult();
 
     f.startGameWith(2);
     QCOMPARE(f.view.board(), QStringLiteral("___........"));

@@ -16,11 +16,11 @@ const WindowFixture::Words Fruit = {{"banana", "A long yellow fruit."}, {"kiwi",
 
 struct History
 {
-    std::array<QString, HangmanGame::HistorySize> words;
+    std::vector<QString> words;
     qint16 count;
     bool operator==(const History &o) const { return words == o.words && count == o.count; }
 };
-History historyOf(HangmanGame &g) { return {g.UsedWords, g.UsedWordCount}; }
+History historyOf(HangmanGame &g) { return {g.usedWords(), g.usedWordCount()}; }
 
 QString pdfText(const QString &pdf)
 {
@@ -43,7 +43,7 @@ private slots:
         const History before = historyOf(f.game());
         f.scripted.answerWord("o'clock", "Said of the hour: one O'CLOCK.");
         f.action("SecretWordMenu")->trigger();
-        QCOMPARE(f.game().CurrentWord, QStringLiteral("o'clock"));
+        QCOMPARE(f.game().currentWord(), QStringLiteral("o'clock"));
         QVERIFY(f.game().playingSecretWord());
         QCOMPARE(f.tiles(), QStringLiteral("_'_____"));
         QCOMPARE(f.game().hintText(), QStringLiteral("Said of the hour: one _______."));
@@ -53,12 +53,12 @@ private slots:
         f.queueRecord(2, 2);
         f.answerModal("Congrats", "OKButton", [&](QWidget *w) { shown = w->findChild<QLabel *>("WordLabel")->text(); });
         f.guess('K');
-        QCOMPARE(shown, QStringLiteral("o'clock"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("o'clock"), 5000);
         // The next game draws from the list again; the draw's history never saw the secret word.
-        QVERIFY(QTest::qWaitFor([&] { return f.game().CurrentWord == QStringLiteral("kiwi"); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return f.game().currentWord() == QStringLiteral("kiwi"); }, 5000));
         QVERIFY(!f.game().playingSecretWord());
         QVERIFY(!std::count(before.words.begin(), before.words.end(), QStringLiteral("o'clock")));
-        QVERIFY(!std::count(f.game().UsedWords.begin(), f.game().UsedWords.end(), QStringLiteral("o'clock")));
+        QVERIFY(!std::count(f.game().usedWords().begin(), f.game().usedWords().end(), QStringLiteral("o'clock")));
         QCOMPARE(f.program->scores().session().wins, 1);
         QVERIFY(f.program->scores().mostMissed().empty());
         QVERIFY(f.scripted.verifyNothingUnexpected());
@@ -78,10 +78,10 @@ private slots:
         f.answerModal("Sorry", "OKButton", [&](QWidget *w) { shown = w->findChild<QLabel *>("WordLabel")->text(); });
         f.queueRecord(1, 2);
         f.guess('M');
-        QCOMPARE(shown, QStringLiteral("zebra"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("zebra"), 5000);
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress() && !f.game().playingSecretWord(); }, 5000));
         QVERIFY(historyOf(f.game()).count >= before.count);
-        QVERIFY(!std::count(f.game().UsedWords.begin(), f.game().UsedWords.end(), QStringLiteral("zebra")));
+        QVERIFY(!std::count(f.game().usedWords().begin(), f.game().usedWords().end(), QStringLiteral("zebra")));
         QCOMPARE(f.program->scores().session().losses, 1);
         QVERIFY(f.program->scores().mostMissed().empty()); // no word of the list to revise
     }
@@ -110,7 +110,7 @@ private slots:
             }
             f.guess(c);
         }
-        QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress() && f.game().CurrentWord == "banana"; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress() && f.game().currentWord() == "banana"; }, 5000));
         f.action("ScoresMenu")->trigger();
         ScoresWindow &scores = f.program->scoresWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&scores));

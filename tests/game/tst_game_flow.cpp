@@ -21,8 +21,10 @@ private slots:
     void historyComparesExactly();
     void readFailureReportedOnce_data();
     void readFailureReportedOnce();
-    void restartDuringDrawLeavesOneGame();
-    void guessDuringDrawIsIgnored();
+    void historyLimitAfterGamesThatEnd_data();
+    void historyLimitAfterGamesThatEnd();
+    void aDrawPassesOverUsedWords();
+    void restartLeavesNothingOfTheGameBefore();
     void activationStartsGameOnlyWithList();
 };
 
@@ -49,13 +51,15 @@ void GameFlowTest::gameEndsWithResultAfterTwoSeconds()
     GameFixture f;
     f.loadList({{"  Apple", "A fruit.  "}, {"Pear", ""}});
     f.startGameWith(record);
-    QCOMPARE(f.game.CurrentWord, word);
+    QCOMPARE(f.game.currentWord(), word);
     QVERIFY(f.game.inProgress());
 
     f.guess(guesses.chopped(1));
     QVERIFY(f.view.results.empty());
     const qint64 decidedAt = f.scripted.now();
-    f.guess(guesses.right(1));
+    const GameAnswer answer = f.game.guessLetter(guesses.right(1).at(0).unicode() - u'A');
+    QCOMPARE(answer.outcome, won ? GameAnswer::Outcome::Won : GameAnswer::Outcome::Lost);
+    QVERIFY(f.game.waiting());
 
     QCOMPARE(f.view.results.size(), size_t(1));
     const RecordingGameView::Result &result = f.view.results.front();
@@ -63,6 +67,9 @@ void GameFlowTest::gameEndsWithResultAfterTwoSeconds()
     QCOMPARE(result.word, word); // as stored, not in upper case
     QCOMPARE(result.definition, definition);
     QCOMPARE(result.filledAt, decidedAt);
+    f.scripted.advance(1999);
+    QCOMPARE(result.shownAt, qint64(-1));
+    f.scripted.advance(1);
     QVERIFY(result.shownAt >= decidedAt + 2000);
     QVERIFY(result.shownAt < decidedAt + 2010);
     QVERIFY(!f.game.inProgress());
@@ -70,7 +77,7 @@ void GameFlowTest::gameEndsWithResultAfterTwoSeconds()
         QCOMPARE(f.view.board(), QStringLiteral("APPLE......"));
     } else {
         QCOMPARE(f.view.gallowsShown(), 10);
-        QCOMPARE(f.game.WrongGuesses, qint16(9));
+        QCOMPARE(f.game.wrongGuesses(), qint16(9));
     }
 
     // The decided game takes no more guesses, though some buttons are still enabled.
@@ -114,9 +121,9 @@ void GameFlowTest::wordLayout()
     GameFixture f;
     f.loadList({{word, "Its definition"}, {"Other", ""}});
     f.startGameWith(1);
-    QCOMPARE(f.game.WordLength, qint16(word.size()));
+    QCOMPARE(f.game.wordLength(), qint16(word.size()));
     QCOMPARE(f.view.board(), startBoard);
-    QCOMPARE(f.game.LettersFound, qint16(shownFromStart));
+    QCOMPARE(f.game.positionsShown(), qint16(shownFromStart));
     QCOMPARE(f.view.lettersEnabled(), 26);
 
     f.guess(guesses);
@@ -140,22 +147,23 @@ void GameFlowTest::tooFewRecordsShowMessageEveryTime()
 
     GameFixture f;
     f.loadList(words);
-    f.game.CurrentWord = QStringLiteral("Stale");
-    f.game.UsedWordCount = 3;
-    for (int attempt = 0; attempt < 3; ++attempt)
-        f.game.StartNewGame();
-
-    QCOMPARE(f.scripted.messages().size(), size_t(3));
-    for (const auto &m : f.scripted.messages()) {
-        QCOMPARE(m.text, QStringLiteral("Your word list has less than 2 words. You must select a word list with at "
-                                        "least 2 words to play the game."));
-        QCOMPARE(m.title, QStringLiteral("Wendle Hangman"));
+    QVERIFY(f.game.playSecretWord(SecretWord{QStringLiteral("Stale"), QString()}));
+    for (const char *used : {"a", "b", "c"})
+        f.game.WordAlreadyUsed(QLatin1String(used));
+    QCOMPARE(f.game.usedWordCount(), qint16(3));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const GameAnswer answer = f.game.StartNewGame();
+        QCOMPARE(answer.outcome, GameAnswer::Outcome::NoGame);
+        QCOMPARE(answer.message, QStringLiteral("Your word list has less than 2 words. You must select a word list "
+                                                "with at least 2 words to play the game."));
+        QVERIFY(!answer.failure);
     }
-    QCOMPARE(f.game.CurrentWord, QString());
+    QVERIFY(f.scripted.messages().empty()); // the window shows the message
+    QCOMPARE(f.game.currentWord(), QString());
     QVERIFY(!f.game.inProgress());
     QCOMPARE(f.view.lettersEnabled(), 0);
     QCOMPARE(f.view.board(), QStringLiteral("..........."));
-    QCOMPARE(f.game.UsedWordCount, qint16(0));
+    QCOMPARE(f.game.usedWordCount(), qint16(0));
     QCOMPARE(f.scripted.seedCount(), 0); // nothing was drawn
 }
 
@@ -166,16 +174,16 @@ void GameFlowTest::threeWordListUsesEachWordOnce()
     QSet<QString> played;
     for (int game = 1; game <= 3; ++game) {
         f.game.StartNewGame();
-        played << f.game.CurrentWord;
-        QCOMPARE(f.game.UsedWordCount, qint16(game));
+        played << f.game.currentWord();
+        QCOMPARE(f.game.usedWordCount(), qint16(game));
         f.winGame();
         QCOMPARE(f.view.results.size(), size_t(game));
     }
     QCOMPARE(played.size(), 3);
-    QCOMPARE(f.game.UsedWordCount, qint16(0)); // every word was played: the history starts again
+    QCOMPARE(f.game.usedWordCount(), qint16(0)); // every word was played: the history starts again
 
     f.game.StartNewGame();
-    QCOMPARE(f.game.UsedWordCount, qint16(1));
+    QCOMPARE(f.game.usedWordCount(), qint16(1));
 }
 
 void GameFlowTest::twoWordRestartsEndAtHundredthCheck()
@@ -184,16 +192,16 @@ void GameFlowTest::twoWordRestartsEndAtHundredthCheck()
     f.loadList({{"Ant", ""}, {"Bee", ""}});
     f.game.StartNewGame();
     f.game.StartNewGame(); // "Restart Game": the other word, and the first stays in the history
-    QCOMPARE(f.game.UsedWordCount, qint16(2));
-    QVERIFY(f.game.UsedWords[0] != f.game.UsedWords[1]);
+    QCOMPARE(f.game.usedWordCount(), qint16(2));
+    QVERIFY(f.game.usedWords()[0] != f.game.usedWords()[1]);
 
-    const int checksBefore = f.game.UsedWordChecks;
-    const int pumpsBefore = f.view.pumps;
+    const int checksBefore = f.game.usedWordChecks();
+    const int seedsBefore = f.scripted.seedCount();
     f.game.StartNewGame();
-    QCOMPARE(f.view.pumps - pumpsBefore, 100 - checksBefore); // one pump per draw attempt
-    QCOMPARE(f.game.UsedWordChecks, 0);
-    QCOMPARE(f.game.UsedWordCount, qint16(1));
-    QCOMPARE(f.game.UsedWords[0], f.game.CurrentWord);
+    QCOMPARE(f.scripted.seedCount() - seedsBefore, 100 - checksBefore); // one seed per draw attempt
+    QCOMPARE(f.game.usedWordChecks(), 0);
+    QCOMPARE(f.game.usedWordCount(), qint16(1));
+    QCOMPARE(f.game.usedWords()[0], f.game.currentWord());
     QVERIFY(f.game.inProgress());
 }
 
@@ -202,11 +210,11 @@ void GameFlowTest::fullHistoryStartsAgainWithNewWord()
     GameFixture f;
     for (int i = 0; i < HangmanGame::HistorySize; ++i)
         QVERIFY(!f.game.WordAlreadyUsed(QStringLiteral("W%1").arg(i)));
-    QCOMPARE(f.game.UsedWordCount, qint16(HangmanGame::HistorySize));
+    QCOMPARE(f.game.usedWordCount(), qint16(HangmanGame::HistorySize));
 
     QVERIFY(!f.game.WordAlreadyUsed(QStringLiteral("New")));
-    QCOMPARE(f.game.UsedWordCount, qint16(1));
-    QCOMPARE(f.game.UsedWords[0], QStringLiteral("New"));
+    QCOMPARE(f.game.usedWordCount(), qint16(1));
+    QCOMPARE(f.game.usedWords()[0], QStringLiteral("New"));
     QVERIFY(f.game.WordAlreadyUsed(QStringLiteral("New")));
     QVERIFY(!f.game.WordAlreadyUsed(QStringLiteral("W0")));
 }
@@ -218,7 +226,7 @@ void GameFlowTest::historyComparesExactly()
     QVERIFY(!f.game.WordAlreadyUsed(QStringLiteral("cat")));
     QVERIFY(!f.game.WordAlreadyUsed(QStringLiteral("Cat ")));
     QVERIFY(f.game.WordAlreadyUsed(QStringLiteral("Cat")));
-    QCOMPARE(f.game.UsedWordCount, qint16(3));
+    QCOMPARE(f.game.usedWordCount(), qint16(3));
 }
 
 void GameFlowTest::readFailureReportedOnce_data()
@@ -241,47 +249,82 @@ void GameFlowTest::readFailureReportedOnce()
     }
 
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        f.game.StartNewGame();
-        QCOMPARE(f.scripted.messages().size(), size_t(attempt));
-        const QString text = f.scripted.messages().back().text;
+        const GameAnswer answer = f.game.StartNewGame();
+        QCOMPARE(answer.outcome, GameAnswer::Outcome::NoGame);
+        QVERIFY(answer.failure);
+        QVERIFY(answer.message.isEmpty());
+        const QString text = ErrorReporter::reportText(answer.errorLabel, *answer.failure);
         QVERIFY2(text.startsWith(QStringLiteral("ERROR")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Module: Hangman - LoadNextGameWord\r")), qPrintable(text));
         QCOMPARE(f.scripted.seedCount(), attempt); // a single draw attempt each time
         QVERIFY(!f.game.inProgress());
-        QCOMPARE(f.game.CurrentWord, QString());
+        QCOMPARE(f.game.currentWord(), QString());
         QCOMPARE(f.view.lettersEnabled(), 0);
         QCOMPARE(f.view.board(), QStringLiteral("..........."));
     }
 }
 
-void GameFlowTest::restartDuringDrawLeavesOneGame()
+// Only games that end count towards the history's limit: 50 words on a list longer than that, the
+// list's own length on a shorter one.
+void GameFlowTest::historyLimitAfterGamesThatEnd_data()
+{
+    QTest::addColumn<int>("listSize");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("3 words") << 3 << 3;
+    QTest::newRow("50 words") << 50 << 50;
+    QTest::newRow("51 words") << 51 << 50;
+    QTest::newRow("60 words") << 60 << 50;
+}
+
+void GameFlowTest::historyLimitAfterGamesThatEnd()
+{
+    QFETCH(int, listSize);
+    QFETCH(int, limit);
+
+    GameFixture f;
+    GameFixture::Words words;
+    for (int i = 1; i <= listSize; ++i)
+        words.append({QStringLiteral("W%1").arg(i), QString()});
+    f.loadList(words);
+    for (int game = 1; game <= limit; ++game) {
+        f.startGameWith(game); // a word not used yet: one check of the history a game
+        QCOMPARE(f.game.currentWord(), QStringLiteral("W%1").arg(game));
+        f.guess("ABCDEFGHIJ");
+        f.closeResult();
+        QCOMPARE(f.game.usedWordCount(), qint16(game < limit ? game : 0));
+    }
+    QCOMPARE(f.game.usedWordChecks(), limit);
+}
+
+void GameFlowTest::aDrawPassesOverUsedWords()
 {
     GameFixture f;
     f.loadList({{"Ant", ""}, {"Bee", ""}, {"Cat", ""}});
     f.startGameWith(1);
 
-    // The draw takes the used word again and lets events run: "Restart Game" is waiting there.
-    f.view.onNextPump = [&f] { f.startGameWith(2); };
-    f.startGameWith(1);
+    // "Restart Game": the draw takes the used word again, then another.
+    f.queueRecord(1);
+    f.startGameWith(2);
 
-    QCOMPARE(f.game.CurrentWord, QStringLiteral("Bee"));
+    QCOMPARE(f.game.currentWord(), QStringLiteral("Bee"));
     QCOMPARE(f.view.board(), QStringLiteral("___........"));
-    QCOMPARE(f.game.UsedWordCount, qint16(2));
+    QCOMPARE(f.game.usedWordCount(), qint16(2));
+    QCOMPARE(f.scripted.seedCount(), 3);
     QVERIFY(f.game.inProgress());
 }
 
-void GameFlowTest::guessDuringDrawIsIgnored()
+void GameFlowTest::restartLeavesNothingOfTheGameBefore()
 {
     GameFixture f;
     f.loadList({{"Ant", ""}, {"Bee", ""}});
     f.startGameWith(1);
+    f.guess("AZ");
 
-    f.view.onNextPump = [&f] { f.guess("A"); };
     f.startGameWith(2);
 
-    QCOMPARE(f.game.CurrentWord, QStringLiteral("Bee"));
+    QCOMPARE(f.game.currentWord(), QStringLiteral("Bee"));
     QCOMPARE(f.view.lettersEnabled(), 26);
-    QCOMPARE(f.game.WrongGuesses, qint16(0));
+    QCOMPARE(f.game.wrongGuesses(), qint16(0));
     QCOMPARE(f.view.gallowsShown(), 0);
     QCOMPARE(f.view.board(), QStringLiteral("___........"));
 }

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-// Judging guesses: uncovering letters, the gallows, the Show Hint trigger, typed keys, re-entrancy.
+// Judging guesses: uncovering letters, the gallows, the Show Hint trigger, typed keys, the answers, the pause.
 class GuessesTest : public QObject
 {
     Q_OBJECT
@@ -17,9 +17,11 @@ private slots:
     void typedKeys();
     void guessIgnoredWithoutGame_data();
     void guessIgnoredWithoutGame();
-    void nestedGuessCountsTowardsWin();
-    void nestedLossStopsOuterGuess_data();
-    void nestedLossStopsOuterGuess();
+    void eachGuessAnswersWhatHappened_data();
+    void eachGuessAnswersWhatHappened();
+    void guessesDuringThePauseChangeNothing_data();
+    void guessesDuringThePauseChangeNothing();
+    void aResetEndsThePauseWithoutAResult();
 };
 
 void GuessesTest::letterOccurringSeveralTimes()
@@ -29,18 +31,18 @@ void GuessesTest::letterOccurringSeveralTimes()
     f.startGameWith(1);
     f.view.log.clear();
 
-    f.guess("A");
-    // Left to right, each shown before the next is looked at, then the guess's own pump.
-    QCOMPARE(f.view.log, QStringList({"tile 1 A", "pump", "tile 3 A", "pump", "tile 5 A", "pump", "pump"}));
-    QCOMPARE(f.game.LettersFound, qint16(3));
+    QCOMPARE(f.game.guessLetter(0).outcome, GameAnswer::Outcome::Right);
+    // Left to right, all with one guess.
+    QCOMPARE(f.view.log, QStringList({"tile 1 A", "tile 3 A", "tile 5 A"}));
+    QCOMPARE(f.game.positionsShown(), qint16(3));
     QVERIFY(!f.view.letters[0]);
     QCOMPARE(f.view.board(), QStringLiteral("_A_A_A....."));
 
     f.view.log.clear();
-    f.guess("A");
+    QCOMPARE(f.game.guessLetter(0).outcome, GameAnswer::Outcome::AlreadyUsed);
     QVERIFY(f.view.log.isEmpty());
-    QCOMPARE(f.game.LettersFound, qint16(3));
-    QCOMPARE(f.game.WrongGuesses, qint16(0));
+    QCOMPARE(f.game.positionsShown(), qint16(3));
+    QCOMPARE(f.game.wrongGuesses(), qint16(0));
 }
 
 void GuessesTest::lastGuessAfterNineWrong_data()
@@ -62,7 +64,7 @@ void GuessesTest::lastGuessAfterNineWrong()
     const QString wrong = QStringLiteral("CDEFGHIJK");
     for (int w = 1; w <= wrong.size(); ++w) {
         f.guess(wrong.mid(w - 1, 1));
-        QCOMPARE(f.game.WrongGuesses, qint16(w));
+        QCOMPARE(f.game.wrongGuesses(), qint16(w));
         for (int part = 0; part < HangmanGame::GallowsPartCount; ++part)
             QCOMPARE(f.view.gallows[size_t(part)], part < w); // parts in their order, one a wrong guess
     }
@@ -74,7 +76,7 @@ void GuessesTest::lastGuessAfterNineWrong()
     QCOMPARE(f.view.results.size(), size_t(1));
     QCOMPARE(f.view.results.front().won, won);
     QCOMPARE(f.view.gallows[9], !won);
-    QCOMPARE(f.game.WrongGuesses, qint16(9));
+    QCOMPARE(f.game.wrongGuesses(), qint16(9));
 }
 
 void GuessesTest::hintThreshold_data()
@@ -132,13 +134,16 @@ void GuessesTest::typedKeys_data()
     QTest::newRow("apostrophe") << QChar('\'') << -1;
     QTest::newRow("accented small") << QChar(0xE9) << -1;
     QTest::newRow("accented capital") << QChar(0xC9) << -1;
+    QTest::newRow("dotless i, whose capital is I") << QChar(0x131) << -1;
+    QTest::newRow("long s, whose capital is S") << QChar(0x17F) << -1;
 }
 
 void GuessesTest::typedKeys()
 {
     QFETCH(QChar, key);
     QFETCH(int, index);
-    const std::optional<int> got = HangmanGame::letterIndexOfKey(key);
+    GameFixture f;
+    const std::optional<int> got = f.game.letterIndexOfKey(key);
     QCOMPARE(got.value_or(-1), index);
 }
 
@@ -168,67 +173,108 @@ void GuessesTest::guessIgnoredWithoutGame()
     f.view.log.clear();
 
     if (situation == QLatin1String("out of range")) {
-        f.game.guessLetter(-1);
-        f.game.guessLetter(26);
+        QCOMPARE(f.game.guessLetter(-1).outcome, GameAnswer::Outcome::Ignored);
+        QCOMPARE(f.game.guessLetter(26).outcome, GameAnswer::Outcome::Ignored);
     } else {
-        f.guess("BZ");
+        QCOMPARE(f.game.guessLetter(1).outcome, GameAnswer::Outcome::Ignored);
+        QCOMPARE(f.game.guessLetter(25).outcome, GameAnswer::Outcome::Ignored);
     }
     QVERIFY(f.view.log.isEmpty());
     QCOMPARE(f.view.letters, letters);
     QCOMPARE(f.view.gallowsShown(), 0);
-    QCOMPARE(f.game.WrongGuesses, qint16(0));
+    QCOMPARE(f.game.wrongGuesses(), qint16(0));
     QCOMPARE(f.view.results.size(), results);
 }
 
-void GuessesTest::nestedGuessCountsTowardsWin()
+void GuessesTest::eachGuessAnswersWhatHappened_data()
 {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("right") << "" << QChar('A') << int(GameAnswer::Outcome::Right);
+    QTest::newRow("wrong") << "" << QChar('Z') << int(GameAnswer::Outcome::Wrong);
+    QTest::newRow("won with the last letter") << "A" << QChar('B') << int(GameAnswer::Outcome::Won);
+    QTest::newRow("lost with the tenth wrong one") << "CDEFGHIJK" << QChar('L') << int(GameAnswer::Outcome::Lost);
+    QTest::newRow("already used, by key") << "Z" << QChar('Z') << int(GameAnswer::Outcome::AlreadyUsed);
+    QTest::newRow("after the win") << "AB" << QChar('Z') << int(GameAnswer::Outcome::Ignored);
+}
+
+void GuessesTest::eachGuessAnswersWhatHappened()
+{
+    QFETCH(QString, before);
+    QFETCH(QChar, letter);
     GameFixture f;
     f.loadList({{"ab", ""}, {"kiwi", ""}});
-    f.startGameWith(1);
-
-    // B was clicked while A's tile was being shown.
-    f.view.onNextPump = [&f] { f.guess("B"); };
-    f.guess("A");
-
-    QCOMPARE(f.game.LettersFound, qint16(2));
-    QCOMPARE(f.view.results.size(), size_t(1));
-    QVERIFY(f.view.results.front().won);
-    QCOMPARE(f.view.board(), QStringLiteral("AB........."));
+    QCOMPARE(f.startGameWith(1).outcome, GameAnswer::Outcome::Started);
+    f.guess(before);
+    QTEST(int(f.game.guessLetter(letter.unicode() - u'A').outcome), "outcome");
 }
 
-void GuessesTest::nestedLossStopsOuterGuess_data()
+void GuessesTest::guessesDuringThePauseChangeNothing_data()
 {
-    QTest::addColumn<QString>("outerGuess");
-    QTest::newRow("while a letter is uncovered") << "A";
-    QTest::newRow("while the last part is shown") << "M";
+    QTest::addColumn<QString>("lateGuess");
+    QTest::newRow("a letter that would uncover") << "A";
+    QTest::newRow("a letter that would be wrong") << "M";
 }
 
-void GuessesTest::nestedLossStopsOuterGuess()
+void GuessesTest::guessesDuringThePauseChangeNothing()
 {
-    QFETCH(QString, outerGuess);
+    QFETCH(QString, lateGuess);
 
     GameFixture f;
     f.loadList({{"ab", ""}, {"xyz", ""}});
     f.startGameWith(1);
     f.guess("CDEFGHIJK");
-    QCOMPARE(f.game.WrongGuesses, qint16(9));
+    QCOMPARE(f.game.wrongGuesses(), qint16(9));
+    f.guess("L");
+    QVERIFY(f.game.waiting());
 
-    // A waiting click loses the game; closing the result window starts the next one.
-    f.view.onNextPump = [&f] { f.guess("L"); };
-    f.view.onResultShown = [&f] { f.view.onNextPump = [&f] { f.startGameWith(2); }; };
-    f.guess(outerGuess);
-
+    const auto letters = f.view.letters;
+    const QString board = f.view.board();
+    f.scripted.advance(HangmanGame::ResultDelayMs - 1);
+    QCOMPARE(f.game.guessLetter(lateGuess.at(0).unicode() - u'A').outcome, GameAnswer::Outcome::Ignored);
+    QCOMPARE(f.startGameWith(2).outcome, GameAnswer::Outcome::Ignored); // "Restart Game" too
+    QCOMPARE(f.view.letters, letters);
+    QCOMPARE(f.view.board(), board);
+    QCOMPARE(f.view.gallowsShown(), 10);
     QCOMPARE(f.view.results.size(), size_t(1));
+    QCOMPARE(f.view.results.front().shownAt, qint64(-1));
+    f.scripted.advance(1);
     QVERIFY(!f.view.results.front().won);
     QCOMPARE(f.view.results.front().word, QStringLiteral("ab"));
-    // The next game is untouched by the rest of the interrupted guess.
+    QCOMPARE(f.view.results.front().shownAt, f.view.results.front().filledAt + HangmanGame::ResultDelayMs);
+    QCOMPARE(f.game.stage(), HangmanGame::Stage::ShowingResult);
+    QCOMPARE(f.game.guessLetter(0).outcome, GameAnswer::Outcome::Ignored);
+
+    // Closing the result window lets the next game start, untouched by the late guess.
+    f.game.resultClosed();
+    f.startGameWith(2);
     QVERIFY(f.game.inProgress());
-    QCOMPARE(f.game.CurrentWord, QStringLiteral("xyz"));
-    QCOMPARE(f.game.LettersFound, qint16(0));
-    QCOMPARE(f.game.WrongGuesses, qint16(0));
+    QCOMPARE(f.game.currentWord(), QStringLiteral("xyz"));
+    QCOMPARE(f.game.positionsShown(), qint16(0));
+    QCOMPARE(f.game.wrongGuesses(), qint16(0));
     QCOMPARE(f.view.gallowsShown(), 0);
     QCOMPARE(f.view.lettersEnabled(), 26);
     QCOMPARE(f.view.board(), QStringLiteral("___........"));
+}
+
+// The board reset when the program closes, or a list is replaced, in the pause: nothing follows it.
+void GuessesTest::aResetEndsThePauseWithoutAResult()
+{
+    GameFixture f;
+    f.loadList({{"ab", ""}, {"xyz", ""}});
+    f.startGameWith(1);
+    f.guess("AB");
+    QVERIFY(f.game.waiting());
+    QCOMPARE(f.scripted.clock().runningTimers(), 1);
+    f.scripted.advance(1000);
+    f.game.ResetBoard();
+    QCOMPARE(f.game.stage(), HangmanGame::Stage::NoGame);
+    QCOMPARE(f.scripted.clock().runningTimers(), 0);
+    f.scripted.advance(5000);
+    QCOMPARE(f.view.results.size(), size_t(1));
+    QCOMPARE(f.view.results.front().shownAt, qint64(-1));
+    QCOMPARE(f.startGameWith(2).outcome, GameAnswer::Outcome::Started);
 }
 
 QTEST_GUILESS_MAIN(GuessesTest)

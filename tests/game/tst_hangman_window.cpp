@@ -3,6 +3,7 @@
 #include "platform/qt/ServiceWindow.h"
 
 #include <QAccessible>
+#include <QMenuBar>
 #include <QtTest>
 
 namespace {
@@ -20,7 +21,7 @@ private slots:
         QCOMPARE(f.tiles(), QStringLiteral("______"));
         f.guess('A'); // three positions at once
         QCOMPARE(f.tiles(), QStringLiteral("_A_A_A"));
-        QCOMPARE(f.game().LettersFound, qint16(3));
+        QCOMPARE(f.game().positionsShown(), qint16(3));
         QVERIFY(!f.letterButton('A')->isEnabled());
         f.guess('B');
         QString shownWord;
@@ -36,11 +37,11 @@ private slots:
         });
         const qint64 before = f.scripted.now();
         f.guess('N');
-        QCOMPARE(shownWord, QStringLiteral("banana"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownWord, QStringLiteral("banana"), 5000);
         QCOMPARE(shownDefinition, QStringLiteral("A long yellow fruit."));
         QVERIFY(f.scripted.now() - before >= 2000); // the pause before the result
         // Closing the result window activates the main window: the next game is on.
-        QVERIFY(QTest::qWaitFor([&] { return f.game().CurrentWord == QStringLiteral("kiwi"); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return f.game().currentWord() == QStringLiteral("kiwi"); }, 5000));
         QCOMPARE(f.tiles(), QStringLiteral("____"));
         QVERIFY(f.letterButton('A')->isEnabled());
         QVERIFY(f.scripted.verifyNothingUnexpected());
@@ -63,8 +64,64 @@ private slots:
                      qPrintable(w->accessibleDescription()));
         });
         f.guess('G');
-        QCOMPARE(shownWord, QStringLiteral("kiwi"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownWord, QStringLiteral("kiwi"), 5000);
         QVERIFY(QTest::qWaitFor([&] { return f.visibleGallowsParts() == 0 && f.game().inProgress(); }, 5000));
+    }
+
+    // The pause before a result takes no input: the board stays as the deciding guess left it.
+    void inputDuringThePauseChangesNothing()
+    {
+        WindowFixture f;
+        f.scripted.clock().runTimersAtOnce(false);
+        QVERIFY(f.startWithList(Fruit, 2)); // kiwi
+        for (QChar c : QStringLiteral("KI"))
+            f.guess(c);
+        f.guess('W');
+        QVERIFY(f.game().waiting());
+        QCOMPARE(f.tiles(), QStringLiteral("KIWI"));
+        f.scripted.advance(1999);
+
+        f.guess('Z');
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_Q);
+        QTest::mouseClick(f.window().menuBar(), Qt::LeftButton, {}, QPoint(10, 5));
+        WindowFixture::settle();
+        QVERIFY(f.letterButton('Z')->isEnabled());
+        QVERIFY(f.letterButton('Q')->isEnabled());
+        QCOMPARE(f.visibleGallowsParts(), 0);
+        QCOMPARE(f.game().wrongGuesses(), qint16(0));
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!QApplication::activeModalWidget());
+
+        // The pause over, the result shows; its OK starts the next game, which takes guesses again.
+        f.queueRecord(1, 2);
+        f.answerModal(QStringLiteral("Congrats"), QStringLiteral("OKButton"));
+        f.scripted.advance(1);
+        QVERIFY(f.resultShown(true));
+        QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
+        QCOMPARE(f.game().currentWord(), QStringLiteral("banana"));
+        f.guess('Z');
+        QCOMPARE(f.game().wrongGuesses(), qint16(1));
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // Closing the main window in the pause ends the program's waits: no result window comes after.
+    void closingDuringThePauseLeavesNothingRunning()
+    {
+        WindowFixture f;
+        f.scripted.clock().runTimersAtOnce(false);
+        QVERIFY(f.startWithList(Fruit, 2));
+        for (QChar c : QStringLiteral("KIW"))
+            f.guess(c);
+        QVERIFY(f.game().waiting());
+        QCOMPARE(f.scripted.clock().runningTimers(), 1);
+        f.scripted.advance(500);
+        f.window().close();
+        QCOMPARE(f.scripted.clock().runningTimers(), 0);
+        f.scripted.advance(5000);
+        WindowFixture::settle();
+        QVERIFY(!f.resultShown(true));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(f.program->scores().session().wins, 1); // the game was decided: it counts
     }
 
     // Each answer is a move of the focus to another object of the word panel, named with the sentence
@@ -98,7 +155,7 @@ private slots:
         QCOMPARE(f.tiles(), QStringLiteral("__N_N_"));
         QTest::keyClick(window, Qt::Key_1);
         QTest::keyClick(window, Qt::Key_Space);
-        QCOMPARE(f.game().WrongGuesses, qint16(0));
+        QCOMPARE(f.game().wrongGuesses(), qint16(0));
 
         f.action("EnableKeyboardMenu")->trigger();
         QTest::keyClick(window, Qt::Key_B);
@@ -109,7 +166,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_B, Qt::ShiftModifier);
         QCOMPARE(f.tiles(), QStringLiteral("B_N_N_"));
         QTest::keyClick(window, Qt::Key_B); // already guessed: nothing
-        QCOMPARE(f.game().WrongGuesses, qint16(0));
+        QCOMPARE(f.game().wrongGuesses(), qint16(0));
     }
 
     // The threshold's rule is the game's; here the stored settings reach it, as a threshold the game
@@ -163,7 +220,7 @@ private slots:
         f.action("WhenShownMenu")->trigger();
         QCOMPARE(f.scripted.inputPrompts().last(),
                  QStringLiteral("How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"));
-        QCOMPARE(int(f.game().hintThreshold), 10);
+        QCOMPARE(int(f.game().hintThreshold()), 10);
         QVERIFY(f.hintButton()->isVisible());
     }
 
@@ -186,7 +243,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.startWithList({{"ant", ""}, {"bee", ""}, {"cow", ""}}, 1));
         f.guess('A');
-        QCOMPARE(f.game().LettersFound, qint16(1));
+        QCOMPARE(f.game().positionsShown(), qint16(1));
 
         // A dialog of the platform's (a message box, the help viewer) is no activation: the game goes on.
         QWidget dialog;
@@ -196,7 +253,7 @@ private slots:
         dialog.hide();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f.window(); }));
         WindowFixture::settle();
-        QCOMPARE(f.game().LettersFound, qint16(1));
+        QCOMPARE(f.game().positionsShown(), qint16(1));
 
         // Another window of the program is: returning from it starts a new game.
         CreateNewListWindow &other = f.program->createNewList();
@@ -204,7 +261,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }));
         f.queueRecord(2, 3);
         other.hide();
-        QVERIFY(QTest::qWaitFor([&] { return f.game().LettersFound == 0 && f.game().CurrentWord == QStringLiteral("bee"); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return f.game().positionsShown() == 0 && f.game().currentWord() == QStringLiteral("bee"); }, 5000));
     }
 
     void restartKeepsTheHistory()
@@ -214,8 +271,8 @@ private slots:
         f.queueRecord(1, 2); // the used word is drawn again, then the other
         f.queueRecord(2, 2);
         f.action("BeginGameMenu")->trigger();
-        QCOMPARE(f.game().CurrentWord, QStringLiteral("bee"));
-        QCOMPARE(f.game().UsedWordCount, qint16(2));
+        QCOMPARE(f.game().currentWord(), QStringLiteral("bee"));
+        QCOMPARE(f.game().usedWordCount(), qint16(2));
     }
 
     void aFirstRunPlaysTheSampleList()
@@ -232,7 +289,7 @@ private slots:
         QVERIFY(f.scripted.messages().empty());
         // The game activates once: the Welcome window closing inside the first activation is not a second one.
         WindowFixture::settle();
-        QCOMPARE(f.game().UsedWordCount, qint16(1));
+        QCOMPARE(f.game().usedWordCount(), qint16(1));
     }
 
     void welcomeWithAChosenListOrCancel()

@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "game/TileRules.h"
 
 #include <QtTest>
 
@@ -48,12 +49,9 @@ void HintsTest::whenShownAnswer()
     QVERIFY(f.game.enterThreshold(QStringLiteral("5")));
     QVERIFY(f.view.hintVisible);
 
-    f.scripted.answerInput(answer);
-    f.game.askHintThreshold();
-    QCOMPARE(f.scripted.inputPrompts(),
-             QStringList({"How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are "
-                          "always enabled)"}));
-    QCOMPARE(f.game.hintThreshold, qint16(guesses));
+    // The menu's prompt, and the box that asks it, are the window's (tst_hangman_window).
+    QCOMPARE(f.game.enterThreshold(answer), guesses != 5);
+    QCOMPARE(f.game.hintThreshold(), qint16(guesses));
     QCOMPARE(f.view.hintVisible, visible);
     QCOMPARE(f.game.hintButtonVisible(), visible);
     QVERIFY(f.scripted.messages().empty());
@@ -66,10 +64,12 @@ void HintsTest::enableHintsToggle_data()
     QTest::addColumn<bool>("visibleBefore");
     QTest::addColumn<bool>("visibleAfter");
 
-    QTest::newRow("on at 10 shows") << false << 10 << false << true;
+    // Only commands set the threshold, and each shows or hides the button as it does: the states in
+    // which it may stand are the ones below.
+    QTest::newRow("on at 10 keeps it shown") << false << 10 << true << true;
     QTest::newRow("on at 0 keeps it hidden") << false << 0 << false << false;
     QTest::newRow("on at 5 keeps it hidden") << false << 5 << false << false;
-    QTest::newRow("off at 0 hides") << true << 0 << true << false;
+    QTest::newRow("off at 0 keeps it hidden") << true << 0 << false << false;
     QTest::newRow("off at 10 keeps it shown") << true << 10 << true << true;
     QTest::newRow("off at 5 keeps it shown") << true << 5 << true << true;
 }
@@ -84,13 +84,13 @@ void HintsTest::enableHintsToggle()
     GameFixture f;
     if (visibleBefore)
         f.game.applyThreshold(10);
-    f.game.hintThreshold = qint16(guesses);
+    f.game.applyThreshold(qint16(guesses));
     f.game.setHintsEnabled(enabledBefore);
     QCOMPARE(f.game.hintButtonVisible(), visibleBefore); // restoring the switch leaves the button alone
 
     f.game.toggleHintsEnabled();
     QCOMPARE(f.game.hintsEnabled(), !enabledBefore);
-    QCOMPARE(f.game.hintThreshold, qint16(guesses));
+    QCOMPARE(f.game.hintThreshold(), qint16(guesses));
     QCOMPARE(f.view.hintVisible, visibleAfter);
     QCOMPARE(f.game.hintButtonVisible(), visibleAfter);
 }
@@ -118,7 +118,7 @@ void HintsTest::blankWord()
     QFETCH(QString, definition);
     QFETCH(QString, word);
     QFETCH(QString, expected);
-    QCOMPARE(HangmanGame::blankWord(definition, word), expected);
+    QCOMPARE(TileRules::blankWord(definition, word), expected);
 }
 
 void HintsTest::hintMessage_data()
@@ -137,12 +137,10 @@ void HintsTest::hintMessage()
     GameFixture f;
     f.loadList({{"cat", "A small cat; Cat food is for a cat."}, {"dog", ""}});
     f.startGameWith(record);
-    f.game.showHint();
-    f.game.showHint(); // asked again: the same text, and the game goes on
-    QCOMPARE(f.scripted.messages().size(), size_t(2));
-    QCOMPARE(f.scripted.messages().back().text, message);
-    QCOMPARE(f.scripted.messages().back().title, QStringLiteral("Wendle Hangman"));
-    QCOMPARE(f.game.WrongGuesses, qint16(0));
+    QCOMPARE(f.game.hintText(), message);
+    QCOMPARE(f.game.hintText(), message); // asked again: the same text, and the game goes on
+    QVERIFY(f.scripted.messages().empty()); // the window shows it (tst_hangman_window)
+    QCOMPARE(f.game.wrongGuesses(), qint16(0));
     QVERIFY(f.game.inProgress());
 }
 

@@ -67,8 +67,8 @@ private slots:
         f.queueRecord(1, 2);
         for (QChar c : won ? QStringLiteral("KIW") : QStringLiteral("XQJBCDEFG"))
             f.guess(c);
-        QVERIFY(answered);
-        QVERIFY(QTest::qWaitFor([&] { return f.game().CurrentWord == QStringLiteral("banana"); }, 5000));
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 5000); // once the pause is over
+        QVERIFY(QTest::qWaitFor([&] { return f.game().currentWord() == QStringLiteral("banana"); }, 5000));
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f.window(); }, 5000));
         WindowFixture::settle();
         QVERIFY(!f.hintButton()->isVisible());

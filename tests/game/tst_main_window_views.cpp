@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(about->form().control<QLabel>(QStringLiteral("VersionLabel"))->text(),
                  QStringLiteral("Version 2.0.0 for Linux"));
         QVERIFY(!about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QCOMPARE(f.game().LettersFound, qint16(2)); // the game goes on while it is open
+        QCOMPARE(f.game().positionsShown(), qint16(2)); // the game goes on while it is open
         if (key == 0)
             about->close();
         else
@@ -104,7 +104,7 @@ private slots:
         WindowFixture::settle();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f.window(); }));
         WindowFixture::settle();
-        QCOMPARE(f.game().LettersFound, qint16(2)); // and after it
+        QCOMPARE(f.game().positionsShown(), qint16(2)); // and after it
         QVERIFY(f.game().inProgress());
         f.action("AboutHangmanMenu")->trigger();
         QVERIFY(f.window().about().window());
@@ -138,7 +138,7 @@ private slots:
         f.queueRecord(1, 2);
         f.program->start();
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress(); }, 5000));
-        QCOMPARE(f.game().CurrentWord, opens ? QStringLiteral("ant") : QStringLiteral("banana"));
+        QCOMPARE(f.game().currentWord(), opens ? QStringLiteral("ant") : QStringLiteral("banana"));
         f.window().close();
         const QString remembered = opens ? named : QStringLiteral("LIST.DAT");
         QCOMPARE(f.settings->read("Files", "Words", ""), f.path(remembered));

@@ -176,7 +176,7 @@ private slots:
         part->setVisible(true);
         QVERIFY(part->isVisible());
         QCOMPARE(picture.grab().toImage().pixelColor(pixel), ink);
-        picture.hideAllParts();
+        part->setVisible(false);
         QCOMPARE(picture.grab().toImage().pixelColor(pixel), QColor(200, 180, 120));
     }
 

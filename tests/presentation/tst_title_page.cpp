@@ -36,13 +36,12 @@ private slots:
         int shown = 0;
         title.setPrepareMainWindow([&] { ++prepared; });
         title.setShowMainWindow([&] { ++shown; });
+        const qint64 start = scripted.now();
         title.show();
         QVERIFY(QTest::qWaitForWindowExposed(&title));
-        QVERIFY(title.timer().isActive());
-        QCOMPARE(title.timer().interval(), 1000);
+        QVERIFY(title.timerRunning());
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        title.timer().stop(); // from here the test is the timer
 
         // Clicks, keys and the close command change nothing.
         QTest::mouseClick(&title, Qt::LeftButton);
@@ -50,28 +49,51 @@ private slots:
         QTest::keyClick(&title, Qt::Key_Return);
         title.close();
         QVERIFY(title.isVisible());
-        QCOMPARE(title.sequence().TitleState, qint16(0));
+        scripted.advance(999);
+        QCOMPARE(title.sequence().titleState(), qint16(0));
+        QVERIFY(!title.sequence().revealing());
 
-        const qint64 before = scripted.now();
-        title.sequence().timerTicked();
-        QVERIFY(scripted.now() - before >= 1500); // 15 steps of 100 ms
+        // The first tick, a second in: 15 steps of 100 ms, each shown as it is drawn.
+        const QImage maker = title.surface();
         const QImage product =
             QImage(Pictures::ProductBanner).copy(0, 0, 415, 132).convertToFormat(QImage::Format_RGB32);
+        scripted.advance(1);
+        QVERIFY(title.sequence().revealing());
+        scripted.advance(150); // two steps: two columns of every stripe
+        for (int x : {0, 1, 15, 16, 405, 406})
+            QCOMPARE(title.surface().pixel(x, 60), product.pixel(x, 60));
+        for (int x : {2, 14, 17, 407})
+            QCOMPARE(title.surface().pixel(x, 60), maker.pixel(x, 60));
+        QTest::mouseClick(&title, Qt::LeftButton); // nothing during the reveal either
+        scripted.advance(1349);
+        QVERIFY(title.sequence().revealing());
+        QCOMPARE(prepared, 0);
+        scripted.advance(1);
+        QVERIFY(!title.sequence().revealing());
         QCOMPARE(title.surface(), product);
         QVERIFY(title.productBanner()->isVisible()); // and repaints itself when uncovered
         QCOMPARE(prepared, 1);
 
-        for (int tick = 1; tick <= 3; ++tick) {
-            title.sequence().timerTicked();
-            QCOMPARE(shown, 0);
-            QVERIFY(title.isVisible());
-        }
-        title.sequence().timerTicked();
+        // The hold: four ticks, the first at once for the tick the reveal outlasted (at 2 s), the
+        // others on the timer's own beat.
+        QCOMPARE(title.sequence().holdTicks(), qint16(1));
+        scripted.advance(499);
+        QCOMPARE(title.sequence().holdTicks(), qint16(1));
+        scripted.advance(1);
+        QCOMPARE(title.sequence().holdTicks(), qint16(2));
+        scripted.advance(1999);
+        QCOMPARE(title.sequence().holdTicks(), qint16(3));
+        QCOMPARE(shown, 0);
+        QVERIFY(title.isVisible());
+        scripted.advance(1);
+        QCOMPARE(scripted.now() - start, qint64(5000));
         QCOMPARE(shown, 1);
         QVERIFY(!title.isVisible());
         QVERIFY(title.surface().isNull()); // its pictures are let go
-        QVERIFY(!title.timer().isActive());
+        QVERIFY(!title.timerRunning());
         QVERIFY(!QApplication::overrideCursor());
+        scripted.advance(5000);
+        QCOMPARE(shown, 1);
     }
 };
 

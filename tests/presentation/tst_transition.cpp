@@ -13,7 +13,6 @@ struct RecordingTitleView : TitleView
     QStringList calls;
     void setHourglass(bool on) override { calls << (on ? "hourglass" : "pointer"); }
     void setTimerEnabled(bool enabled) override { calls << (enabled ? "timer on" : "timer off"); }
-    void pumpEvents() override { calls << "pump"; }
     void revealProductBanner() override { calls << "reveal"; }
     void prepareMainWindow() override { calls << "prepare"; }
     void hideTitle() override { calls << "hide"; }
@@ -73,16 +72,25 @@ private slots:
         const BlindSource source{width, 133.6, 5, 7};
         std::vector<std::pair<QRect, QPoint>> copies;
         std::vector<size_t> copiesAtStep;
+        std::vector<qint64> stepTimes;
+        qint64 finishedAt = -1;
         const qint64 start = scripted.now();
         VenetianBlindVert(
             source, qint16(stripeWidth), 1500, pacing,
             [&](const QRect &from, const QPoint &to) { copies.emplace_back(from, to); },
-            [&] { copiesAtStep.push_back(copies.size()); });
+            [&] {
+                copiesAtStep.push_back(copies.size());
+                stepTimes.push_back(scripted.now());
+            },
+            [&] { finishedAt = scripted.now(); });
+        QCOMPARE(int(copiesAtStep.size()), 1); // the first step at once, the others from their timers
+        scripted.advance(5000);
 
         const int stripes = columns / stripeWidth;
         QCOMPARE(int(copiesAtStep.size()), stripeWidth);
         QCOMPARE(int(copies.size()), stripes * stripeWidth);
         for (int step = 0; step < stripeWidth; ++step) {
+            QCOMPARE(copiesAtStep[size_t(step)], size_t((step + 1) * stripes)); // each step drawn before it shows
             for (int stripe = 0; stripe < stripes; ++stripe) {
                 const auto &[from, to] = copies[size_t(step * stripes + stripe)];
                 QCOMPARE(from, QRect(stripe * stripeWidth, 0, step + 1, 134));
@@ -90,9 +98,11 @@ private slots:
             }
         }
         QCOMPARE(copies.back().first.right() + 1, columns);
-        // Paced from the start of each step: never shorter than the nominal time.
+        // Paced from the start of each step, the last one's wait included.
         const int stepDelay = planVenetianBlind(width, qint16(stripeWidth), 1500).stepDelay;
-        QVERIFY(scripted.now() - start >= qint64(stepDelay) * stripeWidth);
+        for (int step = 0; step < stripeWidth; ++step)
+            QCOMPARE(stepTimes[size_t(step)], start + qint64(step) * stepDelay);
+        QCOMPARE(finishedAt, start + qint64(stepDelay) * stripeWidth);
     }
 
     void aZeroStepDelayNeverWaits()
@@ -100,7 +110,13 @@ private slots:
         ScriptedPlatform scripted;
         Pacing pacing(scripted.platform().clock);
         const qint64 start = scripted.now();
-        VenetianBlindVert({415, 134, 0, 0}, 15, 7, pacing, [](const QRect &, const QPoint &) {}, {});
+        int steps = 0;
+        bool finished = false;
+        VenetianBlindVert({415, 134, 0, 0}, 15, 7, pacing, [](const QRect &, const QPoint &) {}, [&] { ++steps; },
+                          [&] { finished = true; });
+        scripted.advance(0);
+        QCOMPARE(steps, 15);
+        QVERIFY(finished);
         QCOMPARE(scripted.now(), start);
     }
 
@@ -113,13 +129,21 @@ private slots:
         QCOMPARE(view.calls, QStringList({"hourglass", "timer on"}));
         view.calls.clear();
         title.timerTicked();
-        QCOMPARE(view.calls, QStringList({"pump", "reveal", "prepare"}));
-        QCOMPARE(title.TitleState, qint16(2));
-        QCOMPARE(title.HoldTicks, qint16(0));
+        QCOMPARE(view.calls, QStringList({"reveal"}));
+        QVERIFY(title.revealing());
+        title.timerTicked(); // falls due during the reveal: counted once it is over
+        title.timerTicked();
+        QCOMPARE(title.titleState(), qint16(0));
+        QCOMPARE(view.calls, QStringList({"reveal"}));
+        title.revealFinished();
+        // The late tick counts at once; the timer keeps its beat.
+        QCOMPARE(view.calls, QStringList({"reveal", "prepare"}));
+        QCOMPARE(title.titleState(), qint16(2));
+        QCOMPARE(title.holdTicks(), qint16(1));
         view.calls.clear();
-        for (int tick = 1; tick <= 3; ++tick) {
+        for (int tick = 2; tick <= 3; ++tick) {
             title.timerTicked();
-            QCOMPARE(title.HoldTicks, qint16(tick));
+            QCOMPARE(title.holdTicks(), qint16(tick));
         }
         QVERIFY(view.calls.isEmpty()); // no main window during the hold
         title.timerTicked();
@@ -127,7 +151,26 @@ private slots:
         view.calls.clear();
         title.timerTicked();
         title.Form_Activate();
+        title.revealFinished();
         QVERIFY(view.calls.isEmpty());
+    }
+
+    void aRevealShorterThanATickHoldsFourFullTicks()
+    {
+        RecordingTitleView view;
+        TitleSequence title(view);
+        title.Form_Load();
+        title.Form_Activate();
+        title.timerTicked();
+        view.calls.clear();
+        title.revealFinished();
+        QCOMPARE(view.calls, QStringList({"prepare"}));
+        QCOMPARE(title.holdTicks(), qint16(0));
+        for (int tick = 1; tick <= 3; ++tick)
+            title.timerTicked();
+        QCOMPARE(view.calls, QStringList({"prepare"}));
+        title.timerTicked();
+        QCOMPARE(view.calls.last(), QStringLiteral("main"));
     }
 };
 

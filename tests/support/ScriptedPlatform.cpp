@@ -3,7 +3,7 @@
 #include <QDebug>
 
 ScriptedPlatform::ScriptedPlatform(quint64 seed)
-    : m_platform{*this, *this, *this, *this, *this, *this, *this, *this}, m_random(seed)
+    : m_platform{*this, *this, *this, *this, *this, m_clock, *this, *this}, m_random(seed)
 {
 }
 
@@ -123,14 +123,6 @@ void ScriptedPlatform::showKeywordSearch(const QString &helpFile)
 void ScriptedPlatform::showContext(const QString &helpFile, int contextNumber)
 {
     m_helpRequests << QStringLiteral("context %1 %2").arg(helpFile).arg(contextNumber);
-}
-
-void ScriptedPlatform::sleepMilliseconds(int ms)
-{
-    // Sleeping moves the scripted clock, so waits end at once in real time.
-    const qint64 step = qMax(ms, 1);
-    m_now += step;
-    m_slept += step;
 }
 
 double ScriptedPlatform::nextUniform()

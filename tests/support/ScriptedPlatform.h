@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "support/ScriptedClock.h"
 #include "support/SeededRandom.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-// Platform services for tests: dialogs answer from queues, the clock moves only when asked or slept on,
+// Platform services for tests: dialogs answer from queues, the clock moves only when asked (ScriptedClock),
 // the random source replays a seed. Anything a test did not script is recorded in unexpected(), which
 // the test checks (verifyNothingUnexpected) so a stray dialog fails it instead of blocking.
 class ScriptedPlatform : public MessageBoxService,
@@ -17,7 +18,6 @@ class ScriptedPlatform : public MessageBoxService,
                          public FileDialogService,
                          public HelpViewer,
                          public Beeper,
-                         public Clock,
                          public RandomSource,
                          public PrintService
 {
@@ -70,9 +70,9 @@ public:
     void queueUniform(double value) { m_uniforms.push_back(value); }
     int seedCount() const { return m_seedCount; }
 
-    qint64 now() const { return m_now; }
-    void advance(qint64 ms) { m_now += ms; }
-    qint64 sleptMilliseconds() const { return m_slept; }
+    ScriptedClock &clock() { return m_clock; }
+    qint64 now() const { return m_clock.now(); }
+    void advance(qint64 ms) { m_clock.advance(ms); }
 
     const QStringList &unexpected() const { return m_unexpected; }
     bool verifyNothingUnexpected() const; // QVERIFY-friendly: prints what was unexpected
@@ -90,12 +90,11 @@ public:
     void showKeywordSearch(const QString &helpFile) override;
     void showContext(const QString &helpFile, int contextNumber) override;
     void beep() override { ++m_beeps; }
-    qint64 milliseconds() override { return m_now; }
-    void sleepMilliseconds(int ms) override;
     void seedFromClock() override { ++m_seedCount; }
     double nextUniform() override;
 
 private:
+    ScriptedClock m_clock;
     Platform m_platform;
     SeededRandom m_random;
     std::vector<ShownMessage> m_messages;
@@ -115,7 +114,5 @@ private:
     int m_beeps = 0;
     std::deque<double> m_uniforms;
     int m_seedCount = 0;
-    qint64 m_now = 1000;
-    qint64 m_slept = 0;
     QStringList m_unexpected;
 };

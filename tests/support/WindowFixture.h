@@ -42,9 +42,12 @@ struct WindowFixture
     QString previousFolder = QDir::currentPath();
 
     // The saves' backups go to the working folder: the test's own, not the build's.
+    // Every wait of the program ends at once in real time, its scripted time passing all the same; a
+    // test of the waits themselves switches that off and moves the clock by hand.
     WindowFixture() : settings(std::make_unique<IniSettingsStore>(dir.filePath(QStringLiteral("Hangman.ini"))))
     {
         QDir::setCurrent(dir.path());
+        scripted.clock().runTimersAtOnce(true);
     }
     ~WindowFixture()
     {
@@ -110,10 +113,10 @@ struct WindowFixture
     QString tiles()
     {
         QString shown;
-        for (int i = 0; i < HangmanGame::TileCount; ++i) {
+        for (int i = 0; i < WordEntry::WordWidth; ++i) {
             if (!tile(i)->isHidden())
                 shown += tile(i)->text().trimmed().isEmpty() ? QStringLiteral("_") : tile(i)->text();
-            else if (i < game().WordLength)
+            else if (i < game().wordLength())
                 shown += QLatin1Char(' ');
         }
         return shown;
@@ -156,6 +159,13 @@ struct WindowFixture
         }
     }
     void guess(QChar letter) { click(letterButton(letter)); }
+    // Whether Congrats (won) or Sorry has been built and stands on the screen.
+    bool resultShown(bool won)
+    {
+        const QWidget *result = QApplication::activeModalWidget();
+        return result && result->objectName() == (won ? QStringLiteral("Congrats") : QStringLiteral("Sorry"))
+               && result->isVisible();
+    }
 
     // The next modal window named objectName is answered by clicking its button, once it shows.
     // The poll belongs to the fixture, so a test that fails before the window shows leaves nothing behind.

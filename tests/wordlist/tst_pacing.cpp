@@ -1,114 +1,132 @@
-#include "support/ScriptedPlatform.h"
+#include "support/ScriptedClock.h"
 #include "base/Pacing.h"
 
 #include <QtTest>
-
-namespace {
-// A clock that starts just below a wrap of the 32-bit millisecond count.
-class WrappingClock : public Clock
-{
-public:
-    qint64 now = 0xFFFFFFFFLL - 500;
-    qint64 slept = 0;
-    int sleeps = 0;
-    qint64 milliseconds() override { return now; }
-    void sleepMilliseconds(int ms) override { now += ms; slept += ms; ++sleeps; }
-};
-
-// Wakes from a sleep early by the given amount, once.
-class EarlyWakingClock : public WrappingClock
-{
-public:
-    int earlyBy = 0;
-    void sleepMilliseconds(int ms) override { WrappingClock::sleepMilliseconds(ms - earlyBy); earlyBy = 0; }
-};
-} // namespace
+#include <optional>
 
 class TestPacing : public QObject
 {
     Q_OBJECT
 private slots:
-    void waitsFromTheMarkBySleeping()
+    void waitsFromTheMark()
     {
-        ScriptedPlatform platform;
-        Pacing pacing(platform);
+        ScriptedClock clock;
+        Pacing pacing(clock);
         pacing.MarkTime();
-        QCOMPARE(pacing.StartTime, qint32(platform.now()));
-        platform.advance(300); // work done after the mark counts towards the wait
-        pacing.DelayFromMark(2000);
-        QVERIFY(platform.now() - pacing.StartTime >= 2000);
-        QVERIFY(platform.now() - pacing.StartTime < 2010);
-        QVERIFY(platform.sleptMilliseconds() <= 1700);
+        QCOMPARE(pacing.startTime(), qint32(clock.now()));
+        clock.advance(300); // work done after the mark counts towards the wait
+        std::optional<qint64> endedAt;
+        pacing.DelayFromMark(2000, [&] { endedAt = clock.now(); });
+        QVERIFY(!endedAt); // the caller goes on; the wait is a timer
+        QVERIFY(pacing.waiting());
+        clock.advance(1699);
+        QVERIFY(!endedAt);
+        clock.advance(1);
+        QCOMPARE(endedAt, std::optional<qint64>(pacing.startTime() + 2000));
+        QVERIFY(!pacing.waiting());
     }
 
-    void returnsAtOnce_data()
+    void endsAtOnceFromTheEventLoop_data()
     {
         QTest::addColumn<int>("msec");
         QTest::addColumn<int>("alreadyPassed");
         QTest::newRow("zero") << 0 << 0;
         QTest::newRow("negative") << -5 << 0;
         QTest::newRow("overrun") << 100 << 250;
+        QTest::newRow("overrun of a step") << 100 << 120;
     }
-    void returnsAtOnce()
+    void endsAtOnceFromTheEventLoop()
     {
         QFETCH(int, msec);
         QFETCH(int, alreadyPassed);
-        ScriptedPlatform platform;
-        Pacing pacing(platform);
+        ScriptedClock clock;
+        Pacing pacing(clock);
         pacing.MarkTime();
-        platform.advance(alreadyPassed);
-        pacing.DelayFromMark(qint16(msec));
-        QCOMPARE(platform.sleptMilliseconds(), qint64(0));
+        clock.advance(alreadyPassed);
+        const qint64 calledAt = clock.now();
+        std::optional<qint64> endedAt;
+        pacing.DelayFromMark(qint16(msec), [&] { endedAt = clock.now(); });
+        QVERIFY(!endedAt); // never inside the call: what follows runs as an event of its own
+        clock.advance(0);
+        QCOMPARE(endedAt, std::optional<qint64>(calledAt));
+    }
+
+    // A run of steps: each paced from its own mark, so drawing time counts towards its step.
+    void aStepWaitsOnlyForTheTimeLeft_data()
+    {
+        QTest::addColumn<int>("msec");
+        QTest::addColumn<int>("workDone");
+        QTest::newRow("a step of the reveal") << 100 << 0;
+        QTest::newRow("drawing counts towards it") << 100 << 30;
+        QTest::newRow("no delay") << 0 << 0;
+    }
+    void aStepWaitsOnlyForTheTimeLeft()
+    {
+        QFETCH(int, msec);
+        QFETCH(int, workDone);
+        ScriptedClock clock;
+        Pacing pacing(clock);
+        pacing.MarkTime();
+        clock.advance(workDone);
+        bool ended = false;
+        pacing.DelayFromMark(qint16(msec), [&] { ended = true; });
+        const int left = qMax(0, msec - workDone);
+        if (left > 0) {
+            clock.advance(left - 1);
+            QVERIFY(!ended);
+        }
+        clock.advance(left > 0 ? 1 : 0);
+        QVERIFY(ended);
     }
 
     void endsAcrossTheClockWrap()
     {
-        WrappingClock clock;
+        ScriptedClock clock;
+        clock.advance(0xFFFFFFFFLL - 500 - clock.now()); // just below a wrap of the 32-bit count
         Pacing pacing(clock);
         pacing.MarkTime();
-        pacing.DelayFromMark(2000);
-        QVERIFY(clock.slept >= 2000 && clock.slept < 2010);
+        clock.advance(300); // past the wrap: the mark is now far above the clock's low 32 bits
+        std::optional<qint64> endedAt;
+        pacing.DelayFromMark(2000, [&] { endedAt = clock.now(); });
+        clock.advance(5000);
+        QCOMPARE(endedAt, std::optional<qint64>(0xFFFFFFFFLL - 500 + 2000));
     }
 
-    void theStepWaitSleepsOnceForTheTimeLeft_data()
+    void aCancelledOrReplacedWaitNeverEnds()
     {
-        QTest::addColumn<int>("msec");
-        QTest::addColumn<int>("workDone");
-        QTest::addColumn<int>("earlyBy");
-        QTest::addColumn<int>("sleeps");
-        QTest::newRow("a step of the reveal") << 100 << 0 << 0 << 1;
-        QTest::newRow("drawing counts towards it") << 100 << 30 << 0 << 1;
-        QTest::newRow("a sleep that ends early is made up") << 100 << 0 << 40 << 2;
-        QTest::newRow("an overrun step does not wait") << 100 << 120 << 0 << 0;
-        QTest::newRow("no delay") << 0 << 0 << 0 << 0;
-    }
-    void theStepWaitSleepsOnceForTheTimeLeft()
-    {
-        QFETCH(int, msec);
-        QFETCH(int, workDone);
-        QFETCH(int, earlyBy);
-        EarlyWakingClock clock; // across the wrap too
-        Pacing pacing(clock);
-        pacing.MarkTime();
-        clock.now += workDone;
-        clock.earlyBy = earlyBy;
-        pacing.SleepFromMark(qint16(msec));
-        QTEST(clock.sleeps, "sleeps");
-        QCOMPARE(clock.slept, qint64(qMax(0, msec - workDone)));
+        ScriptedClock clock;
+        int first = 0;
+        int second = 0;
+        {
+            Pacing pacing(clock);
+            pacing.MarkTime();
+            pacing.DelayFromMark(100, [&] { ++first; });
+            pacing.DelayFromMark(200, [&] { ++second; }); // armed again: replaces the first
+            clock.advance(150);
+            QCOMPARE(first, 0);
+            pacing.cancel();
+            QVERIFY(!pacing.waiting());
+            clock.advance(100);
+            QCOMPARE(second, 0);
+            pacing.DelayFromMark(1000, [&] { ++first; });
+        } // gone with its pacing
+        QCOMPARE(clock.runningTimers(), 0);
+        clock.advance(5000);
+        QCOMPARE(first + second, 0);
     }
 
-    void theRealClockWaitsWithoutSpinning()
+    void theMachinesClockEndsTheWaitFromTheEventLoop()
     {
-        // Not a timing test: only that the steady clock's wait ends and moves forward.
+        // Not a timing test: only that the steady clock's timer runs out and time has moved on.
         SteadyClock clock;
         Pacing pacing(clock);
         const qint64 before = clock.milliseconds();
         pacing.MarkTime();
-        pacing.DelayFromMark(20);
+        bool ended = false;
+        pacing.DelayFromMark(20, [&] { ended = true; });
+        QVERIFY(!ended);
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 5000);
         QVERIFY(clock.milliseconds() - before >= 20);
-        pacing.MarkTime();
-        pacing.SleepFromMark(20);
-        QVERIFY(clock.milliseconds() - before >= 40);
     }
 };
 

@@ -95,8 +95,8 @@ bool WorksheetWindow::withProgress(const std::function<bool(const std::function<
     return paint([&](int page, int pageCount) {
         progress.setMaximum(pageCount);
         progress.setLabelText(QCoreApplication::translate("WorksheetWindow", "Page %1 of %2").arg(page).arg(pageCount));
+        // A modal progress dialog takes its own events in setValue(): its Cancel button works meanwhile.
         progress.setValue(page - 1);
-        QCoreApplication::processEvents();
         return !progress.wasCanceled();
     });
 }

@@ -14,6 +14,8 @@
 #include "base/ErrorReporter.h"
 #include "base/GameSettings.h"
 #include "wordlist/ListState.h"
+#include "base/Translated.h"
+#include "wordlist/WordEntry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,21 +26,26 @@
 #include <QPushButton>
 #include <QTimer>
 
-HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing,
-                             SettingsStore &settings)
+HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter &errors, SettingsStore &settings)
     : m_lists(lists),
       m_platform(platform),
+      m_errors(errors),
       m_settings(settings),
       m_form(buildForm(hangmanForm(), this)),
-      m_game(lists, platform, errors, pacing, *this)
+      m_game(lists, platform.random, platform.clock, *this)
 {
-    for (int i = 0; i < HangmanGame::LetterCount; ++i) {
-        m_ui.letters[i] = m_form->control<ClickableLabel>(QStringLiteral("Label1"), i);
+    // The board the game plays on: a button for each letter of its alphabet, a tile for each character
+    // a word of the lists can have.
+    const QString &alphabet = m_game.alphabet();
+    for (int i = 0; i < alphabet.size(); ++i) {
+        ClickableLabel *letter = m_form->control<ClickableLabel>(QStringLiteral("Label1"), i);
+        letter->setText(QString(alphabet.at(i)));
         // The table's "Letter A" in the interface's language.
-        setSpokenName(m_ui.letters[i], QCoreApplication::translate("HangmanWindow", "Letter %1").arg(QChar(char16_t('A' + i))));
+        setSpokenName(letter, QCoreApplication::translate("HangmanWindow", "Letter %1").arg(alphabet.at(i)));
+        m_ui.letters.push_back(letter);
     }
-    for (int i = 0; i < HangmanGame::TileCount; ++i)
-        m_ui.tiles[i] = m_form->control<QLabel>(QStringLiteral("Letter"), i);
+    for (int i = 0; i < WordEntry::WordWidth; ++i)
+        m_ui.tiles.push_back(m_form->control<QLabel>(QStringLiteral("Letter"), i));
     m_ui.wordPanel = m_form->widget(QStringLiteral("SSPanel4"));
     m_ui.hintButton = m_form->control<QAbstractButton>(QStringLiteral("HintButton"));
     m_ui.gallows = m_form->control<GallowsPicture>(QStringLiteral("Picture1"));
@@ -81,23 +88,28 @@ ResultWindow &HangmanWindow::resultWindow(bool won)
 {
     // Built at the first game's end, not before the window is first shown.
     std::unique_ptr<ResultWindow> &window = won ? m_congrats : m_sorry;
-    if (!window)
+    if (!window) {
         window = std::make_unique<ResultWindow>(won ? congratsForm() : sorryForm(), this);
+        // Modal while it is shown: the game goes on when the player has closed it.
+        window->setModal(true);
+        connect(window.get(), &QDialog::finished, this, [this] { m_game.resultClosed(); });
+    }
     return *window;
 }
 
 void HangmanWindow::connectControls()
 {
-    for (int i = 0; i < HangmanGame::LetterCount; ++i) {
-        connect(m_ui.letters[i], &ClickableLabel::clicked, this,
-                [this, i] { handle([this, i] { m_game.guessLetter(i); }); });
+    for (int i = 0; i < int(m_ui.letters.size()); ++i) {
+        connect(m_ui.letters[size_t(i)], &ClickableLabel::clicked, this,
+                [this, i] { handle([this, i] { apply(m_game.guessLetter(i)); }); });
     }
-    connect(m_ui.hintButton, &QAbstractButton::clicked, this, [this] { m_game.showHint(); });
+    connect(m_ui.hintButton, &QAbstractButton::clicked, this,
+            [this] { m_platform.messages.showMessage(m_game.hintText(), ProgramTitle); });
 
     const auto onMenu = [this](QAction *action, std::function<void()> command) {
         connect(action, &QAction::triggered, this, [this, command] { handle(command); });
     };
-    onMenu(m_ui.restartGameMenu, [this] { m_game.StartNewGame(); });
+    onMenu(m_ui.restartGameMenu, [this] { apply(m_game.StartNewGame()); });
     onMenu(m_ui.selectListMenu, [this] { selectWordList(); });
     onMenu(m_ui.createListMenu, [this] {
         if (m_showCreateNewList)
@@ -122,13 +134,13 @@ void HangmanWindow::connectControls()
         if (on)
             m_voice->focusHolder()->setFocus(Qt::OtherFocusReason);
     });
-    onMenu(m_ui.secretWordMenu, [this] { m_game.askSecretWord(); });
+    onMenu(m_ui.secretWordMenu, [this] { askSecretWord(); });
     onMenu(m_ui.scoresMenu, [this] {
         if (m_showScores)
             m_showScores();
     });
     onMenu(m_ui.plainLettersMenu, [this] { m_game.setPlainLetterGuessing(m_ui.plainLettersMenu->isChecked()); });
-    onMenu(m_ui.whenShownMenu, [this] { m_game.askHintThreshold(); });
+    onMenu(m_ui.whenShownMenu, [this] { askHintThreshold(); });
     onMenu(m_ui.exitMenu, [this] { close(); });
     onMenu(m_ui.howToPlayMenu, [this] { m_platform.help.showContents(HelpFileName); });
     onMenu(m_ui.helpTopicsMenu, [this] { m_platform.help.showKeywordSearch(HelpFileName); });
@@ -154,7 +166,7 @@ void HangmanWindow::SaveGameSettings()
     GameSettings current;
     current.Words = m_lists.currentListPath();
     current.ShowHints = m_game.hintsEnabled();
-    current.hintThreshold = m_game.hintThreshold;
+    current.hintThreshold = m_game.hintThreshold();
     current.Keyboard = keyboardGuessing();
     current.PlainLetters = m_game.plainLetterGuessing();
     current.write(m_settings);
@@ -179,6 +191,28 @@ void HangmanWindow::Tilepaper()
     palette.setBrush(QPalette::Window, QBrush(tile));
     m_form->client()->setPalette(palette);
     m_form->client()->setAutoFillBackground(true);
+}
+
+void HangmanWindow::apply(const GameAnswer &answer)
+{
+    if (!answer.message.isEmpty())
+        m_platform.messages.showMessage(answer.message, ProgramTitle);
+    if (answer.failure)
+        m_errors.ReportError(answer.errorLabel, *answer.failure);
+}
+
+void HangmanWindow::askSecretWord()
+{
+    const InputBoxService::WordAnswer answer = m_platform.input.askWordAndDefinition(
+        translated("HangmanGame", HangmanGame::SecretWordTitle), WordEntry::WordWidth, WordEntry::DefinitionWidth);
+    if (!answer.cancelled)
+        m_game.playSecretWord(SecretWord{answer.word, answer.definition});
+}
+
+void HangmanWindow::askHintThreshold()
+{
+    m_game.enterThreshold(m_platform.input.askText(translated("HangmanGame", HangmanGame::ThresholdPrompt), ProgramTitle,
+                                                   QString::number(m_game.hintThreshold())));
 }
 
 void HangmanWindow::handle(const std::function<void()> &action)
@@ -210,13 +244,13 @@ void HangmanWindow::runActivation()
     if (FirstActivation) {
         if (!m_lists.currentListPath().isEmpty()) {
             m_game.ResetBoard();
-            ErrorReporter(m_platform.messages).tell(m_lists.LoadWordList());
+            m_errors.tell(m_lists.LoadWordList());
         } else if (m_showWelcome)
             m_showWelcome();
         m_game.ResetBoard();
         FirstActivation = false;
     }
-    m_game.startGameOnActivation();
+    apply(m_game.startGameOnActivation());
     --m_busy;
     // The windows this activation showed (the Welcome window) are behind it now.
     m_activation->forgetOtherWindows();
@@ -234,9 +268,9 @@ void HangmanWindow::selectWordList()
         return;
     }
     m_game.ResetBoard();
-    ErrorReporter(m_platform.messages).tell(m_lists.openCurrentList(chosen.path));
+    m_errors.tell(m_lists.openCurrentList(chosen.path));
     if (!m_lists.currentListPath().isEmpty())
-        m_game.StartNewGame();
+        apply(m_game.StartNewGame());
 }
 
 void HangmanWindow::showListPath(const QString &path)
@@ -244,11 +278,25 @@ void HangmanWindow::showListPath(const QString &path)
     m_ui.listPath->setText(path);
 }
 
+void HangmanWindow::clearTiles()
+{
+    for (QLabel *tile : m_ui.tiles) {
+        tile->setText(QStringLiteral("   "));
+        tile->hide();
+    }
+    describeTiles();
+}
+
 void HangmanWindow::setTile(int position, const QString &caption, bool visible)
 {
-    QLabel *tile = m_ui.tiles[position];
+    QLabel *tile = m_ui.tiles.at(size_t(position));
     tile->setText(caption);
     tile->setVisible(visible);
+    describeTiles();
+}
+
+void HangmanWindow::describeTiles()
+{
     // Read out as one text, the word so far: "C, blank, T".
     QStringList spoken;
     for (const QLabel *shown : m_ui.tiles) {
@@ -260,7 +308,7 @@ void HangmanWindow::setTile(int position, const QString &caption, bool visible)
 
 void HangmanWindow::setLetterEnabled(int index, bool enabled)
 {
-    m_ui.letters[index]->setEnabled(enabled);
+    m_ui.letters.at(size_t(index))->setEnabled(enabled);
 }
 
 void HangmanWindow::setLettersShown(bool shown)
@@ -291,11 +339,6 @@ void HangmanWindow::setRestartGameEnabled(bool enabled)
     m_ui.restartGameMenu->setEnabled(enabled);
 }
 
-void HangmanWindow::pumpEvents()
-{
-    QCoreApplication::processEvents();
-}
-
 void HangmanWindow::say(const QString &text)
 {
     m_voice->say(text);
@@ -306,14 +349,43 @@ void HangmanWindow::fillResult(bool won, const QString &word, const QString &def
     resultWindow(won).fill(word, definition);
 }
 
-void HangmanWindow::showResultModal(bool won)
+void HangmanWindow::showResult(bool won)
 {
-    resultWindow(won).setLastGuess(m_voice->lastSaid());
-    resultWindow(won).exec();
+    ResultWindow &window = resultWindow(won);
+    window.setLastGuess(m_voice->lastSaid());
+    window.show();
 }
+
+namespace {
+// What the player does with the mouse and the keyboard, as against what the window system does.
+bool isPlayerInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
 
 bool HangmanWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The pause before a result takes no input in any window: the player sees the decided game.
+    if (m_game.waiting() && isPlayerInput(event))
+        return true;
     // Key preview: the window sees a typed letter before the control with the focus, which still gets it.
     if (event->type() != QEvent::KeyPress || !keyboardGuessing() || !watched->isWidgetType())
         return false;
@@ -327,14 +399,15 @@ bool HangmanWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     const QString text = key->text();
     if (text.size() == 1) {
-        if (const auto index = HangmanGame::letterIndexOfKey(text.at(0)))
-            handle([this, i = *index] { m_game.guessLetter(i); });
+        if (const auto index = m_game.letterIndexOfKey(text.at(0)))
+            handle([this, i = *index] { apply(m_game.guessLetter(i)); });
     }
     return false;
 }
 
 void HangmanWindow::closeEvent(QCloseEvent *event)
 {
+    m_game.ResetBoard(); // a pause under way ends here: no result window comes after
     SaveGameSettings();
     m_lists.closeAllFiles();
     event->accept();

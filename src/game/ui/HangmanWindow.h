@@ -7,9 +7,9 @@
 #include "presentation/forms/BuiltForm.h"
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ActivationWatcher;
 class AlphabetKeys;
@@ -18,7 +18,6 @@ class ScreenReaderVoice;
 class ErrorReporter;
 class GallowsPicture;
 class ListState;
-class Pacing;
 class QAbstractButton;
 class QAction;
 class QLabel;
@@ -30,7 +29,7 @@ class HangmanWindow : public QMainWindow, public GameView
 {
     Q_OBJECT
 public:
-    HangmanWindow(ListState &lists, Platform &platform, ErrorReporter &errors, Pacing &pacing, SettingsStore &settings);
+    HangmanWindow(ListState &lists, Platform &platform, ErrorReporter &errors, SettingsStore &settings);
     ~HangmanWindow() override;
 
     HangmanGame &game() { return m_game; }
@@ -51,16 +50,16 @@ public:
     void SaveGameSettings();
 
     // GameView
+    void clearTiles() override;
     void setTile(int position, const QString &caption, bool visible) override;
     void setLetterEnabled(int index, bool enabled) override;
     void setLettersShown(bool shown) override;
     void setGallowsPartVisible(int order, bool visible) override;
     void setHintButtonVisible(bool visible) override;
     void setRestartGameEnabled(bool enabled) override;
-    void pumpEvents() override;
     void say(const QString &text) override;
     void fillResult(bool won, const QString &word, const QString &definition) override;
-    void showResultModal(bool won) override;
+    void showResult(bool won) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,8 +69,8 @@ private:
     // The controls the code reaches, found once in the constructor.
     struct Controls
     {
-        std::array<ClickableLabel *, HangmanGame::LetterCount> letters{}; // the alphabet, A to Z
-        std::array<QLabel *, HangmanGame::TileCount> tiles{};             // the word's letters
+        std::vector<ClickableLabel *> letters; // the game's alphabet
+        std::vector<QLabel *> tiles;           // the word's letters, from the left
         QWidget *wordPanel = nullptr;                                     // holds the tiles
         QAbstractButton *hintButton = nullptr;
         GallowsPicture *gallows = nullptr;
@@ -97,6 +96,10 @@ private:
 
     // Runs an action of the player; an activation that arrives meanwhile waits until it is done.
     void handle(const std::function<void()> &action);
+    // Shows what a command of the game asks to be shown: a message, an error report.
+    void apply(const GameAnswer &answer);
+    void askSecretWord();
+    void askHintThreshold();
     void onActivated();
     void runActivation();
     void loadSettings();
@@ -104,9 +107,11 @@ private:
     void connectControls();
     void selectWordList();
     void Tilepaper();
+    void describeTiles();
 
     ListState &m_lists;
     Platform &m_platform;
+    ErrorReporter &m_errors;
     SettingsStore &m_settings;
     std::unique_ptr<BuiltForm> m_form;
     Controls m_ui;

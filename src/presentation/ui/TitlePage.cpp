@@ -2,6 +2,7 @@
 
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/Twips.h"
+#include "platform/Clock.h"
 #include "presentation/VenetianBlind.h"
 
 #include <QApplication>
@@ -39,8 +40,10 @@ TitlePage::TitlePage(Clock &clock)
     setAccessibleName(QCoreApplication::translate("HMTitlePage", "Title"));
     setAccessibleDescription(QCoreApplication::translate("HMTitlePage", "%1 presents Wendle Hangman").arg(MakerName));
 
-    m_timer.setInterval(TitleSequence::TickMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { m_sequence.timerTicked(); });
+    m_timer = clock.newTimer([this] {
+        m_timer->start(TitleSequence::TickMs);
+        m_sequence.timerTicked();
+    });
     m_sequence.Form_Load();
 }
 
@@ -49,18 +52,23 @@ TitlePage::~TitlePage()
     setHourglass(false);
 }
 
-void TitlePage::VenetianBlindVert(QLabel *Source, qint16 StripeWidth, qint16 msecdelay)
+bool TitlePage::timerRunning() const
+{
+    return m_timer->isActive();
+}
+
+void TitlePage::VenetianBlindVert(QLabel *Source, qint16 StripeWidth, qint16 msecdelay, std::function<void()> finished)
 {
     const QImage picture = Source->pixmap().toImage();
     const BlindSource source{double(Source->width()), double(Source->height()), Source->x(), Source->y()};
     ::VenetianBlindVert(
         source, StripeWidth, msecdelay, m_pacing,
-        [&](const QRect &from, const QPoint &to) {
+        [this, picture](const QRect &from, const QPoint &to) {
             QPainter painter(&m_surface);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(to, picture, from);
         },
-        [this] { repaint(); });
+        [this] { repaint(); }, std::move(finished));
 }
 
 void TitlePage::setHourglass(bool on)
@@ -77,20 +85,17 @@ void TitlePage::setHourglass(bool on)
 void TitlePage::setTimerEnabled(bool enabled)
 {
     if (!enabled)
-        m_timer.stop();
-    else if (!m_timer.isActive()) // enabling a running timer does not restart its count
-        m_timer.start();
-}
-
-void TitlePage::pumpEvents()
-{
-    QCoreApplication::processEvents();
+        m_timer->stop();
+    else if (!m_timer->isActive()) // enabling a running timer does not restart its count
+        m_timer->start(TitleSequence::TickMs);
 }
 
 void TitlePage::revealProductBanner()
 {
-    VenetianBlindVert(m_productBanner, TitleSequence::StripeWidth, TitleSequence::RevealMs);
-    m_productBanner->show(); // from now on the banner repaints itself, over the window's own picture
+    VenetianBlindVert(m_productBanner, TitleSequence::StripeWidth, TitleSequence::RevealMs, [this] {
+        m_productBanner->show(); // from now on the banner repaints itself, over the window's own picture
+        m_sequence.revealFinished();
+    });
 }
 
 void TitlePage::prepareMainWindow()

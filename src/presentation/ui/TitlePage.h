@@ -4,15 +4,17 @@
 #include "base/Pacing.h"
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class Clock;
+class ClockTimer;
 class QLabel;
 
 // HMTitlePage: the first window of every run. It draws into an image of its own surface and repaints
-// after every step of the reveal, so the effect shows step by step while no other event is handled.
+// after every step of the reveal, so the effect shows step by step. Its timer and the reveal's waits run
+// on the clock handed in.
 class TitlePage : public QWidget, public TitleView
 {
     Q_OBJECT
@@ -24,17 +26,17 @@ public:
     void setShowMainWindow(std::function<void()> show) { m_showMain = std::move(show); }
 
     TitleSequence &sequence() { return m_sequence; }
-    QTimer &timer() { return m_timer; }
+    bool timerRunning() const;
     QLabel *productBanner() const { return m_productBanner; }
     const QImage &surface() const { return m_surface; } // what the window itself shows
 
-    // Reveals Source's picture onto this window's surface; Source lies on this window.
-    void VenetianBlindVert(QLabel *Source, qint16 StripeWidth, qint16 msecdelay);
+    // Reveals Source's picture onto this window's surface step by step; Source lies on this window.
+    // finished runs after the last step.
+    void VenetianBlindVert(QLabel *Source, qint16 StripeWidth, qint16 msecdelay, std::function<void()> finished);
 
     // TitleView
     void setHourglass(bool on) override;
     void setTimerEnabled(bool enabled) override;
-    void pumpEvents() override;
     void revealProductBanner() override;
     void prepareMainWindow() override;
     void hideTitle() override;
@@ -50,7 +52,7 @@ private:
     TitleSequence m_sequence;
     QImage m_surface;
     QLabel *m_productBanner;
-    QTimer m_timer;
+    std::unique_ptr<ClockTimer> m_timer; // Timer1: one tick, started again at every tick
     bool m_hourglass = false;
     std::function<void()> m_prepareMain;
     std::function<void()> m_showMain;

@@ -53,12 +53,6 @@ GallowsPart *GallowsPicture::part(const QString &name) const
     return nullptr;
 }
 
-void GallowsPicture::hideAllParts()
-{
-    for (GallowsPart *p : m_parts)
-        p->setVisible(false);
-}
-
 void GallowsPicture::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);

@@ -21,7 +21,6 @@ public:
 
     GallowsPart *part(int order) const; // 0 to 9
     GallowsPart *part(const QString &name) const;
-    void hideAllParts();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
