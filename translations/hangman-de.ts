@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Während eines Spiels sagt F2 das Wort bis jetzt, die Fehlversuche und die benutzten Buchstaben.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -380,16 +384,47 @@
         <translation> in %1 Wörtern</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Richtig: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Falsch: %1. Bisher: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 ist schon benutzt.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Kein Spiel: Die Liste braucht mindestens zwei Wörter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n Leerstelle</numerusform>
+            <numerusform>%n Leerstellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Richtig: %1. Bisher: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Bisher: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Falsch: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Benutzte Buchstaben: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Kein Spiel.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +561,14 @@
     <message>
         <source>Letter %1</source>
         <translation>Buchstabe %1</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: ein</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: aus</translation>
     </message>
 </context>
 <context>

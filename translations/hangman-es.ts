@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Durante una partida, F2 dice la palabra hasta ahora, los fallos y las letras usadas.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -380,16 +384,47 @@
         <translation> en %1 palabras</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Bien: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Mal: %1. Palabra hasta ahora: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 ya está usada.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>No hay partida: la lista necesita al menos dos palabras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n hueco</numerusform>
+            <numerusform>%n huecos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Bien: %1. Palabra hasta ahora: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Palabra hasta ahora: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Mal: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Letras usadas: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>No hay partida.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +561,14 @@
     <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: sí</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: no</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Pendant une partie, F2 dit le mot jusqu’ici, les erreurs et les lettres déjà jouées.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -380,16 +384,47 @@
         <translation> en %1 mots</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Juste : %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Faux : %1. Mot jusqu&apos;ici : %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 est déjà utilisée.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Pas de partie : la liste doit avoir au moins deux mots.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n vide</numerusform>
+            <numerusform>%n vides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Juste : %1. Mot jusqu’ici : %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Mot jusqu’ici : %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Faux : %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Lettres jouées : %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Pas de partie.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +561,14 @@
     <message>
         <source>Letter %1</source>
         <translation>Lettre %1</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1 : oui</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1 : non</translation>
     </message>
 </context>
 <context>

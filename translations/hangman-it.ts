@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Durante una partita, F2 dice la parola finora, gli errori e le lettere usate.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -380,16 +384,47 @@
         <translation> in %1 parole</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Giusto: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Sbagliato: %1. Parola finora: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 è già usata.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Nessuna partita: l’elenco deve avere almeno due parole.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n vuoto</numerusform>
+            <numerusform>%n vuoti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Giusto: %1. Parola finora: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Parola finora: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Sbagliate: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Lettere usate: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Nessuna partita.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +561,14 @@
     <message>
         <source>Letter %1</source>
         <translation>Lettera %1</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: sì</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: no</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Tijdens een spel zegt F2 het woord tot nu toe, de foute pogingen en de gebruikte letters.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -380,16 +384,47 @@
         <translation> in %1 woorden</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Goed: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Fout: %1. Woord tot nu toe: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 is al gebruikt.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Geen spel: de lijst heeft minstens twee woorden nodig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n lege plek</numerusform>
+            <numerusform>%n lege plekken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Goed: %1. Woord tot nu toe: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Woord tot nu toe: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Fout: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Gebruikte letters: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Geen spel.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +561,14 @@
     <message>
         <source>Letter %1</source>
         <translation>Letter %1</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: aan</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: uit</translation>
     </message>
 </context>
 <context>

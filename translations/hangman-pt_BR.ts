@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Durante um jogo, F2 diz a palavra até agora, os erros e as letras usadas.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -380,16 +384,47 @@
         <translation> em %1 palavras</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Certo: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Errado: %1. Palavra até agora: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 já foi usada.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Sem jogo: a lista precisa de pelo menos duas palavras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n vazio</numerusform>
+            <numerusform>%n vazios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Certo: %1. Palavra até agora: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Palavra até agora: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Erradas: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Letras usadas: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Sem jogo.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +561,14 @@
     <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: sim</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: não</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Under ett spel säger F2 ordet hittills, felgissningarna och de använda bokstäverna.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -380,16 +384,47 @@
         <translation> i %1 ord</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Rätt: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Fel: %1. Ordet hittills: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 är redan använd.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Inget spel: listan behöver minst två ord.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n tom</numerusform>
+            <numerusform>%n tomma</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Rätt: %1. Ordet hittills: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>inga</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Ordet hittills: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Fel: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Använda bokstäver: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Inget spel.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +561,14 @@
     <message>
         <source>Letter %1</source>
         <translation>Bokstav %1</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: på</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: av</translation>
     </message>
 </context>
 <context>

@@ -54,22 +54,54 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.startWithList({{"cat", ""}, {"dog", ""}}, 1));
-        const auto name = [&](const char *control) {
-            return QAccessible::queryAccessibleInterface(f.window().form().widget(QLatin1String(control)))
-                ->text(QAccessible::Name);
+        const auto spoken = [&](const char *control, QAccessible::Text text) {
+            return QAccessible::queryAccessibleInterface(f.window().form().widget(QLatin1String(control)))->text(text);
         };
-        QCOMPARE(name("SSPanel4"), QStringLiteral("blank, blank, blank"));
+        const auto name = [&](const char *control) { return spoken(control, QAccessible::Name); };
+        // The word so far, as the game says it; no name, which the focus coming back would read again.
+        QCOMPARE(name("SSPanel4"), QString());
+        QCOMPARE(spoken("SSPanel4", QAccessible::Description), QStringLiteral("3 blanks"));
         QCOMPARE(name("Picture1"), QStringLiteral("0 of 10 wrong guesses"));
         f.guess('C');
         f.guess('T');
         for (QChar c : QStringLiteral("XYZ"))
             f.guess(c);
-        QCOMPARE(name("SSPanel4"), QStringLiteral("C, blank, T"));
+        QCOMPARE(spoken("SSPanel4", QAccessible::Description), QStringLiteral("C, blank, T"));
         QCOMPARE(name("Picture1"), QStringLiteral("3 of 10 wrong guesses"));
         QAccessibleInterface *c = QAccessible::queryAccessibleInterface(f.letterButton('C'));
         QCOMPARE(c->text(QAccessible::Name), QStringLiteral("Letter C"));
         QVERIFY(c->state().disabled);
         QVERIFY(!QAccessible::queryAccessibleInterface(f.letterButton('D'))->state().disabled);
+    }
+
+    // What the voice holds when asked: the status key's answer, a setting's new state, no game.
+    void theVoiceSaysWhereThingsStand()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList({{"cat", ""}, {"dog", ""}}, 1));
+        const auto current = [] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus ? QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name) : QString();
+        };
+        f.guess('T');
+        f.guess('X');
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
+        QCOMPARE(current(), QStringLiteral("Word so far: 2 blanks, T. 1 of 10 wrong guesses. Wrong: X. Letters used: T, X."));
+        f.action("HintsEnabledMenu")->trigger();
+        QCOMPARE(current(), QStringLiteral("Enable Hints: off"));
+        f.action("HintsEnabledMenu")->trigger();
+        QCOMPARE(current(), QStringLiteral("Enable Hints: on"));
+        QCOMPARE(f.game().positionsShown(), qint16(1)); // the game goes on
+
+        // A list of one word: no game, said in place of the last game's sentence, and by the status key.
+        f.writeList(QStringLiteral("ONE.DAT"), {{"owl", ""}});
+        f.scripted.answerOpenFile(f.path(QStringLiteral("ONE.DAT")));
+        f.action("SelectDatabaseMenu")->trigger();
+        WindowFixture::settle();
+        QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
+        QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
+        QVERIFY(f.scripted.messageTexts().last().startsWith(QStringLiteral("Your word list has less than 2 words.")));
     }
 
     // Closed by its close box, Esc or Enter, it unloads; looking at it leaves the game as it was.

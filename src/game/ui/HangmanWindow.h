@@ -108,6 +108,7 @@ private:
     void selectWordList();
     void Tilepaper();
     void describeTiles();
+    void saySetting(const QAction *setting);
 
     ListState &m_lists;
     Platform &m_platform;

@@ -25,6 +25,8 @@ AboutWindow::AboutWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_form(bu
             continue;
         makeLineReadByTab(line, line->text());
     }
+    // Heard as the window opens: the one key a listener needs during a game.
+    setAccessibleDescription(QCoreApplication::translate("AboutForm", "During a game, F2 says the word so far, the wrong guesses and the letters used."));
     // Looking at it is no return to the game: closing it starts no new game, as with the help viewer.
     markServiceWindow(this);
 }
