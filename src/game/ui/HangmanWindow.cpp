@@ -281,8 +281,14 @@ void HangmanWindow::selectWordList()
     m_game.ResetBoard();
     const OpenFileResult chosen = m_platform.files.askWordList();
     // Some window managers leave no window active after the dialog: the next key would go nowhere.
-    activateWindow();
+    // Asked for once the dialog is gone from the screen, with the focus where the game speaks.
     m_voice->focusHolder()->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] {
+        if (!isActiveWindow() && !QApplication::activeModalWidget()) {
+            raise();
+            activateWindow();
+        }
+    });
     if (chosen.cancelled) {
         showListPath(m_lists.currentListPath());
         return;
