@@ -11,7 +11,6 @@
 #include "wordlist/StartingList.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 
 Program::Program(Platform &platform, SettingsStore &settings, const QString &programFolder, FileSystem *fileSystem)
     : m_platform(platform),
@@ -20,8 +19,7 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
       m_lists(m_fileSystem),
       m_programFolder(programFolder),
       m_main(std::make_unique<HangmanWindow>(m_lists, platform, m_errors, settings)),
-      m_scores(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman"),
-               m_fileSystem)
+      m_scores(ScoreBook::defaultFolder(), m_fileSystem)
 {
     m_lists.setView(this);
     m_main->setWelcome([this] { welcome().exec(); });
@@ -83,7 +81,7 @@ DatabaseEditorWindow &Program::databaseEditor()
     if (!m_editor) {
         m_editor = std::make_unique<DatabaseEditorWindow>(m_lists, m_platform, m_errors, m_main.get());
         m_editor->setResetBoard([this] { resetBoard(); });
-        m_editor->setPrintWordList([this] { worksheet().showFor(m_lists.currentListPath()); });
+        m_editor->setPrintWordList([this] { worksheet().showFor(m_lists.currentListPath(), m_editor->selectedRecordNumbers()); });
         // It comes up as the loads before it would have left it.
         if (m_listShown) {
             clearEditorBoxes();
@@ -104,8 +102,18 @@ ScoresWindow &Program::scoresWindow()
 
 WorksheetWindow &Program::worksheet()
 {
-    if (!m_worksheet)
+    if (!m_worksheet) {
         m_worksheet = std::make_unique<WorksheetWindow>(m_lists, m_platform, &databaseEditor());
+        // Read from the list's kept scores, whichever list the Scores window last showed.
+        m_worksheet->setMissedWords([this](const QString &listPath) {
+            ScoreBook kept(m_scores.folder(), m_fileSystem);
+            kept.useList(listPath);
+            QStringList words;
+            for (const ScoreBook::Missed &m : kept.mostMissed())
+                words << m.word;
+            return words;
+        });
+    }
     return *m_worksheet;
 }
 

@@ -532,6 +532,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;Über Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>Richtige und falsche Buchstaben &amp;färben</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Verbleibende Versuche anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -561,6 +577,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Buchstabe %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n Versuch übrig</numerusform>
+            <numerusform>%n Versuche übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 Versuch übrig</translation>
     </message>
     <message>
         <source>%1: on</source>
@@ -618,6 +645,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>eine Datei, viel zu groß für eine Sperre</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -650,6 +688,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>Die Wortliste %1 wird von einem anderen Programm benutzt (%2).<byte value="xd"/>Sie ist hier nur zum Spielen geöffnet: Ihre Wörter können hier nicht hinzugefügt, geändert oder gelöscht werden, bis das Programm sie geschlossen hat.<byte value="xd"/>Läuft das Programm nicht mehr, löschen Sie %3 und öffnen Sie die Liste erneut.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>Die Liste ist hier nur zum Spielen geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 ist %3, keine Sperrdatei; entfernen Sie %2, um die Liste zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 stammt von einem Programm, das nicht mehr läuft (%3), und gehört dem Benutzer %4, daher kann sie von hier aus nicht entfernt werden; bitten Sie %4 oder einen Administrator, sie zu löschen</translation>
     </message>
 </context>
 <context>
@@ -717,6 +767,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>Das Wort: %1. Definition: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 ist länger als %2 Bytes: die Datei wurde nicht gelesen</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1033,10 @@
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Blatt %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPainter</name>
@@ -994,6 +1055,22 @@
     <message>
         <source>the pages could not be drawn</source>
         <translation>die Seiten konnten nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definition</translation>
     </message>
 </context>
 <context>
@@ -1058,74 +1135,68 @@
         <source>The word list cannot be read: %1</source>
         <translation>Die Wortliste kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>All the words of the list</source>
+        <translation>Alle Wörter der Liste</translation>
+    </message>
+    <message>
+        <source>Words drawn at random</source>
+        <translation>Zufällig gezogene Wörter</translation>
+    </message>
+    <message>
+        <source>The words the class missed most</source>
+        <translation>Die Wörter, die die Klasse am häufigsten verfehlt hat</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Wie viele:</translation>
+    </message>
+    <message>
+        <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
+        <translation>Ein Rätsel oder zufällig gezogene Wörter fallen mit derselben Nummer wieder gleich aus; sie steht unten auf dem Blatt.</translation>
+    </message>
+    <message>
+        <source>Sheet number:</source>
+        <translation>Blattnummer:</translation>
+    </message>
+    <message>
+        <source>The words selected in the editor: %1</source>
+        <translation>Die im Editor markierten Wörter: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1.</source>
+        <translation>Das Arbeitsblatt wurde als %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWords</name>
+    <message>
+        <source>The list has no words to put on a worksheet.</source>
+        <translation>Die Liste enthält keine Wörter für ein Arbeitsblatt.</translation>
+    </message>
+    <message>
+        <source>Not in the list: %1.</source>
+        <translation>Nicht in der Liste: %1.</translation>
+    </message>
+    <message>
+        <source>No words are selected in the editor.</source>
+        <translation>Im Editor sind keine Wörter markiert.</translation>
+    </message>
+    <message>
+        <source>The class has missed no word of this list yet.</source>
+        <translation>Die Klasse hat noch kein Wort dieser Liste verfehlt.</translation>
+    </message>
+    <message>
+        <source>No words were chosen for the worksheet.</source>
+        <translation>Für das Arbeitsblatt wurden keine Wörter gewählt.</translation>
+    </message>
 </context>
 <context>
     <name>hangman-words</name>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>Aufruf: hangman-words BEFEHL ARGUMENTE
-
-  list FILE          jeder Eintrag: Nummer, aktiv oder gelöscht, Wort, Definition (durch Tabulatoren getrennt)
-  export FILE        die aktiven Einträge als Zeilen Wort&lt;TAB&gt;Definition; eine Warnung für jeden Eintrag,
-                     den eine Zeile nicht genau wiedergeben kann (ein leeres Wort fehlt)
-  import TEXT FILE   fügt die Zeilen Wort&lt;TAB&gt;Definition der UTF-8-Datei TEXT zur Liste FILE hinzu und legt
-                     sie an; eine Zeile, die nicht passt, bricht den Import ab, bevor etwas geschrieben wird
-                     (Zeilen enden mit LF, CRLF oder CR)
-  check FILE         meldet ein Bruchstück am Ende, Kennungen außer 0 und -1 und mehr als 32767 Einträge
-  compact [--force] FILE
-                     entfernt die gelöschten Einträge wie das Speichern im Spiel; die Liste wie sie war
-                     kommt nach DATABASE.BAK im Arbeitsverzeichnis; eine Datei, in der check Probleme
-                     findet, bleibt unberührt, außer mit --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     fügt die aktiven Einträge eines kvtml-2.0-Dokuments hinzu (KDEs Wortsammlungen): den
-                     Text der Übersetzung N oder der Übersetzung mit dem Gebietsschema L (--locale de nimmt
-                     auch de_AT, wenn keine Übersetzung genau de ist), sonst die des ersten Bezeichners,
-                     als Wort, ihren Kommentar als Definition; ein Eintrag, der nicht passt, bricht den
-                     Import ab, bevor etwas geschrieben wird, außer mit --skip-unfit, das die anderen
-                     hinzufügt; jeder solche Eintrag wird genannt
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     schreibt die aktiven Einträge als kvtml-2.0-Dokument mit dem Titel T (sonst der
-                     Dateiname der Liste), sein einziger Bezeichner mit dem Gebietsschema L (sonst en)
-
-Eine Option mit Wert wird als --name=WERT oder --name WERT angegeben; „--“ beendet die Optionen.
-
-Ausgabe in UTF-8; Listen speichern Windows-1252. Rückgabewert: 0 erledigt, 1 fehlgeschlagen oder Probleme
-gefunden, 2 falscher Aufruf.
-
-Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License, Version 3 oder später
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); OHNE JEDE GEWÄHRLEISTUNG.
-</translation>
-    </message>
     <message>
         <source>usage: hangman-words %1</source>
         <translation>Aufruf: hangman-words %1</translation>
@@ -1405,6 +1476,112 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>unbekannte Art „%1“; vocabulary oder puzzle verwenden</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>nicht verdichtet: %1</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>Aufruf: hangman-words BEFEHL ARGUMENTE
+
+  list FILE          jeder Eintrag: Nummer, aktiv oder gelöscht, Wort, Definition (durch Tabulatoren getrennt)
+  export FILE        die aktiven Einträge als Zeilen Wort&lt;TAB&gt;Definition; eine Warnung für jeden Eintrag,
+                     den eine Zeile nicht genau wiedergeben kann (ein leeres Wort fehlt)
+  import TEXT FILE   fügt die Zeilen Wort&lt;TAB&gt;Definition der UTF-8-Datei TEXT zur Liste FILE hinzu und legt
+                     sie an; eine Zeile, die nicht passt, bricht den Import ab, bevor etwas geschrieben wird
+                     (Zeilen enden mit LF, CRLF oder CR)
+  check FILE         meldet ein Bruchstück am Ende, Kennungen außer 0 und -1 und mehr als 32767 Einträge
+  compact [--force] FILE
+                     entfernt die gelöschten Einträge wie das Speichern im Spiel; die Liste wie sie war
+                     kommt nach DATABASE.BAK im Arbeitsverzeichnis; eine Datei, in der check Probleme
+                     findet, bleibt unberührt, außer mit --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     fügt die aktiven Einträge eines kvtml-2.0-Dokuments hinzu (KDEs Wortsammlungen): den
+                     Text der Übersetzung N oder der Übersetzung mit dem Gebietsschema L (--locale de nimmt
+                     auch de_AT, wenn keine Übersetzung genau de ist), sonst die des ersten Bezeichners,
+                     als Wort, ihren Kommentar als Definition; ein Eintrag, der nicht passt, bricht den
+                     Import ab, bevor etwas geschrieben wird, außer mit --skip-unfit, das die anderen
+                     hinzufügt; jeder solche Eintrag wird genannt
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     schreibt die aktiven Einträge als kvtml-2.0-Dokument mit dem Titel T (sonst der
+                     Dateiname der Liste), sein einziger Bezeichner mit dem Gebietsschema L (sonst en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     schreibt ein Arbeitsblatt der Liste als PDF auf dem Papier des Gebietsschemas
+                     (Letter in Amerika und auf den Philippinen, sonst A4) mit dem Titel T (sonst der
+                     Name der Liste ohne Endung), jede Seite mit einer Zeile für Name und Datum. KIND
+                     vocabulary (Vorgabe): eine Tabelle der Wörter und ihrer Definitionen in der
+                     Reihenfolge der Liste; KIND puzzle: die Wörter gemischt, als Lücken zum Ausfüllen
+                     mit ihren Definitionen als Hinweisen, danach nummerierte Lösungen in derselben
+                     Reihenfolge. Die Wörter sind alle der Liste, oder mit --words die genannten (durch
+                     Kommas getrennt, Groß- und Kleinschreibung egal; eines, das der Liste fehlt, bricht
+                     den Befehl ab), mit --random N zufällig gezogene, mit --missed die N, die die Klasse
+                     am häufigsten verfehlt hat (aus den Punkten des Spiels). Ein Blatt, das der Zufall
+                     mitbestimmt, trägt unten eine Nummer: --seed mit dieser Nummer macht dasselbe Blatt
+                     wieder. Eine Wahl ohne Wörter bricht den Befehl ab
+
+Eine Option mit Wert wird als --name=WERT oder --name WERT angegeben; „--“ beendet die Optionen.
+
+Ausgabe in UTF-8; Listen speichern Windows-1252. Rückgabewert: 0 erledigt, 1 fehlgeschlagen oder Probleme
+gefunden, 2 falscher Aufruf.
+
+Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License, Version 3 oder später
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); OHNE JEDE GEWÄHRLEISTUNG.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 nimmt eine ganze Zahl von %2 bis %3, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>give one of --words, --random and --missed, not more</source>
+        <translation>nur eines von --words, --random und --missed angeben</translation>
     </message>
 </context>
 </TS>

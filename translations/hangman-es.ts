@@ -532,6 +532,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;Acerca de Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>C&amp;olorear letras acertadas y falladas</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Mostrar intentos restantes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -561,6 +577,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>Queda %n intento</numerusform>
+            <numerusform>Quedan %n intentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>Queda 1 intento</translation>
     </message>
     <message>
         <source>%1: on</source>
@@ -618,6 +645,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>un archivo demasiado grande para un bloqueo</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -650,6 +688,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>La lista de palabras %1 está en uso por otro programa (%2).<byte value="xd"/>Aquí está abierta solo para jugar: sus palabras no se pueden añadir, cambiar ni borrar aquí hasta que ese programa la cierre.<byte value="xd"/>Si ese programa ya no se está ejecutando, borre %3 y vuelva a abrir la lista.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>La lista está abierta aquí solo para jugar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 no se puede editar: su bloqueo %2 es %3, no un archivo de bloqueo; elimine %2 para editar la lista</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 no se puede editar: su bloqueo %2 lo dejó un programa que ya no se ejecuta (%3) y pertenece al usuario %4, así que no se puede eliminar desde aquí; pida a %4 o a un administrador que lo elimine</translation>
     </message>
 </context>
 <context>
@@ -717,6 +767,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>La palabra: %1. Definición: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 ocupa más de %2 bytes: no se ha leído</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1033,10 @@
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Hoja %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPainter</name>
@@ -994,6 +1055,22 @@
     <message>
         <source>the pages could not be drawn</source>
         <translation>no se pudieron dibujar las páginas</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definición</translation>
     </message>
 </context>
 <context>
@@ -1058,75 +1135,68 @@
         <source>The word list cannot be read: %1</source>
         <translation>No se puede leer la lista de palabras: %1</translation>
     </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>All the words of the list</source>
+        <translation>Todas las palabras de la lista</translation>
+    </message>
+    <message>
+        <source>Words drawn at random</source>
+        <translation>Palabras elegidas al azar</translation>
+    </message>
+    <message>
+        <source>The words the class missed most</source>
+        <translation>Las palabras que la clase más ha fallado</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Cuántas:</translation>
+    </message>
+    <message>
+        <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
+        <translation>Un pasatiempo o unas palabras elegidas al azar salen iguales con el mismo número; se imprime al pie de la hoja.</translation>
+    </message>
+    <message>
+        <source>Sheet number:</source>
+        <translation>Número de hoja:</translation>
+    </message>
+    <message>
+        <source>The words selected in the editor: %1</source>
+        <translation>Las palabras seleccionadas en el editor: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1.</source>
+        <translation>La ficha se guardó como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWords</name>
+    <message>
+        <source>The list has no words to put on a worksheet.</source>
+        <translation>La lista no tiene palabras para una ficha.</translation>
+    </message>
+    <message>
+        <source>Not in the list: %1.</source>
+        <translation>No están en la lista: %1.</translation>
+    </message>
+    <message>
+        <source>No words are selected in the editor.</source>
+        <translation>No hay palabras seleccionadas en el editor.</translation>
+    </message>
+    <message>
+        <source>The class has missed no word of this list yet.</source>
+        <translation>La clase aún no ha fallado ninguna palabra de esta lista.</translation>
+    </message>
+    <message>
+        <source>No words were chosen for the worksheet.</source>
+        <translation>No se eligió ninguna palabra para la ficha.</translation>
+    </message>
 </context>
 <context>
     <name>hangman-words</name>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>uso: hangman-words ORDEN ARGUMENTOS
-
-  list FILE          cada registro: número, activo o borrado, palabra, definición (separados por tabuladores)
-  export FILE        los registros activos como líneas palabra&lt;TAB&gt;definición; un aviso por cada registro
-                     que una línea no puede reproducir exactamente (una palabra vacía se omite)
-  import TEXT FILE   añade las líneas palabra&lt;TAB&gt;definición del archivo UTF-8 TEXT a la lista FILE, y la
-                     crea; una línea que no cabe detiene la importación antes de escribir nada
-                     (las líneas terminan en LF, CRLF o CR)
-  check FILE         informa de un fragmento final, marcas distintas de 0 y -1 y más de 32767 registros
-  compact [--force] FILE
-                     quita los registros borrados como al guardar en el juego; la lista anterior va a
-                     DATABASE.BAK en la carpeta de trabajo; un archivo en el que check encuentra problemas
-                     no se toca salvo con --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     añade las entradas activas de un documento kvtml 2.0 (las colecciones de palabras de
-                     KDE): el texto de la traducción N, o de la traducción con el idioma L (--locale de
-                     también toma de_AT si ninguna traducción es solo de), por omisión la del primer
-                     identificador, como palabra, su comentario como definición; una entrada que no cabe
-                     detiene la importación antes de escribir nada, salvo con --skip-unfit, que añade las
-                     demás; cada una de esas entradas se nombra
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     escribe los registros activos como documento kvtml 2.0 con el título T (por omisión
-                     el nombre del archivo de la lista), su único identificador con el idioma L (por
-                     omisión en)
-
-Una opción con valor se da como --nombre=VALOR o --nombre VALOR; «--» termina las opciones.
-
-La salida es UTF-8; las listas guardan Windows-1252. Estado de salida: 0 hecho, 1 fallo o problemas
-encontrados, 2 uso incorrecto.
-
-Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, versión 3 o posterior
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SIN NINGUNA GARANTÍA.
-</translation>
-    </message>
     <message>
         <source>usage: hangman-words %1</source>
         <translation>uso: hangman-words %1</translation>
@@ -1406,6 +1476,113 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tipo desconocido «%1»; use vocabulary o puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; no se importó nada</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>sin compactar: %1</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>uso: hangman-words ORDEN ARGUMENTOS
+
+  list FILE          cada registro: número, activo o borrado, palabra, definición (separados por tabuladores)
+  export FILE        los registros activos como líneas palabra&lt;TAB&gt;definición; un aviso por cada registro
+                     que una línea no puede reproducir exactamente (una palabra vacía se omite)
+  import TEXT FILE   añade las líneas palabra&lt;TAB&gt;definición del archivo UTF-8 TEXT a la lista FILE, y la
+                     crea; una línea que no cabe detiene la importación antes de escribir nada
+                     (las líneas terminan en LF, CRLF o CR)
+  check FILE         informa de un fragmento final, marcas distintas de 0 y -1 y más de 32767 registros
+  compact [--force] FILE
+                     quita los registros borrados como al guardar en el juego; la lista anterior va a
+                     DATABASE.BAK en la carpeta de trabajo; un archivo en el que check encuentra problemas
+                     no se toca salvo con --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     añade las entradas activas de un documento kvtml 2.0 (las colecciones de palabras de
+                     KDE): el texto de la traducción N, o de la traducción con el idioma L (--locale de
+                     también toma de_AT si ninguna traducción es solo de), por omisión la del primer
+                     identificador, como palabra, su comentario como definición; una entrada que no cabe
+                     detiene la importación antes de escribir nada, salvo con --skip-unfit, que añade las
+                     demás; cada una de esas entradas se nombra
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     escribe los registros activos como documento kvtml 2.0 con el título T (por omisión
+                     el nombre del archivo de la lista), su único identificador con el idioma L (por
+                     omisión en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     escribe una ficha de la lista en PDF en el papel de la configuración regional
+                     (Letter en América y Filipinas, si no A4), con el título T (por omisión el nombre de
+                     la lista sin su extensión), cada página con una línea para el nombre y la fecha.
+                     KIND vocabulary (por omisión): una tabla de las palabras y sus definiciones, en el
+                     orden de la lista; KIND puzzle: las palabras en un orden mezclado, como huecos para
+                     escribir con sus definiciones como pistas, y después las soluciones numeradas en el
+                     mismo orden. Las palabras son todas las de la lista, o con --words las nombradas
+                     (separadas por comas, sin importar mayúsculas; una que falte en la lista detiene la
+                     orden), con --random N elegidas al azar, con --missed las N que la clase más ha
+                     fallado (según las puntuaciones del juego). Una ficha que depende del azar lleva un
+                     número al pie: --seed con ese número vuelve a hacer la misma ficha. Una elección sin
+                     palabras detiene la orden
+
+Una opción con valor se da como --nombre=VALOR o --nombre VALOR; «--» termina las opciones.
+
+La salida es UTF-8; las listas guardan Windows-1252. Estado de salida: 0 hecho, 1 fallo o problemas
+encontrados, 2 uso incorrecto.
+
+Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, versión 3 o posterior
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SIN NINGUNA GARANTÍA.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 admite un número entero de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>give one of --words, --random and --missed, not more</source>
+        <translation>indique solo una de --words, --random y --missed</translation>
     </message>
 </context>
 </TS>

@@ -532,6 +532,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;À propos de Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>C&amp;olorer les lettres justes et fausses</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>Afficher les &amp;tentatives restantes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -561,6 +577,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Lettre %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n essai restant</numerusform>
+            <numerusform>%n essais restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 essai restant</translation>
     </message>
     <message>
         <source>%1: on</source>
@@ -618,6 +645,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>un fichier bien trop grand pour un verrou</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -650,6 +688,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>La liste de mots %1 est utilisée par un autre programme (%2).<byte value="xd"/>Elle est ouverte ici pour jouer seulement : ses mots ne peuvent pas être ajoutés, modifiés ni supprimés ici tant que ce programme ne l&apos;a pas fermée.<byte value="xd"/>Si ce programme ne tourne plus, supprimez %3 et rouvrez la liste.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>La liste est ouverte ici pour jouer seulement.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 ne peut pas être modifiée : son verrou %2 est %3, pas un fichier de verrou ; supprimez %2 pour modifier la liste</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 ne peut pas être modifiée : son verrou %2 a été laissé par un programme qui ne tourne plus (%3) et appartient à l&apos;utilisateur %4, il ne peut donc pas être supprimé d&apos;ici ; demandez à %4 ou à un administrateur de le supprimer</translation>
     </message>
 </context>
 <context>
@@ -717,6 +767,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>Le mot : %1. Définition : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 dépasse %2 octets : il n&apos;a pas été lu</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1033,10 @@
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Feuille %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPainter</name>
@@ -994,6 +1055,22 @@
     <message>
         <source>the pages could not be drawn</source>
         <translation>les pages n&apos;ont pas pu être dessinées</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Définition</translation>
     </message>
 </context>
 <context>
@@ -1058,74 +1135,68 @@
         <source>The word list cannot be read: %1</source>
         <translation>La liste de mots ne peut pas être lue : %1</translation>
     </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>All the words of the list</source>
+        <translation>Tous les mots de la liste</translation>
+    </message>
+    <message>
+        <source>Words drawn at random</source>
+        <translation>Des mots tirés au hasard</translation>
+    </message>
+    <message>
+        <source>The words the class missed most</source>
+        <translation>Les mots que la classe a le plus souvent manqués</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Combien :</translation>
+    </message>
+    <message>
+        <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
+        <translation>Une devinette ou des mots tirés au hasard ressortent à l&apos;identique avec le même numéro ; il est imprimé au bas de la feuille.</translation>
+    </message>
+    <message>
+        <source>Sheet number:</source>
+        <translation>Numéro de feuille :</translation>
+    </message>
+    <message>
+        <source>The words selected in the editor: %1</source>
+        <translation>Les mots sélectionnés dans l&apos;éditeur : %1</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1.</source>
+        <translation>La fiche a été enregistrée sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWords</name>
+    <message>
+        <source>The list has no words to put on a worksheet.</source>
+        <translation>La liste n&apos;a aucun mot à mettre sur une fiche.</translation>
+    </message>
+    <message>
+        <source>Not in the list: %1.</source>
+        <translation>Absents de la liste : %1.</translation>
+    </message>
+    <message>
+        <source>No words are selected in the editor.</source>
+        <translation>Aucun mot n&apos;est sélectionné dans l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>The class has missed no word of this list yet.</source>
+        <translation>La classe n&apos;a encore manqué aucun mot de cette liste.</translation>
+    </message>
+    <message>
+        <source>No words were chosen for the worksheet.</source>
+        <translation>Aucun mot n&apos;a été choisi pour la fiche.</translation>
+    </message>
 </context>
 <context>
     <name>hangman-words</name>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>utilisation : hangman-words COMMANDE ARGUMENTS
-
-  list FILE          chaque fiche : numéro, active ou supprimée, mot, définition (séparés par des tabulations)
-  export FILE        les fiches actives en lignes mot&lt;TAB&gt;définition ; un avertissement pour chaque fiche
-                     qu&apos;une ligne ne peut pas rendre exactement (un mot vide est omis)
-  import TEXT FILE   ajoute les lignes mot&lt;TAB&gt;définition du fichier UTF-8 TEXT à la liste FILE, en la
-                     créant ; une ligne qui ne convient pas arrête l&apos;import avant toute écriture
-                     (lignes terminées par LF, CRLF ou CR)
-  check FILE         signale un fragment final, des marques autres que 0 et -1 et plus de 32767 fiches
-  compact [--force] FILE
-                     retire les fiches supprimées comme l&apos;enregistrement du jeu ; la liste d&apos;avant va dans
-                     DATABASE.BAK du dossier de travail ; un fichier où check trouve des problèmes reste
-                     intact sauf avec --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     ajoute les entrées actives d&apos;un document kvtml 2.0 (les collections de mots de KDE) :
-                     le texte de la traduction N, ou de la traduction de langue L (--locale de prend aussi
-                     de_AT quand aucune traduction n&apos;est juste de), par défaut celle du premier
-                     identifiant, comme mot, son commentaire comme définition ; une entrée qui ne convient
-                     pas arrête l&apos;import avant toute écriture, sauf avec --skip-unfit, qui ajoute les
-                     autres ; chacune de ces entrées est nommée
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     écrit les fiches actives en document kvtml 2.0 de titre T (par défaut le nom du
-                     fichier de la liste), son unique identifiant de langue L (par défaut en)
-
-Une option à valeur s&apos;écrit --nom=VALEUR ou --nom VALEUR ; « -- » termine les options.
-
-Sortie en UTF-8 ; les listes stockent du Windows-1252. Code de sortie : 0 fait, 1 échec ou problèmes
-trouvés, 2 mauvaise utilisation.
-
-Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, version 3 ou ultérieure
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright) ; AUCUNE GARANTIE.
-</translation>
-    </message>
     <message>
         <source>usage: hangman-words %1</source>
         <translation>utilisation : hangman-words %1</translation>
@@ -1405,6 +1476,112 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>type inconnu « %1 » ; utilisez vocabulary ou puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1 ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>non compacté : %1</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>utilisation : hangman-words COMMANDE ARGUMENTS
+
+  list FILE          chaque fiche : numéro, active ou supprimée, mot, définition (séparés par des tabulations)
+  export FILE        les fiches actives en lignes mot&lt;TAB&gt;définition ; un avertissement pour chaque fiche
+                     qu&apos;une ligne ne peut pas rendre exactement (un mot vide est omis)
+  import TEXT FILE   ajoute les lignes mot&lt;TAB&gt;définition du fichier UTF-8 TEXT à la liste FILE, en la
+                     créant ; une ligne qui ne convient pas arrête l&apos;import avant toute écriture
+                     (lignes terminées par LF, CRLF ou CR)
+  check FILE         signale un fragment final, des marques autres que 0 et -1 et plus de 32767 fiches
+  compact [--force] FILE
+                     retire les fiches supprimées comme l&apos;enregistrement du jeu ; la liste d&apos;avant va dans
+                     DATABASE.BAK du dossier de travail ; un fichier où check trouve des problèmes reste
+                     intact sauf avec --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     ajoute les entrées actives d&apos;un document kvtml 2.0 (les collections de mots de KDE) :
+                     le texte de la traduction N, ou de la traduction de langue L (--locale de prend aussi
+                     de_AT quand aucune traduction n&apos;est juste de), par défaut celle du premier
+                     identifiant, comme mot, son commentaire comme définition ; une entrée qui ne convient
+                     pas arrête l&apos;import avant toute écriture, sauf avec --skip-unfit, qui ajoute les
+                     autres ; chacune de ces entrées est nommée
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     écrit les fiches actives en document kvtml 2.0 de titre T (par défaut le nom du
+                     fichier de la liste), son unique identifiant de langue L (par défaut en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     écrit une fiche de la liste en PDF sur le papier de la locale (Letter dans les
+                     Amériques et aux Philippines, sinon A4), de titre T (par défaut le nom de la liste
+                     sans son extension), chaque page avec une ligne pour le nom et la date. KIND
+                     vocabulary (par défaut) : un tableau des mots et de leurs définitions, dans l&apos;ordre
+                     de la liste ; KIND puzzle : les mots dans un ordre mélangé, en blancs à remplir avec
+                     leurs définitions pour indices, puis un corrigé numéroté dans le même ordre. Les
+                     mots sont tous ceux de la liste, ou avec --words ceux nommés (séparés par des
+                     virgules, sans égard à la casse ; un mot absent de la liste arrête la commande),
+                     avec --random N tirés au hasard, avec --missed les N que la classe a le plus souvent
+                     manqués (d&apos;après les scores du jeu). Une fiche laissée au hasard porte un numéro en
+                     bas : --seed avec ce numéro refait la même fiche. Un choix sans aucun mot arrête la
+                     commande
+
+Une option à valeur s&apos;écrit --nom=VALEUR ou --nom VALEUR ; « -- » termine les options.
+
+Sortie en UTF-8 ; les listes stockent du Windows-1252. Code de sortie : 0 fait, 1 échec ou problèmes
+trouvés, 2 mauvaise utilisation.
+
+Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, version 3 ou ultérieure
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright) ; AUCUNE GARANTIE.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 prend un nombre entier de %2 à %3, pas « %4 »</translation>
+    </message>
+    <message>
+        <source>give one of --words, --random and --missed, not more</source>
+        <translation>donnez une seule option parmi --words, --random et --missed</translation>
     </message>
 </context>
 </TS>

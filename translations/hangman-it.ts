@@ -532,6 +532,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;Informazioni su Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>C&amp;olora le lettere giuste e sbagliate</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Mostra i tentativi rimasti</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Schermo intero</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -561,6 +577,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Lettera %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n tentativo rimasto</numerusform>
+            <numerusform>%n tentativi rimasti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 tentativo rimasto</translation>
     </message>
     <message>
         <source>%1: on</source>
@@ -618,6 +645,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>un file troppo grande per un blocco</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -650,6 +688,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>La lista di parole %1 è usata da un altro programma (%2).<byte value="xd"/>Qui è aperta solo per giocare: le sue parole non possono essere aggiunte, modificate o eliminate qui finché quel programma non l&apos;ha chiusa.<byte value="xd"/>Se quel programma non è più in esecuzione, elimina %3 e riapri la lista.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>La lista è aperta qui solo per giocare.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 non può essere modificata: il suo blocco %2 è %3, non un file di blocco; rimuovere %2 per modificare la lista</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 non può essere modificata: il suo blocco %2 è stato lasciato da un programma che non è più in esecuzione (%3) e appartiene all&apos;utente %4, quindi non può essere rimosso da qui; chiedere a %4 o a un amministratore di eliminarlo</translation>
     </message>
 </context>
 <context>
@@ -717,6 +767,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>La parola: %1. Definizione: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 supera i %2 byte: non è stato letto</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1033,10 @@
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
     </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Scheda %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPainter</name>
@@ -994,6 +1055,22 @@
     <message>
         <source>the pages could not be drawn</source>
         <translation>impossibile disegnare le pagine</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definizione</translation>
     </message>
 </context>
 <context>
@@ -1058,74 +1135,68 @@
         <source>The word list cannot be read: %1</source>
         <translation>La lista di parole non può essere letta: %1</translation>
     </message>
+    <message>
+        <source>Words</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>All the words of the list</source>
+        <translation>Tutte le parole della lista</translation>
+    </message>
+    <message>
+        <source>Words drawn at random</source>
+        <translation>Parole estratte a sorte</translation>
+    </message>
+    <message>
+        <source>The words the class missed most</source>
+        <translation>Le parole che la classe ha sbagliato più spesso</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Quante:</translation>
+    </message>
+    <message>
+        <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
+        <translation>Un gioco o delle parole estratte a sorte tornano uguali con lo stesso numero; è stampato in fondo alla scheda.</translation>
+    </message>
+    <message>
+        <source>Sheet number:</source>
+        <translation>Numero della scheda:</translation>
+    </message>
+    <message>
+        <source>The words selected in the editor: %1</source>
+        <translation>Le parole selezionate nell&apos;editor: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1.</source>
+        <translation>La scheda è stata salvata come %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWords</name>
+    <message>
+        <source>The list has no words to put on a worksheet.</source>
+        <translation>La lista non ha parole da mettere in una scheda.</translation>
+    </message>
+    <message>
+        <source>Not in the list: %1.</source>
+        <translation>Non sono nella lista: %1.</translation>
+    </message>
+    <message>
+        <source>No words are selected in the editor.</source>
+        <translation>Nessuna parola è selezionata nell&apos;editor.</translation>
+    </message>
+    <message>
+        <source>The class has missed no word of this list yet.</source>
+        <translation>La classe non ha ancora sbagliato nessuna parola di questa lista.</translation>
+    </message>
+    <message>
+        <source>No words were chosen for the worksheet.</source>
+        <translation>Nessuna parola è stata scelta per la scheda.</translation>
+    </message>
 </context>
 <context>
     <name>hangman-words</name>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>uso: hangman-words COMANDO ARGOMENTI
-
-  list FILE          ogni record: numero, attivo o eliminato, parola, definizione (separati da tabulazioni)
-  export FILE        i record attivi come righe parola&lt;TAB&gt;definizione; un avviso per ogni record che una
-                     riga non può riportare esattamente (una parola vuota viene omessa)
-  import TEXT FILE   aggiunge le righe parola&lt;TAB&gt;definizione del file UTF-8 TEXT alla lista FILE,
-                     creandola; una riga che non va bene ferma l&apos;importazione prima di scrivere qualcosa
-                     (righe terminate da LF, CRLF o CR)
-  check FILE         segnala un frammento finale, indicatori diversi da 0 e -1 e più di 32767 record
-  compact [--force] FILE
-                     toglie i record eliminati come il salvataggio del gioco; la lista com&apos;era va in
-                     DATABASE.BAK nella cartella di lavoro; un file in cui check trova problemi resta
-                     com&apos;è, salvo con --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     aggiunge le voci attive di un documento kvtml 2.0 (le raccolte di parole di KDE): il
-                     testo della traduzione N, o della traduzione con la lingua L (--locale de prende anche
-                     de_AT se nessuna traduzione è solo de), altrimenti quella del primo identificatore,
-                     come parola, il suo commento come definizione; una voce che non va bene ferma
-                     l&apos;importazione prima di scrivere qualcosa, salvo con --skip-unfit, che aggiunge le
-                     altre; ognuna di queste voci viene indicata
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     scrive i record attivi come documento kvtml 2.0 con il titolo T (altrimenti il nome
-                     del file della lista), il suo unico identificatore con la lingua L (altrimenti en)
-
-Un&apos;opzione con un valore si scrive --nome=VALORE o --nome VALORE; «--» chiude le opzioni.
-
-L&apos;uscita è in UTF-8; le liste salvano Windows-1252. Stato di uscita: 0 fatto, 1 fallito o problemi
-trovati, 2 uso errato.
-
-Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License, versione 3 o successiva
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); NESSUNA GARANZIA.
-</translation>
-    </message>
     <message>
         <source>usage: hangman-words %1</source>
         <translation>uso: hangman-words %1</translation>
@@ -1405,6 +1476,112 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tipo sconosciuto «%1»; usa vocabulary o puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>non compattato: %1</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>uso: hangman-words COMANDO ARGOMENTI
+
+  list FILE          ogni record: numero, attivo o eliminato, parola, definizione (separati da tabulazioni)
+  export FILE        i record attivi come righe parola&lt;TAB&gt;definizione; un avviso per ogni record che una
+                     riga non può riportare esattamente (una parola vuota viene omessa)
+  import TEXT FILE   aggiunge le righe parola&lt;TAB&gt;definizione del file UTF-8 TEXT alla lista FILE,
+                     creandola; una riga che non va bene ferma l&apos;importazione prima di scrivere qualcosa
+                     (righe terminate da LF, CRLF o CR)
+  check FILE         segnala un frammento finale, indicatori diversi da 0 e -1 e più di 32767 record
+  compact [--force] FILE
+                     toglie i record eliminati come il salvataggio del gioco; la lista com&apos;era va in
+                     DATABASE.BAK nella cartella di lavoro; un file in cui check trova problemi resta
+                     com&apos;è, salvo con --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     aggiunge le voci attive di un documento kvtml 2.0 (le raccolte di parole di KDE): il
+                     testo della traduzione N, o della traduzione con la lingua L (--locale de prende anche
+                     de_AT se nessuna traduzione è solo de), altrimenti quella del primo identificatore,
+                     come parola, il suo commento come definizione; una voce che non va bene ferma
+                     l&apos;importazione prima di scrivere qualcosa, salvo con --skip-unfit, che aggiunge le
+                     altre; ognuna di queste voci viene indicata
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     scrive i record attivi come documento kvtml 2.0 con il titolo T (altrimenti il nome
+                     del file della lista), il suo unico identificatore con la lingua L (altrimenti en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     scrive una scheda della lista in PDF sulla carta della localizzazione (Letter nelle
+                     Americhe e nelle Filippine, altrimenti A4), con il titolo T (per impostazione il
+                     nome della lista senza estensione), ogni pagina con una riga per il nome e la data.
+                     KIND vocabulary (predefinito): una tabella delle parole e delle loro definizioni,
+                     nell&apos;ordine della lista; KIND puzzle: le parole in ordine mescolato, come spazi da
+                     riempire con le definizioni come indizi, poi le soluzioni numerate nello stesso
+                     ordine. Le parole sono tutte quelle della lista, o con --words quelle indicate
+                     (separate da virgole, maiuscole o minuscole; una che manca nella lista ferma il
+                     comando), con --random N estratte a sorte, con --missed le N che la classe ha
+                     sbagliato più spesso (dai punteggi del gioco). Una scheda lasciata al caso porta un
+                     numero in fondo: --seed con quel numero rifà la stessa scheda. Una scelta senza
+                     parole ferma il comando
+
+Un&apos;opzione con un valore si scrive --nome=VALORE o --nome VALORE; «--» chiude le opzioni.
+
+L&apos;uscita è in UTF-8; le liste salvano Windows-1252. Stato di uscita: 0 fatto, 1 fallito o problemi
+trovati, 2 uso errato.
+
+Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License, versione 3 o successiva
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); NESSUNA GARANZIA.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 vuole un numero intero da %2 a %3, non «%4»</translation>
+    </message>
+    <message>
+        <source>give one of --words, --random and --missed, not more</source>
+        <translation>indica solo una tra --words, --random e --missed</translation>
     </message>
 </context>
 </TS>

@@ -532,6 +532,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;Over Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>Goede en foute letters &amp;kleuren</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Resterende pogingen tonen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Bee&amp;ld</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -561,6 +577,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Letter %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>Nog %n poging</numerusform>
+            <numerusform>Nog %n pogingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>Nog 1 poging</translation>
     </message>
     <message>
         <source>%1: on</source>
@@ -618,6 +645,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>een bestand dat veel te groot is voor een vergrendeling</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -650,6 +688,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>De woordenlijst %1 is in gebruik door een ander programma (%2).<byte value="xd"/>Hij is hier alleen geopend om te spelen: de woorden kunnen hier niet worden toegevoegd, gewijzigd of gewist tot dat programma hem heeft gesloten.<byte value="xd"/>Draait dat programma niet meer, wis dan %3 en open de lijst opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>De lijst is hier alleen geopend om te spelen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 kan niet worden bewerkt: de vergrendeling %2 is %3, geen vergrendelingsbestand; verwijder %2 om de lijst te bewerken</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 kan niet worden bewerkt: de vergrendeling %2 is achtergelaten door een programma dat niet meer draait (%3) en is van de gebruiker %4, dus kan hier niet worden verwijderd; vraag %4 of een beheerder om haar te verwijderen</translation>
     </message>
 </context>
 <context>
@@ -717,6 +767,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>Het woord: %1. Betekenis: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 is groter dan %2 bytes: het is niet gelezen</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1033,10 @@
         <source>Page %1 of %2</source>
         <translation>Pagina %1 van %2</translation>
     </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Blad %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPainter</name>
@@ -994,6 +1055,22 @@
     <message>
         <source>the pages could not be drawn</source>
         <translation>de pagina&apos;s konden niet worden getekend</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definitie</translation>
     </message>
 </context>
 <context>
@@ -1058,74 +1135,68 @@
         <source>The word list cannot be read: %1</source>
         <translation>De woordenlijst kan niet worden gelezen: %1</translation>
     </message>
+    <message>
+        <source>Words</source>
+        <translation>Woorden</translation>
+    </message>
+    <message>
+        <source>All the words of the list</source>
+        <translation>Alle woorden van de lijst</translation>
+    </message>
+    <message>
+        <source>Words drawn at random</source>
+        <translation>Willekeurig gekozen woorden</translation>
+    </message>
+    <message>
+        <source>The words the class missed most</source>
+        <translation>De woorden die de klas het vaakst miste</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Hoeveel:</translation>
+    </message>
+    <message>
+        <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
+        <translation>Een puzzel of willekeurig gekozen woorden komen met hetzelfde nummer weer hetzelfde uit; het staat onderaan het blad.</translation>
+    </message>
+    <message>
+        <source>Sheet number:</source>
+        <translation>Bladnummer:</translation>
+    </message>
+    <message>
+        <source>The words selected in the editor: %1</source>
+        <translation>De in de editor geselecteerde woorden: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1.</source>
+        <translation>Het werkblad is opgeslagen als %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWords</name>
+    <message>
+        <source>The list has no words to put on a worksheet.</source>
+        <translation>De lijst heeft geen woorden voor een werkblad.</translation>
+    </message>
+    <message>
+        <source>Not in the list: %1.</source>
+        <translation>Niet in de lijst: %1.</translation>
+    </message>
+    <message>
+        <source>No words are selected in the editor.</source>
+        <translation>Er zijn geen woorden geselecteerd in de editor.</translation>
+    </message>
+    <message>
+        <source>The class has missed no word of this list yet.</source>
+        <translation>De klas heeft nog geen woord van deze lijst gemist.</translation>
+    </message>
+    <message>
+        <source>No words were chosen for the worksheet.</source>
+        <translation>Er zijn geen woorden gekozen voor het werkblad.</translation>
+    </message>
 </context>
 <context>
     <name>hangman-words</name>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>gebruik: hangman-words OPDRACHT ARGUMENTEN
-
-  list FILE          elk record: nummer, actief of gewist, woord, betekenis (gescheiden door tabs)
-  export FILE        de actieve records als regels woord&lt;TAB&gt;betekenis; een waarschuwing voor elk record
-                     dat een regel niet precies kan weergeven (een leeg woord blijft weg)
-  import TEXT FILE   voegt de regels woord&lt;TAB&gt;betekenis van het UTF-8-bestand TEXT toe aan de lijst FILE
-                     en maakt die zo nodig; een regel die niet past stopt de import voordat er iets
-                     geschreven is (regels eindigen op LF, CRLF of CR)
-  check FILE         meldt een los stuk aan het eind, vlaggen anders dan 0 en -1 en meer dan 32767 records
-  compact [--force] FILE
-                     haalt de gewiste records weg zoals opslaan in het spel; de lijst zoals hij was gaat
-                     naar DATABASE.BAK in de werkmap; een bestand waarin check problemen vindt blijft
-                     ongemoeid, behalve met --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     voegt de actieve items van een kvtml 2.0-document toe (de woordverzamelingen van KDE):
-                     de tekst van vertaling N, of van de vertaling met taal L (--locale de neemt ook de_AT
-                     als geen vertaling precies de is), anders die van de eerste identifier, als woord,
-                     het commentaar als betekenis; een item dat niet past stopt de import voordat er iets
-                     geschreven is, behalve met --skip-unfit, dat de andere toevoegt; elk zo&apos;n item wordt
-                     genoemd
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     schrijft de actieve records als kvtml 2.0-document met titel T (anders de
-                     bestandsnaam van de lijst), de enige identifier met taal L (anders en)
-
-Een optie met een waarde wordt gegeven als --naam=WAARDE of --naam WAARDE; &quot;--&quot; beëindigt de opties.
-
-Uitvoer is UTF-8; lijsten slaan Windows-1252 op. Afsluitstatus: 0 klaar, 1 mislukt of problemen
-gevonden, 2 verkeerd gebruik.
-
-Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License, versie 3 of later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); er is GEEN GARANTIE.
-</translation>
-    </message>
     <message>
         <source>usage: hangman-words %1</source>
         <translation>gebruik: hangman-words %1</translation>
@@ -1405,6 +1476,112 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>onbekende soort &quot;%1&quot;; gebruik vocabulary of puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>niet compact gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>gebruik: hangman-words OPDRACHT ARGUMENTEN
+
+  list FILE          elk record: nummer, actief of gewist, woord, betekenis (gescheiden door tabs)
+  export FILE        de actieve records als regels woord&lt;TAB&gt;betekenis; een waarschuwing voor elk record
+                     dat een regel niet precies kan weergeven (een leeg woord blijft weg)
+  import TEXT FILE   voegt de regels woord&lt;TAB&gt;betekenis van het UTF-8-bestand TEXT toe aan de lijst FILE
+                     en maakt die zo nodig; een regel die niet past stopt de import voordat er iets
+                     geschreven is (regels eindigen op LF, CRLF of CR)
+  check FILE         meldt een los stuk aan het eind, vlaggen anders dan 0 en -1 en meer dan 32767 records
+  compact [--force] FILE
+                     haalt de gewiste records weg zoals opslaan in het spel; de lijst zoals hij was gaat
+                     naar DATABASE.BAK in de werkmap; een bestand waarin check problemen vindt blijft
+                     ongemoeid, behalve met --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     voegt de actieve items van een kvtml 2.0-document toe (de woordverzamelingen van KDE):
+                     de tekst van vertaling N, of van de vertaling met taal L (--locale de neemt ook de_AT
+                     als geen vertaling precies de is), anders die van de eerste identifier, als woord,
+                     het commentaar als betekenis; een item dat niet past stopt de import voordat er iets
+                     geschreven is, behalve met --skip-unfit, dat de andere toevoegt; elk zo&apos;n item wordt
+                     genoemd
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     schrijft de actieve records als kvtml 2.0-document met titel T (anders de
+                     bestandsnaam van de lijst), de enige identifier met taal L (anders en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     schrijft een werkblad van de lijst als PDF op het papier van de landinstelling
+                     (Letter in Amerika en op de Filipijnen, anders A4), met de titel T (standaard de
+                     naam van de lijst zonder extensie), elke pagina met een regel voor naam en datum.
+                     KIND vocabulary (standaard): een tabel van de woorden en hun definities, in de
+                     volgorde van de lijst; KIND puzzle: de woorden in een geschudde volgorde, als open
+                     plekken om in te vullen met hun definities als hints, daarna genummerde antwoorden
+                     in dezelfde volgorde. De woorden zijn alle woorden van de lijst, of met --words de
+                     genoemde (gescheiden door komma&apos;s, hoofdletters of niet; een woord dat de lijst mist
+                     stopt de opdracht), met --random N willekeurig gekozen, met --missed de N die de
+                     klas het vaakst miste (uit de scores van het spel). Een blad dat van het toeval
+                     afhangt heeft onderaan een nummer: --seed met dat nummer maakt hetzelfde blad
+                     opnieuw. Een keuze zonder woorden stopt de opdracht
+
+Een optie met een waarde wordt gegeven als --naam=WAARDE of --naam WAARDE; &quot;--&quot; beëindigt de opties.
+
+Uitvoer is UTF-8; lijsten slaan Windows-1252 op. Afsluitstatus: 0 klaar, 1 mislukt of problemen
+gevonden, 2 verkeerd gebruik.
+
+Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License, versie 3 of later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); er is GEEN GARANTIE.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 verwacht een geheel getal van %2 tot %3, niet &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>give one of --words, --random and --missed, not more</source>
+        <translation>geef één van --words, --random en --missed, niet meer</translation>
     </message>
 </context>
 </TS>

@@ -532,6 +532,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>Sobre &amp;o Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>C&amp;olorir letras certas e erradas</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>&amp;Mostrar tentativas restantes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Tela cheia</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -561,6 +577,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>Resta %n tentativa</numerusform>
+            <numerusform>Restam %n tentativas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>Resta 1 tentativa</translation>
     </message>
     <message>
         <source>%1: on</source>
@@ -618,6 +645,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>um link simbólico</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>um arquivo grande demais para uma trava</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -650,6 +688,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>A lista de palavras %1 está em uso por outro programa (%2).<byte value="xd"/>Aqui ela está aberta só para jogar: suas palavras não podem ser adicionadas, alteradas nem excluídas aqui até aquele programa fechá-la.<byte value="xd"/>Se aquele programa não está mais rodando, exclua %3 e abra a lista de novo.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>A lista está aberta aqui apenas para jogar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 não pode ser editada: sua trava %2 é %3, não um arquivo de trava; remova %2 para editar a lista</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 não pode ser editada: sua trava %2 foi deixada por um programa que não está mais em execução (%3) e pertence ao usuário %4, então não pode ser removida daqui; peça a %4 ou a um administrador que a exclua</translation>
     </message>
 </context>
 <context>
@@ -717,6 +767,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>A palavra: %1. Definição: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 tem mais de %2 bytes: não foi lido</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1033,10 @@
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Folha %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPainter</name>
@@ -994,6 +1055,22 @@
     <message>
         <source>the pages could not be drawn</source>
         <translation>não foi possível desenhar as páginas</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palavra</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definição</translation>
     </message>
 </context>
 <context>
@@ -1058,74 +1135,68 @@
         <source>The word list cannot be read: %1</source>
         <translation>A lista de palavras não pode ser lida: %1</translation>
     </message>
+    <message>
+        <source>Words</source>
+        <translation>Palavras</translation>
+    </message>
+    <message>
+        <source>All the words of the list</source>
+        <translation>Todas as palavras da lista</translation>
+    </message>
+    <message>
+        <source>Words drawn at random</source>
+        <translation>Palavras sorteadas</translation>
+    </message>
+    <message>
+        <source>The words the class missed most</source>
+        <translation>As palavras que a turma mais errou</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Quantas:</translation>
+    </message>
+    <message>
+        <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
+        <translation>Um passatempo ou palavras sorteadas saem iguais com o mesmo número; ele é impresso no pé da folha.</translation>
+    </message>
+    <message>
+        <source>Sheet number:</source>
+        <translation>Número da folha:</translation>
+    </message>
+    <message>
+        <source>The words selected in the editor: %1</source>
+        <translation>As palavras selecionadas no editor: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1.</source>
+        <translation>A folha de exercícios foi salva como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWords</name>
+    <message>
+        <source>The list has no words to put on a worksheet.</source>
+        <translation>A lista não tem palavras para uma folha de exercícios.</translation>
+    </message>
+    <message>
+        <source>Not in the list: %1.</source>
+        <translation>Não estão na lista: %1.</translation>
+    </message>
+    <message>
+        <source>No words are selected in the editor.</source>
+        <translation>Nenhuma palavra está selecionada no editor.</translation>
+    </message>
+    <message>
+        <source>The class has missed no word of this list yet.</source>
+        <translation>A turma ainda não errou nenhuma palavra desta lista.</translation>
+    </message>
+    <message>
+        <source>No words were chosen for the worksheet.</source>
+        <translation>Nenhuma palavra foi escolhida para a folha de exercícios.</translation>
+    </message>
 </context>
 <context>
     <name>hangman-words</name>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>uso: hangman-words COMANDO ARGUMENTOS
-
-  list FILE          cada registro: número, ativo ou excluído, palavra, definição (separados por tabulações)
-  export FILE        os registros ativos como linhas palavra&lt;TAB&gt;definição; um aviso para cada registro
-                     que uma linha não consegue reproduzir exatamente (uma palavra vazia fica de fora)
-  import TEXT FILE   adiciona as linhas palavra&lt;TAB&gt;definição do arquivo UTF-8 TEXT à lista FILE,
-                     criando-a; uma linha que não cabe interrompe a importação antes de gravar qualquer
-                     coisa (linhas terminam em LF, CRLF ou CR)
-  check FILE         relata um fragmento no fim, marcas diferentes de 0 e -1 e mais de 32767 registros
-  compact [--force] FILE
-                     remove os registros excluídos como o salvamento do jogo; a lista como estava vai
-                     para DATABASE.BAK na pasta de trabalho; um arquivo em que check encontra problemas
-                     fica intocado, a não ser com --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adiciona as entradas ativas de um documento kvtml 2.0 (as coleções de palavras do
-                     KDE): o texto da tradução N, ou da tradução com o idioma L (--locale de também aceita
-                     de_AT quando nenhuma tradução é só de), por padrão a do primeiro identificador, como
-                     palavra, seu comentário como definição; uma entrada que não cabe interrompe a
-                     importação antes de gravar qualquer coisa, a não ser com --skip-unfit, que adiciona
-                     as outras; cada uma dessas entradas é nomeada
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     grava os registros ativos como documento kvtml 2.0 com o título T (por padrão o nome
-                     do arquivo da lista), seu único identificador com o idioma L (por padrão en)
-
-Uma opção com valor é dada como --nome=VALOR ou --nome VALOR; &quot;--&quot; encerra as opções.
-
-A saída é UTF-8; as listas guardam Windows-1252. Código de saída: 0 feito, 1 falhou ou problemas
-encontrados, 2 uso incorreto.
-
-Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, versão 3 ou posterior
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SEM NENHUMA GARANTIA.
-</translation>
-    </message>
     <message>
         <source>usage: hangman-words %1</source>
         <translation>uso: hangman-words %1</translation>
@@ -1405,6 +1476,111 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tipo desconhecido &quot;%1&quot;; use vocabulary ou puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; nada foi importado</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>não compactado: %1</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>uso: hangman-words COMANDO ARGUMENTOS
+
+  list FILE          cada registro: número, ativo ou excluído, palavra, definição (separados por tabulações)
+  export FILE        os registros ativos como linhas palavra&lt;TAB&gt;definição; um aviso para cada registro
+                     que uma linha não consegue reproduzir exatamente (uma palavra vazia fica de fora)
+  import TEXT FILE   adiciona as linhas palavra&lt;TAB&gt;definição do arquivo UTF-8 TEXT à lista FILE,
+                     criando-a; uma linha que não cabe interrompe a importação antes de gravar qualquer
+                     coisa (linhas terminam em LF, CRLF ou CR)
+  check FILE         relata um fragmento no fim, marcas diferentes de 0 e -1 e mais de 32767 registros
+  compact [--force] FILE
+                     remove os registros excluídos como o salvamento do jogo; a lista como estava vai
+                     para DATABASE.BAK na pasta de trabalho; um arquivo em que check encontra problemas
+                     fica intocado, a não ser com --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adiciona as entradas ativas de um documento kvtml 2.0 (as coleções de palavras do
+                     KDE): o texto da tradução N, ou da tradução com o idioma L (--locale de também aceita
+                     de_AT quando nenhuma tradução é só de), por padrão a do primeiro identificador, como
+                     palavra, seu comentário como definição; uma entrada que não cabe interrompe a
+                     importação antes de gravar qualquer coisa, a não ser com --skip-unfit, que adiciona
+                     as outras; cada uma dessas entradas é nomeada
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     grava os registros ativos como documento kvtml 2.0 com o título T (por padrão o nome
+                     do arquivo da lista), seu único identificador com o idioma L (por padrão en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     grava uma folha de exercícios da lista em PDF no papel da localidade (Letter nas
+                     Américas e nas Filipinas, senão A4), com o título T (por padrão o nome da lista sem
+                     a extensão), cada página com uma linha para nome e data. KIND vocabulary (padrão):
+                     uma tabela das palavras e suas definições, na ordem da lista; KIND puzzle: as
+                     palavras em ordem embaralhada, como lacunas para escrever com as definições como
+                     dicas, depois as respostas numeradas na mesma ordem. As palavras são todas as da
+                     lista, ou com --words as indicadas (separadas por vírgulas, sem distinguir
+                     maiúsculas; uma que falte na lista interrompe o comando), com --random N sorteadas,
+                     com --missed as N que a turma mais errou (pela pontuação do jogo). Uma folha que
+                     depende do acaso traz um número no pé: --seed com esse número faz a mesma folha de
+                     novo. Uma escolha sem palavras interrompe o comando
+
+Uma opção com valor é dada como --nome=VALOR ou --nome VALOR; &quot;--&quot; encerra as opções.
+
+A saída é UTF-8; as listas guardam Windows-1252. Código de saída: 0 feito, 1 falhou ou problemas
+encontrados, 2 uso incorreto.
+
+Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, versão 3 ou posterior
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SEM NENHUMA GARANTIA.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 aceita um número inteiro de %2 a %3, não &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>give one of --words, --random and --missed, not more</source>
+        <translation>informe só uma de --words, --random e --missed</translation>
     </message>
 </context>
 </TS>

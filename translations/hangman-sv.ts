@@ -532,6 +532,22 @@
         <source>&amp;About Wendle Hangman</source>
         <translation>&amp;Om Wendle Hangman</translation>
     </message>
+    <message>
+        <source>Colour Right and Wrong &amp;Letters</source>
+        <translation>&amp;Färga rätta och fel bokstäver</translation>
+    </message>
+    <message>
+        <source>Show &amp;Guesses Left</source>
+        <translation>Visa återstående &amp;gissningar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Helskärm</translation>
+    </message>
 </context>
 <context>
     <name>HangmanGame</name>
@@ -561,6 +577,17 @@
     <message>
         <source>Letter %1</source>
         <translation>Bokstav %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guesses left</source>
+        <translation>
+            <numerusform>%n gissning kvar</numerusform>
+            <numerusform>%n gissningar kvar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 guess left</source>
+        <translation>1 gissning kvar</translation>
     </message>
     <message>
         <source>%1: on</source>
@@ -618,6 +645,17 @@
     </message>
 </context>
 <context>
+    <name>ListLock</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>en symbolisk länk</translation>
+    </message>
+    <message>
+        <source>a file far too large for a lock</source>
+        <translation>en fil som är alldeles för stor för ett lås</translation>
+    </message>
+</context>
+<context>
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
@@ -650,6 +688,18 @@
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
         <translation>Ordlistan %1 används av ett annat program (%2).<byte value="xd"/>Den är öppen här bara för spel: dess ord kan inte läggas till, ändras eller tas bort här förrän det programmet har stängt den.<byte value="xd"/>Om det programmet inte längre körs, ta bort %3 och öppna listan igen.</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>Listan är öppen här endast för spel.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
+        <translation>%1 kan inte redigeras: dess lås %2 är %3, inte en låsfil; ta bort %2 för att redigera listan</translation>
+    </message>
+    <message>
+        <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
+        <translation>%1 kan inte redigeras: dess lås %2 lämnades av ett program som inte längre körs (%3) och tillhör användaren %4, så det kan inte tas bort härifrån; be %4 eller en administratör att ta bort det</translation>
     </message>
 </context>
 <context>
@@ -717,6 +767,13 @@
     <message>
         <source>The word: %1. Definition: %2</source>
         <translation>Ordet: %1. Förklaring: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFiles</name>
+    <message>
+        <source>%1 is longer than %2 bytes: it was not read</source>
+        <translation>%1 är större än %2 byte: filen lästes inte</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1033,10 @@
         <source>Page %1 of %2</source>
         <translation>Sida %1 av %2</translation>
     </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Blad %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPainter</name>
@@ -994,6 +1055,22 @@
     <message>
         <source>the pages could not be drawn</source>
         <translation>sidorna kunde inte ritas</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Definition</translation>
     </message>
 </context>
 <context>
@@ -1058,73 +1135,68 @@
         <source>The word list cannot be read: %1</source>
         <translation>Ordlistan kan inte läsas: %1</translation>
     </message>
+    <message>
+        <source>Words</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>All the words of the list</source>
+        <translation>Alla ord i listan</translation>
+    </message>
+    <message>
+        <source>Words drawn at random</source>
+        <translation>Slumpvis valda ord</translation>
+    </message>
+    <message>
+        <source>The words the class missed most</source>
+        <translation>Orden som klassen missade oftast</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Hur många:</translation>
+    </message>
+    <message>
+        <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
+        <translation>Ett pussel eller slumpvis valda ord blir likadana igen med samma nummer; det står längst ner på bladet.</translation>
+    </message>
+    <message>
+        <source>Sheet number:</source>
+        <translation>Bladnummer:</translation>
+    </message>
+    <message>
+        <source>The words selected in the editor: %1</source>
+        <translation>Orden som är markerade i redigeringsfönstret: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1.</source>
+        <translation>Arbetsbladet sparades som %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetWords</name>
+    <message>
+        <source>The list has no words to put on a worksheet.</source>
+        <translation>Listan har inga ord att sätta på ett arbetsblad.</translation>
+    </message>
+    <message>
+        <source>Not in the list: %1.</source>
+        <translation>Finns inte i listan: %1.</translation>
+    </message>
+    <message>
+        <source>No words are selected in the editor.</source>
+        <translation>Inga ord är markerade i redigeringsfönstret.</translation>
+    </message>
+    <message>
+        <source>The class has missed no word of this list yet.</source>
+        <translation>Klassen har ännu inte missat något ord i den här listan.</translation>
+    </message>
+    <message>
+        <source>No words were chosen for the worksheet.</source>
+        <translation>Inga ord valdes till arbetsbladet.</translation>
+    </message>
 </context>
 <context>
     <name>hangman-words</name>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>användning: hangman-words KOMMANDO ARGUMENT
-
-  list FILE          varje post: nummer, aktiv eller borttagen, ord, förklaring (tabbavgränsade)
-  export FILE        de aktiva posterna som rader ord&lt;TAB&gt;förklaring; en varning för varje post som en rad
-                     inte kan återge exakt (ett tomt ord utelämnas)
-  import TEXT FILE   lägger till raderna ord&lt;TAB&gt;förklaring i UTF-8-filen TEXT till listan FILE och skapar
-                     den; en rad som inte passar stoppar importen innan något skrivs
-                     (rader slutar med LF, CRLF eller CR)
-  check FILE         rapporterar ett fragment i slutet, flaggor andra än 0 och -1 och fler än 32767 poster
-  compact [--force] FILE
-                     tar bort de borttagna posterna som spelets sparande gör; listan som den var hamnar i
-                     DATABASE.BAK i arbetskatalogen; en fil där check hittar problem lämnas orörd utom
-                     med --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     lägger till de aktiva posterna i ett kvtml 2.0-dokument (KDE:s ordsamlingar): texten
-                     i översättning N, eller i översättningen med språket L (--locale de tar också de_AT
-                     när ingen översättning är just de), annars den första identifierarens, som ord, dess
-                     kommentar som förklaring; en post som inte passar stoppar importen innan något
-                     skrivs, utom med --skip-unfit, som lägger till de andra; varje sådan post nämns
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     skriver de aktiva posterna som ett kvtml 2.0-dokument med titeln T (annars listans
-                     filnamn), dess enda identifierare med språket L (annars en)
-
-En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
-
-Utdata är UTF-8; listor lagrar Windows-1252. Slutstatus: 0 klart, 1 misslyckades eller problem hittade,
-2 fel användning.
-
-Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
-</translation>
-    </message>
     <message>
         <source>usage: hangman-words %1</source>
         <translation>användning: hangman-words %1</translation>
@@ -1404,6 +1476,109 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>okänd sort ”%1”; använd vocabulary eller puzzle</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; inget importerades</translation>
+    </message>
+    <message>
+        <source>not compacted: %1</source>
+        <translation>inte komprimerad: %1</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>användning: hangman-words KOMMANDO ARGUMENT
+
+  list FILE          varje post: nummer, aktiv eller borttagen, ord, förklaring (tabbavgränsade)
+  export FILE        de aktiva posterna som rader ord&lt;TAB&gt;förklaring; en varning för varje post som en rad
+                     inte kan återge exakt (ett tomt ord utelämnas)
+  import TEXT FILE   lägger till raderna ord&lt;TAB&gt;förklaring i UTF-8-filen TEXT till listan FILE och skapar
+                     den; en rad som inte passar stoppar importen innan något skrivs
+                     (rader slutar med LF, CRLF eller CR)
+  check FILE         rapporterar ett fragment i slutet, flaggor andra än 0 och -1 och fler än 32767 poster
+  compact [--force] FILE
+                     tar bort de borttagna posterna som spelets sparande gör; listan som den var hamnar i
+                     DATABASE.BAK i arbetskatalogen; en fil där check hittar problem lämnas orörd utom
+                     med --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     lägger till de aktiva posterna i ett kvtml 2.0-dokument (KDE:s ordsamlingar): texten
+                     i översättning N, eller i översättningen med språket L (--locale de tar också de_AT
+                     när ingen översättning är just de), annars den första identifierarens, som ord, dess
+                     kommentar som förklaring; en post som inte passar stoppar importen innan något
+                     skrivs, utom med --skip-unfit, som lägger till de andra; varje sådan post nämns
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     skriver de aktiva posterna som ett kvtml 2.0-dokument med titeln T (annars listans
+                     filnamn), dess enda identifierare med språket L (annars en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     skriver ett arbetsblad av listan som PDF på språkinställningens papper (Letter i
+                     Amerika och på Filippinerna, annars A4), med titeln T (annars listans namn utan
+                     filändelse), varje sida med en rad för namn och datum. KIND vocabulary (standard):
+                     en tabell över orden och deras definitioner i listans ordning; KIND puzzle: orden i
+                     blandad ordning, som luckor att skriva i med definitionerna som ledtrådar, sedan ett
+                     numrerat facit i samma ordning. Orden är alla listans, eller med --words de angivna
+                     (åtskilda med kommatecken, oavsett skiftläge; ett ord som listan saknar stoppar
+                     kommandot), med --random N slumpvis valda, med --missed de N som klassen missade
+                     oftast (från spelets poäng). Ett blad som beror på slumpen har ett nummer längst
+                     ner: --seed med det numret gör samma blad igen. Ett val utan ord stoppar kommandot
+
+En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
+
+Utdata är UTF-8; listor lagrar Windows-1252. Slutstatus: 0 klart, 1 misslyckades eller problem hittade,
+2 fel användning.
+
+Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 tar ett heltal från %2 till %3, inte ”%4”</translation>
+    </message>
+    <message>
+        <source>give one of --words, --random and --missed, not more</source>
+        <translation>ange bara en av --words, --random och --missed</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,25 @@ qint16 readInt16(SettingsStore &store, const SettingKey &key)
     return qint16(QByteArray(key.defaultText).toInt());
 }
 
+const char *const ShownTexts[] = {"Normal", "Maximized", "FullScreen"};
+
+WindowPlacement::Shown readShown(SettingsStore &store)
+{
+    const QString text = readText(store, SettingKeys::WindowShown);
+    for (int i = 0; i < 3; ++i) {
+        if (text == QLatin1String(ShownTexts[i]))
+            return WindowPlacement::Shown(i);
+    }
+    return WindowPlacement::Shown::Normal;
+}
+
+// A size that no window can have is the designed size.
+qint16 readLength(SettingsStore &store, const SettingKey &key)
+{
+    const qint16 length = readInt16(store, key);
+    return length > 0 ? length : 0;
+}
+
 QString booleanText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
@@ -51,6 +70,11 @@ GameSettings GameSettings::read(SettingsStore &store)
     settings.hintThreshold = readInt16(store, SettingKeys::Guesses);
     settings.Keyboard = readBoolean(store, SettingKeys::Keyboard);
     settings.PlainLetters = readBoolean(store, SettingKeys::PlainLetters);
+    settings.ColourLetters = readBoolean(store, SettingKeys::ColourLetters);
+    settings.GuessesLeft = readBoolean(store, SettingKeys::GuessesLeft);
+    settings.window.width = readLength(store, SettingKeys::WindowWidth);
+    settings.window.height = readLength(store, SettingKeys::WindowHeight);
+    settings.window.shown = readShown(store);
     return settings;
 }
 
@@ -61,4 +85,9 @@ void GameSettings::write(SettingsStore &store) const
     writeText(store, SettingKeys::Guesses, QString::number(hintThreshold));
     writeText(store, SettingKeys::Keyboard, booleanText(Keyboard));
     writeText(store, SettingKeys::PlainLetters, booleanText(PlainLetters));
+    writeText(store, SettingKeys::ColourLetters, booleanText(ColourLetters));
+    writeText(store, SettingKeys::GuessesLeft, booleanText(GuessesLeft));
+    writeText(store, SettingKeys::WindowWidth, QString::number(window.width));
+    writeText(store, SettingKeys::WindowHeight, QString::number(window.height));
+    writeText(store, SettingKeys::WindowShown, QLatin1String(ShownTexts[int(window.shown)]));
 }

@@ -23,10 +23,10 @@ std::vector<WorksheetWord> Worksheet::liveWordsInOrder(const QByteArray &list)
 {
     std::vector<WorksheetWord> words;
     words.reserve(size_t(recordCountOfLength(list.size())));
-    forEachRecord(list, [&words](qint64, const char *record) {
+    forEachRecord(list, [&words](qint64 n, const char *record) {
         if (WordEntry::isLiveRecord(record))
             words.push_back({displayText(record, WordEntry::WordWidth),
-                             displayText(record + WordEntry::WordWidth, WordEntry::DefinitionWidth)});
+                             displayText(record + WordEntry::WordWidth, WordEntry::DefinitionWidth), qint16(n)});
     });
     std::stable_sort(words.begin(), words.end(),
                      [](const WorksheetWord &a, const WorksheetWord &b) { return compareWords(a.word, b.word) < 0; });
@@ -35,7 +35,7 @@ std::vector<WorksheetWord> Worksheet::liveWordsInOrder(const QByteArray &list)
 
 QString Worksheet::defaultTitle(const QString &listPath)
 {
-    return QFileInfo(listPath).fileName();
+    return QFileInfo(listPath).completeBaseName();
 }
 
 Worksheet::Paper Worksheet::paperFor(const QLocale &locale)
@@ -58,18 +58,20 @@ Worksheet::Paper Worksheet::paperFor(const QLocale &locale)
     }
 }
 
-QString Worksheet::blanksLine(const QString &word)
+QSizeF Worksheet::paperSize(Paper paper)
 {
-    QStringList cells;
+    return paper == Paper::Letter ? QSizeF(215.9, 279.4) : QSizeF(210, 297);
+}
+
+QString Worksheet::tileCells(const QString &word)
+{
+    QString cells;
     const QString shown = word.left(WordEntry::WordWidth);
     for (const QChar c : shown) {
         const QChar cell = TileRules::tileLetter(c);
-        if (cell == QLatin1Char(' '))
-            cells << QStringLiteral(" "); // three spaces once joined: the gap between words
-        else
-            cells << (TileRules::isToGuess(cell) ? QStringLiteral("_") : QString(cell));
+        cells += TileRules::isToGuess(cell) ? QLatin1Char('_') : cell;
     }
-    return cells.join(QLatin1Char(' '));
+    return cells;
 }
 
 QString Worksheet::clue(const QString &word, const QString &definition)
@@ -82,6 +84,11 @@ QString Worksheet::pageFooter(int page, int pageCount)
     return QCoreApplication::translate("Worksheet", "Page %1 of %2").arg(page).arg(pageCount);
 }
 
+QString Worksheet::numberFooter(quint32 number)
+{
+    return QCoreApplication::translate("Worksheet", "Sheet %1").arg(number);
+}
+
 PageFlow::Place PageFlow::place(int lines)
 {
     lines = std::clamp(lines, 1, m_linesPerPage);
@@ -92,6 +99,14 @@ PageFlow::Place PageFlow::place(int lines)
     const Place at{m_page, m_line, lines};
     m_line += lines;
     return at;
+}
+
+void PageFlow::breakPage()
+{
+    if (m_line > 0) {
+        ++m_page;
+        m_line = 0;
+    }
 }
 
 KeyGrid::Cell KeyGrid::cellOf(int index) const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QLocale>
+#include <QSizeF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // A list put on paper for a class: the rules of what goes where. The painting is the paper/ folder's.
@@ -9,6 +11,7 @@ struct WorksheetWord
 {
     QString word;
     QString definition;
+    qint16 record = 0; // its record number in the list
 };
 
 struct Worksheet
@@ -18,23 +21,28 @@ struct Worksheet
 
     Kind kind = Kind::Vocabulary;
     QString title;
-    std::vector<WorksheetWord> words; // in the editor's order
+    std::vector<WorksheetWord> words; // in the sheet's order
+    // The number that made its random choices, printed at its foot so that it can be made again; none
+    // when nothing on it was left to chance.
+    std::optional<quint32> number;
 
     // "vocabulary" or "puzzle", as the tool names them.
     static bool kindFromName(const QString &name, Kind *kind);
     // The list's live words, sorted as the editor shows them (equal words in file order).
     static std::vector<WorksheetWord> liveWordsInOrder(const QByteArray &list);
-    // The list's file name, the title a sheet has unless given another.
+    // The list's name without its extension, the title a sheet has unless given another.
     static QString defaultTitle(const QString &listPath);
     // Letter where that is the paper in the shops (North and Central America, the Philippines), else A4.
     static Paper paperFor(const QLocale &locale);
+    static QSizeF paperSize(Paper paper); // in millimetres
 
-    // The word as the game first shows it, one "_" per letter to guess, separated by spaces: a space
-    // in the word is a wider gap, and what the player is not asked to guess is shown as it is.
-    static QString blanksLine(const QString &word);
     // The definition with the word blanked, as the hint shows it.
     static QString clue(const QString &word, const QString &definition);
     static QString pageFooter(int page, int pageCount); // page from 1
+    static QString numberFooter(quint32 number);
+    // The word as the game first shows it, one cell a tile: '_' for a letter to guess, ' ' for the gap
+    // between words, and what the player is not asked to guess as it is.
+    static QString tileCells(const QString &word);
 };
 
 // Entries laid on pages from the top: one that does not fit in what is left of a page begins the next
@@ -52,6 +60,8 @@ public:
     explicit PageFlow(int linesPerPage) : m_linesPerPage(linesPerPage < 1 ? 1 : linesPerPage) {}
 
     Place place(int lines);
+    // The next entry begins a page of its own.
+    void breakPage();
     int pageCount() const { return m_line == 0 ? m_page : m_page + 1; }
 
 private:

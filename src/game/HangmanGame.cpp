@@ -346,6 +346,18 @@ QString HangmanGame::guessedLetters() const
     return used;
 }
 
+bool HangmanGame::isInWord(int index) const
+{
+    if (index < 0 || index >= m_alphabet.size())
+        return false;
+    const QChar letter = m_alphabet.at(index);
+    for (int p = 0; p < WordLength; ++p) {
+        if (guessedWith(WordLetters[size_t(p)]) == letter)
+            return true;
+    }
+    return false;
+}
+
 bool HangmanGame::isTileToGuess(QChar cell) const
 {
     return TileRules::isToGuess(guessedWith(cell), m_alphabet);

@@ -55,6 +55,8 @@ public:
     qint16 hintThreshold() const { return Guesses; }
     bool hintsEnabled() const { return m_hintsEnabled; }
     bool hintButtonVisible() const { return m_hintVisible; }
+    // Whether alphabet button index uncovers a tile of the game's word (asked of a used letter).
+    bool isInWord(int index) const;
     // "Accented letters are guessed with their plain letter": taken up by the next game, so that the
     // letters of a game in progress keep the state they were laid out with.
     bool plainLetterGuessing() const { return m_plainLetterGuessing; }

@@ -1,17 +1,18 @@
 #include "game/ScoreBook.h"
 
 #include "base/Failure.h"
+#include "base/SafeFiles.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <algorithm>
 #include <limits>
 
@@ -39,6 +40,11 @@ QString canonical(const QString &listPath)
 } // namespace
 
 ScoreBook::ScoreBook(QString folder, FileSystem &files) : m_folder(std::move(folder)), m_files(files) {}
+
+QString ScoreBook::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hangman");
+}
 
 QString ScoreBook::fileOf(const QString &listPath) const
 {
@@ -129,11 +135,12 @@ void ScoreBook::load()
     m_missed.clear();
     if (m_list.isEmpty())
         return;
-    QFile file(fileOf(m_list));
-    // A score file is a few kilobytes; anything far larger is not one of ours.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024)
+    // A score file is a few kilobytes; anything far larger is not one of ours. A FIFO or a device
+    // under its name is not waited on nor read without end.
+    const auto bytes = readRegularFile(fileOf(m_list), 16 * 1024 * 1024, nullptr);
+    if (!bytes)
         return;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject root = QJsonDocument::fromJson(*bytes).object();
     // Another list whose path gives the same file name: its scores are not this list's.
     if (root.value(QStringLiteral("list")).toString() != m_list)
         return;
@@ -170,8 +177,7 @@ std::optional<Failure> ScoreBook::save()
     }
     // Written whole beside the old file and renamed over it: a full disk or a crash leaves the old one.
     Failure failure;
-    const auto file = m_files.openAtomic(fileOf(m_list), &failure);
-    if (!file || !writeFully(*file, QJsonDocument(root).toJson(), &failure) || !m_files.commit(*file, &failure)) {
+    if (!writeFileAtomically(m_files, fileOf(m_list), QJsonDocument(root).toJson(), &failure)) {
         m_saveProblem = failure.description;
         return Failure{Failure::PathFileAccessError, m_saveProblem};
     }

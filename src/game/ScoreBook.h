@@ -28,8 +28,11 @@ public:
         int run = 0; // wins in a row, up to the last game
     };
 
-    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program); files: how they are written.
+    // folder: where the score files go ($XDG_DATA_HOME/Hangman for the program: defaultFolder());
+    // files: how they are written.
     ScoreBook(QString folder, FileSystem &files);
+    static QString defaultFolder();
+    QString folder() const { return m_folder; }
 
     // The list the scores are of. Another list than before starts this run's count again and reads
     // that list's kept scores; a missing, unreadable or nonsensical file reads as none.

@@ -9,6 +9,12 @@ void ClockSeededRandom::seedFromClock()
     m_engine.seed(seq);
 }
 
+void ClockSeededRandom::seed(quint64 value)
+{
+    std::seed_seq seq{value, value >> 32};
+    m_engine.seed(seq);
+}
+
 double ClockSeededRandom::nextUniform()
 {
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);

@@ -15,18 +15,19 @@ struct TwipsRect
     int height = 0;
 };
 
-inline int twipsToPixels(int twips)
+// factor magnifies the form (a board scaled to its window); 1 is the designed size.
+inline int twipsToPixels(int twips, double factor = 1.0)
 {
-    return int(std::lround(double(twips) / TwipsPerPixel));
+    return int(std::lround(double(twips) * factor / TwipsPerPixel));
 }
 
-inline QPoint twipsToPixels(QPoint twips)
+inline QPoint twipsToPixels(QPoint twips, double factor = 1.0)
 {
-    return QPoint(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
+    return QPoint(twipsToPixels(twips.x(), factor), twipsToPixels(twips.y(), factor));
 }
 
-inline QRect twipsToPixels(const TwipsRect &twips)
+inline QRect twipsToPixels(const TwipsRect &twips, double factor = 1.0)
 {
-    return QRect(twipsToPixels(twips.left), twipsToPixels(twips.top), twipsToPixels(twips.width),
-                 twipsToPixels(twips.height));
+    return QRect(twipsToPixels(twips.left, factor), twipsToPixels(twips.top, factor),
+                 twipsToPixels(twips.width, factor), twipsToPixels(twips.height, factor));
 }

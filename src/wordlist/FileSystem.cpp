@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "base/RegularFile.h"
+#include "base/SafeFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -70,10 +71,7 @@ std::unique_ptr<QSaveFile> FileSystem::openAtomic(const QString &path, Failure *
 
 bool FileSystem::commit(QSaveFile &file, Failure *failure)
 {
-    if (file.commit())
-        return true;
-    setFailure(failure, Failure::fromFile(file));
-    return false;
+    return commitChecked(file, failure);
 }
 
 bool FileSystem::remove(const QString &path, Failure *failure)
@@ -105,4 +103,26 @@ bool FileSystem::exists(const QString &path)
 bool FileSystem::isWritable(const QString &path)
 {
     return QFileInfo(path).isWritable();
+}
+
+bool writeFileAtomically(FileSystem &fileSystem, const QString &path, const QByteArray &bytes, Failure *failure)
+{
+    if (!mayReplace(path, failure))
+        return false;
+    Failure why;
+    auto file = fileSystem.openAtomic(path, &why);
+    if (!file) {
+        setFailure(failure, why);
+        return false;
+    }
+    if (!writeFully(*file, bytes, &why)) {
+        setFailure(failure, why);
+        file->cancelWriting();
+        file->commit();
+        return false;
+    }
+    if (fileSystem.commit(*file, &why))
+        return true;
+    setFailure(failure, why);
+    return false;
 }

@@ -31,3 +31,7 @@ public:
     virtual bool exists(const QString &path);
     virtual bool isWritable(const QString &path);
 };
+
+// bytes as the whole of path, written beside it and renamed over it once complete, through the seam.
+// A path that holds anything but a regular file is left alone.
+bool writeFileAtomically(FileSystem &fileSystem, const QString &path, const QByteArray &bytes, Failure *failure);

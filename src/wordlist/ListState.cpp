@@ -308,6 +308,13 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
         }
     }
 
+    // Last before the rename: words another program added since the read would be lost under it.
+    Failure changed;
+    if (!sourceList.stillTheSameFile(&changed) || sourceList.length() != before->size()) {
+        *failure = changed.cause == Failure::Cause::Other ? Failure::listRewritten(path) : changed;
+        replacement->cancelWriting();
+        return std::nullopt;
+    }
     if (!m_fileSystem.commit(*replacement, failure))
         return std::nullopt;
     if (readBefore)
@@ -401,39 +408,72 @@ QString ListState::lockFileName(const QString &listPath)
 
 Notices ListState::claimForEditing(ListRole role, const void *owner)
 {
+    const auto refused = claimList(role, owner);
     WordListFile *file = list(role);
-    if (!file || !file->isWritable())
+    if (!refused || !file || refused->cause != Failure::Cause::InUse)
         return {};
     Claim &claim = m_claims[lockFileName(file->path())];
-    claim.owners.insert(owner);
-    if (claim.lock)
-        return {};
-    auto lock = std::make_unique<QLockFile>(lockFileName(file->path()));
-    // A copy that was killed leaves its lock behind: Qt takes it over when that process is gone.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        claim.lock = std::move(lock);
-        return {};
-    }
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    // Something under the lock's name that is no lock (a folder, a file of another kind) blocks no one.
-    if (lock->error() != QLockFile::LockFailedError || !lock->getLockInfo(&pid, &host, &program))
-        return {};
-    const QString holder = QCoreApplication::translate("ListState", "%1, process %2 on %3")
-                               .arg(program.isEmpty() ? QCoreApplication::translate("ListState", "a program") : program,
-                                    QString::number(pid), host);
-    const Failure inUse = Failure::listInUse(file->path(), holder);
-    file->keepForPlayingOnly(inUse);
     if (!claim.told.insert(owner).second)
         return {};
-    return {Notice::message(QCoreApplication::translate("ListState", "The word list %1 is in use by another program (%2).\r"
-                                                                     "It is open here for playing only: its words cannot be added, "
-                                                                     "changed or deleted here until that program has closed it.\r"
-                                                                     "If that program is no longer running, delete %3 and open the list again.")
-                                .arg(QDir::toNativeSeparators(file->path()), holder,
-                                     QDir::toNativeSeparators(lockFileName(file->path()))))};
+    if (claim.held)
+        return {Notice::message(QCoreApplication::translate("ListState", "The word list %1 is in use by another program (%2).\r"
+                                                                         "It is open here for playing only: its words cannot be added, "
+                                                                         "changed or deleted here until that program has closed it.\r"
+                                                                         "If that program is no longer running, delete %3 and open the list again.")
+                                    .arg(QDir::toNativeSeparators(file->path()), claim.holder,
+                                         QDir::toNativeSeparators(lockFileName(file->path()))))};
+    return {Notice::message(QCoreApplication::translate("ListState", "%1.\rThe list is open here for playing only.")
+                                .arg(refused->description))};
+}
+
+std::optional<Failure> ListState::claimList(ListRole role, const void *owner)
+{
+    WordListFile *file = list(role);
+    if (!file)
+        return std::nullopt;
+    Failure refused;
+    if (!file->isWritable()) {
+        file->mayWrite(&refused);
+        return refused;
+    }
+    const QString lockPath = lockFileName(file->path());
+    Claim &claim = m_claims[lockPath];
+    claim.owners.insert(owner);
+    if (claim.lock)
+        return std::nullopt;
+    auto lock = std::make_unique<ListLock>(lockPath);
+    const QString listName = QDir::toNativeSeparators(file->path());
+    const QString lockName = QDir::toNativeSeparators(lockPath);
+    claim.held = false;
+    switch (lock->tryLock()) {
+    case ListLock::Outcome::Taken:
+        claim.lock = std::move(lock);
+        return std::nullopt;
+    case ListLock::Outcome::NotPossible:
+        return std::nullopt;
+    case ListLock::Outcome::Held:
+        claim.held = true;
+        claim.holder = lock->holder().isEmpty() ? QCoreApplication::translate("ListState", "a program") : lock->holder();
+        refused = Failure::listInUse(file->path(), claim.holder);
+        break;
+    case ListLock::Outcome::Unusable:
+        refused = {Failure::PermissionDenied,
+                   QCoreApplication::translate("ListState", "%1 cannot be edited: its lock %2 is %3, not a lock file; "
+                                                            "remove %2 to edit the list")
+                       .arg(listName, lockName, lock->holder()),
+                   Failure::Cause::InUse};
+        break;
+    case ListLock::Outcome::Stuck:
+        refused = {Failure::PermissionDenied,
+                   QCoreApplication::translate("ListState", "%1 cannot be edited: its lock %2 was left by a program that is "
+                                                            "no longer running (%3), and it belongs to the user %4, so it "
+                                                            "cannot be removed from here; ask %4 or an administrator to delete it")
+                       .arg(listName, lockName, lock->holder(), lock->owner()),
+                   Failure::Cause::InUse};
+        break;
+    }
+    file->keepForPlayingOnly(refused);
+    return refused;
 }
 
 void ListState::releaseClaims(const void *owner)

@@ -3,10 +3,10 @@
 #include "base/Notice.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/FileTable.h"
+#include "wordlist/ListLock.h"
 #include "wordlist/WordIndex.h"
 #include "wordlist/WordListView.h"
 
-#include <QLockFile>
 #include <map>
 #include <functional>
 #include <optional>
@@ -69,11 +69,14 @@ public:
 
     // The editing windows claim the lists they change, each under its own owner tag: an advisory lock
     // beside the list tells a second copy of the program that this one edits it. A list another copy
-    // holds stays open for playing only (its file is then not writable), and the user is told once per
-    // owner: the notice is returned at the first claim only. Where no lock can be made (a read-only
-    // folder, a network file system without locks) the claim passes: the check before each write
-    // still guards.
+    // holds, or whose lock is no sound lock, stays open for playing only (its file is then not
+    // writable), and the user is told once per owner: the notice is returned at the first claim only.
+    // Where no lock can be made (a read-only folder, a network file system without locks) the claim
+    // passes: the check before each write still guards.
     [[nodiscard]] Notices claimForEditing(ListRole role, const void *owner);
+    // The same claim with nothing to tell, for a caller that tells the user itself: nullopt when the
+    // role's list may be written (or the role holds none), else why not.
+    std::optional<Failure> claimList(ListRole role, const void *owner);
     void releaseClaims(const void *owner);
     static QString lockFileName(const QString &listPath);
 
@@ -107,7 +110,9 @@ private:
 
     struct Claim
     {
-        std::unique_ptr<QLockFile> lock; // none when another copy holds it, or none could be made
+        std::unique_ptr<ListLock> lock; // none when another copy holds it, or none could be made
+        bool held = false;               // by a running program, named by holder
+        QString holder;
         std::set<const void *> owners;
         std::set<const void *> told; // owners whose user has heard that the list is in use
     };

@@ -175,7 +175,7 @@ try:
     app = next(a for a in pyatspi.Registry.getDesktop(0) if a and (a.name or "").lower() == "hangman")
     frame = next(w for w in app if w and w.getRole() == pyatspi.ROLE_FRAME and w.name == "Wendle Hangman")
     menus = [m.name for m in find(frame, pyatspi.ROLE_MENU_BAR)[0]] if find(frame, pyatspi.ROLE_MENU_BAR) else []
-    check(menus == ["Game", "Edit", "Help"], "menu bar reads %s" % menus)
+    check(menus == ["Game", "Edit", "View", "Help"], "menu bar reads %s" % menus)
     edit = [i.name for i in find(frame, pyatspi.ROLE_MENU_ITEM) if i.name.startswith("Transfer Words")]
     check(edit == ["Transfer Words"], "Transfer Words is read without its trailing blank: %r" % edit)
     buttons = {b.name[-1]: b for b in find(frame, pyatspi.ROLE_PUSH_BUTTON) if re.match(r"^Letter [A-Z]$", b.name or "")}

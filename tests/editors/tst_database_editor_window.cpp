@@ -174,6 +174,23 @@ private slots:
         QVERIFY(!f.editor().isVisible());
     }
 
+    // Several words selected (for a worksheet): the commands act on the word shown, the last one
+    // selected, and leave that one selected alone.
+    void withSeveralSelectedDeleteTakesTheShownWord()
+    {
+        WindowFixture f;
+        QVERIFY(f.openEditor(Fruit)); // Banana, fig, kiwi
+        QTest::keyClick(f.searchField(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(f.searchField(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(f.editor().selectedRecordNumbers(), (std::vector<qint16>{2, 3, 1})); // in the list's order
+        QCOMPARE(f.wordBox()->text(), QStringLiteral("kiwi"));
+        f.clickButton("DeleteButton");
+        QCOMPARE(f.items(), QStringList({"Banana", "fig"}));
+        QCOMPARE(recordAt(f.onDisk(), 1), deletedRecord(QStringLiteral("kiwi"), QStringLiteral("A small furry fruit.")));
+        QCOMPARE(f.editor().selectedRecordNumbers(), (std::vector<qint16>{3}));
+        QCOMPARE(f.wordBox()->text(), QStringLiteral("fig"));
+    }
+
     void openAnotherListAndCancel()
     {
         WindowFixture f;

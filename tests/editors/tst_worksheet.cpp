@@ -8,25 +8,25 @@ class WorksheetTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void blanksLine_data()
+    void tileCells_data()
     {
         QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("blanks");
-        QTest::newRow("letters") << "cat" << "_ _ _";
-        QTest::newRow("two words, a wider gap") << "ice cream" << "_ _ _   _ _ _ _ _";
-        QTest::newRow("apostrophe and hyphen shown") << "o'clock" << "_ ' _ _ _ _ _";
-        QTest::newRow("digits shown") << "4x4" << "4 _ 4";
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("letters") << "cat" << "___";
+        QTest::newRow("two words, a gap") << "ice cream" << "___ _____";
+        QTest::newRow("apostrophe and hyphen shown") << "o'clock" << "_'_____";
+        QTest::newRow("digits shown") << "4x4" << "4_4";
         // The game asks only for A to Z: an accented letter is shown, in upper case as on its tile.
-        QTest::newRow("accented letter shown in upper case") << "café" << "_ _ _ É";
-        QTest::newRow("micro sign stays") << "µm" << "µ _";
-        QTest::newRow("cut at the tiles") << "abcdefghijklm" << "_ _ _ _ _ _ _ _ _ _ _";
+        QTest::newRow("accented letter shown in upper case") << "café" << "___É";
+        QTest::newRow("micro sign stays") << "µm" << "µ_";
+        QTest::newRow("cut at the tiles") << "abcdefghijklm" << "___________";
         QTest::newRow("empty") << "" << "";
     }
-    void blanksLine()
+    void tileCells()
     {
         QFETCH(QString, word);
-        QFETCH(QString, blanks);
-        QCOMPARE(Worksheet::blanksLine(word), blanks);
+        QFETCH(QString, cells);
+        QCOMPARE(Worksheet::tileCells(word), cells);
     }
 
     void clue_data()
@@ -103,6 +103,13 @@ private slots:
             ++onPage;
         }
         QCOMPARE(flow.pageCount(), (32767 + 12) / 13);
+        // A break begins the next page; a break on an empty page adds none.
+        const int bodyPages = flow.pageCount();
+        flow.breakPage();
+        flow.breakPage();
+        const PageFlow::Place next = flow.place(1);
+        QCOMPARE(next.page, bodyPages);
+        QCOMPARE(next.line, 0);
     }
 
     void keyGrid()
@@ -140,7 +147,9 @@ private slots:
         QVERIFY(Worksheet::kindFromName("puzzle", &kind));
         QCOMPARE(kind, Worksheet::Kind::Puzzle);
         QVERIFY(!Worksheet::kindFromName("Puzzle", &kind));
-        QCOMPARE(Worksheet::defaultTitle("/home/t/Lists/SPELLING.DAT"), QStringLiteral("SPELLING.DAT"));
+        QCOMPARE(Worksheet::defaultTitle("/home/t/Lists/SPELLING.DAT"), QStringLiteral("SPELLING"));
+        QCOMPARE(Worksheet::defaultTitle("/home/t/Week 3.animals.dat"), QStringLiteral("Week 3.animals"));
+        QCOMPARE(Worksheet::defaultTitle("/home/t/WORDS"), QStringLiteral("WORDS"));
         QCOMPARE(Worksheet::pageFooter(2, 7), QStringLiteral("Page 2 of 7"));
     }
 };

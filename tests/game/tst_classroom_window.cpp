@@ -1,8 +1,12 @@
 #include "support/WindowFixture.h"
+#include "editors/ui/DatabaseEditorWindow.h"
 #include "editors/ui/WorksheetWindow.h"
+#include "presentation/widgets/SimpleComboBox.h"
+#include "presentation/widgets/SortedListBox.h"
 #include "game/ui/ScoresWindow.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -152,7 +156,8 @@ private slots:
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
 
-    // File > "Print Word List…" in the editor: a puzzle saved as a PDF, and the same sheet printed.
+    // File > "Print Word List…" in the editor: a puzzle saved as a PDF (and told so), and the same sheet
+    // printed, the dialog on the locale's paper.
     void theEditorPrintsTheList()
     {
         WindowFixture f;
@@ -165,8 +170,9 @@ private slots:
             QPdfWriter writer(printed);
             return paint(writer) ? PrintService::Outcome::Printed : PrintService::Outcome::Cancelled;
         };
+        QString title;
         f.answerModal("WorksheetWindow", "none", [&](QWidget *w) {
-            QCOMPARE(w->findChild<QLineEdit *>("title")->text(), QStringLiteral("LIST.DAT"));
+            title = w->findChild<QLineEdit *>("title")->text();
             w->findChild<QRadioButton *>("puzzle")->setChecked(true);
             w->findChild<QPushButton *>("save")->click();
             w->findChild<QLineEdit *>("title")->setText("Fruit");
@@ -175,17 +181,75 @@ private slots:
             w->findChild<QPushButton *>("close")->click();
         });
         f.program->databaseEditor().form().action("PrintWordListMenu")->trigger();
+        QCOMPARE(title, QStringLiteral("LIST"));
         QCOMPARE(f.scripted.saveRequests().size(), size_t(1));
         QCOMPARE(f.scripted.saveRequests().front().fileName, f.path("LIST.pdf"));
+        QCOMPARE(f.scripted.messageTexts(), QStringList{"The worksheet was saved as " + QDir::toNativeSeparators(pdf) + "."});
         const QString sheet = pdfText(pdf);
-        QVERIFY2(sheet.contains("_ _ _ _ _ _") && sheet.contains("A small furry fruit.") && sheet.contains("LIST.DAT: answer key")
-                     && sheet.contains("2. kiwi"),
+        QVERIFY2(sheet.contains("A small furry fruit.") && sheet.contains("LIST: answer key") && sheet.contains(". kiwi")
+                     && sheet.contains("Name:"),
                  qPrintable(sheet));
         QCOMPARE(f.scripted.printRequests(), QStringList{"print Fruit"});
+        QCOMPARE(f.scripted.printPapers().front(), Worksheet::paperSize(Worksheet::paperFor(QLocale::system())));
         const QString onPaper = pdfText(printed);
         QVERIFY2(onPaper.startsWith("Fruit\n") && onPaper.contains("Definition") && onPaper.contains("A small furry fruit."),
                  qPrintable(onPaper));
         QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // The words on the sheet as the window chooses them: those selected in the editor's list (Ctrl and
+    // a click select several), those the class missed most, or none, which is refused with the reason.
+    void theWindowChoosesTheWords_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("message"); // empty when a sheet is made
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("selected in the editor") << "selectedWords" << "" << QStringList{"apple", "kiwi"};
+        QTest::newRow("missed most") << "missedWords" << "" << QStringList{"banana"};
+        QTest::newRow("missed: none yet") << "missedWords" << "The class has missed no word of this list yet."
+                                          << QStringList();
+    }
+    void theWindowChoosesTheWords()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, message);
+        QFETCH(QStringList, words);
+        WindowFixture f;
+        QVERIFY(f.startWithList({{"apple", "A round fruit."}, {"banana", "A long yellow fruit."}, {"kiwi", "A small furry fruit."}}, 1));
+        if (message.isEmpty() && choice == "missedWords")
+            QVERIFY(!f.program->scores().record(f.program->lists().currentListPath(), false, "banana"));
+        DatabaseEditorWindow &editor = f.program->databaseEditor();
+        editor.showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        // From the keyboard: Shift and Down in the search field add the next word.
+        auto *list = f.databaseBox()->listBox();
+        f.databaseBox()->setCurrentRow(0);
+        QTest::keyClick(f.searchField(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(editor.selectedRecordNumbers(), (std::vector<qint16>{1, 2}));
+        QCOMPARE(f.wordBox()->text(), QStringLiteral("banana"));
+        // apple, then kiwi with Ctrl: two words selected, kiwi the one shown.
+        f.databaseBox()->setCurrentRow(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualRect(list->model()->index(2, 0)).center());
+        QCOMPARE(f.wordBox()->text(), QStringLiteral("kiwi"));
+        QCOMPARE(editor.selectedRecordNumbers(), (std::vector<qint16>{1, 3}));
+        const QString pdf = f.path("chosen.pdf");
+        f.scripted.answerSaveFile(pdf);
+        bool preset = false;
+        f.answerModal("WorksheetWindow", "close", [&](QWidget *w) {
+            preset = w->findChild<QRadioButton *>("selectedWords")->isChecked(); // several selected: the choice made
+            w->findChild<QRadioButton *>(choice)->setChecked(true);
+            w->findChild<QPushButton *>("save")->click();
+        });
+        editor.form().action("PrintWordListMenu")->trigger();
+        QVERIFY(preset);
+        if (!message.isEmpty()) {
+            QCOMPARE(f.scripted.messageTexts(), QStringList{message});
+            QVERIFY(!QFile::exists(pdf));
+            return;
+        }
+        const QString sheet = pdfText(pdf);
+        for (const char *w : {"apple", "banana", "kiwi"})
+            QVERIFY2(sheet.contains(w) == words.contains(w), qPrintable(sheet));
     }
 
     // A PDF that cannot be written is told, and nothing is left of it.

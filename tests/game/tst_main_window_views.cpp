@@ -1,7 +1,9 @@
 // What the main window shows beyond the game: its background, its read-out for screen readers, the
 // About box, and a list named when the program starts.
 #include "support/WindowFixture.h"
+#include "presentation/forms/ScaledPicture.h"
 #include "presentation/ui/AboutWindow.h"
+#include "presentation/forms/ScaledBoard.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -14,7 +16,8 @@ class TestMainWindowViews : public QObject
 {
     Q_OBJECT
 private slots:
-    // The pattern repeats from the top left corner up to the last pixel, whatever the size.
+    // The pattern repeats up to the last pixel, whatever the size: from the top left corner at the
+    // designed size, and at the board's scale from the board's corner when the window is larger.
     void theTilesCoverTheClientArea_data()
     {
         QTest::addColumn<QString>("change");
@@ -41,12 +44,16 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&] { return f.window().isVisible() && !f.window().isMinimized(); }));
         WindowFixture::settle();
-        const QImage tile(Pictures::Tile);
+        const BoardScale &scale = f.window().board().scale();
+        QCOMPARE(scale.factor == 1.0, change == "" || change == "minimize");
+        const QImage tile = pictureAtScale(Pictures::Tile, scale.factor).toImage();
+        const auto inTile = [](int at, int from, int size) { return ((at - from) % size + size) % size; };
         const QImage shown = client->grab().toImage();
         // The right edge, beside the landscape and above the status bar: a gap between the controls.
         const int x = client->width() - 1;
         for (int y : {0, 60, 200, 300})
-            QCOMPARE(shown.pixel(x, y), tile.pixel(x % tile.width(), y % tile.height()));
+            QCOMPARE(shown.pixel(x, y), tile.pixel(inTile(x, scale.board.left(), tile.width()),
+                                                   inTile(y, scale.board.top(), tile.height())));
     }
 
     // A screen reader hears the word so far, the gallows and which letters are left.

@@ -45,18 +45,21 @@ for user in "${users[@]}"; do
   (cd "$home" && exec env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
      XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=xcb "${run[@]}" "$prefix/bin/wendle-hangman") & game=$!
   # The title page holds for about six seconds before Welcome comes up; the sample list is chosen, and
-  # Return on an option button presses nothing: Tab to OK, then Return.
-  if ! timeout 30 xdotool search --sync --name "Welcome to Wendle Hangman" >/dev/null; then
-    echo "$user: no Welcome window"; status=1
+  # Return on an option button presses nothing: Tab to OK, then Return, once Welcome has the keyboard.
+  # Each look is tried again: a window that goes while xdotool asks about it (the title page, the last
+  # player's game) fails that look only.
+  if ! timeout 60 bash -c 'until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$0" ]; do
+                             sleep 0.1; done' "Welcome to Wendle Hangman"; then
+    echo "$user: no Welcome window with the keyboard"; status=1
   else
-    sleep 0.5
     xdotool key Tab Return
     copy=$home/data/Hangman/words.dat
-    for _ in $(seq 50); do [ -s "$copy" ] && break; sleep 0.1; done
-    sleep 0.5
+    # The copy is done once it is the shipped list and the player's to edit (its mode is set after the copy).
+    mine() { [ "$(stat -c %U:%A "$copy" 2>/dev/null | cut -c1-"$((${#user} + 4))")" = "$user:-rw" ]; }
+    for _ in $(seq 600); do cmp -s "$copy" "$work/shipped.dat" && mine && break; sleep 0.1; done
     if ! cmp -s "$copy" "$work/shipped.dat"; then
       echo "$user: the sample list was not copied to $copy"; status=1
-    elif [ "$(stat -c %U:%A "$copy" | cut -c1-"$((${#user} + 4))")" != "$user:-rw" ]; then
+    elif ! mine; then
       echo "$user: the copy is not the player's to edit: $(stat -c %U:%A "$copy")"; status=1
     fi
   fi

@@ -6,7 +6,8 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-// A help file that is no file is not read: a FIFO would hold the program until something wrote to it.
+// A help file that is no file is not read: a FIFO would hold the program until something wrote to it;
+// nor is one far larger than any help, which would not fit in memory.
 class TestHelpOddFiles : public QObject
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("FIFO") << "fifo";
         QTest::newRow("character device") << "device";
+        QTest::newRow("sparse file of 64 GB") << "huge";
     }
     void aHelpFileThatIsNoFileIsNotRead()
     {
@@ -25,6 +27,10 @@ private slots:
         if (kind == QLatin1String("fifo")) {
             path = dir.filePath(QStringLiteral("HANGMAN.HLP"));
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == QLatin1String("huge")) {
+            path = dir.filePath(QStringLiteral("HANGMAN.HLP"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 30)); // takes no room
         }
         QElapsedTimer timer;
         timer.start();

@@ -61,7 +61,8 @@ private slots:
         QTest::addColumn<bool>("fixed");
         QTest::addColumn<bool>("minMaxButtons");
         QTest::addColumn<QRect>("clientArea"); // on the screen, pixels
-        QTest::newRow("main") << "Hangman" << "Wendle Hangman" << true << true << QRect(25, 62, 601, 353);
+        // The main window grows (its board with it), but never below its designed size.
+        QTest::newRow("main") << "Hangman" << "Wendle Hangman" << false << true << QRect(25, 62, 601, 353);
         QTest::newRow("welcome") << "Welcome" << "Welcome to Wendle Hangman" << true << false
                                  << QRect(100, 166, 446, 128);
         QTest::newRow("create") << "CreateNewList" << "Create a New Word List" << false << true
@@ -405,14 +406,14 @@ private slots:
         QStringList top;
         for (QAction *a : built.form->menuBar()->actions())
             top << a->objectName() + "=" + shownText(a);
-        QCOMPARE(top, QStringList({"GameMenu=Game", "EditMenu=Edit", "HelpMenu=Help"}));
+        QCOMPARE(top, QStringList({"GameMenu=Game", "EditMenu=Edit", "ViewMenu=View", "HelpMenu=Help"}));
 
         QStringList game;
         for (QAction *a : built.form->menu("GameMenu")->actions())
             game << a->objectName();
         QCOMPARE(game, QStringList({"CreateNewMenu", "SelectDatabaseMenu", "BeginGameMenu", "SecretWordMenu", "ScoresMenu",
-                                    "GameMenuSep", "HintsMenu", "EnableKeyboardMenu", "PlainLettersMenu", "separator3",
-                                    "ExitMenu"}));
+                                    "GameMenuSep", "HintsMenu", "EnableKeyboardMenu", "PlainLettersMenu",
+                                    "ColourLettersMenu", "GuessesLeftMenu", "separator3", "ExitMenu"}));
         QCOMPARE(shownText(built.form->action("SecretWordMenu")), QStringLiteral("Enter a Secret Word…"));
         QCOMPARE(shownText(built.form->action("ScoresMenu")), QStringLiteral("Scores…"));
         QVERIFY(built.form->action("GameMenuSep")->isSeparator());
@@ -429,6 +430,16 @@ private slots:
         QCOMPARE(shownText(built.form->action("PlainLettersMenu")),
                  QStringLiteral("Accented letters are guessed with their plain letter"));
         QVERIFY(!built.form->action("WhenShownMenu")->isCheckable());
+        // The classroom's two, unchecked so that a new player sees the board as it always was.
+        for (const char *name : {"ColourLettersMenu", "GuessesLeftMenu"}) {
+            QVERIFY(built.form->action(name)->isCheckable());
+            QVERIFY(!built.form->action(name)->isChecked());
+        }
+        QCOMPARE(shownText(built.form->action("ColourLettersMenu")), QStringLiteral("Colour Right and Wrong Letters"));
+        QCOMPARE(shownText(built.form->action("GuessesLeftMenu")), QStringLiteral("Show Guesses Left"));
+        QCOMPARE(built.form->menu("ViewMenu")->actions(), QList<QAction *>({built.form->action("FullScreenMenu")}));
+        QCOMPARE(shownText(built.form->action("FullScreenMenu")), QStringLiteral("Full Screen"));
+        QVERIFY(built.form->action("FullScreenMenu")->isCheckable());
 
         QCOMPARE(shownText(built.form->action("TransferToDatabaseMenu")), QStringLiteral("Transfer Words "));
         QCOMPARE(shownText(built.form->action("HowToPlayMenu")), QStringLiteral("How To Play "));
@@ -439,7 +450,8 @@ private slots:
         QCOMPARE(help, QStringList({"How To Play ", "Help Topics", "-", "Technical Support", "-", "About Wendle Hangman"}));
     }
 
-    // Every menu item has an access key, none shared within its menu, and no shortcut key.
+    // Every menu item has an access key, none shared within its menu, and no shortcut key but the
+    // desktop's own F11 for full screen.
     void accessKeys_data()
     {
         QTest::addColumn<QString>("form");
@@ -464,7 +476,8 @@ private slots:
                 QVERIFY2(!key.isEmpty(), qPrintable(a->objectName()));
                 QVERIFY2(!keys.contains(key), qPrintable(a->objectName() + " repeats " + key.toString()));
                 keys.insert(key);
-                QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+                const QKeySequence shortcut = a->objectName() == "FullScreenMenu" ? QKeySequence(Qt::Key_F11) : QKeySequence();
+                QVERIFY2(a->shortcut() == shortcut, qPrintable(a->objectName()));
             }
         }
     }
@@ -475,7 +488,7 @@ private slots:
         QStringList keys;
         for (QAction *a : built.form->menuBar()->actions())
             keys << QKeySequence::mnemonic(a->text()).toString();
-        QCOMPARE(keys, QStringList({"Alt+G", "Alt+E", "Alt+H"}));
+        QCOMPARE(keys, QStringList({"Alt+G", "Alt+E", "Alt+V", "Alt+H"}));
     }
 
     // A screen reader reads the captions without the &.
@@ -489,7 +502,7 @@ private slots:
                 list << spoken->child(i)->text(QAccessible::Name);
             return list;
         };
-        QCOMPARE(names(built.form->menuBar()), QStringList({"Game", "Edit", "Help"}));
+        QCOMPARE(names(built.form->menuBar()), QStringList({"Game", "Edit", "View", "Help"}));
         // The two captions that end in a blank keep it on the screen and are read without it.
         QCOMPARE(names(built.form->menu("EditMenu")), QStringList({"Edit Word List", "Transfer Words"}));
         QCOMPARE(names(built.form->menu("HelpMenu")),

@@ -270,6 +270,8 @@ static bool isOldBackup(const QString &path)
 
 bool FaultyFileSystem::rename(const QString &from, const QString &to, Failure *failure)
 {
+    if (beforeRename)
+        beforeRename();
     if (fault == Fault::RemoveBackup && isOldBackup(to)) {
         if (failure)
             *failure = {Failure::PermissionDenied, QStringLiteral("Injected fault: replace")};

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <functional>
 
 // A file system that fails one chosen step of a save, to show nothing is lost whichever it is; or,
 // with no fault chosen, lists whose record reads or writes start failing when a test arms them, after
@@ -42,6 +43,10 @@ public:
     QString failingPath; // only this list fails; every list when empty
     bool failReads = false;
     bool failWrites = false;
+
+    // Run before each rename (a save renames its backup into place after it has read the list):
+    // another program's write landing in the middle of a save.
+    std::function<void()> beforeRename;
 
     FaultyFileSystem();
     ~FaultyFileSystem() override;

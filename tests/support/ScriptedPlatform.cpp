@@ -87,10 +87,11 @@ OpenFileResult ScriptedPlatform::askSaveFileName(const OpenFileRequest &request)
     return answer;
 }
 
-PrintService::Outcome ScriptedPlatform::print(const QString &documentName, bool preview,
+PrintService::Outcome ScriptedPlatform::print(const QString &documentName, bool preview, const QSizeF &paperMillimetres,
                                               const std::function<bool(QPagedPaintDevice &)> &paint)
 {
     m_printRequests << (preview ? QStringLiteral("preview ") : QStringLiteral("print ")) + documentName;
+    m_printPapers.push_back(paperMillimetres);
     if (!printer) {
         m_unexpected << QStringLiteral("print dialog: ") + documentName;
         return Outcome::Cancelled;

@@ -54,9 +54,11 @@ public:
     const std::vector<OpenFileRequest> &saveRequests() const { return m_saveRequests; }
 
     // The print dialog: the test's printer paints the document (on a QPdfWriter, say); none set is
-    // unexpected. The documents asked for are recorded as "print NAME" or "preview NAME".
+    // unexpected. The documents asked for are recorded as "print NAME" or "preview NAME", with the
+    // paper the dialog was to start on.
     std::function<Outcome(const std::function<bool(QPagedPaintDevice &)> &paint)> printer;
     const QStringList &printRequests() const { return m_printRequests; }
+    const std::vector<QSizeF> &printPapers() const { return m_printPapers; }
 
     void answerOpenFile(const QString &path) { m_fileAnswers.push_back(OpenFileResult{false, path}); }
     void cancelOpenFile() { m_fileAnswers.push_back(OpenFileResult{true, QString()}); }
@@ -84,13 +86,14 @@ public:
     WordAnswer askWordAndDefinition(const QString &title, int wordWidth, int definitionWidth) override;
     OpenFileResult askOpenFileName(const OpenFileRequest &request) override;
     OpenFileResult askSaveFileName(const OpenFileRequest &request) override;
-    Outcome print(const QString &documentName, bool preview,
+    Outcome print(const QString &documentName, bool preview, const QSizeF &paperMillimetres,
                   const std::function<bool(QPagedPaintDevice &)> &paint) override;
     void showContents(const QString &helpFile) override;
     void showKeywordSearch(const QString &helpFile) override;
     void showContext(const QString &helpFile, int contextNumber) override;
     void beep() override { ++m_beeps; }
     void seedFromClock() override { ++m_seedCount; }
+    void seed(quint64 value) override { m_random.seed(value); }
     double nextUniform() override;
 
 private:
@@ -108,6 +111,7 @@ private:
     std::deque<OpenFileResult> m_saveAnswers;
     std::vector<OpenFileRequest> m_saveRequests;
     QStringList m_printRequests;
+    std::vector<QSizeF> m_printPapers;
     std::deque<OpenFileResult> m_fileAnswers;
     std::vector<OpenFileRequest> m_fileRequests;
     QStringList m_helpRequests;

@@ -24,6 +24,67 @@ private slots:
         QCOMPARE(s.hintThreshold, qint16(1));
         QVERIFY(s.Keyboard);
         QVERIFY(!s.PlainLetters); // the game plays as before the setting existed
+        // The board looks as it always did, at its designed size.
+        QVERIFY(!s.ColourLetters);
+        QVERIFY(!s.GuessesLeft);
+        QVERIFY(s.window == WindowPlacement{});
+    }
+
+    void theBoardsSettingsComeBackAsWritten_data()
+    {
+        QTest::addColumn<bool>("colours");
+        QTest::addColumn<bool>("guessesLeft");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("shownText");
+        QTest::newRow("resized") << true << false << 900 << 560 << int(WindowPlacement::Shown::Normal) << "Normal";
+        QTest::newRow("maximized") << false << true << 601 << 372 << int(WindowPlacement::Shown::Maximized) << "Maximized";
+        QTest::newRow("full screen") << true << true << 1000 << 700 << int(WindowPlacement::Shown::FullScreen) << "FullScreen";
+        QTest::newRow("designed size") << false << false << 0 << 0 << int(WindowPlacement::Shown::Normal) << "Normal";
+    }
+    void theBoardsSettingsComeBackAsWritten()
+    {
+        QFETCH(bool, colours);
+        QFETCH(bool, guessesLeft);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, shown);
+        QFETCH(QString, shownText);
+        GameSettings written;
+        written.ColourLetters = colours;
+        written.GuessesLeft = guessesLeft;
+        written.window = {qint16(width), qint16(height), WindowPlacement::Shown(shown)};
+        {
+            IniSettingsStore store(iniPath());
+            written.write(store);
+        }
+        IniSettingsStore again(iniPath());
+        QCOMPARE(again.read(QStringLiteral("Window"), QStringLiteral("Shown"), QString()), shownText);
+        const GameSettings read = GameSettings::read(again);
+        QCOMPARE(read.ColourLetters, colours);
+        QCOMPARE(read.GuessesLeft, guessesLeft);
+        QVERIFY(read.window == written.window);
+    }
+
+    void aWindowNoScreenCanShowIsShownAtItsDesignedSize_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("negative width") << "-40" << "Maximized";
+        QTest::newRow("text width, unknown state") << "wide" << "Minimized";
+        QTest::newRow("lower-case state") << "0" << "fullscreen";
+    }
+    void aWindowNoScreenCanShowIsShownAtItsDesignedSize()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, shown);
+        IniSettingsStore store(iniPath());
+        store.write(QStringLiteral("Window"), QStringLiteral("Width"), width);
+        store.write(QStringLiteral("Window"), QStringLiteral("Shown"), shown);
+        const GameSettings s = GameSettings::read(store);
+        QCOMPARE(int(s.window.width), 0);
+        QCOMPARE(s.window.shown, shown == QLatin1String("Maximized") ? WindowPlacement::Shown::Maximized : WindowPlacement::Shown::Normal);
     }
 
     void writesTheStoredTextsInTheirSections()

@@ -90,11 +90,14 @@ private slots:
         QVERIFY(!QFile::exists(ListState::lockFileName(listPath())));
     }
 
-    // Where no lock can be made (here something else already has its name), editing goes on unlocked.
+    // Where no lock can be made (here the list's name leaves no room for the lock's), editing goes on
+    // unlocked. (Something else under the lock's name is no such case: it may be anyone's doing.)
     void aListWhoseLockCannotBeMadeIsStillEdited()
     {
-        openList(records({"one"}));
-        QVERIFY(QDir().mkdir(ListState::lockFileName(listPath())));
+        const QString longName = path(QString(251 - 4, QLatin1Char('L')) + QStringLiteral(".DAT"));
+        writeBytes(longName, records({"one"}));
+        tell(lists->openCurrentList(longName));
+        QVERIFY(lists->currentList());
         int owner = 0;
         QVERIFY(claimed(*lists, &owner));
         QVERIFY(platform->messages().empty());

@@ -13,11 +13,19 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
         Console::error(QCoreApplication::translate("hangman-words", "cannot open %1: %2").arg(listPath, failed->description));
         return std::nullopt;
     }
-    WordListFile *list = lists.currentList();
-    if (!list->isWritable()) {
+    if (!lists.currentList()->isWritable()) {
         Console::error(QCoreApplication::translate("hangman-words", "%1 cannot be written; nothing was imported").arg(listPath));
         return std::nullopt;
     }
+    // Claimed as the editing windows claim it; then opened again, so that the file written is the one
+    // the list's name leads to now, not one another program's save replaced before the claim.
+    if (!claimOrTell(lists, QCoreApplication::translate("hangman-words", "%1; nothing was imported")))
+        return std::nullopt;
+    if (const auto failed = lists.reopen(ListRole::Current)) {
+        Console::error(QCoreApplication::translate("hangman-words", "cannot open %1: %2").arg(listPath, failed->description));
+        return std::nullopt;
+    }
+    WordListFile *list = lists.currentList();
     const qint64 before = list->recordCount();
     const qint64 adding = qint64(entries.size());
     if (before + adding > MaxRecordCount) {
@@ -38,4 +46,13 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
         return std::nullopt;
     }
     return first;
+}
+
+bool claimOrTell(ListState &lists, const QString &refusal)
+{
+    const auto refused = lists.claimList(ListRole::Current, &lists);
+    if (!refused)
+        return true;
+    Console::error(refusal.arg(refused->description));
+    return false;
 }

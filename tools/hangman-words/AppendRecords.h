@@ -10,3 +10,10 @@
 // what of them reached the file. Gives the number of the first new record, or nullopt once the reason
 // nothing was added has been told.
 std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries);
+
+class ListState;
+
+// Claims the open current list for writing as the editing windows do. False once the reason (with
+// refusal, a text whose %1 takes it) has been told: another program edits the list, or its lock is not
+// sound.
+bool claimOrTell(ListState &lists, const QString &refusal);

@@ -203,7 +203,12 @@ int compact(const QString &listPath, bool force)
         return Failed;
 
     ListState lists(fileSystem);
-    lists.nameList(ListRole::Current, listPath);
+    if (const auto failed = lists.openFile(ListRole::Current, listPath)) {
+        cannotRead(listPath, *failed);
+        return Failed;
+    }
+    if (!claimOrTell(lists, QCoreApplication::translate("hangman-words", "not compacted: %1")))
+        return Failed;
     std::optional<ListCheck> result;
     Notices told;
     bool refused = false;

@@ -3,6 +3,8 @@
 #include "Commands.h"
 #include "Console.h"
 #include "KvtmlDocument.h"
+#include "base/Failure.h"
+#include "base/SafeFiles.h"
 #include "wordlist/WordEntry.h"
 
 #include <QCoreApplication>
@@ -107,6 +109,11 @@ int run(const QString &listPath, const QString &kvtmlPath, const QString &title,
 
     // The document replaces an older one only once it is complete. It is made in memory and written
     // in one go: the writer hands the file its pieces a few bytes at a time.
+    Failure refused;
+    if (!mayReplace(kvtmlPath, &refused)) {
+        Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2").arg(kvtmlPath, refused.description));
+        return Commands::Failed;
+    }
     QSaveFile file(kvtmlPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2").arg(kvtmlPath, file.errorString()));
@@ -116,8 +123,9 @@ int run(const QString &listPath, const QString &kvtmlPath, const QString &title,
     QXmlStreamWriter xml(&document);
     writeDocument(xml, entries, title.isEmpty() ? QFileInfo(listPath).fileName() : title,
                   locale.isEmpty() ? QStringLiteral("en") : locale);
-    if (xml.hasError() || file.write(document) != document.size() || !file.commit()) {
-        Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2").arg(kvtmlPath, file.errorString()));
+    if (xml.hasError() || file.write(document) != document.size() || !commitChecked(file, &refused)) {
+        Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2")
+                           .arg(kvtmlPath, refused.description.isEmpty() ? file.errorString() : refused.description));
         return Commands::Failed;
     }
     Console::out(QCoreApplication::translate("hangman-words", "%1: wrote %2 entries from %3").arg(kvtmlPath, QString::number(entries.size()), listPath));

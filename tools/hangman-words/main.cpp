@@ -42,6 +42,18 @@ const char Usage[] = QT_TRANSLATE_NOOP("hangman-words",
     "  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml\n"
     "                     writes the live records as a kvtml 2.0 document titled T (default: the list's\n"
     "                     file name), its one identifier with locale L (default: en)\n"
+    "  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf\n"
+    "                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the\n"
+    "                     Americas and the Philippines, else A4), titled T (default: the list's name without\n"
+    "                     its extension), each page with a line for a name and a date. KIND vocabulary (the\n"
+    "                     default): a table of the words and their definitions, in the list's order; KIND\n"
+    "                     puzzle: the words in a shuffled order, as blanks to write in with their definitions\n"
+    "                     as clues, then a numbered answer key in the same order. The words are all the\n"
+    "                     list's, or with --words those named (separated by commas, in any case; one the\n"
+    "                     list lacks stops the command), with --random N drawn at random, with --missed the\n"
+    "                     N the class missed most (from the game's scores). A sheet left to chance has a\n"
+    "                     number at its foot: --seed with that number makes the same sheet again. A choice\n"
+    "                     of no words stops the command\n"
     "\n"
     "An option that takes a value is given as --name=VALUE or --name VALUE; \"--\" ends the options.\n"
     "\n"
@@ -109,10 +121,12 @@ const Command CommandTable[] = {
          return KvtmlExport::run(i.arguments.at(0), i.arguments.at(1), i.options.value(QStringLiteral("--title")),
                                  i.options.value(QStringLiteral("--locale")));
      }},
-    {WorksheetCommand::Name, "LIST.DAT OUT.pdf", 2, "--kind=KIND --title=T",
+    {WorksheetCommand::Name, "LIST.DAT OUT.pdf", 2, "--kind=KIND --title=T --words=W,W --random=N --missed=N --seed=N",
      [](const Invocation &i) {
-         return WorksheetCommand::run(i.arguments.at(0), i.arguments.at(1), i.options.value(QStringLiteral("--kind")),
-                                      i.options.value(QStringLiteral("--title")));
+         const auto value = [&](const char *option) { return i.options.value(QLatin1String(option)); };
+         return WorksheetCommand::run(i.arguments.at(0), i.arguments.at(1),
+                                      {value("--kind"), value("--title"), value("--words"), value("--random"),
+                                       value("--missed"), value("--seed")});
      }},
 };
 

@@ -1,6 +1,6 @@
 // The word-list windows' icon: a yellow ruled notepad held by a wire spiral,
 // drawn pixel by pixel in flat palette colours at each of its two sizes.
-#include "Palette16.h"
+#include "presentation/pictures/Palette16.h"
 #include "Pictures.h"
 
 #include <QPainter>

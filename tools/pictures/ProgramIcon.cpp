@@ -1,6 +1,6 @@
 // The program icon: a hanged stick figure on a gallows under a sun and a blue sky,
 // drawn pixel by pixel in flat palette colours at each of its two sizes.
-#include "Palette16.h"
+#include "presentation/pictures/Palette16.h"
 #include "Pictures.h"
 
 #include <QPainter>

@@ -1,5 +1,9 @@
 #include "editors/paper/WorksheetPainter.h"
 
+#include "base/Failure.h"
+#include "base/SafeFiles.h"
+#include "editors/SheetPlan.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
@@ -20,148 +24,245 @@ QFont sheetFont(double points, bool bold = false)
     return font;
 }
 
-QFont blanksFont()
+QString text(const char *source)
 {
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(15);
-    return font;
+    return QCoreApplication::translate("WorksheetPainter", source);
 }
 
+// Sizes on paper: a child writes a letter in a blank 8 mm wide, on a line with room above it.
+constexpr double BlankWidthMm = 8.5;
+constexpr double CellPitchMm = 10.5;
+constexpr double BlanksRowMm = 13;
+constexpr double EntryGapMm = 6;
+constexpr double NameLineMm = 13;
+constexpr double KeyHeadingMm = 7; // from the words to the key's heading, the cut line halfway
+constexpr double CellPaddingMm = 2.2; // above and below a vocabulary row's text
 constexpr int KeyColumns = 3;
-const char *const NoClue = QT_TRANSLATE_NOOP("WorksheetPainter", "(no clue)");
+const QMarginsF PageMarginsMm(18, 15, 18, 15);
+
+QFont titleFont() { return sheetFont(18, true); }
+QFont footerFont() { return sheetFont(9); }
+QFont clueFont() { return sheetFont(12); }
+QFont numberFont() { return sheetFont(13, true); }
+QFont shownFont() { return sheetFont(20); }
+QFont tableFont() { return sheetFont(13); }
+QFont tableHeadFont() { return sheetFont(13, true); }
+QFont keyFont() { return sheetFont(12); }
+QFont keyHeadFont() { return sheetFont(14, true); }
 
 // Where things go on every page, in the device's pixels.
 class SheetLayout
 {
 public:
-    SheetLayout(QPagedPaintDevice &device, QPainter &painter, const Worksheet &sheet)
-        : m_sheet(sheet),
-          m_body(sheetFont(11), &device),
+    SheetLayout(QPagedPaintDevice &device, const Worksheet &sheet)
+        : m_device(device),
+          m_sheet(sheet),
+          m_dpi(device.logicalDpiY()),
           // The painter's origin is the top left of the printable area.
           m_page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(device.logicalDpiX()).size()))
     {
-        Q_UNUSED(painter);
-        const QFontMetricsF title(sheetFont(16, true), &device);
-        const QFontMetricsF footer(sheetFont(9), &device);
-        m_line = m_body.lineSpacing();
-        m_bodyTop = title.lineSpacing() * 1.6;
-        m_footerHeight = footer.lineSpacing() * 1.5;
-        // The vocabulary table's heading takes a line and a half of every page.
-        m_tableHead = sheet.kind == Worksheet::Kind::Vocabulary ? m_line * 1.5 : 0;
-        m_linesPerPage = int((m_page.height() - m_bodyTop - m_footerHeight - m_tableHead) / m_line);
-        m_wordColumn = m_page.width() * 0.3;
+        m_titleHeight = metrics(titleFont()).lineSpacing() * 1.4;
+        m_footerHeight = metrics(footerFont()).lineSpacing() * 1.8;
+        m_bodyTop = m_titleHeight + mm(NameLineMm) + mm(5);
+        m_tableHead = isPuzzle() ? 0 : rowHeight(1, tableHeadFont());
+        m_wordColumn = m_page.width() * 0.32;
+        m_indent = metrics(numberFont()).horizontalAdvance(QStringLiteral("0000.")) + mm(3);
     }
 
-    int linesPerPage() const { return m_linesPerPage; }
-    double line() const { return m_line; }
+    bool isPuzzle() const { return m_sheet.kind == Worksheet::Kind::Puzzle; }
+    double mm(double millimetres) const { return millimetres * m_dpi / 25.4; }
+    QFontMetricsF metrics(const QFont &font) const { return QFontMetricsF(font, &m_device); }
     QRectF page() const { return m_page; }
+    double titleHeight() const { return m_titleHeight; }
     double bodyTop() const { return m_bodyTop + m_tableHead; }
+    double tableTop() const { return m_bodyTop; }
+    double bodyHeight() const { return m_page.height() - bodyTop() - m_footerHeight; }
     double wordColumn() const { return m_wordColumn; }
-    double clueIndent() const { return m_body.horizontalAdvance(QStringLiteral("00000. ")); }
+    double indent() const { return m_indent; }
+    double keyRow() const { return metrics(keyFont()).lineSpacing() * 1.25; }
+    double keyHeading() const { return mm(KeyHeadingMm) + metrics(keyHeadFont()).lineSpacing() * 1.3; }
+    // A page of the key alone has its heading as its title, and no name line.
+    double keyPageTop() const { return m_titleHeight + mm(3); }
+    int keyRowsOnOwnPage() const { return int((m_page.height() - keyPageTop() - m_footerHeight) / keyRow()); }
 
     QString clueOf(const WorksheetWord &w) const
     {
-        return w.definition.isEmpty() ? QCoreApplication::translate("WorksheetPainter", NoClue) : Worksheet::clue(w.word, w.definition);
+        return w.definition.isEmpty() ? text(QT_TRANSLATE_NOOP("WorksheetPainter", "(no clue)")) : Worksheet::clue(w.word, w.definition);
     }
 
-    int wrappedLines(const QString &text, double width) const
+    double wrappedHeight(const QString &text, const QFont &font, double width) const
     {
-        const QRectF box = m_body.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text);
-        return std::max(1, int(std::ceil(box.height() / m_line - 0.01)));
+        const QFontMetricsF m = metrics(font);
+        const QRectF box = m.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text.isEmpty() ? QStringLiteral(" ") : text);
+        return std::max(m.lineSpacing(), box.height());
     }
+    double rowHeight(int lines, const QFont &font) const { return lines * metrics(font).lineSpacing() + 2 * mm(CellPaddingMm); }
 
-    // An entry's height in body lines.
-    int linesOf(const WorksheetWord &w) const
+    // An entry's height as placed, in whole pixels.
+    int heightOf(const WorksheetWord &w) const
     {
-        if (m_sheet.kind == Worksheet::Kind::Vocabulary)
-            return std::max(wrappedLines(w.word, m_wordColumn), wrappedLines(w.definition, m_page.width() - m_wordColumn));
-        // The blanks line in its larger type, the clue, a line between entries.
-        return 2 + wrappedLines(clueOf(w), m_page.width() - clueIndent()) + 1;
+        if (!isPuzzle()) {
+            const double text = std::max(wrappedHeight(w.word, tableFont(), m_wordColumn - mm(3)),
+                                         wrappedHeight(w.definition, tableFont(), m_page.width() - m_wordColumn));
+            return int(std::ceil(text + 2 * mm(CellPaddingMm)));
+        }
+        return int(std::ceil(mm(BlanksRowMm) + mm(2) + wrappedHeight(clueOf(w), clueFont(), m_page.width() - m_indent) + mm(EntryGapMm)));
     }
 
 private:
+    QPagedPaintDevice &m_device;
     const Worksheet &m_sheet;
-    QFontMetricsF m_body;
+    double m_dpi;
     QRectF m_page;
-    double m_line = 1;
-    double m_bodyTop = 0;
+    double m_titleHeight = 0;
     double m_footerHeight = 0;
+    double m_bodyTop = 0;
     double m_tableHead = 0;
     double m_wordColumn = 0;
-    int m_linesPerPage = 1;
+    double m_indent = 0;
 };
 
-void paintFrame(QPainter &painter, const SheetLayout &layout, const QString &title, int page, int pageCount)
+QPen lineOf(const SheetLayout &layout, double millimetres, const QColor &colour = Qt::black,
+            Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(colour, layout.mm(millimetres), style);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+void paintFrame(QPainter &painter, const SheetLayout &layout, const Worksheet &sheet, const QString &title, int page,
+                int pageCount)
 {
     const QRectF area = layout.page();
-    painter.setFont(sheetFont(16, true));
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), layout.bodyTop()), Qt::AlignLeft | Qt::AlignTop,
+    painter.setFont(titleFont());
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), layout.titleHeight()), Qt::AlignLeft | Qt::AlignTop,
                      title);
-    painter.setFont(sheetFont(9));
+    painter.setFont(footerFont());
     painter.drawText(area, Qt::AlignHCenter | Qt::AlignBottom, Worksheet::pageFooter(page, pageCount));
-    painter.setFont(sheetFont(11));
+    if (sheet.number)
+        painter.drawText(area, Qt::AlignRight | Qt::AlignBottom, Worksheet::numberFooter(*sheet.number));
+}
+
+// "Name: ______  Date: ____" under the title of every page a pupil gets.
+void paintNameLine(QPainter &painter, const SheetLayout &layout)
+{
+    const QRectF area = layout.page();
+    const double baseline = layout.titleHeight() + layout.mm(NameLineMm);
+    painter.setFont(clueFont());
+    const QFontMetricsF m = layout.metrics(clueFont());
+    const QString name = text(QT_TRANSLATE_NOOP("WorksheetPainter", "Name:"));
+    const QString date = text(QT_TRANSLATE_NOOP("WorksheetPainter", "Date:"));
+    const double dateAt = area.left() + area.width() * 0.64;
+    painter.drawText(QPointF(area.left(), baseline - layout.mm(1)), name);
+    painter.drawText(QPointF(dateAt, baseline - layout.mm(1)), date);
+    painter.setPen(lineOf(layout, 0.3));
+    painter.drawLine(QPointF(area.left() + m.horizontalAdvance(name) + layout.mm(2), baseline),
+                     QPointF(dateAt - layout.mm(8), baseline));
+    painter.drawLine(QPointF(dateAt + m.horizontalAdvance(date) + layout.mm(2), baseline), QPointF(area.right(), baseline));
+    painter.setPen(Qt::black);
 }
 
 void paintTableHead(QPainter &painter, const SheetLayout &layout)
 {
     const QRectF area = layout.page();
-    const double top = layout.bodyTop() - layout.line() * 1.5;
-    painter.setFont(sheetFont(11, true));
-    painter.drawText(QRectF(area.left(), top, layout.wordColumn(), layout.line()), Qt::AlignLeft, QStringLiteral("Word"));
-    painter.drawText(QRectF(area.left() + layout.wordColumn(), top, area.width() - layout.wordColumn(), layout.line()),
-                     Qt::AlignLeft, QStringLiteral("Definition"));
-    const double rule = top + layout.line() * 1.2;
-    painter.drawLine(QPointF(area.left(), rule), QPointF(area.right(), rule));
-    painter.setFont(sheetFont(11));
+    const double top = layout.tableTop();
+    const double height = layout.bodyTop() - top;
+    painter.setFont(tableHeadFont());
+    const QRectF word(area.left(), top, layout.wordColumn(), height);
+    const QRectF definition(area.left() + layout.wordColumn(), top, area.width() - layout.wordColumn(), height);
+    painter.drawText(word, Qt::AlignLeft | Qt::AlignVCenter, text(QT_TRANSLATE_NOOP("WorksheetPainter", "Word")));
+    painter.drawText(definition, Qt::AlignLeft | Qt::AlignVCenter, text(QT_TRANSLATE_NOOP("WorksheetPainter", "Definition")));
+    painter.setPen(lineOf(layout, 0.5));
+    painter.drawLine(QPointF(area.left(), top + height), QPointF(area.right(), top + height));
+    painter.setPen(Qt::black);
+}
+
+// One blank a letter, the other tiles shown as the game shows them, over the line a child writes on.
+void paintBlanks(QPainter &painter, const SheetLayout &layout, const QString &word, const QRectF &row)
+{
+    const double baseline = row.bottom() - layout.mm(1);
+    const double pitch = layout.mm(CellPitchMm);
+    const double blank = layout.mm(BlankWidthMm);
+    const QString cells = Worksheet::tileCells(word);
+    painter.setFont(shownFont());
+    for (int i = 0; i < cells.size(); ++i) {
+        const double left = row.left() + i * pitch;
+        const QChar c = cells.at(i);
+        if (c == QLatin1Char('_')) {
+            painter.setPen(lineOf(layout, 0.35));
+            painter.drawLine(QPointF(left, baseline), QPointF(left + blank, baseline));
+            painter.setPen(Qt::black);
+        } else if (c != QLatin1Char(' ')) {
+            painter.drawText(QRectF(left, row.top(), blank, baseline - row.top()), Qt::AlignHCenter | Qt::AlignBottom, QString(c));
+        }
+    }
 }
 
 void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &sheet, int index, const PageFlow::Place &at)
 {
     const WorksheetWord &w = sheet.words[size_t(index)];
     const QRectF area = layout.page();
-    const double top = layout.bodyTop() + at.line * layout.line();
-    const double height = at.lines * layout.line();
+    const double top = layout.bodyTop() + at.line;
     painter.save();
-    painter.setClipRect(QRectF(area.left(), top, area.width(), height));
+    painter.setClipRect(QRectF(area.left(), top, area.width(), at.lines));
     if (sheet.kind == Worksheet::Kind::Vocabulary) {
-        painter.drawText(QRectF(area.left(), top, layout.wordColumn(), height), Qt::TextWordWrap, w.word);
-        painter.drawText(QRectF(area.left() + layout.wordColumn(), top, area.width() - layout.wordColumn(), height),
+        const double pad = layout.mm(CellPaddingMm);
+        const double height = at.lines - 2 * pad;
+        painter.setFont(tableFont());
+        painter.drawText(QRectF(area.left(), top + pad, layout.wordColumn() - layout.mm(3), height), Qt::TextWordWrap, w.word);
+        painter.drawText(QRectF(area.left() + layout.wordColumn(), top + pad, area.width() - layout.wordColumn(), height),
                          Qt::TextWordWrap, w.definition);
+        const double rule = top + at.lines - layout.mm(0.15);
+        painter.setPen(lineOf(layout, 0.25, QColor(0x80, 0x80, 0x80)));
+        painter.drawLine(QPointF(area.left(), rule), QPointF(area.right(), rule));
     } else {
-        const double indent = layout.clueIndent();
-        painter.drawText(QRectF(area.left(), top, indent, layout.line() * 2), Qt::AlignLeft | Qt::AlignVCenter,
+        const double indent = layout.indent();
+        const QRectF row(area.left() + indent, top, area.width() - indent, layout.mm(BlanksRowMm));
+        painter.setFont(numberFont());
+        painter.drawText(QRectF(area.left(), top, indent, row.height() - layout.mm(1)), Qt::AlignLeft | Qt::AlignBottom,
                          QString::number(index + 1) + QLatin1Char('.'));
-        painter.setFont(blanksFont());
-        painter.drawText(QRectF(area.left() + indent, top, area.width() - indent, layout.line() * 2),
-                         Qt::AlignLeft | Qt::AlignVCenter, Worksheet::blanksLine(w.word));
-        painter.setFont(sheetFont(11));
-        painter.drawText(QRectF(area.left() + indent, top + layout.line() * 2, area.width() - indent, height),
-                         Qt::TextWordWrap, layout.clueOf(w));
+        paintBlanks(painter, layout, w.word, row);
+        painter.setFont(clueFont());
+        painter.drawText(QRectF(row.left(), row.bottom() + layout.mm(2), row.width(), at.lines), Qt::TextWordWrap,
+                         layout.clueOf(w));
     }
     painter.restore();
+}
+
+// Below the words: a dashed line to cut the key off along, then its heading.
+void paintKeyHeading(QPainter &painter, const SheetLayout &layout, const QString &heading, double top)
+{
+    const QRectF area = layout.page();
+    const double cut = top + layout.mm(KeyHeadingMm) / 2;
+    painter.setPen(lineOf(layout, 0.3, QColor(0x60, 0x60, 0x60), Qt::DashLine));
+    painter.drawLine(QPointF(area.left(), cut), QPointF(area.right(), cut));
+    painter.setPen(Qt::black);
+    painter.setFont(keyHeadFont());
+    painter.drawText(QRectF(area.left(), top + layout.mm(KeyHeadingMm), area.width(), layout.keyHeading() - layout.mm(KeyHeadingMm)),
+                     Qt::AlignLeft | Qt::AlignTop, heading);
 }
 } // namespace
 
 bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const WorksheetProgress &progress)
 {
+    device.setPageMargins(PageMarginsMm, QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const SheetLayout layout(device, painter, sheet);
+    const SheetLayout layout(device, sheet);
 
     // The places first (a few bytes an entry), so that every page can say how many there are.
-    std::vector<PageFlow::Place> places;
-    places.reserve(sheet.words.size());
-    PageFlow flow(layout.linesPerPage());
+    std::vector<int> heights;
+    heights.reserve(sheet.words.size());
     for (const WorksheetWord &w : sheet.words)
-        places.push_back(flow.place(layout.linesOf(w)));
-    const int bodyPages = std::max(1, flow.pageCount());
-    KeyGrid key;
-    key.rows = std::max(1, layout.linesPerPage() - 2); // below the key's heading
-    key.columns = KeyColumns;
-    const bool withKey = sheet.kind == Worksheet::Kind::Puzzle && !sheet.words.empty();
-    const int pageCount = bodyPages + (withKey ? key.pageCount(int(sheet.words.size())) : 0);
+        heights.push_back(layout.heightOf(w));
+    std::optional<SheetPlan::Key> key;
+    if (layout.isPuzzle())
+        key = SheetPlan::Key{KeyColumns, int(std::ceil(layout.keyHeading())), int(std::ceil(layout.keyRow())),
+                             layout.keyRowsOnOwnPage()};
+    const SheetPlan plan(heights, int(layout.bodyHeight()), key);
+    const int pageCount = plan.pageCount();
+    const QString keyTitle = text(QT_TRANSLATE_NOOP("WorksheetPainter", "%1: answer key")).arg(sheet.title);
 
     int page = 0;
     const auto beginPage = [&](const QString &title) {
@@ -170,39 +271,46 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
         ++page;
         if (progress && !progress(page, pageCount))
             return false;
-        paintFrame(painter, layout, title, page, pageCount);
+        paintFrame(painter, layout, sheet, title, page, pageCount);
         return true;
     };
 
     size_t next = 0;
-    for (int bodyPage = 0; bodyPage < bodyPages; ++bodyPage) {
+    const auto &places = plan.entries();
+    for (int bodyPage = 0; bodyPage < plan.bodyPages(); ++bodyPage) {
         if (!beginPage(sheet.title)) {
             painter.end();
             return false;
         }
-        if (sheet.kind == Worksheet::Kind::Vocabulary)
+        paintNameLine(painter, layout);
+        if (!layout.isPuzzle())
             paintTableHead(painter, layout);
         for (; next < places.size() && places[next].page == bodyPage; ++next)
             paintEntry(painter, layout, sheet, int(next), places[next]);
     }
 
-    if (withKey) {
-        const QString keyTitle = QCoreApplication::translate("WorksheetPainter", "%1: answer key").arg(sheet.title);
+    if (plan.hasKey()) {
         const QRectF area = layout.page();
         const double columnWidth = area.width() / KeyColumns;
-        int keyPage = -1;
+        double rowsTop = layout.bodyTop() + plan.keyTop() + layout.keyHeading();
+        if (plan.keySharesPage())
+            paintKeyHeading(painter, layout, keyTitle, layout.bodyTop() + plan.keyTop());
+        painter.setFont(keyFont());
+        int keyPage = page - 1;
         for (int i = 0; i < int(sheet.words.size()); ++i) {
-            const KeyGrid::Cell cell = key.cellOf(i);
+            const SheetPlan::KeyCell cell = plan.keyCell(i);
             if (cell.page != keyPage) {
                 keyPage = cell.page;
                 if (!beginPage(keyTitle)) {
                     painter.end();
                     return false;
                 }
+                rowsTop = layout.keyPageTop();
+                painter.setFont(keyFont());
             }
-            const double top = layout.bodyTop() + cell.row * layout.line();
-            painter.drawText(QRectF(area.left() + cell.column * columnWidth, top, columnWidth, layout.line()),
-                             Qt::AlignLeft | Qt::TextSingleLine,
+            const double top = rowsTop + cell.row * layout.keyRow();
+            painter.drawText(QRectF(area.left() + cell.column * columnWidth, top, columnWidth - layout.mm(2), layout.keyRow()),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                              QString::number(i + 1) + QStringLiteral(". ") + sheet.words[size_t(i)].word);
         }
     }
@@ -213,9 +321,12 @@ PdfOutcome writeWorksheetPdf(const QString &path, const Worksheet &sheet, Worksh
                              const WorksheetProgress &progress, QString *problem)
 {
     const auto cannotWrite = [&](const QString &why) {
-        *problem = QCoreApplication::translate("WorksheetPainter", "Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why);
+        *problem = text(QT_TRANSLATE_NOOP("WorksheetPainter", "Cannot write %1: %2")).arg(QDir::toNativeSeparators(path), why);
         return PdfOutcome::Failed;
     };
+    Failure failure;
+    if (!mayReplace(path, &failure))
+        return cannotWrite(failure.description);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(file.errorString());
@@ -232,8 +343,7 @@ PdfOutcome writeWorksheetPdf(const QString &path, const Worksheet &sheet, Worksh
         writer.setTitle(sheet.title);
         writer.setCreator(QStringLiteral("Wendle Hangman"));
         writer.setResolution(300);
-        writer.setPageSize(QPageSize(paper == Worksheet::Paper::Letter ? QPageSize::Letter : QPageSize::A4));
-        writer.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
+        writer.setPageSize(QPageSize(Worksheet::paperSize(paper), QPageSize::Millimeter));
         painted = paintWorksheet(writer, sheet, watched);
     }
     if (cancelled) {
@@ -241,11 +351,11 @@ PdfOutcome writeWorksheetPdf(const QString &path, const Worksheet &sheet, Worksh
         return PdfOutcome::Cancelled;
     }
     if (!painted) {
-        const QString why = file.error() != QFileDevice::NoError ? file.errorString() : QCoreApplication::translate("WorksheetPainter", "the pages could not be drawn");
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString() : text(QT_TRANSLATE_NOOP("WorksheetPainter", "the pages could not be drawn"));
         file.cancelWriting();
         return cannotWrite(why);
     }
-    if (!file.commit())
-        return cannotWrite(file.errorString());
+    if (!commitChecked(file, &failure))
+        return cannotWrite(failure.description);
     return PdfOutcome::Written;
 }

@@ -8,8 +8,10 @@
 #include "presentation/widgets/SimpleComboBox.h"
 #include "presentation/widgets/SpokenControls.h"
 #include "presentation/widgets/SpokenNotice.h"
+#include "presentation/widgets/SortedListBox.h"
 #include "presentation/widgets/StorableTextValidator.h"
 #include "wordlist/ListState.h"
+#include "wordlist/WordIndex.h"
 #include "base/ErrorReporter.h"
 
 #include <QAbstractButton>
@@ -54,6 +56,8 @@ DatabaseEditorWindow::DatabaseEditorWindow(ListState &lists, Platform &platform,
     m_searchPause = new QTimer(this);
     m_searchPause->setSingleShot(true);
     m_searchPause->setInterval(SearchPauseMs);
+    // Several words at once for a worksheet; the editor's commands act on the current one.
+    m_ui.wordList->listBox()->allowSeveral();
     connectControls();
     pressOnlyFocusedButtons();
     connectRefusedText(this, [this] { m_platform.beeper.beep(); });
@@ -117,6 +121,15 @@ void DatabaseEditorWindow::setSearchText(const QString &text)
 int DatabaseEditorWindow::selectedRow() const
 {
     return m_ui.wordList->currentRow();
+}
+
+std::vector<qint16> DatabaseEditorWindow::selectedRecordNumbers() const
+{
+    std::vector<qint16> records;
+    const QAbstractItemModel *model = m_ui.wordList->model();
+    for (int row : m_ui.wordList->listBox()->selectedRows())
+        records.push_back(qint16(model->index(row, 0).data(WordIndex::RecordNumberRole).toInt()));
+    return records;
 }
 
 void DatabaseEditorWindow::selectRow(int row)

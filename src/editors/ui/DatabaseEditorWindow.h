@@ -32,6 +32,8 @@ public:
     const BuiltForm &form() const { return *m_form; }
     void setResetBoard(std::function<void()> reset) { m_editor.setResetBoard(std::move(reset)); }
     void setPrintWordList(std::function<void()> print) { m_printWordList = std::move(print); }
+    // The record numbers of the words selected in the list (Ctrl or Shift with a click selects several).
+    std::vector<qint16> selectedRecordNumbers() const;
 
     // DatabaseEditorView
     QString searchText() const override;

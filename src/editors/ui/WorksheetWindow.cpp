@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "wordlist/ListState.h"
 #include "base/Translated.h"
+#include "wordlist/WordEntry.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -11,13 +12,31 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
+#include <limits>
 
 const QString WorksheetWindow::Title = QT_TRANSLATE_NOOP("WorksheetWindow", "Print Word List");
+
+namespace {
+QString text(const char *source)
+{
+    return QCoreApplication::translate("WorksheetWindow", source);
+}
+
+QRadioButton *radio(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QRadioButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+} // namespace
 
 WorksheetWindow::WorksheetWindow(ListState &lists, Platform &platform, QWidget *parent)
     : QDialog(parent), m_lists(lists), m_platform(platform)
@@ -25,48 +44,114 @@ WorksheetWindow::WorksheetWindow(ListState &lists, Platform &platform, QWidget *
     setObjectName(QStringLiteral("WorksheetWindow"));
     setWindowTitle(translated("WorksheetWindow", Title));
 
-    auto *kind = new QGroupBox(QCoreApplication::translate("WorksheetWindow", "Worksheet"), this);
-    m_ui.vocabulary = new QRadioButton(QCoreApplication::translate("WorksheetWindow", "Vocabulary: the words and their definitions"), kind);
-    m_ui.vocabulary->setObjectName(QStringLiteral("vocabulary"));
-    m_ui.puzzle = new QRadioButton(QCoreApplication::translate("WorksheetWindow", "Puzzle: blanks and clues, with an answer key"), kind);
-    m_ui.puzzle->setObjectName(QStringLiteral("puzzle"));
+    auto *kind = new QGroupBox(text(QT_TRANSLATE_NOOP("WorksheetWindow", "Worksheet")), this);
+    m_ui.vocabulary = radio("vocabulary", text(QT_TRANSLATE_NOOP("WorksheetWindow", "Vocabulary: the words and their definitions")), kind);
+    m_ui.puzzle = radio("puzzle", text(QT_TRANSLATE_NOOP("WorksheetWindow", "Puzzle: blanks and clues, with an answer key")), kind);
     m_ui.vocabulary->setChecked(true);
     auto *kinds = new QVBoxLayout(kind);
     kinds->addWidget(m_ui.vocabulary);
     kinds->addWidget(m_ui.puzzle);
 
+    auto *words = new QGroupBox(text(QT_TRANSLATE_NOOP("WorksheetWindow", "Words")), this);
+    m_ui.allWords = radio("allWords", text(QT_TRANSLATE_NOOP("WorksheetWindow", "All the words of the list")), words);
+    m_ui.selectedWords = radio("selectedWords", QString(), words);
+    showSelectedCount(0);
+    m_ui.randomWords = radio("randomWords", text(QT_TRANSLATE_NOOP("WorksheetWindow", "Words drawn at random")), words);
+    m_ui.missedWords = radio("missedWords", text(QT_TRANSLATE_NOOP("WorksheetWindow", "The words the class missed most")), words);
+    m_ui.allWords->setChecked(true);
+    m_ui.count = new QSpinBox(words);
+    m_ui.count->setObjectName(QStringLiteral("count"));
+    m_ui.count->setRange(1, int(MaxRecordCount));
+    m_ui.count->setValue(10);
+    auto *countLabel = new QLabel(text(QT_TRANSLATE_NOOP("WorksheetWindow", "How many:")), words);
+    countLabel->setBuddy(m_ui.count);
+    auto *countRow = new QHBoxLayout;
+    countRow->addSpacing(20);
+    countRow->addWidget(countLabel);
+    countRow->addWidget(m_ui.count);
+    countRow->addStretch();
+    auto *choices = new QVBoxLayout(words);
+    for (QRadioButton *b : {m_ui.allWords, m_ui.selectedWords, m_ui.randomWords, m_ui.missedWords})
+        choices->addWidget(b);
+    choices->addLayout(countRow);
+    const auto countMatters = [this, countLabel] {
+        const bool on = m_ui.randomWords->isChecked() || m_ui.missedWords->isChecked();
+        m_ui.count->setEnabled(on);
+        countLabel->setEnabled(on);
+    };
+    for (QRadioButton *b : {m_ui.allWords, m_ui.selectedWords, m_ui.randomWords, m_ui.missedWords})
+        connect(b, &QRadioButton::toggled, this, countMatters);
+    countMatters();
+
     m_ui.title = new QLineEdit(this);
     m_ui.title->setObjectName(QStringLiteral("title"));
+    m_ui.number = new QSpinBox(this);
+    m_ui.number->setObjectName(QStringLiteral("number"));
+    m_ui.number->setRange(0, std::numeric_limits<int>::max());
+    m_ui.number->setToolTip(text(QT_TRANSLATE_NOOP("WorksheetWindow", "A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.")));
     auto *form = new QFormLayout;
-    form->addRow(QCoreApplication::translate("WorksheetWindow", "Title:"), m_ui.title);
+    form->addRow(text(QT_TRANSLATE_NOOP("WorksheetWindow", "Title:")), m_ui.title);
+    form->addRow(text(QT_TRANSLATE_NOOP("WorksheetWindow", "Sheet number:")), m_ui.number);
 
     auto *buttons = new QDialogButtonBox(this);
-    const auto addButton = [&](const char *name, const QString &text, QDialogButtonBox::ButtonRole role) {
-        QPushButton *b = buttons->addButton(text, role);
+    const auto addButton = [&](const char *name, const QString &caption, QDialogButtonBox::ButtonRole role) {
+        QPushButton *b = buttons->addButton(caption, role);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         return b;
     };
-    connect(addButton("print", QCoreApplication::translate("WorksheetWindow", "Print…"), QDialogButtonBox::ActionRole), &QPushButton::clicked, this,
-            [this] { print(false); });
-    connect(addButton("preview", QCoreApplication::translate("WorksheetWindow", "Preview…"), QDialogButtonBox::ActionRole), &QPushButton::clicked,
-            this, [this] { print(true); });
-    connect(addButton("save", QCoreApplication::translate("WorksheetWindow", "Save as PDF…"), QDialogButtonBox::ActionRole), &QPushButton::clicked,
-            this, [this] { saveAsPdf(); });
-    connect(addButton("close", QCoreApplication::translate("WorksheetWindow", "Close"), QDialogButtonBox::RejectRole), &QPushButton::clicked, this,
-            &QDialog::reject);
+    connect(addButton("print", text(QT_TRANSLATE_NOOP("WorksheetWindow", "Print…")), QDialogButtonBox::ActionRole),
+            &QPushButton::clicked, this, [this] { print(false); });
+    connect(addButton("preview", text(QT_TRANSLATE_NOOP("WorksheetWindow", "Preview…")), QDialogButtonBox::ActionRole),
+            &QPushButton::clicked, this, [this] { print(true); });
+    connect(addButton("save", text(QT_TRANSLATE_NOOP("WorksheetWindow", "Save as PDF…")), QDialogButtonBox::ActionRole),
+            &QPushButton::clicked, this, [this] { saveAsPdf(); });
+    connect(addButton("close", text(QT_TRANSLATE_NOOP("WorksheetWindow", "Close")), QDialogButtonBox::RejectRole),
+            &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(kind);
+    layout->addWidget(words);
     layout->addLayout(form);
     layout->addWidget(buttons);
 }
 
-void WorksheetWindow::showFor(const QString &listPath)
+void WorksheetWindow::showFor(const QString &listPath, const std::vector<qint16> &selectedRecords)
 {
     m_listPath = listPath;
+    m_selectedRecords = selectedRecords;
     m_ui.title->setText(Worksheet::defaultTitle(listPath));
+    showSelectedCount(selectedRecords.size());
+    // Several selected is a choice made for this sheet; one is only where the editor's list stands.
+    if (selectedRecords.size() > 1)
+        m_ui.selectedWords->setChecked(true);
+    else if (m_ui.selectedWords->isChecked())
+        m_ui.allWords->setChecked(true);
+    m_ui.number->setValue(int(WorksheetWords::freshNumber(m_platform.random)));
     exec();
+}
+
+void WorksheetWindow::showSelectedCount(size_t count)
+{
+    m_ui.selectedWords->setText(text(QT_TRANSLATE_NOOP("WorksheetWindow", "The words selected in the editor: %1")).arg(count));
+}
+
+WordChoice WorksheetWindow::choice() const
+{
+    WordChoice choice;
+    if (m_ui.selectedWords->isChecked()) {
+        choice.from = WordChoice::From::Selected;
+        choice.records = m_selectedRecords;
+    } else if (m_ui.randomWords->isChecked()) {
+        choice.from = WordChoice::From::Random;
+        choice.count = m_ui.count->value();
+    } else if (m_ui.missedWords->isChecked()) {
+        choice.from = WordChoice::From::MostMissed;
+        choice.count = m_ui.count->value();
+        if (m_missedWords)
+            choice.missed = m_missedWords(m_listPath);
+    }
+    return choice;
 }
 
 bool WorksheetWindow::readSheet(Worksheet *sheet)
@@ -75,13 +160,22 @@ bool WorksheetWindow::readSheet(Worksheet *sheet)
     WordListFile *list = m_lists.currentList();
     const auto bytes = list ? list->readAll(&failure) : std::nullopt;
     if (!bytes) {
-        const QString why = list ? failure.description : QCoreApplication::translate("WorksheetWindow", "no word list is open.");
-        m_platform.messages.showMessage(QCoreApplication::translate("WorksheetWindow", "The word list cannot be read: %1").arg(why), translated("WorksheetWindow", Title));
+        const QString why = list ? failure.description : text(QT_TRANSLATE_NOOP("WorksheetWindow", "no word list is open."));
+        m_platform.messages.showMessage(text(QT_TRANSLATE_NOOP("WorksheetWindow", "The word list cannot be read: %1")).arg(why),
+                                        translated("WorksheetWindow", Title));
         return false;
     }
-    sheet->kind = m_ui.puzzle->isChecked() ? Worksheet::Kind::Puzzle : Worksheet::Kind::Vocabulary;
-    sheet->title = m_ui.title->text().trimmed().isEmpty() ? Worksheet::defaultTitle(m_listPath) : m_ui.title->text();
-    sheet->words = Worksheet::liveWordsInOrder(*bytes);
+    WorksheetRequest request;
+    request.kind = m_ui.puzzle->isChecked() ? Worksheet::Kind::Puzzle : Worksheet::Kind::Vocabulary;
+    request.title = m_ui.title->text().trimmed().isEmpty() ? Worksheet::defaultTitle(m_listPath) : m_ui.title->text();
+    request.choice = choice();
+    request.number = quint32(m_ui.number->value());
+    WorksheetOutcome made = WorksheetWords::make(*bytes, request, m_platform.random);
+    if (!made.problem.isEmpty()) {
+        m_platform.messages.showMessage(made.problem, translated("WorksheetWindow", Title));
+        return false;
+    }
+    *sheet = std::move(made.sheet);
     return true;
 }
 
@@ -106,12 +200,13 @@ void WorksheetWindow::print(bool preview)
     Worksheet sheet;
     if (!readSheet(&sheet))
         return;
+    const QSizeF paper = Worksheet::paperSize(Worksheet::paperFor(QLocale::system()));
     const PrintService::Outcome outcome =
-        m_platform.printing.print(sheet.title, preview, [&](QPagedPaintDevice &device) {
+        m_platform.printing.print(sheet.title, preview, paper, [&](QPagedPaintDevice &device) {
             return withProgress([&](const WorksheetProgress &progress) { return paintWorksheet(device, sheet, progress); });
         });
     if (outcome == PrintService::Outcome::Failed)
-        m_platform.messages.showMessage(QCoreApplication::translate("WorksheetWindow", "The worksheet could not be printed."), translated("WorksheetWindow", Title));
+        m_platform.messages.showMessage(text(QT_TRANSLATE_NOOP("WorksheetWindow", "The worksheet could not be printed.")), translated("WorksheetWindow", Title));
 }
 
 void WorksheetWindow::saveAsPdf()
@@ -121,8 +216,8 @@ void WorksheetWindow::saveAsPdf()
         return;
     const QFileInfo list(m_listPath);
     const OpenFileResult chosen = m_platform.files.askSaveFileName(
-        {list.dir().filePath(list.completeBaseName() + QStringLiteral(".pdf")), QCoreApplication::translate("WorksheetWindow", "PDF Files (*.pdf)|*.pdf"), 1,
-         QCoreApplication::translate("WorksheetWindow", "Save Worksheet as PDF")});
+        {list.dir().filePath(list.completeBaseName() + QStringLiteral(".pdf")), text(QT_TRANSLATE_NOOP("WorksheetWindow", "PDF Files (*.pdf)|*.pdf")), 1,
+         text(QT_TRANSLATE_NOOP("WorksheetWindow", "Save Worksheet as PDF"))});
     if (chosen.cancelled || chosen.path.isEmpty())
         return;
     QString path = chosen.path;
@@ -136,4 +231,8 @@ void WorksheetWindow::saveAsPdf()
     });
     if (outcome == PdfOutcome::Failed)
         m_platform.messages.showMessage(problem, translated("WorksheetWindow", Title));
+    else if (outcome == PdfOutcome::Written)
+        m_platform.messages.showMessage(text(QT_TRANSLATE_NOOP("WorksheetWindow", "The worksheet was saved as %1."))
+                                            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                                        translated("WorksheetWindow", Title));
 }

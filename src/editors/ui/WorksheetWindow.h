@@ -1,13 +1,16 @@
 #pragma once
 
-#include "editors/Worksheet.h"
+#include "editors/WorksheetWords.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class ListState;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 struct Platform;
 
 // The editor's "Print Word List…": the current list as a worksheet, printed, previewed or saved as a
@@ -20,17 +23,28 @@ public:
 
     WorksheetWindow(ListState &lists, Platform &platform, QWidget *parent = nullptr);
 
-    // Fills the boxes for the current list and shows the window modally.
-    void showFor(const QString &listPath);
+    // The words the class missed most in the list, most often first (from the scores).
+    void setMissedWords(std::function<QStringList(const QString &listPath)> missed) { m_missedWords = std::move(missed); }
+    // Fills the boxes for the current list and the words selected in the editor (by record number),
+    // and shows the window modally.
+    void showFor(const QString &listPath, const std::vector<qint16> &selectedRecords = {});
 
 private:
     struct Controls
     {
         QRadioButton *vocabulary = nullptr;
         QRadioButton *puzzle = nullptr;
+        QRadioButton *allWords = nullptr;
+        QRadioButton *selectedWords = nullptr;
+        QRadioButton *randomWords = nullptr;
+        QRadioButton *missedWords = nullptr;
+        QSpinBox *count = nullptr; // of the words drawn or missed
         QLineEdit *title = nullptr;
+        QSpinBox *number = nullptr; // the sheet's, which makes the same random choices again
     };
-    // The sheet of the current list as the boxes ask for it; false (told) when the list cannot be read.
+    void showSelectedCount(size_t count);
+    WordChoice choice() const;
+    // The sheet the boxes ask for; false (told) when the list cannot be read or no word is chosen.
     bool readSheet(Worksheet *sheet);
     void print(bool preview);
     void saveAsPdf();
@@ -41,4 +55,6 @@ private:
     Platform &m_platform;
     Controls m_ui;
     QString m_listPath;
+    std::vector<qint16> m_selectedRecords;
+    std::function<QStringList(const QString &)> m_missedWords;
 };

@@ -3,12 +3,16 @@
 #include "presentation/widgets/ActivationHandBack.h"
 #include "presentation/widgets/ActivationWatcher.h"
 #include "presentation/widgets/AlphabetKeys.h"
+#include "presentation/widgets/FullScreenSwitch.h"
+#include "presentation/forms/ScaledBoard.h"
+#include "presentation/forms/ScaledDialogs.h"
 #include "presentation/widgets/ScreenReaderVoice.h"
 #include "presentation/widgets/SpokenControls.h"
 #include "platform/Platform.h"
 #include "presentation/widgets/ClickableLabel.h"
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
+#include "presentation/forms/FormScaler.h"
 #include "presentation/widgets/GallowsPart.h"
 #include "presentation/widgets/GallowsPicture.h"
 #include "base/ErrorReporter.h"
@@ -21,8 +25,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -51,6 +57,7 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_ui.hintButton = m_form->control<QAbstractButton>(QStringLiteral("HintButton"));
     m_ui.gallows = m_form->control<GallowsPicture>(QStringLiteral("Picture1"));
     m_ui.listPath = m_form->control<QLabel>(QStringLiteral("DatabaseLabel"));
+    m_ui.guessesLeft = m_form->control<QLabel>(QStringLiteral("GuessesLeftLabel"));
     m_ui.wallpaper = m_form->control<QLabel>(QStringLiteral("TileBox"));
     m_ui.restartGameMenu = m_form->action(QStringLiteral("BeginGameMenu"));
     m_ui.secretWordMenu = m_form->action(QStringLiteral("SecretWordMenu"));
@@ -63,6 +70,9 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     m_ui.whenShownMenu = m_form->action(QStringLiteral("WhenShownMenu"));
     m_ui.keyboardMenu = m_form->action(QStringLiteral("EnableKeyboardMenu"));
     m_ui.plainLettersMenu = m_form->action(QStringLiteral("PlainLettersMenu"));
+    m_ui.colourLettersMenu = m_form->action(QStringLiteral("ColourLettersMenu"));
+    m_ui.guessesLeftMenu = m_form->action(QStringLiteral("GuessesLeftMenu"));
+    m_ui.fullScreenMenu = m_form->action(QStringLiteral("FullScreenMenu"));
     m_ui.exitMenu = m_form->action(QStringLiteral("ExitMenu"));
     m_ui.howToPlayMenu = m_form->action(QStringLiteral("HowToPlayMenu"));
     m_ui.helpTopicsMenu = m_form->action(QStringLiteral("HelpTopicsMenu"));
@@ -74,6 +84,11 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
     QList<QWidget *> letters(m_ui.letters.begin(), m_ui.letters.end());
     m_alphabetKeys = new AlphabetKeys(letters, this);
     connect(m_voice, &ScreenReaderVoice::arrowPressed, m_alphabetKeys, &AlphabetKeys::enterWith);
+    m_board = new ScaledBoard(*FormScaler::of(this), m_form->client());
+    connect(m_board, &ScaledBoard::rescaled, this, &HangmanWindow::Tilepaper);
+    new ScaledDialogs(*m_board, this);
+    m_fullScreen = new FullScreenSwitch(this, m_ui.fullScreenMenu);
+    connect(m_fullScreen, &FullScreenSwitch::changed, this, [this] { showListPath(m_listPath); });
     Tilepaper();
     connectControls();
     loadSettings();
@@ -150,6 +165,17 @@ void HangmanWindow::connectControls()
         saySetting(m_ui.plainLettersMenu);
     });
     onMenu(m_ui.whenShownMenu, [this] { askHintThreshold(); });
+    connect(m_ui.colourLettersMenu, &QAction::toggled, this, [this] {
+        for (int i = 0; i < int(m_ui.letters.size()); ++i)
+            showVerdict(i);
+    });
+    connect(m_ui.guessesLeftMenu, &QAction::toggled, this, [this](bool on) {
+        m_spokenGuessesLeft = -1;
+        showGuessesLeft();
+        if (on)
+            say(QString());
+    });
+
     onMenu(m_ui.exitMenu, [this] { close(); });
     onMenu(m_ui.howToPlayMenu, [this] { m_platform.help.showContents(HelpFileName); });
     onMenu(m_ui.helpTopicsMenu, [this] { m_platform.help.showKeywordSearch(HelpFileName); });
@@ -175,6 +201,9 @@ void HangmanWindow::loadSettings()
     m_ui.keyboardMenu->setChecked(stored.Keyboard);
     m_ui.plainLettersMenu->setChecked(stored.PlainLetters);
     m_game.setPlainLetterGuessing(stored.PlainLetters);
+    m_ui.colourLettersMenu->setChecked(stored.ColourLetters);
+    m_ui.guessesLeftMenu->setChecked(stored.GuessesLeft);
+    m_fullScreen->restore(stored.window);
     FirstActivation = true;
 }
 
@@ -186,6 +215,9 @@ void HangmanWindow::SaveGameSettings()
     current.hintThreshold = m_game.hintThreshold();
     current.Keyboard = keyboardGuessing();
     current.PlainLetters = m_game.plainLetterGuessing();
+    current.ColourLetters = m_ui.colourLettersMenu->isChecked();
+    current.GuessesLeft = m_ui.guessesLeftMenu->isChecked();
+    current.window = m_fullScreen->placement();
     current.write(m_settings);
 }
 
@@ -202,10 +234,22 @@ bool HangmanWindow::keyboardGuessing() const
 
 void HangmanWindow::Tilepaper()
 {
-    // A texture brush tiles the pattern row by row from the top left, and again after every resize.
+    // A texture brush tiles the pattern row by row from the top left, and again after every resize. On
+    // a magnified board the pattern is drawn at the board's scale and shifted round, so that the copies
+    // meet at the board's corner, where the picture box shows one.
     const QPixmap tile = m_ui.wallpaper->pixmap();
+    const QPoint corner = m_board->scale().board.topLeft();
+    const int dx = corner.x() % tile.width();
+    const int dy = corner.y() % tile.height();
+    QPixmap shifted = tile;
+    if (dx != 0 || dy != 0) {
+        QPainter painter(&shifted);
+        for (int x : {dx - tile.width(), dx})
+            for (int y : {dy - tile.height(), dy})
+                painter.drawPixmap(x, y, tile);
+    }
     QPalette palette = m_form->client()->palette();
-    palette.setBrush(QPalette::Window, QBrush(tile));
+    palette.setBrush(QPalette::Window, QBrush(shifted));
     m_form->client()->setPalette(palette);
     m_form->client()->setAutoFillBackground(true);
 }
@@ -230,6 +274,39 @@ void HangmanWindow::askHintThreshold()
 {
     m_game.enterThreshold(m_platform.input.askText(translated("HangmanGame", HangmanGame::ThresholdPrompt), ProgramTitle,
                                                    QString::number(m_game.hintThreshold())));
+}
+
+// A used letter, told right or wrong while "Colour Right and Wrong Letters" is checked.
+void HangmanWindow::showVerdict(int index)
+{
+    ClickableLabel *letter = m_ui.letters.at(size_t(index));
+    ClickableLabel::Verdict verdict = ClickableLabel::Verdict::None;
+    if (m_ui.colourLettersMenu->isChecked() && !letter->isEnabled() && m_game.inProgress())
+        verdict = m_game.isInWord(index) ? ClickableLabel::Verdict::Right : ClickableLabel::Verdict::Wrong;
+    letter->setVerdict(verdict);
+}
+
+// Read from the board itself: the game tells the view of a wrong guess before it counts it.
+int HangmanWindow::guessesLeftOnBoard() const
+{
+    int shown = 0;
+    for (int i = 0; i < GallowsPicture::PartCount; ++i)
+        shown += m_ui.gallows->part(i)->isVisible() ? 1 : 0;
+    return GallowsPicture::PartCount - shown;
+}
+
+// While a word is on the board and "Show Guesses Left" is checked.
+void HangmanWindow::showGuessesLeft()
+{
+    bool wordShown = false;
+    for (const QLabel *tile : m_ui.tiles)
+        wordShown = wordShown || !tile->isHidden();
+    const int left = guessesLeftOnBoard();
+    // The sources are English, whose singular is a text of its own; the catalogues have every form.
+    m_ui.guessesLeft->setText(left == 1 ? QCoreApplication::translate("HangmanWindow", "1 guess left")
+                                        : QCoreApplication::translate("HangmanWindow", "%n guesses left", nullptr, left));
+    m_ui.guessesLeft->setVisible(m_ui.guessesLeftMenu->isChecked() && wordShown);
+    m_ui.guessesLeft->setAccessibleName(m_ui.guessesLeft->text());
 }
 
 void HangmanWindow::handle(const std::function<void()> &action)
@@ -299,9 +376,11 @@ void HangmanWindow::selectWordList()
         apply(m_game.StartNewGame());
 }
 
+// In full screen, on a projector, the list's folders are nobody else's business: its name alone.
 void HangmanWindow::showListPath(const QString &path)
 {
-    m_ui.listPath->setText(path);
+    m_listPath = path;
+    m_ui.listPath->setText(isFullScreen() && !path.isEmpty() ? QFileInfo(path).fileName() : path);
 }
 
 void HangmanWindow::clearTiles()
@@ -327,11 +406,13 @@ void HangmanWindow::describeTiles()
     // The word so far as the game says it, kept as the panel's description: a name would be read
     // again ("... label") each time the focus comes back into the panel.
     m_ui.wordPanel->setAccessibleDescription(m_game.spokenBoard());
+    showGuessesLeft();
 }
 
 void HangmanWindow::setLetterEnabled(int index, bool enabled)
 {
     m_ui.letters.at(size_t(index))->setEnabled(enabled);
+    showVerdict(index);
 }
 
 void HangmanWindow::setLettersShown(bool shown)
@@ -348,6 +429,7 @@ void HangmanWindow::setGallowsPartVisible(int order, bool visible)
     for (int i = 0; i < GallowsPicture::PartCount; ++i)
         shown += gallows->part(i)->isVisible() ? 1 : 0;
     gallows->setAccessibleName(QCoreApplication::translate("HangmanWindow", "%1 of %2 wrong guesses").arg(shown).arg(GallowsPicture::PartCount));
+    showGuessesLeft();
 }
 
 void HangmanWindow::setHintButtonVisible(bool visible)
@@ -362,10 +444,17 @@ void HangmanWindow::setRestartGameEnabled(bool enabled)
     m_ui.restartGameMenu->setEnabled(enabled);
 }
 
+// With "Show Guesses Left" the count is said too, whenever it has changed since it was last heard.
 void HangmanWindow::say(const QString &text)
 {
     describeTiles();
-    m_voice->say(text);
+    QString sentence = text;
+    if (!m_ui.guessesLeft->isHidden() && guessesLeftOnBoard() != m_spokenGuessesLeft) {
+        m_spokenGuessesLeft = guessesLeftOnBoard();
+        sentence += (sentence.isEmpty() ? QString() : QStringLiteral(" ")) + m_ui.guessesLeft->text() + QLatin1Char('.');
+    }
+    if (!sentence.isEmpty())
+        m_voice->say(sentence);
 }
 
 void HangmanWindow::fillResult(bool won, const QString &word, const QString &definition)

@@ -21,6 +21,8 @@ class ListState;
 class QAbstractButton;
 class QAction;
 class QLabel;
+class FullScreenSwitch;
+class ScaledBoard;
 class SettingsStore;
 struct Platform;
 
@@ -38,6 +40,8 @@ public:
     AboutBox &about() { return m_about; }
     bool keyboardGuessing() const;
     ScreenReaderVoice &voice() { return *m_voice; }
+    // The board magnified to the window's size.
+    const ScaledBoard &board() const { return *m_board; }
 
     // The first activation without a remembered list shows this modally; it may name and open a list.
     void setWelcome(std::function<void()> showWelcome) { m_showWelcome = std::move(showWelcome); }
@@ -75,6 +79,7 @@ private:
         QAbstractButton *hintButton = nullptr;
         GallowsPicture *gallows = nullptr;
         QLabel *listPath = nullptr;
+        QLabel *guessesLeft = nullptr;
         QLabel *wallpaper = nullptr; // the pattern the window is papered with
         QAction *restartGameMenu = nullptr;
         QAction *secretWordMenu = nullptr;
@@ -87,6 +92,9 @@ private:
         QAction *whenShownMenu = nullptr;
         QAction *plainLettersMenu = nullptr;
         QAction *keyboardMenu = nullptr;
+        QAction *colourLettersMenu = nullptr;
+        QAction *guessesLeftMenu = nullptr;
+        QAction *fullScreenMenu = nullptr;
         QAction *exitMenu = nullptr;
         QAction *howToPlayMenu = nullptr;
         QAction *helpTopicsMenu = nullptr;
@@ -109,6 +117,9 @@ private:
     void Tilepaper();
     void describeTiles();
     void saySetting(const QAction *setting);
+    void showVerdict(int index);
+    int guessesLeftOnBoard() const;
+    void showGuessesLeft();
 
     ListState &m_lists;
     Platform &m_platform;
@@ -123,6 +134,10 @@ private:
     ActivationWatcher *m_activation = nullptr;
     ScreenReaderVoice *m_voice = nullptr;
     AlphabetKeys *m_alphabetKeys = nullptr;
+    ScaledBoard *m_board = nullptr;
+    FullScreenSwitch *m_fullScreen = nullptr;
+    QString m_listPath;              // as the status line shows it outside full screen
+    int m_spokenGuessesLeft = -1;    // the count a screen reader last heard
     std::function<void()> m_showWelcome;
     std::function<void()> m_showCreateNewList;
     std::function<void()> m_showTransferWords;

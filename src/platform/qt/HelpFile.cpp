@@ -2,7 +2,7 @@
 
 #include "platform/LanguageFile.h"
 #include "platform/qt/ProgramFolder.h"
-#include "base/RegularFile.h"
+#include "base/SafeFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,14 +80,12 @@ std::optional<HelpFile> HelpFile::read(const QString &path)
 {
     if (path.isEmpty())
         return std::nullopt;
-    // A FIFO under the help file's name would hold the program for good.
-    const auto file = openRegularFile(path, QIODevice::ReadOnly, false, nullptr);
-    if (!file)
+    // A FIFO under the help file's name would hold the program for good; a help file is some
+    // kilobytes, and one of gigabytes would not fit in memory.
+    const auto bytes = readRegularFile(path, 16 * 1024 * 1024, nullptr);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file->readAll();
-    if (file->error() != QFileDevice::NoError)
-        return std::nullopt;
-    return parse(QString::fromUtf8(bytes));
+    return parse(QString::fromUtf8(*bytes));
 }
 
 int HelpFile::contentsTopic() const

@@ -2,17 +2,18 @@
 
 #include "platform/qt/ServiceWindow.h"
 
-#include <QLocale>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-PrintService::Outcome QtPrintService::print(const QString &documentName, bool preview,
+PrintService::Outcome QtPrintService::print(const QString &documentName, bool preview, const QSizeF &paperMillimetres,
                                             const std::function<bool(QPagedPaintDevice &)> &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
+    // Not the printer's own default: the paper the document was laid out for, which the dialog shows.
+    printer.setPageSize(QPageSize(paperMillimetres, QPageSize::Millimeter));
     if (preview) {
         QPrintPreviewDialog dialog(&printer);
         dialog.setWindowTitle(documentName);

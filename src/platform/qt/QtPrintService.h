@@ -6,6 +6,6 @@
 class QtPrintService : public PrintService
 {
 public:
-    Outcome print(const QString &documentName, bool preview,
+    Outcome print(const QString &documentName, bool preview, const QSizeF &paperMillimetres,
                   const std::function<bool(QPagedPaintDevice &)> &paint) override;
 };

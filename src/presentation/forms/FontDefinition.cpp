@@ -28,9 +28,9 @@ const Substitute *substituteFor(const QString &family)
 
 } // namespace
 
-int pointsToPixels(double points)
+int pointsToPixels(double points, double factor)
 {
-    return int(std::lround(points * 96.0 / 72.0));
+    return int(std::lround(points * 96.0 / 72.0 * factor));
 }
 
 QString availableFamily(const QString &family)
@@ -39,11 +39,11 @@ QString availableFamily(const QString &family)
     return s ? QString::fromLatin1(s->available) : family;
 }
 
-QFont toQFont(const FontDefinition &definition)
+QFont toQFont(const FontDefinition &definition, double factor)
 {
     QFont font(availableFamily(definition.family));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pointsToPixels(definition.points));
+    font.setPixelSize(pointsToPixels(definition.points, factor));
     // Set even at 100 %, or the font would take its width from the parent's font.
     const Substitute *s = substituteFor(definition.family);
     font.setStretch(s ? s->stretch : 100);

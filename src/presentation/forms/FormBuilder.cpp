@@ -1,6 +1,7 @@
 #include "presentation/forms/FormBuilder.h"
 
 #include "presentation/forms/ControlFactory.h"
+#include "presentation/forms/FormScaler.h"
 #include "presentation/widgets/KeyboardGuards.h"
 #include "presentation/forms/MenuBuilder.h"
 
@@ -124,7 +125,9 @@ void arrange(const FormDefinition &definition, QWidget *window, QWidget *client,
     const int barHeight = menuBarHeight(bar, area.width());
     const QSize size(area.width(), area.height() + barHeight);
     window->setGeometry(QRect(QPoint(area.left(), area.top() - barHeight), size));
-    if (definition.border == BorderKind::FixedSingle)
+    if (definition.scalesWithWindow)
+        window->setMinimumSize(size);
+    else if (definition.border == BorderKind::FixedSingle)
         window->setFixedSize(size);
 }
 
@@ -148,5 +151,6 @@ std::unique_ptr<BuiltForm> buildForm(const FormDefinition &definition, QWidget *
     addControls(definition, window, *form);
     setUpTabOrder(definition, *form);
     arrange(definition, window, client, bar);
+    new FormScaler(*form, window);
     return form;
 }

@@ -5,6 +5,7 @@
 #include "presentation/Twips.h"
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -98,6 +99,7 @@ struct MenuItemDefinition
     bool enabled = true;
     bool checkable = false;
     bool checked = false;
+    QKeySequence shortcut;
     std::vector<MenuItemDefinition> items;
 
     static MenuItemDefinition command(const QString &name, const QString &caption);
@@ -107,6 +109,7 @@ struct MenuItemDefinition
 
     MenuItemDefinition &disabled() { enabled = false; return *this; }
     MenuItemDefinition &checkMark(bool on) { checkable = true; checked = on; return *this; }
+    MenuItemDefinition &keys(const QKeySequence &k) { shortcut = k; return *this; }
 };
 
 enum class BorderKind { FixedSingle, Sizable };
@@ -124,6 +127,9 @@ struct FormDefinition
     FontDefinition font = DialogFont;
     QString icon;
     bool keyPreview = false; // the window sees typed keys before its controls
+    // The window may grow beyond its designed size, and its form is magnified to fill it (the main
+    // window's board); never smaller than designed.
+    bool scalesWithWindow = false;
     std::vector<MenuItemDefinition> menus;
     std::vector<ControlDefinition> controls; // containers before their contents
     QStringList tabOrder;                    // object names

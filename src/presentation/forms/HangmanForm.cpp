@@ -8,6 +8,7 @@ using Item = MenuItemDefinition;
 
 const FontDefinition LetterButtonFont{QStringLiteral("MS Sans Serif"), 24, true};
 const FontDefinition TileFont{QStringLiteral("MS Sans Serif"), 18, true, true};
+const FontDefinition GuessesLeftFont{QStringLiteral("MS Sans Serif"), 12, true};
 
 // Alphabet button i is in column i % 7; "O" and "P" stand lower than the rest of their row.
 constexpr int AlphabetTops[26] = {
@@ -40,6 +41,10 @@ std::vector<Item> menus()
                        Item::command(QStringLiteral("PlainLettersMenu"),
                                      QT_TRANSLATE_NOOP("Hangman", "&Accented letters are guessed with their plain letter"))
                            .checkMark(false),
+                       Item::command(QStringLiteral("ColourLettersMenu"), QT_TRANSLATE_NOOP("Hangman", "Colour Right and Wrong &Letters"))
+                           .checkMark(false),
+                       Item::command(QStringLiteral("GuessesLeftMenu"), QT_TRANSLATE_NOOP("Hangman", "Show &Guesses Left"))
+                           .checkMark(false),
                        Item::separatorLine(QStringLiteral("separator3")),
                        Item::command(QStringLiteral("ExitMenu"), QT_TRANSLATE_NOOP("Hangman", "E&xit")),
                    }),
@@ -47,6 +52,12 @@ std::vector<Item> menus()
                    {
                        Item::command(QStringLiteral("EditDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Edit Word List")),
                        Item::command(QStringLiteral("TransferToDatabaseMenu"), QT_TRANSLATE_NOOP("Hangman", "&Transfer Words ")),
+                   }),
+        Item::menu(QStringLiteral("ViewMenu"), QT_TRANSLATE_NOOP("Hangman", "&View"),
+                   {
+                       Item::command(QStringLiteral("FullScreenMenu"), QT_TRANSLATE_NOOP("Hangman", "&Full Screen"))
+                           .checkMark(false)
+                           .keys(QKeySequence(Qt::Key_F11)),
                    }),
         Item::menu(QStringLiteral("HelpMenu"), QT_TRANSLATE_NOOP("Hangman", "&Help"),
                    {
@@ -99,6 +110,13 @@ std::vector<Control> controls()
             .bordered()
             .showing(Pictures::Landscape)
             .spokenAs(QAccessible::Graphic),
+        // "Show Guesses Left": above the gallows, where the board has room.
+        Control(Kind::Label, QStringLiteral("GuessesLeftLabel"), {6300, 300, 2415, 375})
+            .styled(GuessesLeftFont)
+            .aligned(Qt::AlignCenter)
+            .back(FormColors::LightGrey)
+            .fore(FormColors::Black)
+            .hidden(),
         Control(Kind::Panel3D, QStringLiteral("SSPanel5"), {0, 4800, 9015, 495}).back(FormColors::LightGrey),
         Control(Kind::Panel3D, QStringLiteral("SSPanel7"), {60, 60, 8895, 375})
             .in(QStringLiteral("SSPanel5"))
@@ -126,6 +144,7 @@ const FormDefinition &hangmanForm()
         f.backColor = FormColors::LightGrey;
         f.icon = Pictures::ProgramIcon;
         f.keyPreview = true;
+        f.scalesWithWindow = true;
         f.menus = menus();
         f.controls = controls();
         return f;

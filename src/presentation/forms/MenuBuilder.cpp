@@ -17,6 +17,8 @@ void setUpAction(QAction *action, const MenuItemDefinition &item, BuiltForm &for
         action->setCheckable(true);
         action->setChecked(item.checked);
     }
+    if (!item.shortcut.isEmpty())
+        action->setShortcut(item.shortcut);
     form.addAction(action);
 }
 

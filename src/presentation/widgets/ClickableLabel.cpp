@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
 {
     // Reached by Tab like a button, never by a click: the mouse player sees no focus move.
@@ -58,6 +60,40 @@ void ClickableLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
 }
 
+void ClickableLabel::setVerdict(Verdict verdict)
+{
+    if (verdict == m_verdict)
+        return;
+    m_verdict = verdict;
+    update();
+}
+
+// Dark text on a light face in both cases, so either reads well from far away.
+void ClickableLabel::paintVerdict(QPainter &painter)
+{
+    const bool right = m_verdict == Verdict::Right;
+    const QColor face = right ? QColor(0xC6, 0xEF, 0xC6) : QColor(0xF6, 0xCC, 0xCC);
+    const QColor ink = right ? QColor(0x00, 0x5A, 0x00) : QColor(0x8C, 0x00, 0x00);
+    painter.fillRect(rect(), face);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    painter.setPen(ink);
+    painter.drawText(area, int(alignment()), text());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double w = width();
+    const double h = height();
+    painter.setPen(QPen(ink, std::max(2.0, h / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (right) {
+        // A tick in the top right corner, clear of the letter.
+        const QPointF corner(w * 0.9, h * 0.1);
+        const double s = h * 0.2;
+        painter.drawPolyline(QPolygonF{corner + QPointF(-s * 0.5, s * 0.45), corner + QPointF(-s * 0.15, s * 0.8),
+                                       corner + QPointF(s * 0.45, 0)});
+    } else {
+        // Struck through from corner to corner, like a letter crossed off.
+        painter.drawLine(QPointF(w * 0.18, h * 0.82), QPointF(w * 0.82, h * 0.18));
+    }
+}
+
 // Disabled text is etched: dark grey with a white shadow, readable on the grey face.
 void ClickableLabel::paintEvent(QPaintEvent *event)
 {
@@ -73,6 +109,10 @@ void ClickableLabel::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
+    if (m_verdict != Verdict::None) {
+        paintVerdict(painter);
+        return;
+    }
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     painter.setPen(Qt::white);

@@ -26,6 +26,9 @@ public:
 
     GallowsPart(const Definition &definition, QWidget *picture);
 
+    // Places and widths for a picture magnified by factor; 1 is the designed size.
+    void setScale(double factor);
+
     Shape shape() const { return m_shape; }
     QLine line() const { return m_line; }     // pixels
     QRect circle() const { return m_circle; } // pixels
@@ -39,9 +42,11 @@ public:
 
 private:
     QWidget *m_picture;
+    Definition m_definition;
     Shape m_shape;
     QLine m_line;
     QRect m_circle;
     int m_width;
+    bool m_smooth = false; // lines drawn larger than designed are smoothed like the head
     bool m_visible = false;
 };

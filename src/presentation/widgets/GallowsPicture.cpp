@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Shape = GallowsPart::Shape;
@@ -36,6 +39,14 @@ GallowsPicture::GallowsPicture(QWidget *parent) : QFrame(parent)
 void GallowsPicture::setBackground(const QPixmap &picture)
 {
     m_background = picture;
+    update();
+}
+
+void GallowsPicture::setScale(double factor)
+{
+    setLineWidth(std::max(1, int(std::lround(factor))));
+    for (GallowsPart *p : m_parts)
+        p->setScale(factor);
     update();
 }
 

@@ -17,6 +17,8 @@ public:
     explicit GallowsPicture(QWidget *parent = nullptr);
 
     void setBackground(const QPixmap &picture); // drawn at the top left, unscaled
+    // The parts and the border for a picture magnified by factor (its background comes drawn to match).
+    void setScale(double factor);
     const QPixmap &background() const { return m_background; }
 
     GallowsPart *part(int order) const; // 0 to 9

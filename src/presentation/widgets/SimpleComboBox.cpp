@@ -58,16 +58,21 @@ void SimpleComboBox::setText(const QString &text)
     m_edit->setText(text);
 }
 
-// The arrow keys in the edit field walk the list.
+// The arrow keys in the edit field walk the list; with Shift, in a list that takes several, they add
+// the next row to the selection.
 bool SimpleComboBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit && event->type() == QEvent::KeyPress && model()) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             const int rows = model()->rowCount();
             if (rows > 0) {
-                const int row = currentRow() < 0 ? 0 : currentRow() + (key == Qt::Key_Down ? 1 : -1);
-                setCurrentRow(qBound(0, row, rows - 1));
+                const int row = qBound(0, currentRow() < 0 ? 0 : currentRow() + (key == Qt::Key_Down ? 1 : -1), rows - 1);
+                if (keyEvent->modifiers() & Qt::ShiftModifier)
+                    m_list->extendSelection(row);
+                else
+                    setCurrentRow(row);
             }
             return true;
         }

@@ -1,6 +1,7 @@
 #include "presentation/widgets/SortedListBox.h"
 
 #include <QItemSelectionModel>
+#include <algorithm>
 
 SortedListBox::SortedListBox(QWidget *parent) : QListView(parent)
 {
@@ -18,12 +19,30 @@ void SortedListBox::setModel(QAbstractItemModel *model)
                                         &SortedListBox::onSelectionChanged);
 }
 
+void SortedListBox::allowSeveral()
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
 int SortedListBox::currentRow() const
 {
     if (!selectionModel())
         return -1;
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    const QModelIndex current = selectionModel()->currentIndex();
+    if (current.isValid() && selectionModel()->isSelected(current))
+        return current.row();
+    const QList<int> rows = selectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> SortedListBox::selectedRows() const
+{
+    QList<int> rows;
+    if (selectionModel())
+        for (const QModelIndex &index : selectionModel()->selectedRows())
+            rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void SortedListBox::setCurrentRow(int row)
@@ -38,6 +57,18 @@ void SortedListBox::setCurrentRow(int row)
     }
     const QModelIndex index = model()->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_selectingByProgram = false;
+    scrollTo(index);
+    emit itemSelected(row);
+}
+
+void SortedListBox::extendSelection(int row)
+{
+    if (selectionMode() != QAbstractItemView::ExtendedSelection || !model() || row < 0 || row >= model()->rowCount())
+        return setCurrentRow(row);
+    const QModelIndex index = model()->index(row, 0);
+    m_selectingByProgram = true;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select);
     m_selectingByProgram = false;
     scrollTo(index);
     emit itemSelected(row);

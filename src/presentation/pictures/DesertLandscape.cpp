@@ -2,8 +2,8 @@
 // distant mountains, red mesas, sand and saguaro cacti. The gallows is drawn over the
 // left and middle in black, so that part keeps to light, quiet colours; the cacti
 // stand at the sides, out of its way.
-#include "Pictures.h"
-#include "WrappedNoise.h"
+#include "presentation/pictures/BoardPictures.h"
+#include "presentation/pictures/WrappedNoise.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -255,15 +255,17 @@ void paintCacti(QPainter &p)
     paintSaguaro(p, 148, 238, 104, 12, {{-1, 52, 9.5, 24}, {1, 38, 10, 34}});
 }
 
-// A fine, even grain over everything, like paint on rough paper.
-void addGrain(QImage &image)
+// A fine, even grain over everything, like paint on rough paper; drawn larger, the same grain larger.
+void addGrain(QImage &image, double scale)
 {
     const WrappedNoise fine(width, height, 0, 5);
     const WrappedNoise streaks(width, height, 1, 9);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int d = int(std::lround(4.0f * fine.at(x, y) + 5.0f * streaks.at(x, y)));
+        for (int x = 0; x < image.width(); ++x) {
+            const float u = float(x / scale);
+            const float v = float(y / scale);
+            const int d = int(std::lround(4.0f * fine.at(u, v) + 5.0f * streaks.at(u, v)));
             const QRgb c = line[x];
             line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
                            std::clamp(qBlue(c) + d, 0, 255));
@@ -273,12 +275,13 @@ void addGrain(QImage &image)
 
 } // namespace
 
-QImage drawDesertLandscape()
+QImage drawDesertLandscape(double scale)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(int(std::lround(width * scale)), int(std::lround(height * scale)), QImage::Format_RGB32);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(image.width() / double(width), image.height() / double(height));
         paintSky(p);
         paintMountains(p);
         paintMesa(p, -8, 44, 100, 2, 26);
@@ -288,6 +291,6 @@ QImage drawDesertLandscape()
         paintStones(p);
         paintCacti(p);
     }
-    addGrain(image);
+    addGrain(image, scale);
     return image;
 }

@@ -1,11 +1,13 @@
 // The congratulations picture: a cartoon hand giving the thumbs-up out of a shirt cuff
 // and a jacket sleeve, on the light grey of the window behind it.
-#include "Pictures.h"
+#include "presentation/pictures/BoardPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+
+#include <cmath>
 
 namespace {
 
@@ -15,6 +17,8 @@ const QColor skinLight(0xFC, 0xD8, 0xB4);
 const QColor skin(0xF4, 0xBE, 0x92);
 const QColor skinShade(0xDC, 0x98, 0x6C);
 constexpr double outlineWidth = 2.6;
+constexpr int designedWidth = 164;
+constexpr int designedHeight = 223;
 
 // The back of the hand and the thumb in one outline; the fingers cover its left side.
 QPainterPath handAndThumb()
@@ -97,6 +101,7 @@ void paintFingers(QPainter &p, const QSize &size)
     {
         QPainter l(&layer);
         l.setRenderHint(QPainter::Antialiasing);
+        l.setTransform(p.transform());
         l.setPen(Qt::NoPen);
         for (const Finger &f : fingers) {
             QPainterPath filled = fingerEdge(f);
@@ -112,9 +117,12 @@ void paintFingers(QPainter &p, const QSize &size)
         QLinearGradient fade(fingerRoot - 22, 0, fingerRoot, 0);
         fade.setColorAt(0.0, Qt::black);
         fade.setColorAt(1.0, Qt::transparent);
-        l.fillRect(layer.rect(), fade);
+        l.fillRect(QRectF(0, 0, designedWidth, designedHeight), fade);
     }
+    p.save();
+    p.resetTransform();
     p.drawImage(0, 0, layer);
+    p.restore();
 
     QLinearGradient edgeFade(fingerRoot - 16, 0, fingerRoot, 0);
     edgeFade.setColorAt(0.0, outline);
@@ -181,12 +189,13 @@ void paintCuffAndSleeve(QPainter &p)
 
 } // namespace
 
-QImage drawThumbsUp()
+QImage drawThumbsUp(double scale)
 {
-    QImage image(164, 223, QImage::Format_RGB32);
+    QImage image(int(std::lround(designedWidth * scale)), int(std::lround(designedHeight * scale)), QImage::Format_RGB32);
     image.fill(background);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(image.width() / double(designedWidth), image.height() / double(designedHeight));
     paintShadow(p);
     paintHandAndThumb(p);
     paintFingers(p, image.size());

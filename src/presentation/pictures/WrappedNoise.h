@@ -13,6 +13,8 @@ public:
 
     // In -1..1; coordinates outside the grid wrap round.
     float at(int x, int y) const;
+    // Between the grid points, blended from the four around it: the same texture drawn larger.
+    float at(float x, float y) const;
 
 private:
     void blurRows(int radius);

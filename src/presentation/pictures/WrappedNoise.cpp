@@ -1,4 +1,4 @@
-#include "WrappedNoise.h"
+#include "presentation/pictures/WrappedNoise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +31,19 @@ float WrappedNoise::at(int x, int y) const
     const int wx = ((x % m_width) + m_width) % m_width;
     const int wy = ((y % m_height) + m_height) % m_height;
     return m_values[size_t(wy) * size_t(m_width) + size_t(wx)];
+}
+
+float WrappedNoise::at(float x, float y) const
+{
+    const float left = std::floor(x);
+    const float top = std::floor(y);
+    const float fx = x - left;
+    const float fy = y - top;
+    const int ix = int(left);
+    const int iy = int(top);
+    const float upper = at(ix, iy) * (1.0f - fx) + at(ix + 1, iy) * fx;
+    const float lower = at(ix, iy + 1) * (1.0f - fx) + at(ix + 1, iy + 1) * fx;
+    return upper * (1.0f - fy) + lower * fy;
 }
 
 void WrappedNoise::blurRows(int radius)
