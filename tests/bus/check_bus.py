@@ -124,7 +124,8 @@ def choose_file(path, pattern, seconds=20):
     start = len(heard)
     pump(10, lambda: [e for e in heard[start:] if e["window_role"] == "dialog"])
     pump(1)
-    subprocess.run(["xdotool", "type", "--delay", "20", path], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "40", path], check=True)
+    pump(1.5)  # the name field's completion settles before Return, on a loaded machine too
     return press("Return", pattern, seconds)
 
 
