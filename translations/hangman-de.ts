@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Während eines Spiels sagt F2 das Wort bis jetzt, die Fehlversuche und die benutzten Buchstaben.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -124,6 +128,10 @@
         <source>%1 already exists. Opening existing file.</source>
         <translation>%1 gibt es schon. Die vorhandene Datei wird geöffnet.</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1 oder %2. Gewählt: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +190,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Quellliste: %1. Zielliste: %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +269,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Kein Treffer.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 geändert.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 zu %2 hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -352,16 +384,58 @@
         <translation> in %1 Wörtern</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Richtig: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Falsch: %1. Bisher: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 ist schon benutzt.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Kein Spiel: Die Liste braucht mindestens zwei Wörter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n Leerstelle</numerusform>
+            <numerusform>%n Leerstellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Richtig: %1. Bisher: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Bisher: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Falsch: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Benutzte Buchstaben: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Kein Spiel.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 präsentiert Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -574,6 +648,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: ein</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: aus</translation>
     </message>
 </context>
 <context>
@@ -870,6 +952,14 @@
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Frühere Punkte dieser Liste ließen sich nicht lesen; sie liegen in %1.</translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Seit diese Liste geöffnet wurde: gewonnen: %1, verloren: %2, Siege in Folge: %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Alle Spiele mit dieser Liste: gewonnen: %1, verloren: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -1045,6 +1135,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>Die Zieldatei muss eine andere sein als die Quelldatei.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 zu %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 steht schon in %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 aus %2 gelöscht.</translation>
     </message>
 </context>
 <context>

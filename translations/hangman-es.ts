@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Durante una partida, F2 dice la palabra hasta ahora, los fallos y las letras usadas.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -124,6 +128,10 @@
         <source>%1 already exists. Opening existing file.</source>
         <translation>%1 ya existe. Se abre el archivo existente.</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1, o %2. Elegido: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +190,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Lista de origen: %1. Lista de destino: %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +269,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Sin coincidencias.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 eliminada.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 modificada.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 añadida a %2.</translation>
     </message>
 </context>
 <context>
@@ -352,16 +384,58 @@
         <translation> en %1 palabras</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Bien: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Mal: %1. Palabra hasta ahora: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 ya está usada.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>No hay partida: la lista necesita al menos dos palabras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n hueco</numerusform>
+            <numerusform>%n huecos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Bien: %1. Palabra hasta ahora: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Palabra hasta ahora: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Mal: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Letras usadas: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>No hay partida.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 presenta Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -574,6 +648,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: sí</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: no</translation>
     </message>
 </context>
 <context>
@@ -870,6 +952,14 @@
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Las puntuaciones anteriores de esta lista no se pudieron leer; se guardan en %1.</translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Desde que se abrió esta lista: victorias: %1, derrotas: %2, victorias seguidas: %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Todas las partidas con esta lista: victorias: %1, derrotas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -1045,6 +1135,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>El archivo de destino debe ser distinto del archivo de origen.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 añadida a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 ya está en %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 eliminada de %2.</translation>
     </message>
 </context>
 <context>

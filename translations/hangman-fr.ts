@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Pendant une partie, F2 dit le mot jusqu’ici, les erreurs et les lettres déjà jouées.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -124,6 +128,10 @@
         <source>%1 already exists. Opening existing file.</source>
         <translation>%1 existe déjà. Ouverture du fichier existant.</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1, ou %2. Choisi : %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +190,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Liste source : %1. Liste de destination : %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +269,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 modifié.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 ajouté à %2.</translation>
     </message>
 </context>
 <context>
@@ -352,16 +384,58 @@
         <translation> en %1 mots</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Juste : %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Faux : %1. Mot jusqu&apos;ici : %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 est déjà utilisée.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Pas de partie : la liste doit avoir au moins deux mots.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n vide</numerusform>
+            <numerusform>%n vides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Juste : %1. Mot jusqu’ici : %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Mot jusqu’ici : %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Faux : %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Lettres jouées : %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Pas de partie.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 présente Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -574,6 +648,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1 : oui</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1 : non</translation>
     </message>
 </context>
 <context>
@@ -870,6 +952,14 @@
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Les scores précédents de cette liste n’ont pu être lus ; ils sont conservés dans %1.</translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Depuis l’ouverture de cette liste : victoires : %1, défaites : %2, victoires d’affilée : %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Toutes les parties avec cette liste : victoires : %1, défaites : %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -1045,6 +1135,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>Le fichier cible doit être différent du fichier source.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 ajouté à %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 est déjà dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 supprimé de %2.</translation>
     </message>
 </context>
 <context>

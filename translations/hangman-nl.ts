@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Tijdens een spel zegt F2 het woord tot nu toe, de foute pogingen en de gebruikte letters.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -124,6 +128,10 @@
         <source>%1 already exists. Opening existing file.</source>
         <translation>%1 bestaat al. Het bestaande bestand wordt geopend.</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1, of %2. Gekozen: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +190,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Bronlijst: %1. Doellijst: %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +269,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Geen overeenkomst.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 toegevoegd aan %2.</translation>
     </message>
 </context>
 <context>
@@ -352,16 +384,58 @@
         <translation> in %1 woorden</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Goed: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Fout: %1. Woord tot nu toe: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 is al gebruikt.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Geen spel: de lijst heeft minstens twee woorden nodig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n lege plek</numerusform>
+            <numerusform>%n lege plekken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Goed: %1. Woord tot nu toe: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Woord tot nu toe: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Fout: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Gebruikte letters: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Geen spel.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 presenteert Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -574,6 +648,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: aan</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: uit</translation>
     </message>
 </context>
 <context>
@@ -870,6 +952,14 @@
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Eerdere scores van deze lijst konden niet worden gelezen; ze staan in %1.</translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Sinds deze lijst geopend is: gewonnen: %1, verloren: %2, op rij gewonnen: %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Alle spellen met deze lijst: gewonnen: %1, verloren: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -1045,6 +1135,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>Het doelbestand moet een ander bestand zijn dan het bronbestand.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 toegevoegd aan %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 staat al in %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 verwijderd uit %2.</translation>
     </message>
 </context>
 <context>

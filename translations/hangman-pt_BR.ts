@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Durante um jogo, F2 diz a palavra até agora, os erros e as letras usadas.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -124,6 +128,10 @@
         <source>%1 already exists. Opening existing file.</source>
         <translation>%1 já existe. Abrindo o arquivo existente.</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1, ou %2. Escolhido: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +190,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Lista de origem: %1. Lista de destino: %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +269,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Nenhuma correspondência.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 excluída.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 alterada.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 adicionada a %2.</translation>
     </message>
 </context>
 <context>
@@ -352,16 +384,58 @@
         <translation> em %1 palavras</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Certo: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Errado: %1. Palavra até agora: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 já foi usada.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Sem jogo: a lista precisa de pelo menos duas palavras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n vazio</numerusform>
+            <numerusform>%n vazios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Certo: %1. Palavra até agora: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Palavra até agora: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Erradas: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Letras usadas: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Sem jogo.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 apresenta Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -574,6 +648,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: sim</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: não</translation>
     </message>
 </context>
 <context>
@@ -870,6 +952,14 @@
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>O placar anterior desta lista não pôde ser lido; ele está guardado em %1.</translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Desde que esta lista foi aberta: vitórias: %1, derrotas: %2, vitórias seguidas: %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Todos os jogos com esta lista: vitórias: %1, derrotas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -1045,6 +1135,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>O arquivo de destino deve ser diferente do arquivo de origem.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 adicionada a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 já está em %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 excluída de %2.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Copyright © 2026 %1</source>
         <translation>Copyright © 2026 %1</translation>
     </message>
+    <message>
+        <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
+        <translation>Under ett spel säger F2 ordet hittills, felgissningarna och de använda bokstäverna.</translation>
+    </message>
 </context>
 <context>
     <name>AddToDatabase</name>
@@ -124,6 +128,10 @@
         <source>%1 already exists. Opening existing file.</source>
         <translation>%1 finns redan. Den befintliga filen öppnas.</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen: %3.</source>
+        <translation>%1, eller %2. Valt: %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -182,6 +190,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>A&amp;vsluta</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>Source word list: %1. Destination word list: %2.</source>
+        <translation>Källista: %1. Mållista: %2.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +269,22 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Ingen träff.</translation>
+    </message>
+    <message>
+        <source>%1 deleted.</source>
+        <translation>%1 borttaget.</translation>
+    </message>
+    <message>
+        <source>%1 changed.</source>
+        <translation>%1 ändrat.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 tillagt i %2.</translation>
     </message>
 </context>
 <context>
@@ -352,16 +384,58 @@
         <translation> i %1 ord</translation>
     </message>
     <message>
-        <source>Right: %1. </source>
-        <translation>Rätt: %1. </translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
         <translation>Fel: %1. Ordet hittills: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
         <translation>%1 är redan använd.</translation>
+    </message>
+    <message>
+        <source>No game: the list needs at least two words.</source>
+        <translation>Inget spel: listan behöver minst två ord.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blanks</source>
+        <translation>
+            <numerusform>%n tom</numerusform>
+            <numerusform>%n tomma</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right: %1. Word so far: %2. </source>
+        <translation>Rätt: %1. Ordet hittills: %2. </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>inga</translation>
+    </message>
+    <message>
+        <source>Word so far: %1. </source>
+        <translation>Ordet hittills: %1. </translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Fel: %1.</translation>
+    </message>
+    <message>
+        <source>Letters used: %1.</source>
+        <translation>Använda bokstäver: %1.</translation>
+    </message>
+    <message>
+        <source>No game.</source>
+        <translation>Inget spel.</translation>
+    </message>
+</context>
+<context>
+    <name>HMTitlePage</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>%1 presents Wendle Hangman</source>
+        <translation>%1 presenterar Wendle Hangman</translation>
     </message>
 </context>
 <context>
@@ -574,6 +648,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: på</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: av</translation>
     </message>
 </context>
 <context>
@@ -870,6 +952,14 @@
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Tidigare poäng för den här listan kunde inte läsas; de finns kvar i %1.</translation>
     </message>
+    <message>
+        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
+        <translation>Sedan listan öppnades: vinster: %1, förluster: %2, vinster i rad: %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list: wins: %1, losses: %2.</source>
+        <translation>Alla spel med listan: vinster: %1, förluster: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SecretWord</name>
@@ -1045,6 +1135,18 @@
     <message>
         <source>Destination file name must be different than source file name.</source>
         <translation>Målfilen måste vara en annan än källfilen.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation>%1 tillagt i %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2.</source>
+        <translation>%1 finns redan i %2.</translation>
+    </message>
+    <message>
+        <source>%1 deleted from %2.</source>
+        <translation>%1 borttaget ur %2.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,9 @@ public:
     // them in reports, and they are no names of our code, which may be renamed freely.
     void ReportError(const QString &label, const Failure &failure);
     static QString reportText(const QString &label, const Failure &failure);
+    // What a listener hears of a report: the reason first, then the frame kept for support. Any other
+    // text is returned as it is.
+    static QString spokenText(const QString &text);
     // A notice as its box shows it: the report's text, or the message.
     static QString textOf(const Notice &notice);
     // Each notice in its own box, in order.

@@ -7,6 +7,7 @@
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -112,6 +113,13 @@ void DatabaseEditor::searchTextEdited()
     m_view.selectRow(list().FindWordInList(m_view.searchText()));
 }
 
+// A match is heard as its entry being selected; no match would be silence.
+void DatabaseEditor::searchPaused()
+{
+    if (m_view.selectedRow() < 0 && !trimSpaces(m_view.searchText()).isEmpty())
+        m_view.confirm(QCoreApplication::translate("DatabaseEditor", "No match."));
+}
+
 void DatabaseEditor::AddButton_Click()
 {
     if (!listWritable(AddLabel))
@@ -163,6 +171,7 @@ void DatabaseEditor::DeleteButton_Click()
     const int next = qMax(row - 1, 0);
     if (next < list().count())
         m_view.selectRow(next);
+    m_view.confirm(QCoreApplication::translate("DatabaseEditor", "%1 deleted.").arg(entry.wordText()));
 }
 
 void DatabaseEditor::OKButton_Click()
@@ -186,6 +195,10 @@ void DatabaseEditor::OKButton_Click()
         list().removeAt(rowOfRecord(m_editRecordNumber));
     m_view.selectRow(AddWordToList(qint16(recordNumber)));
     EnterViewMode();
+    const QString word = entry.wordText();
+    m_view.confirm(m_editingExisting ? QCoreApplication::translate("DatabaseEditor", "%1 changed.").arg(word)
+                                     : QCoreApplication::translate("DatabaseEditor", "%1 added to %2.")
+                                           .arg(word, QFileInfo(m_lists.currentListPath()).fileName()));
 }
 
 void DatabaseEditor::CancelButton_Click()

@@ -46,6 +46,7 @@ public:
     bool KeyPreview(bool inSearchField);
     void DatabaseBox_Click();
     void searchTextEdited();
+    void searchPaused(); // the typing in the search field has stopped for a moment
 
     void AddButton_Click();
     void EditButton_Click();

@@ -26,6 +26,8 @@ public:
     virtual void showMode(bool editing) = 0;          // every control the view/edit table names
     virtual void showListPath(const QString &path) = 0;
     virtual void hideWindow() = 0;
+    // Tells a listener what a command did ("kazoo deleted."); nothing is shown.
+    virtual void confirm(const QString &sentence) = 0;
 
     // What a command has to tell, in order: the window says it in its message boxes.
     virtual void tell(const Notices &notices) = 0;

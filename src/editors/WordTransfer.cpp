@@ -5,6 +5,8 @@
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
 
 const QString WordTransfer::NoDestinationText = QT_TRANSLATE_NOOP("WordTransfer", "You must select a destination word list.");
 const QString WordTransfer::NoSourceText = QT_TRANSLATE_NOOP("WordTransfer", "You must select a source word list.");
@@ -177,6 +179,8 @@ void WordTransfer::AddButton_Click()
         m_view.showWordNotFound(m_view.sourceText());
         return;
     }
+    if (alreadyInDestination(m_source.at(row).text))
+        return;
     Failure failure = Failure::notOpen();
     WordListFile *source = m_lists.currentList();
     // A record that could not be read is not written: the destination would get whatever was at hand.
@@ -186,6 +190,24 @@ void WordTransfer::AddButton_Click()
         return;
     }
     endListCommand();
+    m_view.confirm(addedText(entry->wordText(), m_lists.destinationPath()));
+}
+
+QString WordTransfer::addedText(const QString &word, const QString &listPath)
+{
+    return QCoreApplication::translate("WordTransfer", "%1 added to %2.").arg(word, QFileInfo(listPath).fileName());
+}
+
+// A second copy of a word would be drawn twice as often and listed twice: it is refused, said and shown.
+bool WordTransfer::alreadyInDestination(const QString &word)
+{
+    const int held = m_destination.FindWordInList(word);
+    if (held < 0)
+        return false;
+    m_view.tell({Notice::message(QCoreApplication::translate("WordTransfer", "%1 is already in %2.")
+                                     .arg(m_destination.at(held).text, QFileInfo(m_lists.destinationPath()).fileName()))});
+    m_view.selectDestination(held);
+    return true;
 }
 
 void WordTransfer::DeleteButton_Click()
@@ -211,6 +233,8 @@ void WordTransfer::DeleteButton_Click()
     if (next < m_destination.count())
         m_view.selectDestination(next);
     endListCommand();
+    m_view.confirm(QCoreApplication::translate("WordTransfer", "%1 deleted from %2.")
+                       .arg(entry->wordText(), QFileInfo(m_lists.destinationPath()).fileName()));
 }
 
 void WordTransfer::openList(const Role &role, const QString &otherPath, const QString &refusal)
@@ -272,11 +296,22 @@ void WordTransfer::addNewWord(const QString &word, const QString &definition, bo
         return;
     }
     Failure failure;
+    QStringList added;
     // A failure on the source does not keep the word from the destination.
-    if (toSource && !appendEntry(sourceRole(), entry, &failure))
-        m_view.tell({Notice::report(NewWordLabel, failure)});
-    if (toDestination && !appendEntry(destinationRole(), entry, &failure))
-        m_view.tell({Notice::report(NewWordLabel, failure)});
+    if (toSource) {
+        if (appendEntry(sourceRole(), entry, &failure))
+            added << addedText(entry.wordText(), m_lists.currentListPath());
+        else
+            m_view.tell({Notice::report(NewWordLabel, failure)});
+    }
+    if (toDestination && !alreadyInDestination(entry.wordText())) {
+        if (appendEntry(destinationRole(), entry, &failure))
+            added << addedText(entry.wordText(), m_lists.destinationPath());
+        else
+            m_view.tell({Notice::report(NewWordLabel, failure)});
+    }
+    if (!added.isEmpty())
+        m_view.confirm(added.join(QLatin1Char(' ')));
 }
 
 // A list another program replaced or shortened is shown again as it is now, after the report.

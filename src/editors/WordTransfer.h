@@ -58,6 +58,8 @@ private:
     bool appendEntry(const Role &role, const WordEntry &entry, Failure *failure);
     void endListCommand();
     void report(const QString &label, const Failure &failure);
+    bool alreadyInDestination(const QString &word);
+    static QString addedText(const QString &word, const QString &listPath);
     void claimLists();
 
     ListState &m_lists;

@@ -23,6 +23,8 @@ public:
     // The Word Not Found dialog with its word box preset, modal: returns when it has closed.
     virtual void showWordNotFound(const QString &word) = 0;
     virtual void hideWindow() = 0;
+    // Tells a listener what a command did ("kazoo added to ANIMALS.DAT."); nothing is shown.
+    virtual void confirm(const QString &sentence) = 0;
     // What a command has to tell, in order: the window says it in its message boxes.
     virtual void tell(const Notices &notices) = 0;
 };

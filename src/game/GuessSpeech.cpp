@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 #include "base/Translated.h"
 
@@ -22,18 +23,28 @@ QString count(int wrongGuesses)
 } // namespace
 
 const QString GuessSpeech::HintAvailable = QT_TRANSLATE_NOOP("GuessSpeech", "Show Hint is available.");
+const QString GuessSpeech::NoGame = QT_TRANSLATE_NOOP("GuessSpeech", "No game: the list needs at least two words.");
 
 QString GuessSpeech::wordSoFar(const QString &board, const QString &guessed)
 {
     QStringList cells;
-    for (QChar c : board) {
-        if (c == QLatin1Char(' '))
-            cells << QCoreApplication::translate("GuessSpeech", "gap");
-        else if (isLetter(c) && !guessed.contains(c))
+    int blanks = 0; // a run of blanks is said as its count: ten "blank"s in a row are not read
+    const auto endRun = [&cells, &blanks] {
+        if (blanks == 1)
             cells << QCoreApplication::translate("GuessSpeech", "blank");
-        else
-            cells << QString(c);
+        else if (blanks > 1)
+            cells << QCoreApplication::translate("GuessSpeech", "%n blanks", nullptr, blanks);
+        blanks = 0;
+    };
+    for (QChar c : board) {
+        if (isLetter(c) && !guessed.contains(c)) {
+            ++blanks;
+            continue;
+        }
+        endRun();
+        cells << (c == QLatin1Char(' ') ? QCoreApplication::translate("GuessSpeech", "gap") : QString(c));
     }
+    endRun();
     return cells.join(QStringLiteral(", "));
 }
 
@@ -50,9 +61,10 @@ QString GuessSpeech::newGame(const QString &board)
     return text + QStringLiteral(". ") + wordSoFar(board, QString()) + QLatin1Char('.');
 }
 
-QString GuessSpeech::rightGuess(const QString &board, const QString &guessed, int wrongGuesses)
+QString GuessSpeech::rightGuess(QChar letter, const QString &board, const QString &guessed, int wrongGuesses)
 {
-    return QCoreApplication::translate("GuessSpeech", "Right: %1. ").arg(wordSoFar(board, guessed)) + count(wrongGuesses);
+    return QCoreApplication::translate("GuessSpeech", "Right: %1. Word so far: %2. ").arg(letter).arg(wordSoFar(board, guessed))
+           + count(wrongGuesses);
 }
 
 QString GuessSpeech::wrongGuess(QChar letter, const QString &board, const QString &guessed, int wrongGuesses)
@@ -65,4 +77,23 @@ QString GuessSpeech::wrongGuess(QChar letter, const QString &board, const QStrin
 QString GuessSpeech::alreadyUsed(QChar letter)
 {
     return QCoreApplication::translate("GuessSpeech", "%1 is already used.").arg(letter);
+}
+
+QString GuessSpeech::status(const QString &board, const QString &guessed, const QString &wrongLetters, int wrongGuesses)
+{
+    const auto listed = [](const QString &letters) {
+        QStringList list;
+        for (QChar c : letters)
+            list << QString(c);
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const QStringList wrong = listed(wrongLetters);
+    const QStringList used = listed(guessed);
+    const QString none = QCoreApplication::translate("GuessSpeech", "none");
+    QString text = QCoreApplication::translate("GuessSpeech", "Word so far: %1. ").arg(wordSoFar(board, guessed)) + count(wrongGuesses);
+    if (!wrong.isEmpty())
+        text += QLatin1Char(' ') + QCoreApplication::translate("GuessSpeech", "Wrong: %1.").arg(wrong.join(QStringLiteral(", ")));
+    return text + QLatin1Char(' ')
+           + QCoreApplication::translate("GuessSpeech", "Letters used: %1.").arg(used.isEmpty() ? none : used.join(QStringLiteral(", ")));
 }

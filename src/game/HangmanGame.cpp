@@ -12,6 +12,7 @@
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <QCoreApplication>
@@ -62,6 +63,8 @@ GameAnswer HangmanGame::StartNewGame()
     if (m_lists.recordCount() < 2) {
         CurrentWord.clear();
         ResetBoard();
+        // Said, so that no sentence of the game before stands as the current one.
+        m_view.say(translated("GuessSpeech", GuessSpeech::NoGame));
         GameAnswer answer = GameAnswer::of(GameAnswer::Outcome::NoGame);
         answer.message = translated("HangmanGame", TooFewWordsText);
         return answer;
@@ -215,13 +218,13 @@ GameAnswer HangmanGame::guessLetter(int index)
         found = true;
         ++LettersFound;
         if (LettersFound >= WordLength) {
-            m_view.say(GuessSpeech::rightGuess(board(), guessedLetters(), WrongGuesses));
+            m_view.say(GuessSpeech::rightGuess(letter, board(), guessedLetters(), WrongGuesses));
             return endGame(true);
         }
     }
 
     if (found) {
-        m_view.say(GuessSpeech::rightGuess(board(), guessedLetters(), WrongGuesses));
+        m_view.say(GuessSpeech::rightGuess(letter, board(), guessedLetters(), WrongGuesses));
         return GameAnswer::of(GameAnswer::Outcome::Right);
     }
     const int k = WrongGuesses;
@@ -367,6 +370,26 @@ QString HangmanGame::board() const
         cells += hidden ? key : cell;
     }
     return cells;
+}
+
+QString HangmanGame::spokenBoard() const
+{
+    return m_stage == Stage::NoGame ? QString() : GuessSpeech::wordSoFar(board(), guessedLetters());
+}
+
+QString HangmanGame::statusSentence() const
+{
+    if (m_stage == Stage::NoGame) {
+        return m_lists.currentListPath().isEmpty() || m_lists.recordCount() >= 2
+                   ? QCoreApplication::translate("GuessSpeech", "No game.")
+                   : translated("GuessSpeech", GuessSpeech::NoGame);
+    }
+    QString wrong;
+    for (QChar letter : guessedLetters()) {
+        if (!std::any_of(WordLetters.begin(), WordLetters.end(), [&](QChar cell) { return guessedWith(cell) == letter; }))
+            wrong += letter;
+    }
+    return GuessSpeech::status(board(), guessedLetters(), wrong, WrongGuesses);
 }
 
 QString HangmanGame::guessedLetters() const

@@ -102,6 +102,11 @@ public:
     // The player has closed the result window: the history's limit is applied, and no game is on.
     void resultClosed();
 
+    // For a listener: the word so far ("C, blank, T"; nothing without a game), and where the game
+    // stands, asked for with the status key.
+    QString spokenBoard() const;
+    QString statusSentence() const;
+
     // Hints.
     void applyThreshold(qint16 threshold);
     void setHintsEnabled(bool enabled);         // restoring the stored switch: no effect on the button

@@ -17,6 +17,7 @@ import pyatspi  # noqa: E402
 program, work = sys.argv[1], sys.argv[2]
 failures = []
 heard = []  # every focus gained, in order: dict(role, name, window, window_role, window_shown)
+notices = []  # every notification that appeared, by its name: what a reader says without a focus move
 
 
 def check(ok, what):
@@ -50,6 +51,16 @@ def on_focus(event):
         })
     except Exception as error:  # an object gone before it was asked about
         heard.append({"role": "?", "name": str(error), "window": "", "window_role": "", "window_shown": True})
+
+
+def on_showing(event):
+    if event.detail1 != 1:
+        return
+    try:
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            notices.append(event.source.name)
+    except Exception:
+        pass
 
 
 def pump(seconds, until=lambda: False):
@@ -96,6 +107,41 @@ def find(root, role, name=None):
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
+
+def write_list(name, words):
+    """A word list file of 133-byte records: word, definition, a live mark."""
+    path = os.path.join(work, name)
+    with open(path, "wb") as f:
+        for word, definition in words:
+            f.write(word.ljust(11).encode("cp1252") + definition.ljust(120).encode("cp1252") + b"\0\0")
+    return path
+
+
+def choose_file(path, pattern, seconds=20):
+    """Types a path into the program's file dialog, which has the focus on its name field."""
+    start = len(heard)
+    pump(10, lambda: [e for e in heard[start:] if e["window_role"] == "dialog"])
+    pump(1)
+    subprocess.run(["xdotool", "type", "--delay", "40", path], check=True)
+    pump(1.5)  # the name field's completion settles before Return, on a loaded machine too
+    return press("Return", pattern, seconds)
+
+
+def play(letters):
+    """Guesses until a result window is heard; returns it (window name) or None."""
+    begin = len(heard)
+    results = lambda: [e for e in heard[begin:] if e["window_role"] == "dialog" and e["window"] in ("Congratulations", "Sorry")]
+    for letter in letters:
+        press(letter, r"^(Right|Wrong): ", 10)
+        if pump(4 if letter == letters[-1] else 0.5, results):
+            return results()[-1]["window"]
+    return results()[-1]["window"] if pump(4, results) else None
+
+
+known = write_list("KNOWN.DAT", [("aaa", "Three of the first letter."), ("bbb", "Three of the second letter.")])
+empty = write_list("EMPTY.DAT", [])
 game = subprocess.Popen([program], cwd=work, stdout=open(os.path.join(work, "game.log"), "w"),
                         stderr=subprocess.STDOUT)
 try:
@@ -109,8 +155,11 @@ try:
               "in the Welcome dialog: %s %s" % (option[0]["window_role"], option[0]["window"]))
     events = press("Tab", r"^OK$")
     check(any(e["name"] == "OK" and e["role"] == "push button" for e in events), "Tab reaches OK")
+    events = press("shift+Tab", r"^Open the sample word list")
+    check(any(e["name"].startswith("Open the sample word list") for e in events), "Shift+Tab goes back to the option")
 
-    # OK loads the sample list, which also fills the hidden editor: only the new game is heard.
+    # Return on the option presses OK: the sample list loads, which also fills the hidden editor:
+    # only the new game is heard.
     events = press("Return", r"^New game: \d+ letters?")
     new_game = [e for e in events if e["name"].startswith("New game")]
     check(bool(new_game), "a new game is said: %s" % [e["name"] for e in events])
@@ -185,6 +234,85 @@ try:
         check(bool(re.match(r"^(Right|Wrong): .* of 10 wrong guesses\. The word: ", description or "")),
               "the result window reads the last answer first: %r" % description)
     print("letters: %d, wrong guesses: %d" % (letters, wrong), flush=True)
+    if result is None:
+        raise SystemExit(1)
+
+    # Return closes the result window; the next game is said in the main window.
+    events = press("Return", r"^New game: ", 15)
+    check(any(e["name"].startswith("New game: ") and e["window"] == "Wendle Hangman" for e in events),
+          "Return closes the result window and the next game is said: %s" % [e["name"] for e in events])
+
+    # The status key says where the game stands, without a guess.
+    events = press("F2", r"^Word so far: ", 5)
+    status = [e["name"] for e in events if e["name"].startswith("Word so far: ")]
+    check(bool(status) and "0 of 10 wrong guesses" in status[-1] and "Letters used: none" in status[-1],
+          "F2 says the game's state: %s" % status)
+
+    # Game > Select Word List: after the file dialog the new game is said and the board has the focus.
+    press("alt+g", r"^Create New Word List$")
+    press("s", r"^Open$|Look in|File name", 5)
+    events = choose_file(known, r"^New game: 3 letters")
+    said = [e for e in events if e["name"].startswith("New game: 3 letters")]
+    check(bool(said) and said[-1]["window"] == "Wendle Hangman",
+          "the chosen list's first game is said in the main window: %s" % [e["name"] for e in events])
+
+    # One game won, one lost, on words known to the test: each result window is read, Return closes it.
+    won = play("ab")
+    check(won == "Congratulations", "the game of aaa or bbb is won: %s" % won)
+    events = press("Return", r"^New game: ", 15)
+    check(any(e["name"].startswith("New game: 3 letters") for e in events), "after the win the next game is said")
+    lost = play("cdefghijkl")
+    check(lost == "Sorry", "ten wrong guesses lose: %s" % lost)
+    events = press("Return", r"^New game: ", 15)
+    check(any(e["name"].startswith("New game: 3 letters") for e in events), "after the loss the next game is said")
+
+    # The Scores window's counts are Tab stops, each read with what it counts.
+    events = press("alt+g", r"^Create New Word List$")
+    events = press("o", r"^Since this list was opened", 5)
+    for _ in range(6):
+        if heard_since(len(heard) - 12, r"^All games with this list"):
+            break
+        press("Tab", r"^(Since this list|All games)", 2)
+    session = [h["name"] for h in heard[-20:] if h["name"].startswith("Since this list was opened")]
+    check(bool(session) and session[-1] == "Since this list was opened: wins: 1, losses: 1, wins in a row: 0.",
+          "the session's counts are read: %s" % session)
+    check(bool(heard_since(len(heard) - 20, r"^All games with this list: wins: 1, losses: 1\.$")),
+          "the list's totals are read")
+    press("Escape", r"^(Right|Wrong|New game|Word so far)", 3)
+
+    # Word Transfer: a word added to a new destination is confirmed without moving the focus.
+    dest = os.path.join(work, "DEST.DAT")
+    press("alt+e", r"^Edit Word List$")
+    events = press("t", r"^Source word list$", 10)
+    check(any(e["window"] == "Word Transfer" for e in events), "Word Transfer opens: %s" % [e["name"] for e in events])
+    press("alt+f", r"^Open Source Word List$")
+    press("d", r"File name", 5)
+    choose_file(dest, r"word list$", 10)
+    for _ in range(4):
+        if heard[-1]["name"] == "Source word list" and heard[-1]["role"] == "text":
+            break
+        press("Tab", r"^Source word list$", 2)
+    subprocess.run(["xdotool", "type", "--delay", "50", "aaa"], check=True)
+    for _ in range(4):
+        press("Tab", r"^Add$", 2)
+        if heard[-1]["name"] == "Add":
+            break
+    start = len(notices)
+    press("space", r"^$", 2)
+    pump(5, lambda: notices[start:])
+    check(notices[start:] == ["aaa added to DEST.DAT."], "the Add is confirmed: %s" % notices[start:])
+    events = press("alt+x", r"^New game", 15)  # Exit, on the menu bar: back to a game of the current list
+
+    # A list without two words: no game, and the voice says so instead of the last game's sentence.
+    press("alt+g", r"^Create New Word List$")
+    press("s", r"File name", 5)
+    events = choose_file(empty, r"^No game: ", 15)
+    pump(3, lambda: heard_since(len(heard) - 10, r"^No game: "))
+    press("Return", r"^No game: ", 10)  # the message that the list is too short, if it is shown
+    check(bool(heard_since(len(heard) - 15, r"^No game: the list needs at least two words")),
+          "an empty list's sentence is said: %s" % [h["name"] for h in heard[-8:]])
+    events = press("F2", r"^No game", 5)
+    check(any(e["name"].startswith("No game: ") for e in events), "F2 says there is no game: %s" % [e["name"] for e in events])
 finally:
     game.terminate()
     try:

@@ -43,7 +43,7 @@ unset WAYLAND_DISPLAY SESSION_MANAGER
 # launcher, once. A launcher started here as well raced the one D-Bus starts: each made a bus, and pyatspi,
 # which takes the address a launcher leaves on the X server before asking D-Bus, could end up on another
 # bus than the game, and hear nothing.
-timeout 120 dbus-run-session -- bash -c '
+timeout 240 dbus-run-session -- bash -c '
   until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
           >/dev/null 2>"$0/launcher.log"; do
     sleep 0.1

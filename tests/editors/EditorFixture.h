@@ -31,6 +31,7 @@ struct EditorFixture : DatabaseEditorView, RecordingListView
     bool buttonsEnabled = true;
     bool editingShown = false;
     bool hidden = false;
+    QStringList confirmed; // what a listener was told, in order
 
     EditorFixture()
     {
@@ -84,6 +85,7 @@ struct EditorFixture : DatabaseEditorView, RecordingListView
     void showMode(bool editing) override { editingShown = editing; }
     void showListPath(const QString &shown) override { path = shown; }
     void hideWindow() override { hidden = true; }
+    void confirm(const QString &sentence) override { confirmed << sentence; }
     // Kept, and said in the scripted message boxes as the window says it.
     void tell(const Notices &notices) override
     {

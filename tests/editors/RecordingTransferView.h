@@ -23,6 +23,7 @@ public:
     QStringList wordNotFoundShown;
     std::function<void()> answerWordNotFound;
     bool hidden = false;
+    QStringList confirmed; // what a listener was told, in order
     Notices told;                    // what the rules gave the window to tell, in order
     ErrorReporter *errors = nullptr; // when set, says it in message boxes as the window does
 
@@ -67,4 +68,5 @@ public:
             errors->tell(notices);
     }
     void hideWindow() override { hidden = true; }
+    void confirm(const QString &sentence) override { confirmed << sentence; }
 };

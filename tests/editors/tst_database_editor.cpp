@@ -163,6 +163,59 @@ private slots:
         QCOMPARE(f.onDisk(), records(Animals));
     }
 
+    // A listener hears what each change did, as a sighted user sees the list change.
+    void eachChangeIsSaid_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("add") << "add" << "moth added to LIST.DAT.";
+        QTest::newRow("edit") << "edit" << "Yak changed.";
+        QTest::newRow("delete") << "delete" << "kite deleted.";
+    }
+    void eachChangeIsSaid()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, said);
+        EditorFixture f;
+        f.open(records(Animals));
+        f.search = command == QLatin1String("add") ? QStringLiteral("moth") : QStringLiteral("kite");
+        f.selectRow(-1);
+        if (command == QLatin1String("delete")) {
+            f.editor.DeleteButton_Click();
+        } else {
+            command == QLatin1String("add") ? f.editor.AddButton_Click() : f.editor.EditButton_Click();
+            if (command == QLatin1String("edit"))
+                f.word = QStringLiteral("Yak");
+            QVERIFY(f.confirmed.isEmpty()); // nothing is said before the change is made
+            f.editor.OKButton_Click();
+        }
+        QCOMPARE(f.confirmed, QStringList({said}));
+    }
+
+    // Said when the typing stops on a text that names no entry; a match is heard as its selection.
+    void aSearchThatMatchesNothingIsSaid_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("a word") << "KITE " << false;
+        QTest::newRow("part of a word") << "kit" << true;
+        QTest::newRow("no word") << "moth" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks") << "   " << false;
+    }
+    void aSearchThatMatchesNothingIsSaid()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, said);
+        EditorFixture f;
+        f.open(records(Animals));
+        f.search = typed;
+        f.editor.searchTextEdited();
+        QVERIFY(f.confirmed.isEmpty()); // not at every key
+        f.editor.searchPaused();
+        QCOMPARE(f.confirmed, said ? QStringList({"No match."}) : QStringList());
+    }
+
     void aFailedWriteChangesNothing_data()
     {
         QTest::addColumn<QString>("command");
@@ -196,6 +249,7 @@ private slots:
         QCOMPARE(f.scripted.messages().size(), size_t(1));
         QVERIFY(f.scripted.messages().front().text.contains(QStringLiteral("Module: ") + label));
         QCOMPARE(f.items(), QStringList({"Bee", "kite", "owl", "zebra"}));
+        QVERIFY(f.confirmed.isEmpty()); // the report speaks for itself
         if (command != QLatin1String("edit")) // an overwrite in place cannot be taken back
             QCOMPARE(f.onDisk().size(), 4 * WordEntry::RecordSize);
         f.editor.CancelButton_Click();

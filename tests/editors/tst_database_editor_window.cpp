@@ -105,6 +105,28 @@ private slots:
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
 
+    // A listener hears each change where the focus is, the search that finds nothing once the typing
+    // stops, and a definition whole though the box shows it wrapped.
+    void aListenerHearsWhatHappens()
+    {
+        WindowFixture f;
+        QVERIFY(f.openEditor(Fruit));
+        f.search(QStringLiteral("cherry"));
+        QCOMPARE(WindowFixture::noticeSaid(&f.editor()), QString());
+        QTRY_COMPARE(WindowFixture::noticeSaid(&f.editor()), QStringLiteral("No match."));
+        f.clickButton("AddButton");
+        f.typeInto(f.definitionBox(), QStringLiteral("A small red fruit that grows in pairs on a long stalk."));
+        f.clickButton("OKButton");
+        QCOMPARE(WindowFixture::noticeSaid(&f.editor()), QStringLiteral("cherry added to LIST.DAT."));
+        QCOMPARE(f.definitionBox()->accessibleDescription(), QStringLiteral("A small red fruit that grows in pairs on a long stalk."));
+
+        f.search(QStringLiteral("fig"));
+        QCOMPARE(f.definitionBox()->accessibleDescription(), QStringLiteral("A soft sweet fruit."));
+        f.clickButton("DeleteButton");
+        QCOMPARE(WindowFixture::noticeSaid(&f.editor()), QStringLiteral("fig deleted."));
+        QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
     void editKeepsTheRecordNumber()
     {
         WindowFixture f;

@@ -4,6 +4,8 @@
 #include "editors/ui/CreateNewListWindow.h"
 #include "editors/ui/WelcomeWindow.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -14,36 +16,47 @@ class TestEditorKeys : public QObject
 {
     Q_OBJECT
 private slots:
-    void enterOnAnOptionPressesNoButton_data()
+    // OK carries out the option the focus is on; Cancel is pressed only when it has the focus itself.
+    void enterPressesOkFromAnOption_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("option");
-        QTest::newRow("create, second way") << "CreateNewList" << "CreateOption_1";
-        QTest::newRow("create, first way") << "CreateNewList" << "CreateOption_0";
-        QTest::newRow("welcome, sample") << "Welcome" << "Option1";
-        QTest::newRow("welcome, create") << "Welcome" << "Option3";
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("create, second way") << "CreateNewList" << "CreateOption_1" << "OKCommand";
+        QTest::newRow("create, first way") << "CreateNewList" << "CreateOption_0" << "OKCommand";
+        QTest::newRow("create, on Cancel") << "CreateNewList" << "CancelCommand" << "CancelCommand";
+        QTest::newRow("welcome, select") << "Welcome" << "Option2" << "Command1";
+        QTest::newRow("welcome, create") << "Welcome" << "Option3" << "Command1";
     }
-    void enterOnAnOptionPressesNoButton()
+    void enterPressesOkFromAnOption()
     {
         QFETCH(QString, window);
-        QFETCH(QString, option);
+        QFETCH(QString, focus);
+        QFETCH(QString, pressed);
         WindowFixture f;
         QVERIFY(f.startWithList(Fruit));
         QDialog *dialog = window == QLatin1String("Welcome") ? static_cast<QDialog *>(&f.program->welcome())
                                                              : static_cast<QDialog *>(&f.program->createNewList());
-        auto *button = dialog->findChild<QAbstractButton *>(option);
-        QVERIFY(button);
-        QSignalSpy finished(dialog, &QDialog::finished);
+        auto *target = dialog->findChild<QAbstractButton *>(focus);
+        QVERIFY(target);
+        QMap<QString, int> clicks;
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (qobject_cast<QPushButton *>(button))
+                connect(button, &QAbstractButton::clicked, dialog, [&clicks, button] { ++clicks[button->objectName()]; });
+        }
+        // Whatever OK opens is cancelled: the window stays, and its choice is left to the other tests.
+        f.scripted.cancelOpenFile();
+        if (window == QLatin1String("Welcome") && focus == QLatin1String("Option3"))
+            f.answerModal(QStringLiteral("CreateNewList"), QStringLiteral("CancelCommand"));
         dialog->show();
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Return);
+        if (qobject_cast<QRadioButton *>(target))
+            target->click(); // the option chosen, as the arrows would
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
         WindowFixture::settle();
-        QVERIFY(dialog->isVisible());
-        QCOMPARE(finished.size(), 0);
-        QVERIFY(button->isChecked()); // Enter selects the option it is on
-        QVERIFY(f.scripted.verifyNothingUnexpected());
+        QCOMPARE(clicks, (QMap<QString, int>{{pressed, 1}}));
         dialog->hide();
     }
 

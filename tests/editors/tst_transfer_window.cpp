@@ -103,6 +103,7 @@ private slots:
         f.click(t.button("AddButton"));
         t.clickSource(QStringLiteral("apple"));
         f.click(t.button("AddButton"));
+        QCOMPARE(WindowFixture::noticeSaid(t.window), QStringLiteral("apple added to DEST.DAT."));
         const QByteArray both = record("plum", "A purple fruit.") + record("apple", "A crisp fruit.");
         QCOMPARE(readBytes(f.path("DEST.DAT")), both);
         QCOMPARE(rows(t.destination()->model()), QStringList({"apple", "plum"}));
@@ -118,7 +119,21 @@ private slots:
         marked[2 * 133 - 2] = '\xff';
         marked[2 * 133 - 1] = '\xff';
         QCOMPARE(readBytes(f.path("DEST.DAT")), marked);
+        QCOMPARE(WindowFixture::noticeSaid(t.window), QStringLiteral("apple deleted from DEST.DAT."));
         QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // The paths stand in labels Tab never reaches: each list says its own, the window both.
+    void theListsSayTheirPaths()
+    {
+        WindowFixture f;
+        TransferControls t;
+        QVERIFY(openTransfer(f, t));
+        const auto description = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
+        QCOMPARE(description(t.source()->lineEdit()), f.path("LIST.DAT"));
+        QCOMPARE(description(t.destination()), f.path("DEST.DAT"));
+        QCOMPARE(description(t.window), QStringLiteral("Source word list: %1. Destination word list: %2.")
+                                            .arg(f.path("LIST.DAT"), f.path("DEST.DAT")));
     }
 
     void addWithoutADestinationIsRefused()

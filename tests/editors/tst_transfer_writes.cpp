@@ -85,12 +85,14 @@ private slots:
         QTest::addColumn<bool>("toSource");
         QTest::addColumn<bool>("toDestination");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("both") << "plum" << true << true << "plum";
-        QTest::newRow("source only") << "plum" << true << false << "plum";
-        QTest::newRow("destination only") << "plum" << false << true << "plum";
-        QTest::newRow("neither") << "plum" << false << false << "";
-        QTest::newRow("blank word") << "   " << true << true << "";
-        QTest::newRow("over-long word") << "abcdefghijklmn" << true << true << "abcdefghijk";
+        QTest::addColumn<QString>("said");
+        QTest::newRow("both") << "plum" << true << true << "plum" << "plum added to SOURCE.DAT. plum added to DEST.DAT.";
+        QTest::newRow("source only") << "plum" << true << false << "plum" << "plum added to SOURCE.DAT.";
+        QTest::newRow("destination only") << "plum" << false << true << "plum" << "plum added to DEST.DAT.";
+        QTest::newRow("neither") << "plum" << false << false << "" << "";
+        QTest::newRow("blank word") << "   " << true << true << "" << "";
+        QTest::newRow("over-long word") << "abcdefghijklmn" << true << true << "abcdefghijk"
+                                        << "abcdefghijk added to SOURCE.DAT. abcdefghijk added to DEST.DAT.";
     }
     void aNewWordGoesToTheChosenLists()
     {
@@ -98,6 +100,7 @@ private slots:
         QFETCH(bool, toSource);
         QFETCH(bool, toDestination);
         QFETCH(QString, stored);
+        QFETCH(QString, said);
         const QByteArray source = records({"pear"});
         const QByteArray dest = records({"fig"});
         openBoth(source, dest);
@@ -111,7 +114,19 @@ private slots:
             QVERIFY(words(transfer->destination()).contains(stored + QStringLiteral("#2")));
             QCOMPARE(view->destination, destRowOf(stored)); // the last list added to is the selected one
         }
+        QCOMPARE(view->confirmed.join(QLatin1Char('|')), said);
         QVERIFY(platform->messages().empty());
+    }
+
+    // Word Not Found offers words the source lacks; the destination may hold one already.
+    void aNewWordTheDestinationHoldsGoesToTheSourceOnly()
+    {
+        openBoth(records({"pear"}), records({"fig"}));
+        transfer->addNewWord(QStringLiteral("Fig"), QStringLiteral("A soft fruit."), true, true);
+        QCOMPARE(readBytes(sourcePath()), records({"pear"}) + record("Fig", "A soft fruit."));
+        QCOMPARE(readBytes(destPath()), records({"fig"}));
+        QCOMPARE(platform->messageTexts(), QStringList({"fig is already in DEST.DAT."}));
+        QCOMPARE(view->confirmed, QStringList({"Fig added to SOURCE.DAT."}));
     }
 
     void aNewWordWithACharacterNoListHoldsIsStoredNowhere()

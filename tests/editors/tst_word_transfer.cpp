@@ -62,13 +62,31 @@ private slots:
         QCOMPARE(view->destination, -1);
         QVERIFY(!view->addEnabled && !view->deleteEnabled);
 
-        // The destination is not searched: a second copy is a second record.
-        view->clickSource(sourceRowOf(QStringLiteral("abcdefghijk")));
-        transfer->AddButton_Click();
-        QCOMPARE(readBytes(destPath()), destBefore + odd + odd);
-        QCOMPARE(words(transfer->destination()), QStringList({"abcdefghijk#2", "abcdefghijk#3", "fig#1"}));
+        QCOMPARE(view->confirmed, QStringList({"abcdefghijk added to DEST.DAT."}));
         QCOMPARE(readBytes(sourcePath()), record("pear") + odd);
         QVERIFY(platform->messages().empty());
+    }
+
+    // A word the destination holds already is not written twice: it is said, and its entry shown.
+    void aWordTheDestinationHoldsIsRefused_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("same spelling") << "fig";
+        QTest::newRow("other case") << "FIG";
+    }
+    void aWordTheDestinationHoldsIsRefused()
+    {
+        QFETCH(QString, word);
+        const QByteArray destBefore = record("fig", "A soft fruit.") + record("kiwi");
+        openBoth(record("pear") + record(word.toLatin1(), "Another fig."), destBefore);
+        view->clickSource(sourceRowOf(word));
+        transfer->AddButton_Click();
+        QCOMPARE(readBytes(destPath()), destBefore);
+        QCOMPARE(words(transfer->destination()), QStringList({"fig#1", "kiwi#2"}));
+        QCOMPARE(platform->messageTexts(), QStringList({"fig is already in DEST.DAT."}));
+        QCOMPARE(view->destination, 0); // shown, and Delete ready for it
+        QVERIFY(!view->addEnabled && view->deleteEnabled);
+        QVERIFY(view->confirmed.isEmpty());
     }
 
     void deleteMarksTheRecordAndLeavesNothingSelected()
@@ -86,6 +104,7 @@ private slots:
         expected[131] = '\xff';
         expected[132] = '\xff';
         QCOMPARE(readBytes(destPath()), expected);
+        QCOMPARE(view->confirmed, QStringList({"apple deleted from DEST.DAT."}));
 
         transfer->DeleteButton_Click(); // nothing selected
         QCOMPARE(platform->beeps(), 1);

@@ -6,6 +6,7 @@
 #include "presentation/widgets/SortedListBox.h"
 #include "game/ui/ScoresWindow.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -120,6 +121,19 @@ private slots:
         ScoresWindow &scores = f.program->scoresWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&scores));
         QCOMPARE(scores.findChild<QLabel *>("session")->text(), QStringLiteral("Wins: 0    Losses: 1    Wins in a row: 0"));
+        // Every count is heard: with the window, and at a Tab stop of its own that names it.
+        const QString session = QStringLiteral("Since this list was opened: wins: 0, losses: 1, wins in a row: 0.");
+        const QString kept = QStringLiteral("All games with this list: wins: 0, losses: 1.");
+        QCOMPARE(QAccessible::queryAccessibleInterface(&scores)->text(QAccessible::Description),
+                 QStringLiteral("Word list: LIST.DAT ") + session + QLatin1Char(' ') + kept);
+        scores.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&scores));
+        QStringList stops;
+        for (int i = 0; i < 6 && QApplication::focusWidget(); ++i) {
+            stops << QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY2(stops.contains(session) && stops.contains(kept), qPrintable(stops.join(" | ")));
         auto *missed = scores.findChild<QTreeWidget *>("missed");
         QCOMPARE(missed->topLevelItemCount(), 1);
         QCOMPARE(missed->topLevelItem(0)->text(0) + "=" + missed->topLevelItem(0)->text(1), QStringLiteral("kiwi=1"));

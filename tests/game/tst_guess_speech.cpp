@@ -13,22 +13,30 @@ private slots:
     {
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("right") << GuessSpeech::rightGuess("CAT", "CTQ", 2)
-                               << "Right: C, blank, T. 2 of 10 wrong guesses.";
-        QTest::newRow("right, word complete") << GuessSpeech::rightGuess("CAT", "ACT", 0)
-                                              << "Right: C, A, T. 0 of 10 wrong guesses.";
+        QTest::newRow("right") << GuessSpeech::rightGuess(QLatin1Char('T'), "CAT", "CTQ", 2)
+                               << "Right: T. Word so far: C, blank, T. 2 of 10 wrong guesses.";
+        QTest::newRow("right, word complete") << GuessSpeech::rightGuess(QLatin1Char('A'), "CAT", "ACT", 0)
+                                              << "Right: A. Word so far: C, A, T. 0 of 10 wrong guesses.";
+        // A run of blanks is counted; a single one is not.
+        QTest::newRow("runs of blanks") << GuessSpeech::wordSoFar("ELEPHANTS", "EPS")
+                                        << "E, blank, E, P, 4 blanks, S";
+        QTest::newRow("runs across a gap") << GuessSpeech::wordSoFar("ICE CREAM", "E")
+                                           << "2 blanks, E, gap, 2 blanks, E, 2 blanks";
+        QTest::newRow("status, a new game") << GuessSpeech::status("CAT", "", "", 0)
+                                            << "Word so far: 3 blanks. 0 of 10 wrong guesses. Letters used: none.";
+        QTest::newRow("status") << GuessSpeech::status("CAT", "TQCZ", "ZQ", 2)
+                                << "Word so far: C, blank, T. 2 of 10 wrong guesses. Wrong: Q, Z. Letters used: C, Q, T, Z.";
         QTest::newRow("wrong") << GuessSpeech::wrongGuess(QLatin1Char('Q'), "CAT", "QA", 3)
                                << "Wrong: Q. Word so far: blank, A, blank. 3 of 10 wrong guesses.";
         QTest::newRow("wrong, the last") << GuessSpeech::wrongGuess(QLatin1Char('Z'), "CAT", "", 10)
-                                         << "Wrong: Z. Word so far: blank, blank, blank. 10 of 10 wrong guesses.";
-        QTest::newRow("new game") << GuessSpeech::newGame("CAT") << "New game: 3 letters. blank, blank, blank.";
+                                         << "Wrong: Z. Word so far: 3 blanks. 10 of 10 wrong guesses.";
+        QTest::newRow("new game") << GuessSpeech::newGame("CAT") << "New game: 3 letters. 3 blanks.";
         QTest::newRow("new game, one letter") << GuessSpeech::newGame("I") << "New game: 1 letter. blank.";
         QTest::newRow("new game, two words")
-            << GuessSpeech::newGame("ICE CUBE") << "New game: 7 letters in 2 words. blank, blank, blank, gap, "
-                                                   "blank, blank, blank, blank.";
+            << GuessSpeech::newGame("ICE CUBE") << "New game: 7 letters in 2 words. 3 blanks, gap, 4 blanks.";
         // Cells that are not letters are shown from the start, so they are said from the start.
         QTest::newRow("new game, shown cells") << GuessSpeech::newGame("X-RAY'S")
-                                               << "New game: 5 letters. blank, -, blank, blank, blank, ', blank.";
+                                               << "New game: 5 letters. blank, -, 3 blanks, ', blank.";
         QTest::newRow("already used") << GuessSpeech::alreadyUsed(QLatin1Char('E')) << "E is already used.";
     }
     void sentences()
@@ -47,17 +55,17 @@ private slots:
         f.startGameWith(1);
         f.guess("CQCZT");
         QCOMPARE(f.view.spoken, QStringList({
-                                    "New game: 3 letters. blank, blank, blank.",
-                                    "Right: C, blank, blank. 0 of 10 wrong guesses.",
-                                    "Wrong: Q. Word so far: C, blank, blank. 1 of 10 wrong guesses. Show Hint is "
+                                    "New game: 3 letters. 3 blanks.",
+                                    "Right: C. Word so far: C, 2 blanks. 0 of 10 wrong guesses.",
+                                    "Wrong: Q. Word so far: C, 2 blanks. 1 of 10 wrong guesses. Show Hint is "
                                     "available.",
                                     "C is already used.",
                                     // said once: the button is already there
-                                    "Wrong: Z. Word so far: C, blank, blank. 2 of 10 wrong guesses.",
-                                    "Right: C, blank, T. 2 of 10 wrong guesses.",
+                                    "Wrong: Z. Word so far: C, 2 blanks. 2 of 10 wrong guesses.",
+                                    "Right: T. Word so far: C, blank, T. 2 of 10 wrong guesses.",
                                 }));
         f.guess("A");
-        QCOMPARE(f.view.spoken.last(), QStringLiteral("Right: C, A, T. 2 of 10 wrong guesses."));
+        QCOMPARE(f.view.spoken.last(), QStringLiteral("Right: A. Word so far: C, A, T. 2 of 10 wrong guesses."));
         QCOMPARE(f.view.results.size(), size_t(1));
         f.guess("A"); // no game on: nothing to answer
         QCOMPARE(f.view.spoken.size(), 7);
@@ -70,7 +78,7 @@ private slots:
         f.startGameWith(1);
         f.guess("BDEFGHIJKL");
         QCOMPARE(f.view.spoken.last(),
-                 QStringLiteral("Wrong: L. Word so far: blank, blank, blank. 10 of 10 wrong guesses."));
+                 QStringLiteral("Wrong: L. Word so far: 3 blanks. 10 of 10 wrong guesses."));
         QCOMPARE(f.view.results.size(), size_t(1));
         QVERIFY(!f.view.results.front().won);
     }

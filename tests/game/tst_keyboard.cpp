@@ -147,6 +147,33 @@ private slots:
         QCOMPARE(focusedLetter(), QStringLiteral("Z"));
     }
 
+    // The arrows go on from the letter just guessed with Space, not from the neighbour that Qt hands
+    // the focus to as the used letter is disabled.
+    void arrowsGoOnFromTheLetterGuessed_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("Left") << int(Qt::Key_Left) << "R";
+        QTest::newRow("Up") << int(Qt::Key_Up) << "R";
+        QTest::newRow("Right") << int(Qt::Key_Right) << "T";
+        QTest::newRow("Down") << int(Qt::Key_Down) << "T";
+    }
+    void arrowsGoOnFromTheLetterGuessed()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, lands);
+        WindowFixture f;
+        f.remember(QStringLiteral("Settings"), QStringLiteral("Keyboard"), QStringLiteral("False"));
+        QVERIFY(f.startWithList(Fruit, 1));
+        QVERIFY(tabToTheAlphabet(f));
+        f.letterButton('S')->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!f.letterButton('S')->isEnabled());
+        QVERIFY(f.window().form().widget(QStringLiteral("SSPanel4"))->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(focusedLetter(), lands);
+    }
+
     void lettersTypedWithAModifierGuessNothing_data()
     {
         QTest::addColumn<int>("modifier");

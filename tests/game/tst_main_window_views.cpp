@@ -61,17 +61,19 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.startWithList({{"cat", ""}, {"dog", ""}}, 1));
-        const auto name = [&](const char *control) {
-            return QAccessible::queryAccessibleInterface(f.window().form().widget(QLatin1String(control)))
-                ->text(QAccessible::Name);
+        const auto spoken = [&](const char *control, QAccessible::Text text) {
+            return QAccessible::queryAccessibleInterface(f.window().form().widget(QLatin1String(control)))->text(text);
         };
-        QCOMPARE(name("SSPanel4"), QStringLiteral("blank, blank, blank"));
+        const auto name = [&](const char *control) { return spoken(control, QAccessible::Name); };
+        // The word so far, as the game says it; no name, which the focus coming back would read again.
+        QCOMPARE(name("SSPanel4"), QString());
+        QCOMPARE(spoken("SSPanel4", QAccessible::Description), QStringLiteral("3 blanks"));
         QCOMPARE(name("Picture1"), QStringLiteral("0 of 10 wrong guesses"));
         f.guess('C');
         f.guess('T');
         for (QChar c : QStringLiteral("XYZ"))
             f.guess(c);
-        QCOMPARE(name("SSPanel4"), QStringLiteral("C, blank, T"));
+        QCOMPARE(spoken("SSPanel4", QAccessible::Description), QStringLiteral("C, blank, T"));
         QCOMPARE(name("Picture1"), QStringLiteral("3 of 10 wrong guesses"));
         QAccessibleInterface *c = QAccessible::queryAccessibleInterface(f.letterButton('C'));
         QCOMPARE(c->text(QAccessible::Name), QStringLiteral("Letter C"));
@@ -79,8 +81,47 @@ private slots:
         QVERIFY(!QAccessible::queryAccessibleInterface(f.letterButton('D'))->state().disabled);
     }
 
-    void aboutShowsOneBoxUntilItsCloseBoxUnloadsIt()
+    // What the voice holds when asked: the status key's answer, a setting's new state, no game.
+    void theVoiceSaysWhereThingsStand()
     {
+        WindowFixture f;
+        QVERIFY(f.startWithList({{"cat", ""}, {"dog", ""}}, 1));
+        const auto current = [] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus ? QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name) : QString();
+        };
+        f.guess('T');
+        f.guess('X');
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
+        QCOMPARE(current(), QStringLiteral("Word so far: 2 blanks, T. 1 of 10 wrong guesses. Wrong: X. Letters used: T, X."));
+        f.action("HintsEnabledMenu")->trigger();
+        QCOMPARE(current(), QStringLiteral("Enable Hints: off"));
+        f.action("HintsEnabledMenu")->trigger();
+        QCOMPARE(current(), QStringLiteral("Enable Hints: on"));
+        QCOMPARE(f.game().positionsShown(), qint16(1)); // the game goes on
+
+        // A list of one word: no game, said in place of the last game's sentence, and by the status key.
+        f.writeList(QStringLiteral("ONE.DAT"), {{"owl", ""}});
+        f.scripted.answerOpenFile(f.path(QStringLiteral("ONE.DAT")));
+        f.action("SelectDatabaseMenu")->trigger();
+        WindowFixture::settle();
+        QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
+        QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
+        QVERIFY(f.scripted.messageTexts().last().startsWith(QStringLiteral("Your word list has less than 2 words.")));
+    }
+
+    // Closed by its close box, Esc or Enter, it unloads; looking at it leaves the game as it was.
+    void aboutShowsOneBoxUntilClosingUnloadsIt_data()
+    {
+        QTest::addColumn<int>("key"); // 0: the close box
+        QTest::newRow("close box") << 0;
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void aboutShowsOneBoxUntilClosingUnloadsIt()
+    {
+        QFETCH(int, key);
         WindowFixture f;
         QVERIFY(f.startWithList(Fruit, 1));
         f.guess('N');
@@ -93,11 +134,17 @@ private slots:
                  QStringLiteral("Version 2.0.0 for Linux"));
         QVERIFY(!about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QCOMPARE(f.game().positionsShown(), qint16(2)); // the game goes on while it is open
-        // Coming back from it starts a new game.
-        about->close();
+        if (key == 0)
+            about->close();
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY(QTest::qWaitFor([&] { return about.isNull(); }));
         f.window().activateWindow(); // as a window manager does
-        QVERIFY(QTest::qWaitFor([&] { return f.game().positionsShown() == 0 && f.game().inProgress(); }, 5000));
+        WindowFixture::settle();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f.window(); }));
+        WindowFixture::settle();
+        QCOMPARE(f.game().positionsShown(), qint16(2)); // and after it
+        QVERIFY(f.game().inProgress());
         f.action("AboutHangmanMenu")->trigger();
         QVERIFY(f.window().about().window());
         QCOMPARE(f.window().findChildren<AboutWindow *>().size(), 1);

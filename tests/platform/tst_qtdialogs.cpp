@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +21,7 @@ private slots:
     void messageBoxIsPlain();
     void messageBoxShowsEachLine_data();
     void messageBoxShowsEachLine();
+    void errorReportIsSpokenReasonFirst();
     void inputBoxAnswers_data();
     void inputBoxAnswers();
     void serviceWindowMark();
@@ -180,6 +182,36 @@ void TestQtDialogs::messageBoxShowsEachLine()
 
     QCOMPARE(shown.split(QLatin1Char('\n')), lines);
     QCOMPARE(format, Qt::PlainText);
+}
+
+// A listener hears why first; the frame follows for support, and the box shows the frame unchanged.
+void TestQtDialogs::errorReportIsSpokenReasonFirst()
+{
+    const QString report = QStringLiteral("ERROR\r\rModule: CustomWordListEditor - AddButton_Click\rError Number: 70\r"
+                                          "Description: Permission denied (/tmp/RO.DAT)\r");
+    QString description, labelName, shown;
+    handleNextModal<QMessageBox>([&](QMessageBox *box) {
+        description = box->accessibleDescription();
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            labelName = label->accessibleName();
+        shown = box->text();
+        box->buttons().value(0)->click();
+    });
+    QtMessageBox().showMessage(report, QStringLiteral("Wendle Hangman"));
+
+    const QString spoken = QStringLiteral("Permission denied (/tmp/RO.DAT). ERROR. Module: CustomWordListEditor - "
+                                          "AddButton_Click. Error Number: 70.");
+    QCOMPARE(description, spoken);
+    QCOMPARE(labelName, spoken);
+    QVERIFY(shown.startsWith(QStringLiteral("ERROR\n\nModule: ")));
+
+    // Any other message is read as it is shown.
+    handleNextModal<QMessageBox>([&](QMessageBox *box) {
+        description = box->accessibleDescription();
+        box->buttons().value(0)->click();
+    });
+    QtMessageBox().showMessage(QStringLiteral("Your word list has less than 2 words."), QStringLiteral("Wendle Hangman"));
+    QCOMPARE(description, QString());
 }
 
 void TestQtDialogs::inputBoxAnswers_data()

@@ -54,6 +54,8 @@ private slots:
     void linkOpensItsTopic();
     void reusesOneWindow();
     void isADialogThatEscCloses();
+    void topicIsReadLineByLineFromItsTop();
+    void searchKeyGoesToTheSearchField();
     void missingFileShowsANotice();
     void unknownContextShowsANotice();
     void findsTheProgramHelpFileBesideTheProgram();
@@ -204,6 +206,36 @@ void TestQtHelpViewer::isADialogThatEscCloses()
     QVERIFY(help->isHidden());
     m_viewer->showContents(m_helpFile); // and it opens again
     QVERIFY(window()->isVisible());
+}
+
+// A listener reads a topic with the arrows: a caret that starts at the top of each topic shown.
+void TestQtHelpViewer::topicIsReadLineByLineFromItsTop()
+{
+    m_viewer->showContext(m_helpFile, 22);
+    HelpWindow *help = window();
+    QVERIFY(help);
+    auto *text = part<QTextBrowser>("topicText");
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Down);
+    QCOMPARE(text->textCursor().blockNumber(), 1);
+
+    emit text->anchorClicked(helpTopicLink(1));
+    QVERIFY(shownText().startsWith(QStringLiteral("How to play\n")));
+    QCOMPARE(text->textCursor().position(), 0);
+    QTest::keyClick(text, Qt::Key_Down);
+    QCOMPARE(text->textCursor().blockNumber(), 1);
+}
+
+void TestQtHelpViewer::searchKeyGoesToTheSearchField()
+{
+    m_viewer->showContents(m_helpFile);
+    HelpWindow *help = window();
+    QVERIFY(help);
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    part<QTextBrowser>("topicText")->setFocus();
+    QTest::keyClick(help, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), part<QLineEdit>("searchField"));
 }
 
 void TestQtHelpViewer::missingFileShowsANotice()

@@ -15,6 +15,7 @@
 #include "wordlist/WordEntry.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -139,6 +140,16 @@ struct WindowFixture
     }
 
     // Lets every event already on its way arrive, so a test can tell that nothing more happened.
+    // What a window last told a listener without moving the focus: a notification shown with it.
+    static QString noticeSaid(QWidget *window)
+    {
+        auto *notice = window->findChild<QWidget *>(QStringLiteral("spokenNotice"));
+        if (!notice || !notice->isVisible())
+            return QString();
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(notice);
+        return spoken->role() == QAccessible::Notification ? spoken->text(QAccessible::Name) : QString();
+    }
+
     static void settle()
     {
         for (int i = 0; i < 3; ++i) {

@@ -6,19 +6,32 @@
 #include "base/ErrorReporter.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 
 CreateNewListWindow::CreateNewListWindow(ListState &lists, Platform &platform, ErrorReporter &errors, QWidget *parent)
     : QDialog(parent), m_errors(errors), m_form(buildForm(createNewListForm(), this)), m_create(lists, platform, *this)
 {
     m_ui.enterWordsOption = m_form->control<QAbstractButton>(QStringLiteral("CreateOption"), 0);
+    m_ui.transferWordsOption = m_form->control<QAbstractButton>(QStringLiteral("CreateOption"), 1);
     m_ui.okButton = m_form->control<QAbstractButton>(QStringLiteral("OKCommand"));
     m_ui.cancelButton = m_form->control<QAbstractButton>(QStringLiteral("CancelCommand"));
 
     // Hidden, never destroyed: the chosen way is still selected at the next opening.
     connect(m_ui.cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(m_ui.okButton, &QAbstractButton::clicked, this, &CreateNewListWindow::okClicked);
-    enterPressesOnlyFocusedButton(this);
+    makeDefaultButton(m_ui.okButton);
+    // The window opens on OK: a listener hears both ways with it, and which one OK takes.
+    connect(m_ui.enterWordsOption, &QAbstractButton::toggled, this, &CreateNewListWindow::describeOptions);
+    describeOptions();
+}
+
+void CreateNewListWindow::describeOptions()
+{
+    const auto spoken = [](const QAbstractButton *option) { return option->text().remove(QLatin1Char('&')); };
+    const QAbstractButton *chosen = m_ui.enterWordsOption->isChecked() ? m_ui.enterWordsOption : m_ui.transferWordsOption;
+    setAccessibleDescription(QCoreApplication::translate("CreateNewList", "%1, or %2. Chosen: %3.")
+                                 .arg(spoken(m_ui.enterWordsOption), spoken(m_ui.transferWordsOption), spoken(chosen)));
 }
 
 CreateNewListWindow::~CreateNewListWindow() = default;

@@ -37,12 +37,14 @@ private:
     // The controls the code reaches, found once in the constructor.
     struct Controls
     {
-        QAbstractButton *enterWordsOption = nullptr; // the other option transfers words from a list
+        QAbstractButton *enterWordsOption = nullptr;
+        QAbstractButton *transferWordsOption = nullptr;
         QAbstractButton *okButton = nullptr;
         QAbstractButton *cancelButton = nullptr;
     };
 
     void okClicked();
+    void describeOptions();
 
     // CreateNewListView
     void showEditorListPath(const QString &path) override;

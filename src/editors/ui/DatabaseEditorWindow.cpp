@@ -6,6 +6,8 @@
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/widgets/MultiLineTextBox.h"
 #include "presentation/widgets/SimpleComboBox.h"
+#include "presentation/widgets/SpokenControls.h"
+#include "presentation/widgets/SpokenNotice.h"
 #include "presentation/widgets/SortedListBox.h"
 #include "presentation/widgets/StorableTextValidator.h"
 #include "wordlist/ListState.h"
@@ -20,9 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace {
 const QString SearchTag = QStringLiteral("SearchString");
+constexpr int SearchPauseMs = 800;
 } // namespace
 
 DatabaseEditorWindow::DatabaseEditorWindow(ListState &lists, Platform &platform, ErrorReporter &errors, QWidget *parent)
@@ -47,6 +51,11 @@ DatabaseEditorWindow::DatabaseEditorWindow(ListState &lists, Platform &platform,
     m_ui.helpMenu = m_form->action(QStringLiteral("HelpMenu"));
 
     m_ui.wordList->setModel(&lists.index());
+    m_notice = new SpokenNotice(this);
+    // Long enough for the next key of a word typed at an ordinary pace.
+    m_searchPause = new QTimer(this);
+    m_searchPause->setSingleShot(true);
+    m_searchPause->setInterval(SearchPauseMs);
     // Several words at once for a worksheet; the editor's commands act on the current one.
     m_ui.wordList->listBox()->allowSeveral();
     connectControls();
@@ -92,7 +101,11 @@ void DatabaseEditorWindow::connectControls()
     });
 
     connect(m_ui.wordList, &SimpleComboBox::itemSelected, this, [this] { m_editor.DatabaseBox_Click(); });
-    connect(m_ui.wordList->lineEdit(), &QLineEdit::textEdited, this, [this] { m_editor.searchTextEdited(); });
+    connect(m_ui.wordList->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        m_editor.searchTextEdited();
+        m_searchPause->start();
+    });
+    connect(m_searchPause, &QTimer::timeout, this, [this] { m_editor.searchPaused(); });
 }
 
 QString DatabaseEditorWindow::searchText() const
@@ -225,4 +238,9 @@ void DatabaseEditorWindow::closeEvent(QCloseEvent *event)
 {
     m_editor.Form_Unload();
     event->accept();
+}
+
+void DatabaseEditorWindow::confirm(const QString &sentence)
+{
+    m_notice->say(sentence);
 }

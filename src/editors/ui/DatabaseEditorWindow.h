@@ -12,6 +12,8 @@ class ErrorReporter;
 class ListState;
 class MultiLineTextBox;
 class QAbstractButton;
+class QTimer;
+class SpokenNotice;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -47,6 +49,7 @@ public:
     void showMode(bool editing) override;
     void showListPath(const QString &path) override;
     void hideWindow() override;
+    void confirm(const QString &sentence) override;
     void tell(const Notices &notices) override;
     bool askYesNo(const QString &question) override;
 
@@ -83,4 +86,6 @@ private:
     Controls m_ui;
     DatabaseEditor m_editor;
     std::function<void()> m_printWordList;
+    SpokenNotice *m_notice = nullptr;
+    QTimer *m_searchPause = nullptr;
 };

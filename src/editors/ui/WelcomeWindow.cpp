@@ -33,7 +33,7 @@ WelcomeWindow::WelcomeWindow(ListState &lists, Platform &platform, QString progr
     m_sampleListName = sampleListFileName(m_programFolder, QLocale::system().uiLanguages());
     m_ui.sampleListOption->setText(QCoreApplication::translate("Welcome", "Open the sample word list, %1").arg(m_sampleListName.toUpper()));
     connect(m_ui.okButton, &QAbstractButton::clicked, this, &WelcomeWindow::okClicked);
-    enterPressesOnlyFocusedButton(this);
+    makeDefaultButton(m_ui.okButton);
 }
 
 WelcomeWindow::~WelcomeWindow() = default;

@@ -5,12 +5,15 @@
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
 #include "presentation/widgets/SimpleComboBox.h"
+#include "presentation/widgets/SpokenControls.h"
+#include "presentation/widgets/SpokenNotice.h"
 #include "presentation/widgets/SortedListBox.h"
 #include "presentation/widgets/StorableTextValidator.h"
 #include "platform/Platform.h"
 #include "base/ErrorReporter.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -35,6 +38,7 @@ WordTransferWindow::WordTransferWindow(ListState &lists, Platform &platform, Err
     m_ui.exitMenu = m_form->action(QStringLiteral("ExitMenu"));
 
     m_ui.sourceList->setModel(&m_transfer.source());
+    m_notice = new SpokenNotice(this);
     m_ui.destinationList->setModel(&m_transfer.destination());
     connectControls();
     pressOnlyFocusedButtons();
@@ -74,11 +78,25 @@ void WordTransferWindow::connectControls()
 void WordTransferWindow::showSourceName(const QString &path)
 {
     m_ui.sourceName->setText(path);
+    showPathsToListeners();
 }
 
 void WordTransferWindow::showDestinationName(const QString &path)
 {
     m_ui.destinationName->setText(path);
+    showPathsToListeners();
+}
+
+// The paths stand in labels Tab never reaches: each list says its own, and the window both.
+void WordTransferWindow::showPathsToListeners()
+{
+    const QString source = m_ui.sourceName->text();
+    const QString destination = m_ui.destinationName->text();
+    setSpokenDescription(m_ui.sourceList, source);
+    setSpokenDescription(m_ui.destinationList, destination);
+    const QString none = QCoreApplication::translate("CustomWordListEditor", "none");
+    setAccessibleDescription(QCoreApplication::translate("CustomWordListEditor", "Source word list: %1. Destination word list: %2.")
+                                 .arg(source.isEmpty() ? none : source, destination.isEmpty() ? none : destination));
 }
 
 void WordTransferWindow::setButtonsEnabled(bool add, bool remove)
@@ -125,4 +143,9 @@ void WordTransferWindow::tell(const Notices &notices)
 void WordTransferWindow::hideWindow()
 {
     hide();
+}
+
+void WordTransferWindow::confirm(const QString &sentence)
+{
+    m_notice->say(sentence);
 }

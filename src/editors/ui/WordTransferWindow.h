@@ -12,6 +12,7 @@ class WordNotFoundDialog;
 class ErrorReporter;
 class ListState;
 class QAbstractButton;
+class SpokenNotice;
 class QAction;
 class QLabel;
 class SimpleComboBox;
@@ -41,6 +42,7 @@ public:
     QString sourceText() const override;
     void showWordNotFound(const QString &word) override;
     void hideWindow() override;
+    void confirm(const QString &sentence) override;
     void tell(const Notices &notices) override;
 
 private:
@@ -60,6 +62,7 @@ private:
     };
 
     void connectControls();
+    void showPathsToListeners();
 
     ErrorReporter &m_errors;
     std::unique_ptr<BuiltForm> m_form;
@@ -67,4 +70,5 @@ private:
     WordTransfer m_transfer;
     std::unique_ptr<WordNotFoundDialog> m_wordNotFound;
     ActivationWatcher *m_activation = nullptr;
+    SpokenNotice *m_notice = nullptr;
 };

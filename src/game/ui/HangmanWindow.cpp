@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 
@@ -170,18 +171,26 @@ void HangmanWindow::connectControls()
     onMenu(m_ui.hintsEnabledMenu, [this] {
         m_game.toggleHintsEnabled();
         showHintsEnabled();
+        saySetting(m_ui.hintsEnabledMenu);
     });
     // Typed guesses are answered from the word panel, which keeps the focus while they are on.
     connect(m_ui.keyboardMenu, &QAction::toggled, this, [this](bool on) {
         if (on)
             m_voice->focusHolder()->setFocus(Qt::OtherFocusReason);
     });
+    connect(m_ui.keyboardMenu, &QAction::triggered, this, [this] { saySetting(m_ui.keyboardMenu); });
+    // The status key: where the game stands, without a guess.
+    auto *status = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(status, &QShortcut::activated, this, [this] { m_voice->say(m_game.statusSentence()); });
     onMenu(m_ui.secretWordMenu, [this] { askSecretWord(); });
     onMenu(m_ui.scoresMenu, [this] {
         if (m_showScores)
             m_showScores();
     });
-    onMenu(m_ui.plainLettersMenu, [this] { m_game.setPlainLetterGuessing(m_ui.plainLettersMenu->isChecked()); });
+    onMenu(m_ui.plainLettersMenu, [this] {
+        m_game.setPlainLetterGuessing(m_ui.plainLettersMenu->isChecked());
+        saySetting(m_ui.plainLettersMenu);
+    });
     onMenu(m_ui.whenShownMenu, [this] { askHintThreshold(); });
     connect(m_ui.colourLettersMenu, &QAction::toggled, this, [this] {
         for (int i = 0; i < int(m_ui.letters.size()); ++i)
@@ -199,6 +208,14 @@ void HangmanWindow::connectControls()
     onMenu(m_ui.helpTopicsMenu, [this] { m_platform.help.showKeywordSearch(HelpFileName); });
     onMenu(m_ui.techSupportMenu, [this] { m_platform.help.showContext(HelpFileName, 22); });
     onMenu(m_ui.aboutMenu, [this] { m_about.show(); });
+}
+
+// Said as the menu closes, in place of the game's last sentence that the focus would read again.
+void HangmanWindow::saySetting(const QAction *setting)
+{
+    const QString caption = setting->text().remove(QLatin1Char('&')).trimmed();
+    m_voice->say(setting->isChecked() ? QCoreApplication::translate("HangmanWindow", "%1: on").arg(caption)
+                                      : QCoreApplication::translate("HangmanWindow", "%1: off").arg(caption));
 }
 
 void HangmanWindow::loadSettings()
@@ -434,6 +451,15 @@ void HangmanWindow::selectWordList()
     setRestartGameEnabled(false);
     m_game.ResetBoard();
     const OpenFileResult chosen = m_platform.files.askWordList();
+    // Some window managers leave no window active after the dialog: the next key would go nowhere.
+    // Asked for once the dialog is gone from the screen, with the focus where the game speaks.
+    m_voice->focusHolder()->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] {
+        if (!isActiveWindow() && !QApplication::activeModalWidget()) {
+            raise();
+            activateWindow();
+        }
+    });
     if (chosen.cancelled) {
         showListPath(m_lists.currentListPath());
         return;
@@ -458,6 +484,8 @@ void HangmanWindow::clearTiles()
         tile->hide();
     }
     describeTiles();
+    // The cleared board has no game: Orca's "where am I" must not read the last game's sentence.
+    m_voice->replaceLast(QCoreApplication::translate("GuessSpeech", "No game."));
 }
 
 void HangmanWindow::setTile(int position, const QString &caption, bool visible)
@@ -465,18 +493,13 @@ void HangmanWindow::setTile(int position, const QString &caption, bool visible)
     QLabel *tile = m_ui.tiles.at(size_t(position));
     tile->setText(caption);
     tile->setVisible(visible);
-    describeTiles();
 }
 
 void HangmanWindow::describeTiles()
 {
-    // Read out as one text, the word so far: "C, blank, T".
-    QStringList spoken;
-    for (const QLabel *shown : m_ui.tiles) {
-        if (!shown->isHidden())
-            spoken << (shown->text().trimmed().isEmpty() ? QStringLiteral("blank") : shown->text().trimmed());
-    }
-    m_ui.wordPanel->setAccessibleName(spoken.join(QStringLiteral(", ")));
+    // The word so far as the game says it, kept as the panel's description: a name would be read
+    // again ("... label") each time the focus comes back into the panel.
+    m_ui.wordPanel->setAccessibleDescription(m_game.spokenBoard());
     showGuessesLeft();
 }
 
@@ -544,6 +567,7 @@ void HangmanWindow::showMatch(const Match &match)
 // With "Show Guesses Left" the count is said too, whenever it has changed since it was last heard.
 void HangmanWindow::say(const QString &text)
 {
+    describeTiles();
     QString sentence = text;
     if (!m_ui.guessesLeft->isHidden() && guessesLeftOnBoard() != m_spokenGuessesLeft) {
         m_spokenGuessesLeft = guessesLeftOnBoard();

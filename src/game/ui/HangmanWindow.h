@@ -137,6 +137,7 @@ private:
     void selectWordList();
     void Tilepaper();
     void describeTiles();
+    void saySetting(const QAction *setting);
     void showVerdict(int index);
     int guessesLeftOnBoard() const;
     void showGuessesLeft();

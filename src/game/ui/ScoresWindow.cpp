@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/ServiceWindow.h"
 #include "base/Translated.h"
+#include "presentation/widgets/SpokenControls.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -102,6 +103,15 @@ void ScoresWindow::refresh()
     m_ui.session->setText(QCoreApplication::translate("ScoresWindow", "Wins: %1    Losses: %2    Wins in a row: %3").arg(s.wins).arg(s.losses).arg(s.run));
     const ScoreBook::Totals &k = m_scores.kept();
     m_ui.kept->setText(QCoreApplication::translate("ScoresWindow", "Wins: %1    Losses: %2").arg(k.wins).arg(k.losses));
+    // Heard with the window and at each Tab, with the heading that says which count it is.
+    const QStringList spoken = {
+        m_ui.list->text(),
+        QCoreApplication::translate("ScoresWindow", "Since this list was opened: wins: %1, losses: %2, wins in a row: %3.").arg(s.wins).arg(s.losses).arg(s.run),
+        QCoreApplication::translate("ScoresWindow", "All games with this list: wins: %1, losses: %2.").arg(k.wins).arg(k.losses)};
+    makeLineReadByTab(m_ui.list, spoken[0]);
+    makeLineReadByTab(m_ui.session, spoken[1]);
+    makeLineReadByTab(m_ui.kept, spoken[2]);
+    setAccessibleDescription(spoken.join(QLatin1Char(' ')));
     m_ui.missed->clear();
     for (const ScoreBook::Missed &m : m_scores.mostMissed()) {
         auto *item = new QTreeWidgetItem(m_ui.missed, {m.word, QString::number(m.count)});

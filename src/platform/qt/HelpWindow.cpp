@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcutEvent>
+#include <QTabBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -46,6 +48,9 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_tabs->addTab(m_topicList, tr("&Contents"));
     m_tabs->addTab(m_searchPage, tr("&Search"));
     m_text->setOpenLinks(false);
+    // A caret the arrows move, so a screen reader reads the topic line by line; links stay reachable by Tab.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse
+                                    | Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
 
     auto *splitter = new QSplitter;
     splitter->addWidget(m_tabs);
@@ -55,6 +60,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     layout->addWidget(splitter);
     resize(720, 480);
     splitter->setSizes({240, 480});
+
+    m_tabs->tabBar()->installEventFilter(this);
 
     connect(m_topicList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -115,6 +122,7 @@ void HelpWindow::showTopic(int topic)
     if (topic < 0 || topic >= static_cast<int>(m_file.topics().size()))
         return;
     m_text->setHtml(helpTopicHtml(m_file, topic));
+    m_text->moveCursor(QTextCursor::Start);
     const QSignalBlocker blocker(m_topicList);
     m_topicList->setCurrentRow(topic);
 }
@@ -148,4 +156,18 @@ void HelpWindow::showChosenKeyword()
 {
     if (const QListWidgetItem *item = m_keywordList->currentItem())
         showTopic(item->data(TopicRole).toInt());
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The search tab's access key goes on to its field, where the typing goes, not to the tab.
+    if (watched == m_tabs->tabBar() && event->type() == QEvent::Shortcut) {
+        const int search = m_tabs->indexOf(m_searchPage);
+        if (static_cast<QShortcutEvent *>(event)->key() == QKeySequence::mnemonic(m_tabs->tabText(search))) {
+            m_tabs->setCurrentIndex(search);
+            m_searchField->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -25,6 +25,9 @@ public:
     void showTopic(int topic);
     void showNotice(const QString &text); // a plain message in place of a topic
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void fillKeywordList(const QString &search);
     void showChosenKeyword();

@@ -2,6 +2,7 @@
 
 #include "platform/qt/ServiceWindow.h"
 
+#include <QApplication>
 #include <QFileDialog>
 
 namespace {
@@ -24,7 +25,8 @@ QStringList withEveryFileForStarDotStar(QStringList filters)
 namespace {
 OpenFileResult askFileName(const OpenFileRequest &request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog;
+    // Over the window it was asked from: a window manager gives that window the focus back when it closes.
+    QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);

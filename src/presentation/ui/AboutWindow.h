@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-// The About box: the product, its version and the maker. Closing it with its close box unloads it.
+// The About box: the product, its version and the maker. Closing it (its close box, Esc or Enter) unloads it.
 class AboutWindow : public QWidget
 {
     Q_OBJECT
@@ -15,6 +15,9 @@ public:
     ~AboutWindow() override;
 
     const BuiltForm &form() const { return *m_form; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::unique_ptr<BuiltForm> m_form;

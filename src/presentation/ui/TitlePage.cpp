@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -36,8 +37,9 @@ TitlePage::TitlePage(Clock &clock)
     m_productBanner->setPixmap(QPixmap(Pictures::ProductBanner));
     m_productBanner->setAccessibleName(QStringLiteral("Wendle Hangman"));
     m_productBanner->hide();
-    setAccessibleName(QStringLiteral("Title"));
-    setAccessibleDescription(MakerName + QStringLiteral(" presents Wendle Hangman"));
+    // Read in the interface's language; the caption stays as it is.
+    setAccessibleName(QCoreApplication::translate("HMTitlePage", "Title"));
+    setAccessibleDescription(QCoreApplication::translate("HMTitlePage", "%1 presents Wendle Hangman").arg(MakerName));
 
     m_timer = clock.newTimer([this] {
         m_timer->start(TitleSequence::TickMs);

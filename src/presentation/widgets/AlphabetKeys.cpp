@@ -59,7 +59,13 @@ bool AlphabetKeys::eventFilter(QObject *watched, QEvent *event)
     const int index = int(m_letters.indexOf(static_cast<QWidget *>(watched)));
     if (index < 0)
         return false;
-    if (event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn) {
+        m_previous = m_last;
+        m_last = index;
+    }
+    // A letter used while it had the focus hands it to its neighbour first (Qt's hop past a disabled
+    // button): the arrows go on from the letter used, not from the neighbour.
+    if (event->type() == QEvent::EnabledChange && !m_letters.at(index)->isEnabled() && m_previous == index)
         m_last = index;
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

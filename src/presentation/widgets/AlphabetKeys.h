@@ -24,4 +24,5 @@ private:
 
     QList<QWidget *> m_letters;
     int m_last = 0;
+    int m_previous = 0; // the letter that had the focus before the last one
 };

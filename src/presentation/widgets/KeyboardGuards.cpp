@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QWidget>
 
 namespace {
@@ -35,28 +34,6 @@ public:
     }
 };
 
-class FocusedButtonEnter : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        // Reaches the window only when the focused control did not take the key itself.
-        auto *window = static_cast<QWidget *>(watched);
-        QWidget *focus = window->focusWidget();
-        if (auto *button = qobject_cast<QPushButton *>(focus); button && button->isEnabled())
-            button->click();
-        else if (auto *option = qobject_cast<QRadioButton *>(focus); option && option->isEnabled())
-            option->setChecked(true);
-        return true;
-    }
-};
-
 } // namespace
 
 void guardHiddenFocus(QWidget *control)
@@ -70,11 +47,8 @@ void ignoreEscape(QWidget *window)
     window->installEventFilter(new EscapeSwallower(window));
 }
 
-void enterPressesOnlyFocusedButton(QWidget *window)
+void makeDefaultButton(QAbstractButton *button)
 {
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
-    window->installEventFilter(new FocusedButtonEnter(window));
+    if (auto *push = qobject_cast<QPushButton *>(button))
+        push->setDefault(true);
 }

@@ -8,6 +8,8 @@ void guardHiddenFocus(QWidget *control);
 // The window ignores the Esc key: it has no cancel button that Esc would press.
 void ignoreEscape(QWidget *window);
 
-// Enter presses the push button that has the focus and no other: on an option button it selects it, so
-// no button drawn as the default closes the window behind the player's back.
-void enterPressesOnlyFocusedButton(QWidget *window);
+class QAbstractButton;
+
+// In a window of options and one button that carries them out: Enter on an option presses that
+// button, as in any dialog of the desktop; a focused button still takes Enter itself.
+void makeDefaultButton(QAbstractButton *button);

@@ -33,6 +33,18 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A screen reader reads a focused box by its line at the caret: the description holds the whole
+    // text. Kept as it was while the box has the focus, where each change would be read out again.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!hasFocus())
+            setAccessibleDescription(toPlainText());
+    });
+}
+
+void MultiLineTextBox::focusOutEvent(QFocusEvent *event)
+{
+    setAccessibleDescription(toPlainText());
+    QPlainTextEdit::focusOutEvent(event);
 }
 
 QString MultiLineTextBox::text() const

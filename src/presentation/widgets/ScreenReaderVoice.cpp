@@ -70,6 +70,12 @@ void ScreenReaderVoice::say(const QString &text)
     holder->setFocus(Qt::OtherFocusReason);
 }
 
+void ScreenReaderVoice::replaceLast(const QString &text)
+{
+    m_lastSaid = text;
+    m_holders[size_t(m_current)]->setAccessibleName(text);
+}
+
 bool ScreenReaderVoice::hasFocus() const
 {
     return m_holders[0]->hasFocus() || m_holders[1]->hasFocus();

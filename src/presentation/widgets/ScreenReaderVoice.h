@@ -17,6 +17,9 @@ public:
     explicit ScreenReaderVoice(QWidget *panel);
 
     void say(const QString &text);
+    // The sentence that stands as the current one, put in place without a word: Orca reads it when
+    // asked where the focus is, not before.
+    void replaceLast(const QString &text);
     bool hasFocus() const;
     // The holder that spoke last, or the first: it takes the focus where the panel should.
     QWidget *focusHolder() const;

@@ -1,6 +1,7 @@
 #include "presentation/widgets/SpokenControls.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QMetaObject>
 #include <QVariant>
 #include <QWidget>
@@ -57,6 +58,15 @@ void setSpokenName(QWidget *control, const QString &name)
     }
 }
 
+void setSpokenDescription(QWidget *control, const QString &description)
+{
+    control->setAccessibleDescription(description);
+    for (QWidget *part : control->findChildren<QWidget *>()) {
+        if (part->focusPolicy() != Qt::NoFocus)
+            part->setAccessibleDescription(description);
+    }
+}
+
 void setSpokenRole(QWidget *control, QAccessible::Role role)
 {
     static const bool installed = [] {
@@ -69,3 +79,12 @@ void setSpokenRole(QWidget *control, QAccessible::Role role)
     if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(control); made && made->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
+
+void makeLineReadByTab(QLabel *line, const QString &spoken)
+{
+    line->setTextInteractionFlags(line->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    line->setFocusPolicy(Qt::TabFocus);
+    line->setAccessibleName(spoken);
+    setSpokenRole(line, QAccessible::Client);
+}
+
