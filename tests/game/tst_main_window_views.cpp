@@ -94,6 +94,11 @@ private slots:
         f.guess('X');
         QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
         QCOMPARE(current(), QStringLiteral("Word so far: 2 blanks, T. 1 of 10 wrong guesses. Wrong: X. Letters used: T, X."));
+        // What the board shows the class besides is said too, while it is shown.
+        f.action("GuessesLeftMenu")->trigger();
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
+        QCOMPARE(current(), QStringLiteral("Word so far: 2 blanks, T. 1 of 10 wrong guesses. Wrong: X. Letters used: T, X. 9 guesses left."));
+        f.action("GuessesLeftMenu")->trigger();
         f.action("HintsEnabledMenu")->trigger();
         QCOMPARE(current(), QStringLiteral("Enable Hints: off"));
         f.action("HintsEnabledMenu")->trigger();

@@ -181,7 +181,7 @@ void HangmanWindow::connectControls()
     connect(m_ui.keyboardMenu, &QAction::triggered, this, [this] { saySetting(m_ui.keyboardMenu); });
     // The status key: where the game stands, without a guess.
     auto *status = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(status, &QShortcut::activated, this, [this] { m_voice->say(m_game.statusSentence()); });
+    connect(status, &QShortcut::activated, this, [this] { m_voice->say(statusSentence()); });
     onMenu(m_ui.secretWordMenu, [this] { askSecretWord(); });
     onMenu(m_ui.scoresMenu, [this] {
         if (m_showScores)
@@ -381,6 +381,18 @@ void HangmanWindow::showVerdict(int index)
 }
 
 // Read from the board itself: the game tells the view of a wrong guess before it counts it.
+// The game's own status, then what the board shows besides for the class: guesses left, whose turn,
+// the match and the time left, each only while it is on the board.
+QString HangmanWindow::statusSentence() const
+{
+    QString sentence = m_game.statusSentence();
+    for (const QLabel *label : {m_ui.guessesLeft, m_ui.turn, m_ui.match, m_ui.countdown}) {
+        if (!label->isHidden() && !label->text().isEmpty())
+            sentence += QLatin1Char(' ') + label->text() + QLatin1Char('.');
+    }
+    return sentence;
+}
+
 int HangmanWindow::guessesLeftOnBoard() const
 {
     int shown = 0;

@@ -140,6 +140,7 @@ private:
     void saySetting(const QAction *setting);
     void showVerdict(int index);
     int guessesLeftOnBoard() const;
+    QString statusSentence() const;
     void showGuessesLeft();
 
     ListState &m_lists;
