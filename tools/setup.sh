@@ -10,10 +10,10 @@ build="${HANGMAN_BUILD_DIR:-$root/build}"
 # test in full screen under a real window manager; poppler-utils: the worksheet tests read the PDFs back;
 # dbus, at-spi2-core and python3-pyatspi: the test on the real accessibility bus; qt6-l10n-tools and
 # qt6-tools-dev: lupdate, lrelease and their CMake functions for the interface's catalogues;
-# qt6-translations-l10n: Qt's own dialogs in the same languages.
+# qt6-translations-l10n: Qt's own dialogs in the same languages; libxml2-dev: the kvtml import's parser.
 packages=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-liberation
           clang libfuzzer-14-dev desktop-file-utils appstream man-db lintian xvfb xdotool poppler-utils
-          dbus at-spi2-core python3-pyatspi openbox qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+          dbus at-spi2-core python3-pyatspi openbox qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libxml2-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
