@@ -95,6 +95,14 @@ bool FileSystem::rename(const QString &from, const QString &to, Failure *failure
     return false;
 }
 
+bool FileSystem::link(const QString &existing, const QString &newPath, Failure *failure)
+{
+    if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(newPath).constData()) == 0)
+        return true;
+    setFailure(failure, Failure::fromOpenError(errno, newPath));
+    return false;
+}
+
 bool FileSystem::exists(const QString &path)
 {
     return QFileInfo::exists(path);

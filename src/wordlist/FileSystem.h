@@ -28,6 +28,9 @@ public:
     virtual bool remove(const QString &path, Failure *failure);
     // Puts from in to's place in one step: to names either its old file or from's, never neither.
     virtual bool rename(const QString &from, const QString &to, Failure *failure);
+    // A second name for existing's file, which newPath must not hold yet; false where the file system
+    // (or the folder's, when it is another) has no links for it.
+    virtual bool link(const QString &existing, const QString &newPath, Failure *failure);
     virtual bool exists(const QString &path);
     virtual bool isWritable(const QString &path);
 };

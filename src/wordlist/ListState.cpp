@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -299,10 +300,15 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
         replacement->cancelWriting();
         return std::nullopt;
     }
+    // On disk before a linked backup shares the list's file: what is left between the two is only the rename.
+    if (replacement->flush() && replacement->handle() >= 0)
+        ::fsync(replacement->handle());
 
     // A list kept under the backup's own name is its own backup: replacing it first would lose it.
+    Linked linked = Linked::NoLinks;
     if (!sameListFile(path, backupName)) {
-        if (!writeBackup(path, backupName, *before, failure)) {
+        linked = linkBackup(path, backupName, failure);
+        if (linked == Linked::Failed || (linked == Linked::NoLinks && !writeBackup(path, backupName, *before, failure))) {
             replacement->cancelWriting();
             return std::nullopt;
         }
@@ -313,10 +319,15 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
     if (!sourceList.stillTheSameFile(&changed) || sourceList.length() != before->size()) {
         *failure = changed.cause == Failure::Cause::Other ? Failure::listRewritten(path) : changed;
         replacement->cancelWriting();
+        if (linked == Linked::Yes)
+            separateBackup(path, backupName, *before);
         return std::nullopt;
     }
-    if (!m_fileSystem.commit(*replacement, failure))
+    if (!m_fileSystem.commit(*replacement, failure)) {
+        if (linked == Linked::Yes)
+            separateBackup(path, backupName, *before);
         return std::nullopt;
+    }
     if (readBefore)
         *readBefore = *before;
     return compacted;
@@ -351,6 +362,30 @@ bool ListState::writeBackup(const QString &path, const QString &backupName, cons
         return true;
     m_fileSystem.remove(fresh, nullptr);
     return false;
+}
+
+// The backup as a second name for the list's file, which the save then replaces by a new one: the
+// backup keeps the old file, whole, and costs no copy. Made under a name of its own and renamed over
+// the old backup, as the written one is; NoLinks where the file system has none, for the copy.
+ListState::Linked ListState::linkBackup(const QString &path, const QString &backupName, Failure *failure)
+{
+    const QString fresh = backupName + QStringLiteral(".new");
+    m_fileSystem.remove(fresh, nullptr); // left by a save that was killed
+    if (!m_fileSystem.link(path, fresh, nullptr))
+        return Linked::NoLinks;
+    if (m_fileSystem.rename(fresh, backupName, failure))
+        return Linked::Yes;
+    m_fileSystem.remove(fresh, nullptr);
+    return Linked::Failed;
+}
+
+// The list stays in place after all, so a backup that is its file would change with every edit of
+// it: the backup becomes a copy of its own, or, failing that, is removed.
+void ListState::separateBackup(const QString &path, const QString &backupName, const QByteArray &bytes)
+{
+    Failure ignored;
+    if (!writeBackup(path, backupName, bytes, &ignored))
+        m_fileSystem.remove(backupName, nullptr);
 }
 
 void ListState::CloseWordList(ListRole role)

@@ -101,6 +101,9 @@ private:
     // again, and beforeSave what it held before, to keep the index where nothing else changed it.
     Notices loadWordList(const QByteArray *saved, const QByteArray *beforeSave);
     bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes, Failure *failure);
+    enum class Linked { Yes, NoLinks, Failed };
+    Linked linkBackup(const QString &path, const QString &backupName, Failure *failure);
+    void separateBackup(const QString &path, const QString &backupName, const QByteArray &bytes);
     // Before a save: the list's name must still lead to the file open here. The failure when it does
     // not; a list that is gone is then closed, so that no reload makes an empty one.
     std::optional<Failure> changedBehindUs(ListRole role);

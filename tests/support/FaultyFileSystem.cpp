@@ -282,6 +282,18 @@ bool FaultyFileSystem::rename(const QString &from, const QString &to, Failure *f
     return FileSystem::rename(from, to, failure);
 }
 
+bool FaultyFileSystem::link(const QString &existing, const QString &newPath, Failure *failure)
+{
+    if (!hasLinks) {
+        if (failure)
+            *failure = {Failure::PermissionDenied, QStringLiteral("Operation not permitted")};
+        return false;
+    }
+    if (refusedByFolder(newPath, failure))
+        return false;
+    return FileSystem::link(existing, newPath, failure);
+}
+
 bool FaultyFileSystem::remove(const QString &path, Failure *failure)
 {
     if (fault == Fault::RemoveBackup && isOldBackup(path)) {

@@ -48,6 +48,9 @@ public:
     // another program's write landing in the middle of a save.
     std::function<void()> beforeRename;
 
+    // Without, as on a FAT file system, every backup is written as a copy: the steps the faults above fail.
+    bool hasLinks = false;
+
     FaultyFileSystem();
     ~FaultyFileSystem() override;
 
@@ -59,6 +62,7 @@ public:
     bool commit(QSaveFile &file, Failure *failure) override;
     bool remove(const QString &path, Failure *failure) override;
     bool rename(const QString &from, const QString &to, Failure *failure) override;
+    bool link(const QString &existing, const QString &newPath, Failure *failure) override;
     bool isWritable(const QString &path) override;
 
 private:

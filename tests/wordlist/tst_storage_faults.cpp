@@ -145,6 +145,46 @@ private slots:
                  qPrintable(onlyMessage()));
     }
 
+    // Where the file system has links the backup is the list's old file under a second name: a file of
+    // its own once the save has put a new one in the list's place, or, when the list stays, a copy. In
+    // either case writing into the list never changes the backup.
+    void aLinkedBackupIsAFileOfItsOwn_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QByteArray>("listAfter");
+        using F = FaultyFileSystem::Fault;
+        QTest::newRow("saved") << int(F::None) << record("a") + record("c");
+        QTest::newRow("new list not put in place") << int(F::Commit) << record("a") + deletedRecord("b") + record("c");
+    }
+    void aLinkedBackupIsAFileOfItsOwn()
+    {
+        QFETCH(int, fault);
+        QFETCH(QByteArray, listAfter);
+        const QByteArray before = record("a") + deletedRecord("b") + record("c");
+        writeBytes(backupPath(), records({"old"}));
+        openList(before);
+        fs->hasLinks = true;
+        fs->fault = FaultyFileSystem::Fault(fault);
+        tell(lists->SaveDatabase());
+        QCOMPARE(readBytes(listPath()), listAfter);
+        QCOMPARE(readBytes(backupPath()), before);
+        QVERIFY(!QFile::exists(backupPath() + QStringLiteral(".new")));
+
+        lists->closeAllFiles();
+        QFile list(listPath());
+        QVERIFY(list.open(QIODevice::ReadWrite));
+        QCOMPARE(list.write(record("z")), qint64(WordEntry::RecordSize));
+        list.close();
+        QCOMPARE(readBytes(backupPath()), before);
+
+        // The next save's backup is the list as it then was, the one before it gone.
+        fs->fault = FaultyFileSystem::Fault::None;
+        const QByteArray written = readBytes(listPath());
+        tell(lists->LoadWordList());
+        tell(lists->SaveDatabase());
+        QCOMPARE(readBytes(backupPath()), written);
+    }
+
     void theBackupIsCreatedPrivate()
     {
         openList(records({"secret"}));

@@ -1,8 +1,10 @@
 #include "KvtmlDocument.h"
 
 #include <QCoreApplication>
-#include <QXmlStreamReader>
 #include <algorithm>
+#include <cstring>
+#include <libxml/xmlreader.h>
+#include <memory>
 
 namespace {
 
@@ -11,52 +13,132 @@ bool isXmlSpace(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
-// The character content of the current element, child elements left out. The reader resolves only
-// the entities the document defines; any other reference is an error rather than a silent gap.
-QString elementText(QXmlStreamReader &xml)
-{
-    QString text;
-    while (xml.readNext() != QXmlStreamReader::Invalid) {
-        if (xml.isEndElement())
-            break;
-        if (xml.isCharacters() && text.isEmpty())
-            text = xml.text().toString(); // the usual one run of characters, taken whole
-        else if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isEntityReference())
-            xml.raiseError(QCoreApplication::translate("hangman-words", "the entity \"&%1;\" is not defined in the document, and nothing "
-                                          "outside it is read")
-                               .arg(xml.name()));
-        else if (xml.isStartElement())
-            xml.skipCurrentElement();
-    }
-    return foldWhiteSpace(text);
-}
-
 QString normalLocale(const QString &locale)
 {
     return locale.trimmed().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+// Where the parser stood, as a line from 1 and the characters before it on that line.
+struct Position
+{
+    qint64 line = 1;
+    qint64 column = 0;
+    bool operator==(const Position &other) const { return line == other.line && column == other.column; }
+};
+
+Position positionAt(const QByteArray &bytes, qsizetype offset)
+{
+    Position position;
+    for (qsizetype i = 0; i < offset; ++i) {
+        const char c = bytes.at(i);
+        if (c == '\n') {
+            ++position.line;
+            position.column = 0;
+        } else if ((uchar(c) & 0xC0) != 0x80) { // a UTF-8 continuation byte is no character of its own
+            ++position.column;
+        }
+    }
+    return position;
+}
+
+// Just past the document type declaration's closing ">", its internal subset included.
+qsizetype doctypeEnd(const QByteArray &bytes)
+{
+    qsizetype i = bytes.indexOf("<!DOCTYPE");
+    if (i < 0)
+        return 0;
+    bool inSubset = false;
+    for (i += 9; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c == '"' || c == '\'') {
+            const qsizetype close = bytes.indexOf(c, i + 1);
+            i = close < 0 ? bytes.size() : close;
+        } else if (inSubset && bytes.mid(i, 4) == "<!--") {
+            const qsizetype close = bytes.indexOf("-->", i + 4);
+            i = close < 0 ? bytes.size() : close + 2;
+        } else if (inSubset && bytes.mid(i, 2) == "<?") {
+            const qsizetype close = bytes.indexOf("?>", i + 2);
+            i = close < 0 ? bytes.size() : close + 1;
+        } else if (c == '[') {
+            inSubset = true;
+        } else if (c == ']') {
+            inSubset = false;
+        } else if (c == '>' && !inSubset) {
+            return i + 1;
+        }
+    }
+    return bytes.size();
+}
+
+// The messages Qt's own XML reader gives for these faults, in the words of Qt's catalogue when one is loaded.
+const char PrematureEnd[] = "Premature end of document.";
+const char ExpansionLimit[] = "Entity expands to more characters than the entity expansion limit.";
+
+QString qtXmlText(const char *source)
+{
+    return QCoreApplication::translate("QXmlStream", source);
+}
+
+xmlParserInputPtr refuseLoading(const char *, const char *, xmlParserCtxtPtr)
+{
+    return nullptr;
+}
+
+// Nothing outside the document is ever opened while it is read: no DTD, no external entity.
+class NoExternalLoading
+{
+public:
+    NoExternalLoading() : m_previous(xmlGetExternalEntityLoader()) { xmlSetExternalEntityLoader(refuseLoading); }
+    ~NoExternalLoading() { xmlSetExternalEntityLoader(m_previous); }
+    NoExternalLoading(const NoExternalLoading &) = delete;
+    NoExternalLoading &operator=(const NoExternalLoading &) = delete;
+
+private:
+    xmlExternalEntityLoader m_previous;
+};
+
+struct FreeReader
+{
+    void operator()(xmlTextReaderPtr reader) const { xmlFreeTextReader(reader); }
+};
+
+bool isNamed(const xmlChar *name, const char *wanted)
+{
+    return name && std::strcmp(reinterpret_cast<const char *>(name), wanted) == 0;
+}
+
+QString fromXml(const xmlChar *text)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(text));
 }
 
 class Reader
 {
 public:
     Reader(const QByteArray &bytes, const QString &translation, const QString &locale)
-        : m_xml(bytes), m_askedLocale(locale), m_locale(normalLocale(locale))
+        : m_bytes(bytes), m_askedLocale(locale), m_locale(normalLocale(locale))
     {
         m_document.translation = translation;
     }
 
     KvtmlDocument read()
     {
-        readRoot();
-        while (!m_xml.atEnd() && !m_xml.hasError())
-            m_xml.readNext(); // whatever follows the root must be well-formed too
-        if (m_xml.hasError()) {
+        const NoExternalLoading guard;
+        // Entities the document defines are replaced by their text; line numbers past 65,535 kept.
+        m_xml.reset(xmlReaderForMemory(m_bytes.constData(), int(m_bytes.size()), nullptr, nullptr,
+                                       XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES));
+        if (m_xml) {
+            xmlTextReaderSetStructuredErrorHandler(m_xml.get(), noteError, this);
+            readRoot();
+            while (next()) {
+            } // whatever follows the root must be well-formed too
+        } else {
+            raiseError(Position(), qtXmlText(PrematureEnd));
+        }
+        if (m_hasError) {
             m_document.entries.clear();
             m_document.error = QCoreApplication::translate("hangman-words", "line %1, column %2: %3")
-                                   .arg(QString::number(m_xml.lineNumber()), QString::number(m_xml.columnNumber()),
-                                        m_xml.errorString());
+                                   .arg(QString::number(m_errorAt.line), QString::number(m_errorAt.column), m_errorString);
         } else if (m_document.error.isEmpty()) {
             checkEntries();
         }
@@ -64,44 +146,160 @@ public:
     }
 
 private:
+    // The first error the parser finds ends the reading. A reference to an entity the document does
+    // not define is only a warning to the parser, which would leave it out: here it is an error
+    // rather than a silent gap.
+    static void noteError(void *context, xmlErrorPtr error)
+    {
+        auto *reader = static_cast<Reader *>(context);
+        const Position at{error->line, std::max(0, error->int2 - 1)};
+        // An expansion too large is told at each level of entities it goes through, the last where the reference stands.
+        if (reader->m_hasError && error->code == XML_ERR_ENTITY_LOOP && reader->m_errorCode == XML_ERR_ENTITY_LOOP)
+            reader->m_errorAt = at;
+        if (reader->m_hasError || (error->level < XML_ERR_ERROR && error->code != XML_WAR_UNDECLARED_ENTITY))
+            return;
+        reader->m_errorCode = error->code;
+        QString message;
+        if (error->code == XML_ERR_UNDECLARED_ENTITY || error->code == XML_WAR_UNDECLARED_ENTITY)
+            message = undefinedEntity(QString::fromUtf8(error->str1));
+        else if (error->code == XML_ERR_ENTITY_LOOP)
+            message = qtXmlText(ExpansionLimit);
+        else if (at == positionAt(reader->m_bytes, reader->m_bytes.size()))
+            message = qtXmlText(PrematureEnd);
+        else
+            message = QString::fromUtf8(error->message).trimmed();
+        reader->raiseError(at, message);
+    }
+
+    static QString undefinedEntity(const QString &name)
+    {
+        return QCoreApplication::translate("hangman-words", "the entity \"&%1;\" is not defined in the document, and nothing "
+                                                            "outside it is read")
+            .arg(name);
+    }
+
+    void raiseError(const Position &at, const QString &message)
+    {
+        m_hasError = true;
+        m_errorAt = at;
+        m_errorString = message;
+    }
+
+    bool next()
+    {
+        if (m_hasError || m_atEnd)
+            return false;
+        const int result = xmlTextReaderRead(m_xml.get());
+        if (result == 1 && type() == XML_READER_TYPE_DOCUMENT_TYPE)
+            refuseExternalEntities();
+        if (result < 0 && !m_hasError)
+            raiseError(positionAt(m_bytes, m_bytes.size()), qtXmlText(PrematureEnd));
+        m_atEnd = result != 1;
+        return !m_hasError && !m_atEnd;
+    }
+
+    int type() const { return xmlTextReaderNodeType(m_xml.get()); }
+    int depth() const { return xmlTextReaderDepth(m_xml.get()); }
+    const xmlChar *name() const { return xmlTextReaderConstLocalName(m_xml.get()); }
+
+    QString attribute(const char *name) const
+    {
+        xmlChar *value = xmlTextReaderGetAttribute(m_xml.get(), reinterpret_cast<const xmlChar *>(name));
+        const QString text = fromXml(value);
+        xmlFree(value);
+        return text;
+    }
+
+    // The depth of the element the reader is on, or -1 when it has no content to read (<element/>).
+    int enter() const { return xmlTextReaderIsEmptyElement(m_xml.get()) == 1 ? -1 : depth(); }
+
+    // On to the next child element of the element at parentDepth (what is not read of the one
+    // before is passed over); false past the parent's end.
+    bool nextChild(int parentDepth)
+    {
+        if (parentDepth < 0)
+            return false;
+        while (next()) {
+            if (type() == XML_READER_TYPE_ELEMENT && depth() == parentDepth + 1)
+                return true;
+            if (type() == XML_READER_TYPE_END_ELEMENT && depth() == parentDepth)
+                return false;
+        }
+        return false;
+    }
+
+    // The character content of the current element, child elements left out.
+    QString elementText()
+    {
+        const int own = enter();
+        if (own < 0)
+            return QString();
+        QByteArray text;
+        while (next()) {
+            switch (type()) {
+            case XML_READER_TYPE_END_ELEMENT:
+                if (depth() == own)
+                    return foldWhiteSpace(QString::fromUtf8(text));
+                break;
+            case XML_READER_TYPE_TEXT:
+            case XML_READER_TYPE_CDATA:
+            case XML_READER_TYPE_WHITESPACE:
+            case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
+                if (depth() == own + 1)
+                    text += reinterpret_cast<const char *>(xmlTextReaderConstValue(m_xml.get()));
+                break;
+            case XML_READER_TYPE_ENTITY_REFERENCE:
+                raiseError(Position{xmlGetLineNo(xmlTextReaderCurrentNode(m_xml.get())), 0}, undefinedEntity(fromXml(name())));
+                break;
+            default:
+                break;
+            }
+        }
+        return QString();
+    }
+
     void readRoot()
     {
-        while (!m_xml.atEnd() && m_xml.readNext() != QXmlStreamReader::StartElement) {
-            if (m_xml.isDTD())
-                refuseExternalEntities();
+        while (next() && type() != XML_READER_TYPE_ELEMENT) {
         }
-        if (!m_xml.isStartElement())
+        if (m_hasError || m_atEnd)
             return;
-        if (m_xml.name() != QLatin1String("kvtml")) {
-            fail(QCoreApplication::translate("hangman-words", "not a kvtml document: its root element is <%1>").arg(m_xml.name()));
+        if (!isNamed(name(), "kvtml")) {
+            fail(QCoreApplication::translate("hangman-words", "not a kvtml document: its root element is <%1>").arg(fromXml(name())));
             return;
         }
-        const QString version = m_xml.attributes().value(QLatin1String("version")).toString();
+        const QString version = attribute("version");
         if (version != QLatin1String("2.0")) {
             fail(version.isEmpty() ? QCoreApplication::translate("hangman-words", "the kvtml document names no version; only version 2.0 is read")
                                    : QCoreApplication::translate("hangman-words", "kvtml version %1 is not read; only version 2.0 is").arg(version));
             return;
         }
-        while (m_document.error.isEmpty() && m_xml.readNextStartElement()) {
-            if (m_xml.name() == QLatin1String("identifiers"))
+        const int root = enter();
+        while (m_document.error.isEmpty() && nextChild(root)) {
+            if (isNamed(name(), "identifiers"))
                 readIdentifiers();
-            else if (m_xml.name() == QLatin1String("entries"))
+            else if (isNamed(name(), "entries"))
                 readEntries();
-            else
-                m_xml.skipCurrentElement();
         }
     }
 
-    // The reader leaves a reference to an external entity out without a word; refused here, such a
-    // declaration cannot make a word or definition silently shorter.
+    // An external entity would be left out without a word; refused here, such a declaration cannot
+    // make a word or definition silently shorter. Told where the declaration of the document type ends.
     void refuseExternalEntities()
     {
-        const auto declarations = m_xml.entityDeclarations();
-        for (const QXmlStreamEntityDeclaration &entity : declarations) {
-            if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty()) {
-                m_xml.raiseError(QCoreApplication::translate("hangman-words", "the entity \"%1\" is declared to be read from \"%2\"; nothing "
-                                                "outside the document is read")
-                                     .arg(entity.name(), entity.systemId().isEmpty() ? entity.publicId() : entity.systemId()));
+        const auto *dtd = reinterpret_cast<const xmlDtd *>(xmlTextReaderCurrentNode(m_xml.get()));
+        if (!dtd)
+            return;
+        for (const xmlNode *node = dtd->children; node; node = node->next) {
+            if (node->type != XML_ENTITY_DECL)
+                continue;
+            const auto *entity = reinterpret_cast<const xmlEntity *>(node);
+            if (entity->SystemID || entity->ExternalID) {
+                m_hasError = false; // told before anything the parser, ahead of the reader, found further on
+                raiseError(positionAt(m_bytes, doctypeEnd(m_bytes)),
+                           QCoreApplication::translate("hangman-words", "the entity \"%1\" is declared to be read from \"%2\"; nothing "
+                                                                        "outside the document is read")
+                               .arg(fromXml(entity->name), fromXml(entity->SystemID ? entity->SystemID : entity->ExternalID)));
                 return;
             }
         }
@@ -109,18 +307,16 @@ private:
 
     void readIdentifiers()
     {
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() != QLatin1String("identifier")) {
-                m_xml.skipCurrentElement();
+        const int identifiers = enter();
+        while (nextChild(identifiers)) {
+            if (!isNamed(name(), "identifier"))
                 continue;
-            }
-            const QString id = m_xml.attributes().value(QLatin1String("id")).toString();
+            const QString id = attribute("id");
             QString locale;
-            while (m_xml.readNextStartElement()) {
-                if (m_xml.name() == QLatin1String("locale"))
-                    locale = elementText(m_xml);
-                else
-                    m_xml.skipCurrentElement();
+            const int identifier = enter();
+            while (nextChild(identifier)) {
+                if (isNamed(name(), "locale"))
+                    locale = elementText();
             }
             m_identifiers << id;
             m_locales << locale;
@@ -161,27 +357,25 @@ private:
                                 "name it with --translation"));
             return;
         }
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == QLatin1String("entry"))
-                readEntry();
-            else
-                m_xml.skipCurrentElement();
+        const QByteArray translation = m_document.translation.toUtf8();
+        const int entries = enter();
+        while (nextChild(entries)) {
+            if (isNamed(name(), "entry"))
+                readEntry(translation);
         }
     }
 
-    void readEntry()
+    void readEntry(const QByteArray &translation)
     {
         KvtmlEntry entry;
-        entry.id = m_xml.attributes().value(QLatin1String("id")).toString();
-        entry.line = m_xml.lineNumber();
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == QLatin1String("inactive"))
-                entry.inactive = elementText(m_xml) == QLatin1String("true");
-            else if (m_xml.name() == QLatin1String("translation")
-                     && m_xml.attributes().value(QLatin1String("id")) == m_document.translation)
+        entry.id = attribute("id");
+        entry.line = xmlGetLineNo(xmlTextReaderCurrentNode(m_xml.get()));
+        const int own = enter();
+        while (nextChild(own)) {
+            if (isNamed(name(), "inactive"))
+                entry.inactive = elementText() == QLatin1String("true");
+            else if (isNamed(name(), "translation") && attribute("id").toUtf8() == translation)
                 readTranslation(&entry);
-            else
-                m_xml.skipCurrentElement();
         }
         m_document.entries.push_back(std::move(entry));
     }
@@ -189,13 +383,12 @@ private:
     void readTranslation(KvtmlEntry *entry)
     {
         entry->translated = true;
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == QLatin1String("text"))
-                entry->text = elementText(m_xml);
-            else if (m_xml.name() == QLatin1String("comment"))
-                entry->comment = elementText(m_xml);
-            else
-                m_xml.skipCurrentElement();
+        const int own = enter();
+        while (nextChild(own)) {
+            if (isNamed(name(), "text"))
+                entry->text = elementText();
+            else if (isNamed(name(), "comment"))
+                entry->comment = elementText();
         }
     }
 
@@ -224,7 +417,13 @@ private:
         m_document.entries.clear();
     }
 
-    QXmlStreamReader m_xml;
+    const QByteArray &m_bytes;
+    std::unique_ptr<xmlTextReader, FreeReader> m_xml;
+    bool m_hasError = false;
+    bool m_atEnd = false;
+    int m_errorCode = XML_ERR_OK;
+    Position m_errorAt;
+    QString m_errorString;
     QString m_askedLocale;
     QString m_locale; // as asked for, normalised; empty when not asked for
     KvtmlDocument m_document;

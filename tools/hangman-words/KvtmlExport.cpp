@@ -10,8 +10,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QXmlStreamWriter>
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -53,44 +54,150 @@ ExportedEntry exportedEntry(qint64 n, const Commands::ListRecord &record)
     return entry;
 }
 
-void writeDocument(QXmlStreamWriter &xml, const std::vector<ExportedEntry> &entries, const QString &title,
-                   const QString &locale)
+// Writes into a buffer already large enough for everything it is given.
+class Output
 {
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"));
-    xml.writeStartElement(QStringLiteral("kvtml"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+public:
+    explicit Output(char *at) : m_at(at) {}
+    char *at() const { return m_at; }
 
-    xml.writeStartElement(QStringLiteral("information"));
-    xml.writeTextElement(QStringLiteral("generator"), QStringLiteral("hangman-words"));
-    xml.writeTextElement(QStringLiteral("title"), title);
-    xml.writeEndElement();
-
-    xml.writeStartElement(QStringLiteral("identifiers"));
-    xml.writeStartElement(QStringLiteral("identifier"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("0"));
-    xml.writeTextElement(QStringLiteral("locale"), locale);
-    xml.writeEndElement();
-    xml.writeEndElement();
-
-    xml.writeStartElement(QStringLiteral("entries"));
-    for (size_t i = 0; i < entries.size(); ++i) {
-        xml.writeStartElement(QStringLiteral("entry"));
-        xml.writeAttribute(QStringLiteral("id"), QString::number(i));
-        xml.writeStartElement(QStringLiteral("translation"));
-        xml.writeAttribute(QStringLiteral("id"), QStringLiteral("0"));
-        xml.writeTextElement(QStringLiteral("text"), entries[i].word);
-        if (!entries[i].definition.isEmpty())
-            xml.writeTextElement(QStringLiteral("comment"), entries[i].definition);
-        xml.writeEndElement();
-        xml.writeEndElement();
+    template<size_t N>
+    void put(const char (&literal)[N])
+    {
+        std::memcpy(m_at, literal, N - 1);
+        m_at += N - 1;
     }
-    xml.writeEndElement();
+    void put(char c) { *m_at++ = c; }
 
-    xml.writeEndElement();
-    xml.writeEndDocument();
+    // Text as XML character data in UTF-8, the markup characters and the quote escaped; false, with
+    // the text left part written, when it holds a character XML cannot (only a title or locale given can).
+    bool putEscaped(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+                return false;
+            if (c < 0x80) {
+                switch (c) {
+                case u'<': put("&lt;"); break;
+                case u'>': put("&gt;"); break;
+                case u'&': put("&amp;"); break;
+                case u'"': put("&quot;"); break;
+                default: put(char(c)); break;
+                }
+            } else if (c < 0x800) {
+                put(char(0xC0 | (c >> 6)));
+                put(char(0x80 | (c & 0x3F)));
+            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                const char32_t u = QChar::surrogateToUcs4(c, text[++i].unicode());
+                put(char(0xF0 | (u >> 18)));
+                put(char(0x80 | ((u >> 12) & 0x3F)));
+                put(char(0x80 | ((u >> 6) & 0x3F)));
+                put(char(0x80 | (u & 0x3F)));
+            } else if (QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
+                return false;
+            } else {
+                put(char(0xE0 | (c >> 12)));
+                put(char(0x80 | ((c >> 6) & 0x3F)));
+                put(char(0x80 | (c & 0x3F)));
+            }
+        }
+        return true;
+    }
+
+    void putNumber(size_t n)
+    {
+        char digits[20];
+        char *end = digits + sizeof digits;
+        char *first = end;
+        do {
+            *--first = char('0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+        std::memcpy(m_at, first, size_t(end - first));
+        m_at += end - first;
+    }
+
+private:
+    char *m_at;
+};
+
+// The most bytes text can take once escaped: "&quot;" for each character.
+qsizetype escapedBound(const QString &text)
+{
+    return 6 * text.size();
+}
+
+const char Head[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+                    "<kvtml version=\"2.0\">\n"
+                    " <information>\n"
+                    "  <generator>hangman-words</generator>\n"
+                    "  <title>";
+const char Locale[] = "</title>\n"
+                      " </information>\n"
+                      " <identifiers>\n"
+                      "  <identifier id=\"0\">\n"
+                      "   <locale>";
+const char Identifiers[] = "</locale>\n"
+                           "  </identifier>\n"
+                           " </identifiers>\n";
+const char NoEntries[] = " <entries/>\n</kvtml>\n";
+const char Entries[] = " <entries>\n";
+const char EntryStart[] = "  <entry id=\"";
+const char Text[] = "\">\n"
+                    "   <translation id=\"0\">\n"
+                    "    <text>";
+const char TextEnd[] = "</text>\n";
+const char Comment[] = "    <comment>";
+const char CommentEnd[] = "</comment>\n";
+const char EntryEnd[] = "   </translation>\n"
+                        "  </entry>\n";
+const char Tail[] = " </entries>\n</kvtml>\n";
+
+// The document laid out as an indenting XML writer lays it out, one space a level, made in one buffer
+// reserved for the most it can take (pages never written to are never touched): no copy, no growth.
+// Empty when the title or locale holds a character XML cannot.
+std::optional<QByteArray> kvtmlDocument(const std::vector<ExportedEntry> &entries, const QString &title, const QString &locale)
+{
+    qsizetype bound = qsizetype(sizeof Head + sizeof Locale + sizeof Identifiers + sizeof NoEntries + sizeof Entries
+                                + sizeof Tail)
+                      + escapedBound(title) + escapedBound(locale);
+    for (const ExportedEntry &entry : entries)
+        bound += qsizetype(sizeof EntryStart + 20 + sizeof Text + sizeof TextEnd + sizeof Comment + sizeof CommentEnd
+                           + sizeof EntryEnd)
+                 + escapedBound(entry.word) + escapedBound(entry.definition);
+    QByteArray document(bound, Qt::Uninitialized);
+    Output out(document.data());
+
+    out.put(Head);
+    if (!out.putEscaped(title))
+        return std::nullopt;
+    out.put(Locale);
+    if (!out.putEscaped(locale))
+        return std::nullopt;
+    out.put(Identifiers);
+    if (entries.empty()) {
+        out.put(NoEntries);
+    } else {
+        out.put(Entries);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            out.put(EntryStart);
+            out.putNumber(i);
+            out.put(Text);
+            out.putEscaped(entries[i].word); // control characters are spaces already
+            out.put(TextEnd);
+            if (!entries[i].definition.isEmpty()) {
+                out.put(Comment);
+                out.putEscaped(entries[i].definition);
+                out.put(CommentEnd);
+            }
+            out.put(EntryEnd);
+        }
+        out.put(Tail);
+    }
+    document.truncate(out.at() - document.constData());
+    return document;
 }
 
 } // namespace
@@ -107,8 +214,7 @@ int run(const QString &listPath, const QString &kvtmlPath, const QString &title,
     if (!read)
         return Commands::Failed;
 
-    // The document replaces an older one only once it is complete. It is made in memory and written
-    // in one go: the writer hands the file its pieces a few bytes at a time.
+    // The document replaces an older one only once it is complete; it is made in memory and written in one go.
     Failure refused;
     if (!mayReplace(kvtmlPath, &refused)) {
         Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2").arg(kvtmlPath, refused.description));
@@ -119,11 +225,9 @@ int run(const QString &listPath, const QString &kvtmlPath, const QString &title,
         Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2").arg(kvtmlPath, file.errorString()));
         return Commands::Failed;
     }
-    QByteArray document;
-    QXmlStreamWriter xml(&document);
-    writeDocument(xml, entries, title.isEmpty() ? QFileInfo(listPath).fileName() : title,
-                  locale.isEmpty() ? QStringLiteral("en") : locale);
-    if (xml.hasError() || file.write(document) != document.size() || !commitChecked(file, &refused)) {
+    const std::optional<QByteArray> document = kvtmlDocument(entries, title.isEmpty() ? QFileInfo(listPath).fileName() : title,
+                                              locale.isEmpty() ? QStringLiteral("en") : locale);
+    if (!document || file.write(*document) != document->size() || !commitChecked(file, &refused)) {
         Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2")
                            .arg(kvtmlPath, refused.description.isEmpty() ? file.errorString() : refused.description));
         return Commands::Failed;

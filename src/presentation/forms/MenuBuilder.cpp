@@ -5,9 +5,20 @@
 #include "presentation/widgets/SpokenMenuItem.h"
 
 #include <QMenuBar>
-#include <QRegularExpression>
 
 namespace {
+
+// The caption as it is read: each "&" that marks the next letter left out; of "&&", the written "&" stays.
+QString withoutMarks(const QString &caption)
+{
+    QString read;
+    read.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&') || (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&')))
+            read += caption.at(i);
+    }
+    return read;
+}
 
 void setUpAction(QAction *action, const MenuItemDefinition &item, BuiltForm &form)
 {
@@ -42,7 +53,7 @@ void addItem(QWidget *owner, const MenuItemDefinition &item, BuiltForm &form)
         action = new QAction(caption, owner);
         // A caption that ends in a blank keeps it on the screen, but is read without it.
         if (caption.trimmed() != caption)
-            setSpokenMenuName(action, QString(caption).remove(QRegularExpression(QStringLiteral("&(?!&)"))).trimmed());
+            setSpokenMenuName(action, withoutMarks(caption).trimmed());
     }
     setUpAction(action, item, form);
     owner->addAction(action);

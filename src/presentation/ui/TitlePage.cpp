@@ -34,7 +34,6 @@ TitlePage::TitlePage(Clock &clock)
     m_productBanner->setObjectName(QStringLiteral("OrbTitle"));
     m_productBanner->setGeometry(twipsToPixels(OrbTitleArea));
     m_productBanner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_productBanner->setPixmap(QPixmap(Pictures::ProductBanner));
     m_productBanner->setAccessibleName(QStringLiteral("Wendle Hangman"));
     m_productBanner->hide();
     // Read in the interface's language; the caption stays as it is.
@@ -93,6 +92,8 @@ void TitlePage::setTimerEnabled(bool enabled)
 
 void TitlePage::revealProductBanner()
 {
+    // Decoded only now, about a second after the start, rather than in the launch's path.
+    m_productBanner->setPixmap(QPixmap(Pictures::ProductBanner));
     VenetianBlindVert(m_productBanner, TitleSequence::StripeWidth, TitleSequence::RevealMs, [this] {
         m_productBanner->show(); // from now on the banner repaints itself, over the window's own picture
         m_sequence.revealFinished();
