@@ -153,6 +153,9 @@ void TestHelpFile::rendersMarkup_data()
     QTest::newRow("escaped") << "a < b & \"c\"" << "<p>a &lt; b &amp; &quot;c&quot;</p>\n";
     QTest::newRow("unknown link") << "See [[Nowhere]]." << "<p>See Nowhere.</p>\n";
     QTest::newRow("open bold") << "2 ** 3" << "<p>2 ** 3</p>\n";
+    QTest::newRow("typed") << "Press `F2` or type `a < b`, then **OK**"
+                           << "<p>Press <code>F2</code> or type <code>a &lt; b</code>, then <b>OK</b></p>\n";
+    QTest::newRow("open backquote") << "it`s" << "<p>it`s</p>\n";
 }
 
 void TestHelpFile::rendersMarkup()
