@@ -221,8 +221,8 @@ void TestHelpFile::programHelpFileHasItsTopics_data()
                                            "Assistance technique", "Créer une nouvelle liste de mots",
                                            "Choisir une liste de mots", "Indices"};
     QTest::newRow("Spanish") << QStringLiteral("HANGMAN-es.HLP")
-                             << QStringList{"Cómo se juega", "Editor de listas de palabras", "Traspaso de palabras",
-                                            "Asistencia técnica", "Crear una lista de palabras nueva",
+                             << QStringList{"Cómo se juega", "Editor de listas de palabras", "Transferir palabras",
+                                            "Soporte técnico", "Crear una lista de palabras nueva",
                                             "Elegir una lista de palabras", "Pistas"};
     QTest::newRow("Italian") << QStringLiteral("HANGMAN-it.HLP")
                              << QStringList{"Come si gioca", "Editor delle liste di parole", "Trasferimento parole",
