@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation>Skapa genom att flytta ord från en annan ordlista</translation>
+        <translation>Skapa genom att kopiera ord från en annan ordlista</translation>
     </message>
     <message>
         <source>%1 already exists. Opening existing file.</source>
@@ -137,7 +137,7 @@
     <name>CustomWordListEditor</name>
     <message>
         <source>Word Transfer</source>
-        <translation>Flytta ord</translation>
+        <translation>Överför ord</translation>
     </message>
     <message>
         <source>Source Word List:</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>&amp;Transfer Words </source>
-        <translation>&amp;Flytta ord</translation>
+        <translation>&amp;Överför ord</translation>
     </message>
     <message>
         <source>&amp;Help</source>
