@@ -356,32 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 von %2 Fehlversuchen.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Tipp zeigen ist verfügbar.</translation>
     </message>
     <message>
         <source>gap</source>
         <translation>Lücke</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Neues Spiel: 1 Buchstabe</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Neues Spiel: %1 Buchstaben</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> in %1 Wörtern</translation>
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
@@ -398,7 +378,7 @@
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n Leerstelle</numerusform>
+            <numerusform>leer</numerusform>
             <numerusform>%n Leerstellen</numerusform>
         </translation>
     </message>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Kein Spiel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n von %1 Fehlversuchen.</numerusform>
+            <numerusform>%n von %1 Fehlversuchen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Neues Spiel: %n Buchstabe</numerusform>
+            <numerusform>Neues Spiel: %n Buchstaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> in %n Wort</numerusform>
+            <numerusform> in %n Wörtern</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 von %2 Fehlversuchen</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Buchstabe %1</translation>
     </message>
@@ -632,10 +629,6 @@
             <numerusform>%n Versuch übrig</numerusform>
             <numerusform>%n Versuche übrig</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 Versuch übrig</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: off</source>
         <translation>%1: aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n von %1 Fehlversuchen</numerusform>
+            <numerusform>%n von %1 Fehlversuchen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Noch 1 Sekunde</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Noch %n Sekunde</numerusform>
+            <numerusform>Noch %n Sekunden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Noch %1 Sekunden</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Noch 1 Minute</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Noch %1 Minuten</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Noch %n Minute</numerusform>
+            <numerusform>Noch %n Minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1408,10 +1406,6 @@
         <translation>das Speichern von %1 meldete ein Problem (siehe oben)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 Einträge vorher, %3 nachher; die Liste wie sie war liegt in %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>das Wort ist leer, also würde der Import die Zeile ablehnen; nicht geschrieben</translation>
     </message>
@@ -1508,10 +1502,6 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: %2 Einträge aus %3 geschrieben</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>der Eintrag ohne ID in Zeile %1</translation>
     </message>
@@ -1536,36 +1526,8 @@
         <translation>0 übersprungen</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 übersprungen: %2 inaktiv, %3, der nicht passt</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 übersprungen: %2 inaktiv, %3, die nicht passen</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 von %3 passen nicht; nichts wurde importiert (--skip-unfit fügt die anderen hinzu)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 Eintrag</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 Einträge</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: keine Wörter zum Hinzufügen: %2; nichts wurde importiert</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>Bruchstück von %1 Bytes am Ende: es zählt als Eintrag %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>Bruchstück von %1 Bytes am Ende: kein Eintrag; das nächste hinzugefügte Wort überschreibt es</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
@@ -1574,10 +1536,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 Einträge: eine Wortliste fasst höchstens %2, also öffnet das Spiel sie nicht</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 Einträge, %2 aktiv, %3 gelöscht</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
@@ -1709,6 +1667,62 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
         <translation>
             <numerusform>%1: %n Wort als Einträge %2 bis %3 hinzugefügt; %4</numerusform>
             <numerusform>%1: %n Wörter als Einträge %2 bis %3 hinzugefügt; %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n Eintrag vorher, %2 nachher; die Liste, wie sie war, liegt in %3</numerusform>
+            <numerusform>%1: %n Einträge vorher, %2 nachher; die Liste, wie sie war, liegt in %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: %n Eintrag aus %2 geschrieben</numerusform>
+            <numerusform>%1: %n Einträge aus %2 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>%1 übersprungen: %2 inaktiv, %n, der nicht passt</numerusform>
+            <numerusform>%1 übersprungen: %2 inaktiv, %n, die nicht passen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n von %2 passt nicht; nichts wurde importiert (--skip-unfit fügt die anderen hinzu)</numerusform>
+            <numerusform>%1: %n von %2 passen nicht; nichts wurde importiert (--skip-unfit fügt die anderen hinzu)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>Bruchstück von %n Byte am Ende: es zählt als Eintrag %1</numerusform>
+            <numerusform>Bruchstück von %n Bytes am Ende: es zählt als Eintrag %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>Bruchstück von %n Byte am Ende: kein Eintrag; das nächste hinzugefügte Wort überschreibt es</numerusform>
+            <numerusform>Bruchstück von %n Bytes am Ende: kein Eintrag; das nächste hinzugefügte Wort überschreibt es</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n Eintrag, %1 aktiv, %2 gelöscht</numerusform>
+            <numerusform>%n Einträge, %1 aktiv, %2 gelöscht</numerusform>
         </translation>
     </message>
 </context>

@@ -356,32 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 de %2 fallos.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>La pista está disponible.</translation>
     </message>
     <message>
         <source>gap</source>
         <translation>espacio</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>hueco</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Partida nueva: 1 letra</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Partida nueva: %1 letras</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> en %1 palabras</translation>
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
@@ -398,7 +378,7 @@
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n hueco</numerusform>
+            <numerusform>hueco</numerusform>
             <numerusform>%n huecos</numerusform>
         </translation>
     </message>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>No hay partida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n de %1 fallos.</numerusform>
+            <numerusform>%n de %1 fallos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Partida nueva: %n letra</numerusform>
+            <numerusform>Partida nueva: %n letras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> en %n palabra</numerusform>
+            <numerusform> en %n palabras</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 de %2 fallos</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
     </message>
@@ -632,10 +629,6 @@
             <numerusform>Queda %n intento</numerusform>
             <numerusform>Quedan %n intentos</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Queda 1 intento</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: off</source>
         <translation>%1: no</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n de %1 fallos</numerusform>
+            <numerusform>%n de %1 fallos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Queda 1 segundo</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Queda %n segundo</numerusform>
+            <numerusform>Quedan %n segundos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Quedan %1 segundos</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Queda 1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Quedan %1 minutos</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Queda %n minuto</numerusform>
+            <numerusform>Quedan %n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1408,10 +1406,6 @@
         <translation>al guardar %1 se informó de un problema (arriba)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 registros antes, %3 después; la lista anterior está en %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>la palabra está en blanco, así que la importación rechazaría la línea; no se escribe</translation>
     </message>
@@ -1508,10 +1502,6 @@
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: se escribieron %2 entradas de %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>la entrada sin id en la línea %1</translation>
     </message>
@@ -1536,36 +1526,8 @@
         <translation>0 omitidas</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 omitidas: %2 inactivas, %3 que no cabe</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 omitidas: %2 inactivas, %3 que no caben</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 de %3 no caben; no se importó nada (--skip-unfit añade las demás)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 entrada</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entradas</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: no hay palabras que añadir: %2; no se importó nada</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>fragmento final de %1 bytes: cuenta como registro %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>fragmento final de %1 bytes: no es un registro; la próxima palabra añadida lo sobrescribe</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
@@ -1574,10 +1536,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 registros: una lista de palabras tiene como mucho %2, así que el juego no la abrirá</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 registros, %2 activos, %3 borrados</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
@@ -1710,6 +1668,62 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
         <translation>
             <numerusform>%1: se añadió %n palabra como registros %2 a %3; %4</numerusform>
             <numerusform>%1: se añadieron %n palabras como registros %2 a %3; %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n registro antes, %2 después; la lista anterior está en %3</numerusform>
+            <numerusform>%1: %n registros antes, %2 después; la lista anterior está en %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: se escribió %n entrada de %2</numerusform>
+            <numerusform>%1: se escribieron %n entradas de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>%1 omitidas: %2 inactivas, %n que no cabe</numerusform>
+            <numerusform>%1 omitidas: %2 inactivas, %n que no caben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n de %2 no cabe; no se importó nada (--skip-unfit añade las demás)</numerusform>
+            <numerusform>%1: %n de %2 no caben; no se importó nada (--skip-unfit añade las demás)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>fragmento final de %n byte: cuenta como registro %1</numerusform>
+            <numerusform>fragmento final de %n bytes: cuenta como registro %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>fragmento final de %n byte: no es un registro; la próxima palabra añadida lo sobrescribe</numerusform>
+            <numerusform>fragmento final de %n bytes: no es un registro; la próxima palabra añadida lo sobrescribe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n registro, %1 activos, %2 borrados</numerusform>
+            <numerusform>%n registros, %1 activos, %2 borrados</numerusform>
         </translation>
     </message>
 </context>

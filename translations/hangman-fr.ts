@@ -356,32 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 erreurs sur %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>L&apos;indice est disponible.</translation>
     </message>
     <message>
         <source>gap</source>
         <translation>espace</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>vide</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nouvelle partie : 1 lettre</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nouvelle partie : %1 lettres</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> en %1 mots</translation>
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
@@ -398,7 +378,7 @@
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n vide</numerusform>
+            <numerusform>vide</numerusform>
             <numerusform>%n vides</numerusform>
         </translation>
     </message>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Pas de partie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n erreur sur %1.</numerusform>
+            <numerusform>%n erreurs sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Nouvelle partie : %n lettre</numerusform>
+            <numerusform>Nouvelle partie : %n lettres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> en %n mot</numerusform>
+            <numerusform> en %n mots</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 erreurs sur %2</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Lettre %1</translation>
     </message>
@@ -632,10 +629,6 @@
             <numerusform>%n essai restant</numerusform>
             <numerusform>%n essais restants</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 essai restant</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: off</source>
         <translation>%1 : non</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n erreur sur %1</numerusform>
+            <numerusform>%n erreurs sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Encore 1 seconde</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Encore %n seconde</numerusform>
+            <numerusform>Encore %n secondes</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Encore %1 secondes</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Encore 1 minute</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Encore %1 minutes</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Encore %n minute</numerusform>
+            <numerusform>Encore %n minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1408,10 +1406,6 @@
         <translation>l&apos;enregistrement de %1 a signalé un problème (ci-dessus)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1 : %2 fiches avant, %3 après ; la liste d&apos;avant est dans %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>le mot est vide, l&apos;import refuserait donc la ligne ; non écrite</translation>
     </message>
@@ -1508,10 +1502,6 @@
         <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1 : %2 entrées écrites depuis %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>l&apos;entrée sans identifiant à la ligne %1</translation>
     </message>
@@ -1536,36 +1526,8 @@
         <translation>0 ignorée</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 ignorées : %2 inactives, %3 qui ne tient pas</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 ignorées : %2 inactives, %3 qui ne tiennent pas</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1 : %2 sur %3 ne tiennent pas ; rien n&apos;a été importé (--skip-unfit ajoute les autres)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 entrée</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entrées</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1 : aucun mot à ajouter : %2 ; rien n&apos;a été importé</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>fragment final de %1 octets : il compte comme fiche %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>fragment final de %1 octets : pas une fiche ; le prochain mot ajouté l&apos;écrase</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
@@ -1574,10 +1536,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 fiches : une liste de mots en contient au plus %2, le jeu ne l&apos;ouvrira donc pas</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 fiches, %2 actives, %3 supprimées</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
@@ -1709,6 +1667,62 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
         <translation>
             <numerusform>%1 : %n mot ajouté comme fiches %2 à %3 ; %4</numerusform>
             <numerusform>%1 : %n mots ajoutés comme fiches %2 à %3 ; %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1 : %n fiche avant, %2 après ; la liste d&apos;avant est dans %3</numerusform>
+            <numerusform>%1 : %n fiches avant, %2 après ; la liste d&apos;avant est dans %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1 : %n entrée écrite depuis %2</numerusform>
+            <numerusform>%1 : %n entrées écrites depuis %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>%1 ignorées : %2 inactives, %n qui ne tient pas</numerusform>
+            <numerusform>%1 ignorées : %2 inactives, %n qui ne tiennent pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1 : %n sur %2 ne tient pas ; rien n&apos;a été importé (--skip-unfit ajoute les autres)</numerusform>
+            <numerusform>%1 : %n sur %2 ne tiennent pas ; rien n&apos;a été importé (--skip-unfit ajoute les autres)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>fragment final de %n octet : il compte comme fiche %1</numerusform>
+            <numerusform>fragment final de %n octets : il compte comme fiche %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>fragment final de %n octet : pas une fiche ; le prochain mot ajouté l&apos;écrase</numerusform>
+            <numerusform>fragment final de %n octets : pas une fiche ; le prochain mot ajouté l&apos;écrase</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n fiche, %1 actives, %2 supprimées</numerusform>
+            <numerusform>%n fiches, %1 actives, %2 supprimées</numerusform>
         </translation>
     </message>
 </context>

@@ -356,32 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 errori su %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Il suggerimento è disponibile.</translation>
     </message>
     <message>
         <source>gap</source>
         <translation>spazio</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>vuoto</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nuova partita: 1 lettera</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nuova partita: %1 lettere</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> in %1 parole</translation>
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
@@ -398,7 +378,7 @@
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n vuoto</numerusform>
+            <numerusform>vuoto</numerusform>
             <numerusform>%n vuoti</numerusform>
         </translation>
     </message>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Nessuna partita.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n errore su %1.</numerusform>
+            <numerusform>%n errori su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Nuova partita: %n lettera</numerusform>
+            <numerusform>Nuova partita: %n lettere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> in %n parola</numerusform>
+            <numerusform> in %n parole</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 errori su %2</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Lettera %1</translation>
     </message>
@@ -632,10 +629,6 @@
             <numerusform>%n tentativo rimasto</numerusform>
             <numerusform>%n tentativi rimasti</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 tentativo rimasto</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: off</source>
         <translation>%1: no</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n errore su %1</numerusform>
+            <numerusform>%n errori su %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Manca 1 secondo</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Manca %n secondo</numerusform>
+            <numerusform>Mancano %n secondi</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Mancano %1 secondi</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Manca 1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Mancano %1 minuti</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Manca %n minuto</numerusform>
+            <numerusform>Mancano %n minuti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1408,10 +1406,6 @@
         <translation>il salvataggio di %1 ha segnalato un problema (sopra)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 record prima, %3 dopo; la lista com&apos;era è in %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>la parola è vuota, quindi l&apos;importazione rifiuterebbe la riga; non scritta</translation>
     </message>
@@ -1508,10 +1502,6 @@
         <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: scritte %2 voci da %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>la voce senza id alla riga %1</translation>
     </message>
@@ -1536,36 +1526,8 @@
         <translation>saltate 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>saltate %1: %2 inattive, %3 che non sta</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>saltate %1: %2 inattive, %3 che non stanno</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 di %3 non stanno; non è stato importato nulla (--skip-unfit aggiunge le altre)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 voce</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 voci</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: nessuna parola da aggiungere: %2; non è stato importato nulla</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>frammento finale di %1 byte: conta come record %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>frammento finale di %1 byte: non è un record; la prossima parola aggiunta lo sovrascrive</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
@@ -1574,10 +1536,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 record: una lista di parole ne contiene al massimo %2, quindi il gioco non la aprirà</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 record, %2 attivi, %3 eliminati</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
@@ -1709,6 +1667,62 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
         <translation>
             <numerusform>%1: aggiunta %n parola come record da %2 a %3; %4</numerusform>
             <numerusform>%1: aggiunte %n parole come record da %2 a %3; %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n record prima, %2 dopo; la lista com&apos;era è in %3</numerusform>
+            <numerusform>%1: %n record prima, %2 dopo; la lista com&apos;era è in %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: scritta %n voce da %2</numerusform>
+            <numerusform>%1: scritte %n voci da %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>saltate %1: %2 inattive, %n che non sta</numerusform>
+            <numerusform>saltate %1: %2 inattive, %n che non stanno</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n di %2 non sta; non è stato importato nulla (--skip-unfit aggiunge le altre)</numerusform>
+            <numerusform>%1: %n di %2 non stanno; non è stato importato nulla (--skip-unfit aggiunge le altre)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n voce</numerusform>
+            <numerusform>%n voci</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>frammento finale di %n byte: conta come record %1</numerusform>
+            <numerusform>frammento finale di %n byte: conta come record %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>frammento finale di %n byte: non è un record; la prossima parola aggiunta lo sovrascrive</numerusform>
+            <numerusform>frammento finale di %n byte: non è un record; la prossima parola aggiunta lo sovrascrive</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n record, %1 attivi, %2 eliminati</numerusform>
+            <numerusform>%n record, %1 attivi, %2 eliminati</numerusform>
         </translation>
     </message>
 </context>

@@ -24,7 +24,15 @@ for ts in "${catalogues[@]}"; do
   fi
   cp "$ts" "$copy/$name"
 done
-(cd "$root" && "$lupdate" -silent -locations none src tools -ts "$copy"/hangman-*.ts)
+languages=()
+for ts in "$copy"/hangman-*.ts; do
+  [ "$(basename "$ts")" = hangman-en.ts ] || languages+=("$ts")
+done
+(cd "$root" && "$lupdate" -silent -locations none src tools -ts "${languages[@]}")
+# English holds the plural forms alone (the sources are its texts).
+if [ -e "$copy/hangman-en.ts" ]; then
+  (cd "$root" && "$lupdate" -silent -locations none -pluralonly src tools -ts "$copy/hangman-en.ts")
+fi
 for ts in "${catalogues[@]}"; do
   name=$(basename "$ts")
   if ! diff -u "$ts" "$copy/$name"; then
