@@ -1291,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Das Arbeitsblatt wurde als %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Die Seiten werden vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>

@@ -1291,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>La ficha se guardó como %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Preparando las páginas…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>

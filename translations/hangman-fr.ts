@@ -1291,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>La fiche a été enregistrée sous %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Préparation des pages…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>

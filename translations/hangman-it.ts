@@ -1291,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>La scheda è stata salvata come %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Preparazione delle pagine…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>

@@ -1291,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Het werkblad is opgeslagen als %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>De pagina&apos;s worden voorbereid…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>

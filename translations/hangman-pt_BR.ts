@@ -1291,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>A folha de exercícios foi salva como %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Preparando as páginas…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>

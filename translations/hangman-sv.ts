@@ -1291,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Arbetsbladet sparades som %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Förbereder sidorna…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>

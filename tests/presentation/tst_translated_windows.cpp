@@ -2,6 +2,10 @@
 // sizes), and every text a window shows is one the catalogues translate.
 #include "BuiltWindow.h"
 
+#include "editors/paper/WorksheetPainter.h"
+#include "presentation/widgets/ScreenReaderVoice.h"
+#include "support/WindowFixture.h"
+
 #include "editors/ui/WelcomeWindow.h"
 #include "editors/ui/WorksheetWindow.h"
 #include "game/Match.h"
@@ -24,6 +28,8 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -109,6 +115,87 @@ QStringList textsOf(QWidget *window)
     return texts;
 }
 
+// A language that changes every letter of every text it translates, Qt's own included, into its
+// full-width form: a text still in plain letters was never translated. Place-holders stay as they are.
+class FullWidthTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        QString text = QString::fromUtf8(source);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c == u'%' && i + 1 < text.size()) {
+                ++i;
+                continue;
+            }
+            if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+                text[i] = QChar(char16_t(c - u'A' + 0xFF21));
+        }
+        return text;
+    }
+};
+
+// The plain words left in a text once what is no word of the interface is taken out of it.
+QStringList plainWordsIn(QString text, const QStringList &notInterface)
+{
+    for (const QString &data : notInterface + NotTranslated)
+        text.remove(data, Qt::CaseInsensitive);
+    QStringList words;
+    QRegularExpressionMatchIterator plain = QRegularExpression(QStringLiteral("[A-Za-z]{2,}")).globalMatch(text);
+    while (plain.hasNext())
+        words << plain.next().captured();
+    return words;
+}
+
+// What is drawn on paper, text by text; told when the painting begins, while the windows are up.
+class TextRecorder : public QPaintEngine
+{
+public:
+    explicit TextRecorder(std::function<void()> begun) : QPaintEngine(AllFeatures), m_begun(std::move(begun)) {}
+    QStringList texts;
+    bool begin(QPaintDevice *) override
+    {
+        m_begun();
+        return true;
+    }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+    Type type() const override { return User; }
+
+private:
+    std::function<void()> m_begun;
+};
+
+class RecordingPrinter : public QPrinter
+{
+public:
+    explicit RecordingPrinter(std::function<void()> begun) : m_recorder(std::move(begun)) { setOutputFormat(QPrinter::PdfFormat); }
+    QPaintEngine *paintEngine() const override { return &m_recorder; }
+    QStringList texts() const { return m_recorder.texts; }
+
+private:
+    mutable TextRecorder m_recorder;
+};
+
+// Every text the program's widgets show or hand a screen reader.
+QStringList widgetTexts()
+{
+    QStringList texts;
+    for (QWidget *w : QApplication::allWidgets()) {
+        texts << w->windowTitle() << shownText(w) << w->accessibleName() << w->accessibleDescription();
+        if (auto *box = qobject_cast<QLineEdit *>(w))
+            texts << box->placeholderText();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
 // The sources of a catalogue, a "%1" standing for any text.
 std::vector<QRegularExpression> catalogueSources(const QString &path)
 {
@@ -120,7 +207,7 @@ std::vector<QRegularExpression> catalogueSources(const QString &path)
     // A catalogue writes a carriage return as <byte value="xd"/> inside the text.
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source")) {
-            QStringList parts = xml.readElementText(QXmlStreamReader::IncludeChildElements).split(QRegularExpression(QStringLiteral("%\\d")));
+            QStringList parts = xml.readElementText(QXmlStreamReader::IncludeChildElements).split(QRegularExpression(QStringLiteral("%[\\dn]")));
             for (QString &part : parts)
                 part = QRegularExpression::escape(part);
             sources.emplace_back(QRegularExpression::anchoredPattern(parts.join(QLatin1String(".*"))));
@@ -274,6 +361,83 @@ private slots:
                 if (!marked(text, sources))
                     unmarked << window->objectName() + ": \"" + text + "\"";
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+    }
+
+    // What the game says to a screen reader, and what its windows show meanwhile, down to the lost game's
+    // window and the worksheet's progress: every text comes from a catalogue.
+    void everyTextSpokenIsTranslated()
+    {
+        FullWidthTranslator fullWidth;
+        QCoreApplication::installTranslator(&fullWidth);
+        WindowFixture f;
+        const WindowFixture::Words words{{"cat", "a small pet"}, {"dog", "a loyal pet"}};
+        QVERIFY(f.startWithList(words, 1));
+        QStringList said;
+        const auto listen = [&] { said << f.window().voice().lastSaid() << widgetTexts(); };
+        listen();
+        f.guess('T');
+        listen();
+        f.guess('X');
+        f.action("GuessesLeftMenu")->trigger();
+        listen();
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
+        listen();
+        f.action("HintsEnabledMenu")->trigger();
+        listen();
+        f.answerModal(QStringLiteral("Sorry"), QStringLiteral("OKButton"), [&](QWidget *) { listen(); });
+        for (QChar c : QStringLiteral("BDEFGHIJK"))
+            f.guess(c);
+        QTRY_VERIFY(f.game().inProgress());
+        listen();
+
+        // The worksheet, printed from the editor: the progress is up while the pages are drawn.
+        f.program->databaseEditor().showModeless();
+        RecordingPrinter printer(listen);
+        f.scripted.printer = [&](const std::function<bool(QPagedPaintDevice &)> &paint) {
+            return paint(printer) ? PrintService::Outcome::Printed : PrintService::Outcome::Cancelled;
+        };
+        f.answerModal("WorksheetWindow", "none", [&](QWidget *w) {
+            listen();
+            w->findChild<QPushButton *>("print")->click();
+            w->findChild<QPushButton *>("close")->click();
+        });
+        f.program->databaseEditor().form().action("PrintWordListMenu")->trigger();
+        QCoreApplication::removeTranslator(&fullWidth);
+
+        const QStringList data{"cat", "dog", "a small pet", "a loyal pet", "LIST.DAT", "LIST", f.dir.path(), QDir::toNativeSeparators(f.dir.path())};
+        QStringList plain;
+        for (const QString &text : said)
+            if (!plainWordsIn(text, data).isEmpty())
+                plain << text;
+        plain.removeDuplicates();
+        QVERIFY2(plain.isEmpty(), qPrintable(plain.join(QLatin1Char('\n'))));
+    }
+
+    // Both kinds of worksheet, every text on their pages: heads, clues, the answer key, the foot.
+    void everyTextOnAWorksheetIsTranslated_data()
+    {
+        QTest::addColumn<bool>("puzzle");
+        QTest::newRow("vocabulary") << false;
+        QTest::newRow("puzzle") << true;
+    }
+    void everyTextOnAWorksheetIsTranslated()
+    {
+        QFETCH(bool, puzzle);
+        FullWidthTranslator fullWidth;
+        QCoreApplication::installTranslator(&fullWidth);
+        Worksheet sheet;
+        sheet.kind = puzzle ? Worksheet::Kind::Puzzle : Worksheet::Kind::Vocabulary;
+        sheet.title = QStringLiteral("Pets");
+        sheet.words = {{"cat", "a small pet", 1}, {"dog", "a loyal pet", 2}};
+        sheet.number = 7;
+        RecordingPrinter printer([] {});
+        QVERIFY(paintWorksheet(printer, sheet, [](int, int) { return true; }));
+        QCoreApplication::removeTranslator(&fullWidth);
+        QVERIFY(!printer.texts().isEmpty());
+        QStringList plain;
+        for (const QString &text : printer.texts())
+            plain << plainWordsIn(text, {"cat", "dog", "a small pet", "a loyal pet", "Pets"});
+        QVERIFY2(plain.isEmpty(), qPrintable(plain.join(QLatin1Char(' '))));
     }
 
     // The keyboard's letters work in every language: an item with a mnemonic in English has one in each
