@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALABRA</translation>
+        <translation>PALABRA:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALABRA</translation>
+        <translation>PALABRA:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALAVRA</translation>
+        <translation>PALAVRA:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALAVRA</translation>
+        <translation>PALAVRA:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>

@@ -296,6 +296,33 @@ QString overflow(QWidget *w)
     return QString();
 }
 
+// A caption that ends in a colon in English and not in its translation: the colon was dropped to fit.
+// A caption ends as "WORD:" does in French too ("MOT\u00A0:").
+bool keepsItsColon(const QString &english, const QString &translated)
+{
+    return !english.endsWith(QLatin1Char(':')) || translated.endsWith(QLatin1Char(':'));
+}
+
+// Why the value beside a caption ("WORD:" and the word) has no room after the caption's text; empty
+// when a space's width is left between them. The value is the control that begins to the caption's right
+// on its row.
+QString crowded(QLabel *caption)
+{
+    if (!caption->text().endsWith(QLatin1Char(':')) || caption->wordWrap())
+        return QString();
+    const QFontMetrics metrics(caption->font());
+    const int end = caption->x() + metrics.horizontalAdvance(caption->text());
+    for (QWidget *value : caption->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool sameRow = value->y() < caption->geometry().bottom() && caption->y() < value->geometry().bottom();
+        if (value == caption || !sameRow || value->x() <= caption->x())
+            continue;
+        if (end + metrics.horizontalAdvance(QLatin1Char(' ')) > value->x())
+            return QStringLiteral("runs into %1: its text ends at %2, %1 begins at %3")
+                .arg(value->objectName()).arg(end).arg(value->x());
+    }
+    return QString();
+}
+
 } // namespace
 
 class TranslatedWindowsTest : public QObject
@@ -328,15 +355,27 @@ private slots:
     void captionsFitTheirControls()
     {
         QFETCH(QString, language);
+        QMap<QString, QString> english;
+        {
+            Windows windows;
+            for (QWidget *window : windows.fixed())
+                for (QWidget *w : window->findChildren<QWidget *>())
+                    english[window->objectName() + "." + w->objectName()] = shownText(w);
+        }
         install(language);
         Windows windows;
         const QString shots = qEnvironmentVariable("HANGMAN_SCREENSHOTS");
         QStringList problems;
         for (QWidget *window : windows.fixed()) {
             for (QWidget *w : window->findChildren<QWidget *>()) {
+                const QString where = window->objectName() + "." + w->objectName() + " \"" + shownText(w) + "\": ";
                 const QString why = overflow(w);
                 if (!why.isEmpty())
-                    problems << window->objectName() + "." + w->objectName() + " \"" + shownText(w) + "\": " + why;
+                    problems << where + why;
+                if (!keepsItsColon(english.value(window->objectName() + "." + w->objectName()), shownText(w)))
+                    problems << where + "the colon of the English caption is missing";
+                if (auto *caption = qobject_cast<QLabel *>(w); caption && !crowded(caption).isEmpty())
+                    problems << where + crowded(caption);
             }
         }
         if (!shots.isEmpty()) {
