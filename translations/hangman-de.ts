@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation>Sie müssen einen Namen für die neue Datei eingeben.</translation>
+        <translation>Du musst einen Namen für die neue Datei eingeben.</translation>
     </message>
     <message>
         <source>Create a New Word List</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
-        <translation>Keine Wortliste geöffnet. Wählen Sie zuerst eine mit Datei &gt; Öffnen.</translation>
+        <translation>Keine Wortliste geöffnet. Wähle zuerst eine mit Datei &gt; Öffnen.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -475,7 +475,7 @@
     </message>
     <message>
         <source>Sc&amp;ores…</source>
-        <translation>&amp;Punkte…</translation>
+        <translation>Spielst&amp;and…</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation>Ihre Wortliste hat weniger als 2 Wörter. Wählen Sie eine Wortliste mit mindestens 2 Wörtern, um zu spielen.</translation>
+        <translation>Deine Wortliste hat weniger als 2 Wörter. Wähle eine Wortliste mit mindestens 2 Wörtern, um zu spielen.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>Die Wortliste %1 wird von einem anderen Programm benutzt (%2).<byte value="xd"/>Sie ist hier nur zum Spielen geöffnet: Ihre Wörter können hier nicht hinzugefügt, geändert oder gelöscht werden, bis das Programm sie geschlossen hat.<byte value="xd"/>Läuft das Programm nicht mehr, löschen Sie %3 und öffnen Sie die Liste erneut.</translation>
+        <translation>Die Wortliste %1 wird von einem anderen Programm benutzt (%2).<byte value="xd"/>Die Liste ist hier nur zum Spielen geöffnet: ihre Wörter können hier nicht hinzugefügt, geändert oder gelöscht werden, bis das Programm sie geschlossen hat.<byte value="xd"/>Läuft das Programm nicht mehr, lösche %3 und öffne die Liste erneut.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
@@ -755,11 +755,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
-        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 ist %3, keine Sperrdatei; entfernen Sie %2, um die Liste zu bearbeiten</translation>
+        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 ist %3, keine Sperrdatei; entferne %2, um die Liste zu bearbeiten</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 stammt von einem Programm, das nicht mehr läuft (%3), und gehört dem Benutzer %4, daher kann sie von hier aus nicht entfernt werden; bitten Sie %4 oder einen Administrator, sie zu löschen</translation>
+        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 stammt von einem Programm, das nicht mehr läuft (%3), und gehört dem Benutzer %4, daher kann sie von hier aus nicht entfernt werden; bitte %4 oder einen Administrator, sie zu löschen</translation>
     </message>
 </context>
 <context>
@@ -871,14 +871,14 @@
     </message>
     <message>
         <source>%1 could not be read as scores, nor moved aside</source>
-        <translation>%1 ließ sich weder als Punkte lesen noch beiseitelegen</translation>
+        <translation>%1 ließ sich weder als Spielstand lesen noch beiseitelegen</translation>
     </message>
 </context>
 <context>
     <name>ScoresWindow</name>
     <message>
         <source>Scores</source>
-        <translation>Punkte</translation>
+        <translation>Spielstand</translation>
     </message>
     <message>
         <source>Since this list was opened</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Clear Scores</source>
-        <translation>Punkte löschen</translation>
+        <translation>Spielstand löschen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>Clear the scores and the missed words of %1?</source>
-        <translation>Punkte und verfehlte Wörter von %1 löschen?</translation>
+        <translation>Spielstand und verfehlte Wörter von %1 löschen?</translation>
     </message>
     <message>
         <source>Word list: %1</source>
@@ -934,11 +934,11 @@
     </message>
     <message>
         <source>The scores could not be kept: %1</source>
-        <translation>Die Punkte konnten nicht gespeichert werden: %1</translation>
+        <translation>Der Spielstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>The scores could not be cleared: %1</source>
-        <translation>Die Punkte konnten nicht gelöscht werden: %1</translation>
+        <translation>Der Spielstand konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
-        <translation>Frühere Punkte dieser Liste ließen sich nicht lesen; sie liegen in %1.</translation>
+        <translation>Der frühere Spielstand dieser Liste ließ sich nicht lesen; er liegt in %1.</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -965,7 +965,7 @@
     <name>SecretWord</name>
     <message>
         <source>Type a word.</source>
-        <translation>Geben Sie ein Wort ein.</translation>
+        <translation>Gib ein Wort ein.</translation>
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation>Willkommen bei Wendle Hangman. Öffnen Sie zuerst eine Wortliste. Wählen Sie unten aus.</translation>
+        <translation>Willkommen bei Wendle Hangman. Öffne zuerst eine Wortliste. Wähle unten aus.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
@@ -1120,11 +1120,11 @@
     <name>WordTransfer</name>
     <message>
         <source>You must select a destination word list.</source>
-        <translation>Sie müssen eine Zielliste auswählen.</translation>
+        <translation>Du musst eine Zielliste auswählen.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation>Sie müssen eine Quellliste auswählen.</translation>
+        <translation>Du musst eine Quellliste auswählen.</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
@@ -1162,7 +1162,7 @@
     <name>WorksheetPainter</name>
     <message>
         <source>(no clue)</source>
-        <translation>(kein Hinweis)</translation>
+        <translation>(kein Tipp)</translation>
     </message>
     <message>
         <source>%1: answer key</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Rätsel: Lücken und Hinweise, mit Lösungen</translation>
+        <translation>Rätsel: Lücken und Tipps, mit Lösungen</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1630,11 +1630,11 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      Name der Liste ohne Endung), jede Seite mit einer Zeile für Name und Datum. KIND
                      vocabulary (Vorgabe): eine Tabelle der Wörter und ihrer Definitionen in der
                      Reihenfolge der Liste; KIND puzzle: die Wörter gemischt, als Lücken zum Ausfüllen
-                     mit ihren Definitionen als Hinweisen, danach nummerierte Lösungen in derselben
+                     mit ihren Definitionen als Tipps, danach nummerierte Lösungen in derselben
                      Reihenfolge. Die Wörter sind alle der Liste, oder mit --words die genannten (durch
                      Kommas getrennt, Groß- und Kleinschreibung egal; eines, das der Liste fehlt, bricht
                      den Befehl ab), mit --random N zufällig gezogene, mit --missed die N, die die Klasse
-                     am häufigsten verfehlt hat (aus den Punkten des Spiels). Ein Blatt, das der Zufall
+                     am häufigsten verfehlt hat (aus dem Spielstand des Spiels). Ein Blatt, das der Zufall
                      mitbestimmt, trägt unten eine Nummer: --seed mit dieser Nummer macht dasselbe Blatt
                      wieder. Eine Wahl ohne Wörter bricht den Befehl ab
 

@@ -98,11 +98,11 @@
     <name>CreateNewList</name>
     <message>
         <source>Enter a name for the new file</source>
-        <translation>Escriba un nombre para el archivo nuevo</translation>
+        <translation>Escribe un nombre para el archivo nuevo</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation>Debe escribir el nombre del archivo nuevo.</translation>
+        <translation>Debes escribir el nombre del archivo nuevo.</translation>
     </message>
     <message>
         <source>Create a New Word List</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
-        <translation>No hay ninguna lista de palabras abierta. Elija una antes con Archivo &gt; Abrir.</translation>
+        <translation>No hay ninguna lista de palabras abierta. Elige una antes con Archivo &gt; Abrir.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation>Su lista tiene menos de 2 palabras. Elija una lista con al menos 2 palabras para jugar.</translation>
+        <translation>Tu lista tiene menos de 2 palabras. Elige una lista con al menos 2 palabras para jugar.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
@@ -669,7 +669,7 @@
     <name>HelpWindow</name>
     <message>
         <source>&amp;Type a word, then choose it from the list:</source>
-        <translation>&amp;Escriba una palabra y elíjala de la lista:</translation>
+        <translation>&amp;Escribe una palabra y elígela de la lista:</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>La lista de palabras %1 está en uso por otro programa (%2).<byte value="xd"/>Aquí está abierta solo para jugar: sus palabras no se pueden añadir, cambiar ni borrar aquí hasta que ese programa la cierre.<byte value="xd"/>Si ese programa ya no se está ejecutando, borre %3 y vuelva a abrir la lista.</translation>
+        <translation>La lista de palabras %1 está en uso por otro programa (%2).<byte value="xd"/>Aquí está abierta solo para jugar: sus palabras no se pueden añadir, cambiar ni borrar aquí hasta que ese programa la cierre.<byte value="xd"/>Si ese programa ya no se está ejecutando, borra %3 y vuelve a abrir la lista.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
@@ -755,11 +755,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
-        <translation>%1 no se puede editar: su bloqueo %2 es %3, no un archivo de bloqueo; elimine %2 para editar la lista</translation>
+        <translation>%1 no se puede editar: su bloqueo %2 es %3, no un archivo de bloqueo; elimina %2 para editar la lista</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 no se puede editar: su bloqueo %2 lo dejó un programa que ya no se ejecuta (%3) y pertenece al usuario %4, así que no se puede eliminar desde aquí; pida a %4 o a un administrador que lo elimine</translation>
+        <translation>%1 no se puede editar: su bloqueo %2 lo dejó un programa que ya no se ejecuta (%3) y pertenece al usuario %4, así que no se puede eliminar desde aquí; pide a %4 o a un administrador que lo elimine</translation>
     </message>
 </context>
 <context>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
-        <translation>Ganadas: %1    Perdidas: %2    Seguidas: %3</translation>
+        <translation>Ganadas: %1    Perdidas: %2    Victorias seguidas: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
@@ -965,7 +965,7 @@
     <name>SecretWord</name>
     <message>
         <source>Type a word.</source>
-        <translation>Escriba una palabra.</translation>
+        <translation>Escribe una palabra.</translation>
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Lo siento</translation>
+        <translation>¡Qué pena!</translation>
     </message>
     <message>
         <source>A face with a straight mouth</source>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>SORRY !</source>
-        <translation>¡LO SIENTO!</translation>
+        <translation>¡QUÉ PENA!</translation>
     </message>
     <message>
         <source>WORD:</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation>Bienvenido a Wendle Hangman. Para empezar, abra una lista de palabras. Elija una opción.</translation>
+        <translation>Bienvenido a Wendle Hangman. Para empezar, abre una lista de palabras. Elige una opción.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
@@ -1120,11 +1120,11 @@
     <name>WordTransfer</name>
     <message>
         <source>You must select a destination word list.</source>
-        <translation>Debe elegir una lista de destino.</translation>
+        <translation>Debes elegir una lista de destino.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation>Debe elegir una lista de origen.</translation>
+        <translation>Debes elegir una lista de origen.</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>e-mail: hi@larkspur.example</source>
-        <translation>Mél : hi@larkspur.example</translation>
+        <translation>Courriel : hi@larkspur.example</translation>
     </message>
     <message>
         <source>Copyright © 2026 %1</source>
@@ -98,11 +98,11 @@
     <name>CreateNewList</name>
     <message>
         <source>Enter a name for the new file</source>
-        <translation>Entrez un nom pour le nouveau fichier</translation>
+        <translation>Entre un nom pour le nouveau fichier</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation>Vous devez entrer le nom du nouveau fichier.</translation>
+        <translation>Tu dois entrer le nom du nouveau fichier.</translation>
     </message>
     <message>
         <source>Create a New Word List</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
-        <translation>Aucune liste de mots n&apos;est ouverte. Choisissez-en une avec Fichier &gt; Ouvrir.</translation>
+        <translation>Aucune liste de mots n&apos;est ouverte. Choisis-en une avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation>Votre liste a moins de 2 mots. Choisissez une liste d&apos;au moins 2 mots pour jouer.</translation>
+        <translation>Ta liste a moins de 2 mots. Choisis une liste d&apos;au moins 2 mots pour jouer.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
@@ -669,7 +669,7 @@
     <name>HelpWindow</name>
     <message>
         <source>&amp;Type a word, then choose it from the list:</source>
-        <translation>&amp;Tapez un mot, puis choisissez-le dans la liste :</translation>
+        <translation>&amp;Tape un mot, puis choisis-le dans la liste :</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>La liste de mots %1 est utilisée par un autre programme (%2).<byte value="xd"/>Elle est ouverte ici pour jouer seulement : ses mots ne peuvent pas être ajoutés, modifiés ni supprimés ici tant que ce programme ne l&apos;a pas fermée.<byte value="xd"/>Si ce programme ne tourne plus, supprimez %3 et rouvrez la liste.</translation>
+        <translation>La liste de mots %1 est utilisée par un autre programme (%2).<byte value="xd"/>Elle est ouverte ici pour jouer seulement : ses mots ne peuvent pas être ajoutés, modifiés ni supprimés ici tant que ce programme ne l&apos;a pas fermée.<byte value="xd"/>Si ce programme ne tourne plus, supprime %3 et rouvre la liste.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
@@ -755,11 +755,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
-        <translation>%1 ne peut pas être modifiée : son verrou %2 est %3, pas un fichier de verrou ; supprimez %2 pour modifier la liste</translation>
+        <translation>%1 ne peut pas être modifiée : son verrou %2 est %3, pas un fichier de verrou ; supprime %2 pour modifier la liste</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 ne peut pas être modifiée : son verrou %2 a été laissé par un programme qui ne tourne plus (%3) et appartient à l&apos;utilisateur %4, il ne peut donc pas être supprimé d&apos;ici ; demandez à %4 ou à un administrateur de le supprimer</translation>
+        <translation>%1 ne peut pas être modifiée : son verrou %2 a été laissé par un programme qui ne tourne plus (%3) et appartient à l&apos;utilisateur %4, il ne peut donc pas être supprimé d&apos;ici ; demande à %4 ou à un administrateur de le supprimer</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@
     <name>SecretWord</name>
     <message>
         <source>Type a word.</source>
-        <translation>Tapez un mot.</translation>
+        <translation>Tape un mot.</translation>
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation>Bienvenue dans Wendle Hangman. Pour commencer, ouvrez une liste de mots. Choisissez ci-dessous.</translation>
+        <translation>Bienvenue dans Wendle Hangman. Pour commencer, ouvre une liste de mots. Choisis ci-dessous.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
@@ -1120,11 +1120,11 @@
     <name>WordTransfer</name>
     <message>
         <source>You must select a destination word list.</source>
-        <translation>Vous devez choisir une liste cible.</translation>
+        <translation>Tu dois choisir une liste cible.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation>Vous devez choisir une liste source.</translation>
+        <translation>Tu dois choisir une liste source.</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Devinette : blancs et indices, avec un corrigé</translation>
+        <translation>Mots à compléter : des blancs et des indices, avec un corrigé</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Une devinette ou des mots tirés au hasard ressortent à l&apos;identique avec le même numéro ; il est imprimé au bas de la feuille.</translation>
+        <translation>Des mots à compléter ou des mots tirés au hasard ressortent à l&apos;identique avec le même numéro ; il est imprimé au bas de la feuille.</translation>
     </message>
     <message>
         <source>Sheet number:</source>

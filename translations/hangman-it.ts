@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Destination</source>
-        <translation>Arrivo</translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Source word list</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Elenco di origine: %1. Elenco di destinazione: %2.</translation>
+        <translation>Lista di origine: %1. Lista di destinazione: %2.</translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
-        <translation>Nessuna partita: l’elenco deve avere almeno due parole.</translation>
+        <translation>Nessuna partita: la lista deve avere almeno due parole.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -755,11 +755,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
-        <translation>%1 non può essere modificata: il suo blocco %2 è %3, non un file di blocco; rimuovere %2 per modificare la lista</translation>
+        <translation>%1 non può essere modificata: il suo blocco %2 è %3, non un file di blocco; rimuovi %2 per modificare la lista</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 non può essere modificata: il suo blocco %2 è stato lasciato da un programma che non è più in esecuzione (%3) e appartiene all&apos;utente %4, quindi non può essere rimosso da qui; chiedere a %4 o a un amministratore di eliminarlo</translation>
+        <translation>%1 non può essere modificata: il suo blocco %2 è stato lasciato da un programma che non è più in esecuzione (%3) e appartiene all&apos;utente %4, quindi non può essere rimosso da qui; chiedi a %4 o a un amministratore di eliminarlo</translation>
     </message>
 </context>
 <context>
@@ -954,11 +954,11 @@
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Da quando è stato aperto questo elenco: vittorie: %1, sconfitte: %2, vittorie di fila: %3.</translation>
+        <translation>Da quando è stata aperta questa lista: vittorie: %1, sconfitte: %2, vittorie di fila: %3.</translation>
     </message>
     <message>
         <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Tutte le partite con questo elenco: vittorie: %1, sconfitte: %2.</translation>
+        <translation>Tutte le partite con questa lista: vittorie: %1, sconfitte: %2.</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation>U moet een naam voor het nieuwe bestand opgeven.</translation>
+        <translation>Je moet een naam voor het nieuwe bestand opgeven.</translation>
     </message>
     <message>
         <source>Create a New Word List</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation>Uw woordenlijst heeft minder dan 2 woorden. Kies een lijst met minstens 2 woorden om te spelen.</translation>
+        <translation>Je woordenlijst heeft minder dan 2 woorden. Kies een lijst met minstens 2 woorden om te spelen.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
@@ -1120,11 +1120,11 @@
     <name>WordTransfer</name>
     <message>
         <source>You must select a destination word list.</source>
-        <translation>U moet een doellijst kiezen.</translation>
+        <translation>Je moet een doellijst kiezen.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation>U moet een bronlijst kiezen.</translation>
+        <translation>Je moet een bronlijst kiezen.</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>

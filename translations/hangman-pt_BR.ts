@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Times missed</source>
-        <translation>Vezes errada</translation>
+        <translation>Erros</translation>
     </message>
     <message>
         <source>Clear Scores</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Passatempo: lacunas e dicas, com respostas</translation>
+        <translation>Completar palavras: lacunas e dicas, com respostas</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Um passatempo ou palavras sorteadas saem iguais com o mesmo número; ele é impresso no pé da folha.</translation>
+        <translation>Palavras para completar ou palavras sorteadas saem iguais com o mesmo número; ele é impresso no pé da folha.</translation>
     </message>
     <message>
         <source>Sheet number:</source>

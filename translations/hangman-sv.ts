@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation>Skapa genom att flytta ord från en annan ordlista</translation>
+        <translation>Skapa genom att kopiera ord från en annan ordlista</translation>
     </message>
     <message>
         <source>%1 already exists. Opening existing file.</source>
@@ -137,7 +137,7 @@
     <name>CustomWordListEditor</name>
     <message>
         <source>Word Transfer</source>
-        <translation>Flytta ord</translation>
+        <translation>Kopiera ord</translation>
     </message>
     <message>
         <source>Source Word List:</source>
@@ -475,7 +475,7 @@
     </message>
     <message>
         <source>Sc&amp;ores…</source>
-        <translation>&amp;Poäng…</translation>
+        <translation>&amp;Resultat…</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>&amp;Transfer Words </source>
-        <translation>&amp;Flytta ord</translation>
+        <translation>&amp;Kopiera ord</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Re&amp;veal Word</source>
-        <translation>Avslöja o&amp;rdet</translation>
+        <translation>Avslö&amp;ja ordet</translation>
     </message>
     <message>
         <source>&amp;Teams…</source>
@@ -871,14 +871,14 @@
     </message>
     <message>
         <source>%1 could not be read as scores, nor moved aside</source>
-        <translation>%1 kunde inte läsas som poäng och inte heller flyttas undan</translation>
+        <translation>%1 kunde inte läsas som resultat och inte heller flyttas undan</translation>
     </message>
 </context>
 <context>
     <name>ScoresWindow</name>
     <message>
         <source>Scores</source>
-        <translation>Poäng</translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Since this list was opened</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Clear Scores</source>
-        <translation>Nollställ poäng</translation>
+        <translation>Nollställ resultat</translation>
     </message>
     <message>
         <source>Close</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>Clear the scores and the missed words of %1?</source>
-        <translation>Nollställa poängen och de missade orden för %1?</translation>
+        <translation>Nollställa resultaten och de missade orden för %1?</translation>
     </message>
     <message>
         <source>Word list: %1</source>
@@ -934,11 +934,11 @@
     </message>
     <message>
         <source>The scores could not be kept: %1</source>
-        <translation>Poängen kunde inte sparas: %1</translation>
+        <translation>Resultaten kunde inte sparas: %1</translation>
     </message>
     <message>
         <source>The scores could not be cleared: %1</source>
-        <translation>Poängen kunde inte nollställas: %1</translation>
+        <translation>Resultaten kunde inte nollställas: %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
-        <translation>Tidigare poäng för den här listan kunde inte läsas; de finns kvar i %1.</translation>
+        <translation>Tidigare resultat för den här listan kunde inte läsas; de finns kvar i %1.</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -1632,7 +1632,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      numrerat facit i samma ordning. Orden är alla listans, eller med --words de angivna
                      (åtskilda med kommatecken, oavsett skiftläge; ett ord som listan saknar stoppar
                      kommandot), med --random N slumpvis valda, med --missed de N som klassen missade
-                     oftast (från spelets poäng). Ett blad som beror på slumpen har ett nummer längst
+                     oftast (från spelets resultat). Ett blad som beror på slumpen har ett nummer längst
                      ner: --seed med det numret gör samma blad igen. Ett val utan ord stoppar kommandot
 
 En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
