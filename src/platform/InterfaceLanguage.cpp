@@ -57,5 +57,11 @@ QString installInterfaceLanguage(QCoreApplication &application, const QStringLis
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+    // Where Debian's are missing the file dialog's and the message box's texts (Swedish), ours has them.
+    auto *dialogs = new QTranslator(&application);
+    if (dialogs->load(CatalogueFolder + QStringLiteral("qtbase-") + language + QStringLiteral(".qm")))
+        QCoreApplication::installTranslator(dialogs);
+    else
+        delete dialogs;
     return language;
 }

@@ -24,6 +24,13 @@ for ts in "${catalogues[@]}"; do
   fi
   cp "$ts" "$copy/$name"
 done
+# Our catalogues of Qt's own texts, for the languages Debian has none of: finished too.
+for ts in "$root"/translations/qtbase-*.ts; do
+  if grep -nE 'type="(unfinished|obsolete|vanished)"' "$ts"; then
+    echo "$(basename "$ts"): the entries above are not finished"
+    status=1
+  fi
+done
 languages=()
 for ts in "$copy"/hangman-*.ts; do
   [ "$(basename "$ts")" = hangman-en.ts ] || languages+=("$ts")
