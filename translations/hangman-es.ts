@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>Sorry</source>
-        <translation>¡Qué pena!</translation>
+        <translation>Qué pena</translation>
     </message>
     <message>
         <source>A face with a straight mouth</source>

@@ -1162,7 +1162,7 @@
     <name>WorksheetPainter</name>
     <message>
         <source>(no clue)</source>
-        <translation>(nessun indizio)</translation>
+        <translation>(nessun suggerimento)</translation>
     </message>
     <message>
         <source>%1: answer key</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Gioco: spazi vuoti e indizi, con le soluzioni</translation>
+        <translation>Parole da completare: spazi vuoti e suggerimenti, con le soluzioni</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Un gioco o delle parole estratte a sorte tornano uguali con lo stesso numero; è stampato in fondo alla scheda.</translation>
+        <translation>Delle parole da completare o delle parole estratte a sorte tornano uguali con lo stesso numero; è stampato in fondo alla scheda.</translation>
     </message>
     <message>
         <source>Sheet number:</source>
@@ -1630,7 +1630,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      nome della lista senza estensione), ogni pagina con una riga per il nome e la data.
                      KIND vocabulary (predefinito): una tabella delle parole e delle loro definizioni,
                      nell&apos;ordine della lista; KIND puzzle: le parole in ordine mescolato, come spazi da
-                     riempire con le definizioni come indizi, poi le soluzioni numerate nello stesso
+                     riempire con le definizioni come suggerimenti, poi le soluzioni numerate nello stesso
                      ordine. Le parole sono tutte quelle della lista, o con --words quelle indicate
                      (separate da virgole, maiuscole o minuscole; una che manca nella lista ferma il
                      comando), con --random N estratte a sorte, con --missed le N che la classe ha

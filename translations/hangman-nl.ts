@@ -1190,7 +1190,7 @@
     </message>
     <message>
         <source>Definition</source>
-        <translation>Definitie</translation>
+        <translation>Betekenis</translation>
     </message>
 </context>
 <context>

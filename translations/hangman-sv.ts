@@ -378,8 +378,8 @@
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>tom</numerusform>
-            <numerusform>%n tomma</numerusform>
+            <numerusform>tom ruta</numerusform>
+            <numerusform>%n tomma rutor</numerusform>
         </translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
     </message>
     <message>
         <source>Turn: %1</source>
-        <translation>Tur: %1</translation>
+        <translation>På tur: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1190,7 +1190,7 @@
     </message>
     <message>
         <source>Definition</source>
-        <translation>Definition</translation>
+        <translation>Förklaring</translation>
     </message>
 </context>
 <context>
