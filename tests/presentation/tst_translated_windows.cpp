@@ -429,8 +429,17 @@ private slots:
         QTRY_VERIFY(f.game().inProgress());
         listen();
 
-        // The worksheet, printed from the editor: the progress is up while the pages are drawn.
-        f.program->databaseEditor().showModeless();
+        // The editor tells what it found and what it did; the worksheet, printed from it, has its
+        // progress up while the pages are drawn.
+        QVERIFY(f.showEditor());
+        f.search(QStringLiteral("owl"));
+        QTRY_VERIFY(!WindowFixture::noticeSaid(&f.editor()).isEmpty());
+        listen();
+        f.clickButton("AddButton");
+        f.typeInto(f.definitionBox(), QStringLiteral("a night bird"));
+        f.clickButton("OKButton");
+        said << WindowFixture::noticeSaid(&f.editor());
+        listen();
         RecordingPrinter printer(listen);
         f.scripted.printer = [&](const std::function<bool(QPagedPaintDevice &)> &paint) {
             return paint(printer) ? PrintService::Outcome::Printed : PrintService::Outcome::Cancelled;
@@ -443,7 +452,8 @@ private slots:
         f.program->databaseEditor().form().action("PrintWordListMenu")->trigger();
         QCoreApplication::removeTranslator(&fullWidth);
 
-        const QStringList data{"cat", "dog", "a small pet", "a loyal pet", "LIST.DAT", "LIST", f.dir.path(), QDir::toNativeSeparators(f.dir.path())};
+        const QStringList data{"cat", "dog", "owl", "a small pet", "a loyal pet", "a night bird", "LIST.DAT", "LIST",
+                               f.dir.path(), QDir::toNativeSeparators(f.dir.path())};
         QStringList plain;
         for (const QString &text : said)
             if (!plainWordsIn(text, data).isEmpty())
