@@ -237,7 +237,7 @@ void TestHelpFile::programHelpFileHasItsTopics_data()
                                                          "Suporte técnico", "Criar uma nova lista de palavras",
                                                          "Escolher uma lista de palavras", "Dicas"};
     QTest::newRow("Swedish") << QStringLiteral("HANGMAN-sv.HLP")
-                             << QStringList{"Så spelar du", "Redigera ordlista", "Överför ord", "Teknisk support",
+                             << QStringList{"Så spelar du", "Redigera ordlista", "Kopiera ord", "Teknisk support",
                                             "Skapa en ny ordlista", "Välja ordlista", "Ledtrådar"};
 }
 
