@@ -1263,7 +1263,7 @@
     </message>
     <message>
         <source>The words selected in the editor: %1</source>
-        <translation>Οι λέξεις που επιλέχθηκαν στην επεξεργασία: %1</translation>
+        <translation>Οι λέξεις που επιλέχθηκαν στον επεξεργαστή: %1</translation>
     </message>
     <message>
         <source>no word list is open.</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>No words are selected in the editor.</source>
-        <translation>Δεν έχουν επιλεγεί λέξεις στην επεξεργασία.</translation>
+        <translation>Δεν έχουν επιλεγεί λέξεις στον επεξεργαστή.</translation>
     </message>
     <message>
         <source>The class has missed no word of this list yet.</source>

@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>Sheet %1</source>
-        <translation>Arkusz %1</translation>
+        <translation>Karta %1</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1237,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Ćwiczenie z lukami lub losowane słowa wychodzą takie same przy tym samym numerze; jest on drukowany na dole arkusza.</translation>
+        <translation>Ćwiczenie z lukami lub losowane słowa wychodzą takie same przy tym samym numerze; jest on drukowany na dole karty.</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>Sheet number:</source>
-        <translation>Numer arkusza:</translation>
+        <translation>Numer karty:</translation>
     </message>
     <message>
         <source>Print…</source>
@@ -1661,8 +1661,8 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      a potem ponumerowane odpowiedzi w tej samej kolejności. Słowa to wszystkie słowa
                      listy albo z --words podane (rozdzielone przecinkami, wielkość liter bez znaczenia;
                      słowo, którego nie ma na liście, przerywa polecenie), z --random N losowych, z --missed
-                     N tych, których klasa najczęściej nie odgadła (z wyników gry). Arkusz zależny od
-                     losowania ma na dole numer: --seed z tym numerem tworzy ten sam arkusz ponownie.
+                     N tych, których klasa najczęściej nie odgadła (z wyników gry). Karta zależna od
+                     losowania ma na dole numer: --seed z tym numerem tworzy tę samą kartę ponownie.
                      Wybór bez żadnych słów przerywa polecenie
 
 Opcję z wartością podaje się jako --nazwa=WARTOŚĆ lub --nazwa WARTOŚĆ; „--” kończy opcje.
