@@ -1312,7 +1312,7 @@
     </message>
     <message>
         <source>The class has missed no word of this list yet.</source>
-        <translation>Třída zatím u žádného slova tohoto seznamu neprohrála.</translation>
+        <translation>Třída zatím nemá žádná neuhodnutá slova z tohoto seznamu.</translation>
     </message>
     <message>
         <source>No words were chosen for the worksheet.</source>

@@ -1312,7 +1312,7 @@
     </message>
     <message>
         <source>The class has missed no word of this list yet.</source>
-        <translation>Klasa nie przegrała jeszcze żadnego słowa z tej listy.</translation>
+        <translation>Klasa nie ma jeszcze nieodgadniętych słów z tej listy.</translation>
     </message>
     <message>
         <source>No words were chosen for the worksheet.</source>

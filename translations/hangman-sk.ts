@@ -1312,7 +1312,7 @@
     </message>
     <message>
         <source>The class has missed no word of this list yet.</source>
-        <translation>Trieda zatiaľ pri žiadnom slove tohto zoznamu neprehrala.</translation>
+        <translation>Trieda zatiaľ nemá žiadne neuhádnuté slová z tohto zoznamu.</translation>
     </message>
     <message>
         <source>No words were chosen for the worksheet.</source>
