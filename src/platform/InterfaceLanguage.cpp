@@ -1,6 +1,7 @@
 
 #include "platform/InterfaceLanguage.h"
 #include "platform/LanguageFile.h"
+#include "platform/OlderQtContexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -53,10 +54,12 @@ QString installInterfaceLanguage(QCoreApplication &application, const QStringLis
     const QString language = catalogueLanguage(catalogue);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto *qt = new QTranslator(&application);
-    if (qt->load(QStringLiteral("qtbase_") + language, qtFolder) || qt->load(QStringLiteral("qt_") + language, qtFolder))
+    if (qt->load(QStringLiteral("qtbase_") + language, qtFolder) || qt->load(QStringLiteral("qt_") + language, qtFolder)) {
         QCoreApplication::installTranslator(qt);
-    else
+        QCoreApplication::installTranslator(new OlderQtContexts(*qt, &application));
+    } else {
         delete qt;
+    }
     // Where Debian's are missing the file dialog's and the message box's texts (Swedish), ours has them.
     auto *dialogs = new QTranslator(&application);
     if (dialogs->load(CatalogueFolder + QStringLiteral("qtbase-") + language + QStringLiteral(".qm")))
