@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>Грешни опити: %1 от %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Можеш да използваш подсказка.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Няма игра: списъкът трябва да има поне две думи.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>празно</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -381,18 +373,6 @@
     <message>
         <source>gap</source>
         <translation>интервал</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Нова игра: 1 буква</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Нова игра, брой букви: %1</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation>, брой думи: %1</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Няма игра.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -630,20 +631,12 @@
         <source>%1: off</source>
         <translation>%1: изключено</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Остава 1 опит</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
             <numerusform>Остава %n опит</numerusform>
             <numerusform>Остават %n опита</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>Грешни опити: %1 от %2</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Остава 1 секунда</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Оставащи секунди: %1</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Остава 1 минута</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Оставащи минути: %1</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Работният лист е запазен като %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отказ</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1399,10 +1405,6 @@
         <translation>запазването на %1 съобщи за проблем (по-горе)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: записи преди: %2, след: %3; списъкът, какъвто беше, е в %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>думата е празна, така че внасянето би отхвърлило реда; не е записано</translation>
     </message>
@@ -1499,10 +1501,6 @@
         <translation>%1 не може да се запише: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: записани записи: %2 от %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>записът без id на ред %1</translation>
     </message>
@@ -1527,26 +1525,6 @@
         <translation>пропуснати: 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>пропуснати: %1: неактивни: %2, непобиращи се: %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>пропуснати: %1: неактивни: %2, непобиращи се: %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 от %3 не се побират; нищо не беше внесено (--skip-unfit добавя останалите)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 запис</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>записи: %1</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: няма думи за добавяне: %2; нищо не беше внесено</translation>
     </message>
@@ -1562,24 +1540,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>остатък в края от %1 байта: брои се като запис %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>остатък в края от %1 байта: не е запис; следващата добавена дума се записва върху него</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>запис %1: флагът %2 не е нито 0 (активен), нито -1 (изтрит); чете се като активен</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>записи: %1; списъкът с думи побира най-много %2, така че играта няма да го отвори</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>записи: %1, активни: %2, изтрити: %3</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1709,6 +1675,62 @@ Copyright (C) 2026 Larkspur. Свободен софтуер под GNU General 
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>непознат вид „%1“; използвай vocabulary или puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>Λάθος προσπάθειες: %1 από %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Μπορείς να χρησιμοποιήσεις την υπόδειξη.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Κανένα παιχνίδι: η λίστα χρειάζεται τουλάχιστον δύο λέξεις.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>κενό</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -381,18 +373,6 @@
     <message>
         <source>gap</source>
         <translation>κενό διάστημα</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Νέο παιχνίδι: 1 γράμμα</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Νέο παιχνίδι: %1 γράμματα</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> σε %1 λέξεις</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Κανένα παιχνίδι.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -630,20 +631,12 @@
         <source>%1: off</source>
         <translation>%1: ανενεργό</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Απομένει 1 προσπάθεια</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
             <numerusform>Απομένει %n προσπάθεια</numerusform>
             <numerusform>Απομένουν %n προσπάθειες</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>Λάθος προσπάθειες: %1 από %2</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Απομένει 1 δευτερόλεπτο</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Δευτερόλεπτα που απομένουν: %1</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Απομένει 1 λεπτό</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Λεπτά που απομένουν: %1</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Το φύλλο εργασίας αποθηκεύτηκε ως %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Άκυρο</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1399,10 +1405,6 @@
         <translation>η αποθήκευση του %1 ανέφερε πρόβλημα (παραπάνω)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 εγγραφές πριν, %3 μετά· η λίστα όπως ήταν βρίσκεται στο %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>η λέξη είναι κενή, άρα η εισαγωγή θα απέρριπτε τη γραμμή· δεν γράφτηκε</translation>
     </message>
@@ -1499,10 +1501,6 @@
         <translation>δεν μπορεί να γραφτεί το %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: γράφτηκαν %2 καταχωρίσεις από το %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>η καταχώριση χωρίς id στη γραμμή %1</translation>
     </message>
@@ -1527,26 +1525,6 @@
         <translation>παραλείφθηκαν 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>παραλείφθηκαν %1: %2 ανενεργές, %3 που δεν χωράει</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>παραλείφθηκαν %1: %2 ανενεργές, %3 που δεν χωρούν</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 από %3 δεν χωρούν· δεν εισήχθη τίποτα (το --skip-unfit προσθέτει τις υπόλοιπες)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 καταχώριση</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 καταχωρίσεις</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: καμία λέξη για προσθήκη: %2· δεν εισήχθη τίποτα</translation>
     </message>
@@ -1562,24 +1540,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>τελικό κομμάτι %1 byte: μετράει ως εγγραφή %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>τελικό κομμάτι %1 byte: δεν είναι εγγραφή· η επόμενη λέξη που προστίθεται γράφεται από πάνω του</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>εγγραφή %1: η σήμανση %2 δεν είναι ούτε 0 (ενεργή) ούτε -1 (διαγραμμένη)· διαβάζεται ως ενεργή</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 εγγραφές: μια λίστα λέξεων χωράει το πολύ %2, άρα το παιχνίδι δεν θα την ανοίξει</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 εγγραφές, %2 ενεργές, %3 διαγραμμένες</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1711,6 +1677,62 @@ Copyright (C) 2026 Larkspur. Ελεύθερο λογισμικό υπό την G
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>άγνωστο είδος «%1»· χρησιμοποίησε vocabulary ή puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>Rossz tippek: %1 / %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>A Súgás gomb használható.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Nincs játék: a listában legalább két szónak kell lennie.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>üres</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -380,18 +372,6 @@
     <message>
         <source>gap</source>
         <translation>szóköz</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Új játék: 1 betű</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Új játék: %1 betű</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation>, %1 szóban</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -424,6 +404,24 @@
     <message>
         <source>No game.</source>
         <translation>Nincs játék.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,19 +627,11 @@
         <source>%1: off</source>
         <translation>%1: ki</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Még 1 tipp maradt</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
             <numerusform>Még %n tipp maradt</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>Rossz tippek: %1 / %2</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -654,6 +644,12 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1084,21 +1080,17 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Még 1 másodperc</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Még %1 másodperc</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Még 1 perc</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Még %1 perc</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1283,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>A feladatlap mentve: %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1396,10 +1396,6 @@
         <translation>%1 mentése problémát jelzett (lásd fent)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: előtte %2 rekord, utána %3; a lista korábbi állapota itt van: %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>a szó üres, így az importálás elutasítaná a sort; nincs kiírva</translation>
     </message>
@@ -1496,10 +1492,6 @@
         <translation>%1 nem írható: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: %2 bejegyzés kiírva ebből: %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>azonosító nélküli bejegyzés a(z) %1. sorban</translation>
     </message>
@@ -1524,26 +1516,6 @@
         <translation>0 kihagyva</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 kihagyva: %2 inaktív, %3 nem fér el</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 kihagyva: %2 inaktív, %3 nem fér el</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %3 közül %2 nem fér el; semmi sem lett importálva (a --skip-unfit hozzáadja a többit)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 bejegyzés</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 bejegyzés</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: nincs hozzáadható szó: %2; semmi sem lett importálva</translation>
     </message>
@@ -1558,24 +1530,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>%1 bájtos töredék a végén: %2. rekordnak számít</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>%1 bájtos töredék a végén: nem rekord; a következő hozzáadott szó felülírja</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>%1. rekord: a(z) %2 jelző se nem 0 (élő), se nem -1 (törölt); élőként olvasódik</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 rekord: egy szólista legfeljebb %2 rekordot tárol, ezért a játék nem nyitja meg</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 rekord, %2 élő, %3 törölt</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1707,6 +1667,54 @@ Copyright (C) 2026 Larkspur. Szabad szoftver a GNU General Public License 3. vag
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>ismeretlen fajta: „%1”; használd a vocabulary vagy a puzzle értéket</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>Nesprávne pokusy: %1 z %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Môžeš použiť nápovedu.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Žiadna hra: zoznam musí mať aspoň dve slová.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>prázdne</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -382,18 +374,6 @@
     <message>
         <source>gap</source>
         <translation>medzera</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nová hra: 1 písmeno</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nová hra, počet písmen: %1</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation>, počet slov: %1</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -426,6 +406,30 @@
     <message>
         <source>No game.</source>
         <translation>Žiadna hra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -631,10 +635,6 @@
         <source>%1: off</source>
         <translation>%1: vypnuté</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Zostáva 1 pokus</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -642,10 +642,6 @@
             <numerusform>Zostávajú %n pokusy</numerusform>
             <numerusform>Zostáva %n pokusov</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>Nesprávne pokusy: %1 z %2</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -658,6 +654,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1088,21 +1092,21 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Zostáva 1 sekunda</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Zostávajúce sekundy: %1</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Zostáva 1 minúta</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Zostávajúce minúty: %1</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1299,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Pracovný list bol uložený ako %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Zrušiť</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1402,10 +1414,6 @@
         <translation>uloženie %1 ohlásilo problém (pozri vyššie)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: záznamov predtým %2, potom %3; zoznam v pôvodnej podobe je v %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>slovo je prázdne, import by riadok odmietol; nezapísané</translation>
     </message>
@@ -1502,10 +1510,6 @@
         <translation>nedá sa zapísať %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: zapísané položky: %2 z %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>položka bez id na riadku %1</translation>
     </message>
@@ -1530,26 +1534,6 @@
         <translation>preskočené 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>preskočené %1: neaktívne %2, nezmestí sa %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>preskočené %1: neaktívne %2, nezmestí sa %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 z %3 sa nezmestí; nič sa neimportovalo (--skip-unfit pridá ostatné)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 položka</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>položky: %1</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: žiadne slová na pridanie: %2; nič sa neimportovalo</translation>
     </message>
@@ -1566,24 +1550,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>zvyšok na konci s %1 bajtmi: počíta sa ako záznam %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>zvyšok na konci s %1 bajtmi: nie je to záznam; ďalšie pridané slovo ho prepíše</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>záznam %1: príznak %2 nie je 0 (platný) ani -1 (vymazaný); číta sa ako platný</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>záznamov: %1; zoznam slov pojme najviac %2, takže ho hra neotvorí</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>záznamov: %1, platných: %2, vymazaných: %3</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1712,6 +1684,70 @@ novšia (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ AKEJKO�
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>neznámy druh „%1“; použi vocabulary alebo puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>Napačni poskusi: %1 od %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Uporabiš lahko namig.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Ni igre: seznam mora imeti vsaj dve besedi.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>prazno</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -383,18 +375,6 @@
     <message>
         <source>gap</source>
         <translation>presledek</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nova igra: 1 črka</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nova igra, število črk: %1</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation>, število besed: %1</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -427,6 +407,33 @@
     <message>
         <source>No game.</source>
         <translation>Ni igre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -632,10 +639,6 @@
         <source>%1: off</source>
         <translation>%1: izklopljeno</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Ostal je še 1 poskus</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -644,10 +647,6 @@
             <numerusform>Ostali so še %n poskusi</numerusform>
             <numerusform>Ostalo je še %n poskusov</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>Napačni poskusi: %1 od %2</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -660,6 +659,15 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1090,21 +1098,23 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Še 1 sekunda</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Preostale sekunde: %1</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Še 1 minuta</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Preostale minute: %1</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1307,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Delovni list je shranjen kot %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Prekliči</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1405,10 +1423,6 @@
         <translation>shranjevanje %1 je javilo težavo (zgoraj)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: zapisov prej %2, potem %3; seznam, kakršen je bil, je v %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>beseda je prazna, zato bi uvoz vrstico zavrnil; ni zapisano</translation>
     </message>
@@ -1505,10 +1519,6 @@
         <translation>%1 ni mogoče zapisati: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: zapisanih vnosov: %2 iz %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>vnos brez id v vrstici %1</translation>
     </message>
@@ -1533,26 +1543,6 @@
         <translation>preskočenih 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>preskočenih %1: neaktivnih %2, ne ustreza %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>preskočenih %1: neaktivnih %2, ne ustreza %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 od %3 ne ustreza; nič ni bilo uvoženo (--skip-unfit doda ostale)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 vnos</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>vnosov: %1</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: ni besed za dodajanje: %2; nič ni bilo uvoženo</translation>
     </message>
@@ -1570,24 +1560,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>ostanek na koncu, bajtov: %1: šteje kot zapis %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>ostanek na koncu, bajtov: %1: to ni zapis; naslednja dodana beseda ga prepiše</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>zapis %1: oznaka %2 ni niti 0 (veljaven) niti -1 (izbrisan); bere se kot veljaven</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>zapisov: %1; seznam besed jih ima lahko največ %2, zato ga igra ne bo odprla</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>zapisov: %1, veljavnih: %2, izbrisanih: %3</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1716,6 +1694,78 @@ novejša (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BREZ KAKR�
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>neznana vrsta »%1«; uporabi vocabulary ali puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
