@@ -1711,6 +1711,10 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
             <numerusform>%1: %n Wörter als Einträge %2 bis %3 hinzugefügt; %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1712,6 +1712,10 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
             <numerusform>%1: se añadieron %n palabras como registros %2 a %3; %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>no se puede iniciar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1711,6 +1711,10 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
             <numerusform>%1 : %n mots ajoutés comme fiches %2 à %3 ; %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossible de lancer %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1711,6 +1711,10 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
             <numerusform>%1: aggiunte %n parole come record da %2 a %3; %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossibile avviare %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1711,6 +1711,10 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
             <numerusform>%1: %n woorden toegevoegd als records %2 tot en met %3; %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>kan %1 niet starten: %2</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

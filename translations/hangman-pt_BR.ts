@@ -1710,6 +1710,10 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
             <numerusform>%1: %n palavras adicionadas como registros %2 a %3; %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>não é possível iniciar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1708,6 +1708,10 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
             <numerusform>%1: lade till %n ord som poster %2 till %3; %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>kan inte starta %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -200,6 +200,19 @@ private slots:
         QVERIFY2(r.err.contains("is not valid UTF-8"), r.err);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"words.txt"});
     }
+
+    // A tool copied away from its worksheet program says so, and writes nothing.
+    void aWorksheetWithoutItsProgramFails()
+    {
+        QVERIFY(importText("cat\tA pet\n", listPath()).exitCode == 0);
+        const QString tool = path(QStringLiteral("hangman-words"));
+        QVERIFY(QFile::copy(QStringLiteral(HANGMAN_WORDS), tool));
+        const ToolRun r = runTool(tool, {QStringLiteral("worksheet"), listPath(), path(QStringLiteral("out.pdf"))}, dir->path());
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith("hangman-words: cannot start ") && r.err.contains("hangman-words-worksheet: "), r.err);
+        QVERIFY(isOneLine(r.err));
+        QVERIFY(!QFile::exists(path(QStringLiteral("out.pdf"))));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHangmanWordsFaults)
