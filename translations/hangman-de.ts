@@ -1715,6 +1715,10 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
         <source>cannot start %1: %2</source>
         <translation>%1 kann nicht gestartet werden: %2</translation>
     </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>der kvtml-Leser kann nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1715,6 +1715,10 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
         <source>cannot start %1: %2</source>
         <translation>impossibile avviare %1: %2</translation>
     </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>impossibile caricare il lettore kvtml: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1715,6 +1715,10 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
         <source>cannot start %1: %2</source>
         <translation>kan %1 niet starten: %2</translation>
     </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>kan de kvtml-lezer niet laden: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1714,6 +1714,10 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
         <source>cannot start %1: %2</source>
         <translation>não é possível iniciar %1: %2</translation>
     </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>não é possível carregar o leitor de kvtml: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1712,6 +1712,10 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
         <source>cannot start %1: %2</source>
         <translation>kan inte starta %1: %2</translation>
     </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>kan inte läsa in kvtml-läsaren: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The libraries each program is linked to, from its ELF NEEDED entries: the word list tool starts on Qt Core
-# alone, and the game without Qt PrintSupport, which only its print module brings (skipped without
-# readelf). check_libraries.sh BUILD_DIR
+# alone (Qt Gui comes with its worksheet program, libxml2 with its kvtml reader), and the game without Qt
+# PrintSupport, which only its print module brings (skipped without readelf). check_libraries.sh BUILD_DIR
 set -u
 build=$1
 command -v readelf >/dev/null || { echo "skipped: readelf is missing (binutils)"; exit 77; }
 
 # Program: the libraries it must not need | one it must, so that an unreadable list fails rather than passes.
 declare -A never=(
-  [hangman-words]="libQt6Gui libQt6Widgets libQt6PrintSupport|libQt6Core"
+  [hangman-words]="libQt6Gui libQt6Widgets libQt6PrintSupport libxml2|libQt6Core"
+  [hangman-words-kvtml.so]="libQt6Gui|libxml2"
   [wendle-hangman]="libQt6PrintSupport|libQt6Widgets"
   [hangman-words-worksheet]="libQt6Widgets libQt6PrintSupport|libQt6Gui"
   [wendle-hangman-print.so]="|libQt6PrintSupport"

@@ -51,13 +51,13 @@ report=$(blhc "$work/build.log" 2>&1) || fail "blhc: $report"
 mkdir "$work/installed"
 dpkg-deb -x "$deb" "$work/installed"
 for program in "$work"/installed/usr/bin/{wendle-hangman,hangman-words} \
-               "$work"/installed/usr/lib/*/wendle-hangman/{hangman-words-worksheet,wendle-hangman-print.so}; do
+               "$work"/installed/usr/lib/*/wendle-hangman/{hangman-words-worksheet,hangman-words-kvtml.so,wendle-hangman-print.so}; do
   report=$(hardening-check --nofortify --nocfprotection "$program" 2>&1) || fail "$report"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ ", $depends," == *", fonts-liberation,"* ]] || fail "the package does not depend on fonts-liberation: $depends"
 cmp -s "$work/installed/usr/share/doc/wendle-hangman/copyright" "$source/packaging/copyright" ||
   fail "debian/copyright is not packaging/copyright"
-[ "$status" -ne 0 ] || echo "$(basename "$changes"): lintian finds nothing; every compile hardened, the programs and the print module too"
+[ "$status" -ne 0 ] || echo "$(basename "$changes"): lintian finds nothing; every compile hardened, the programs and their modules too"
 lintian --pedantic --display-info "$changes" 2>&1 | grep -v '^running with root privileges' || true
 exit $status

@@ -36,16 +36,20 @@ for f in bin/wendle-hangman bin/hangman-words share/wendle-hangman/words.dat sha
   [ -s "$prefix/$f" ] || fail "missing: $f"
 done
 [ -x "$prefix/bin/wendle-hangman" ] || fail "bin/wendle-hangman is not executable"
-for f in "$private/hangman-words-worksheet" "$private/wendle-hangman-print.so"; do
+for f in "$private/hangman-words-worksheet" "$private/hangman-words-kvtml.so" "$private/wendle-hangman-print.so"; do
   [ -s "$prefix/$f" ] || fail "missing: $f"
 done
-# The installed tool runs the installed worksheet program, wherever the prefix is.
+# The installed tool runs the installed worksheet program and loads the installed kvtml reader, wherever the prefix is.
 printf 'apple\tA fruit.\n' > "$prefix.fresh"
 "$prefix/bin/hangman-words" import "$prefix.fresh" "$prefix/LIST.DAT" >/dev/null
 QT_QPA_PLATFORM=offscreen "$prefix/bin/hangman-words" worksheet "$prefix/LIST.DAT" "$prefix/sheet.pdf" 2>/dev/null ||
   fail "the installed tool wrote no worksheet"
 [ "$(head -c 5 "$prefix/sheet.pdf" 2>/dev/null)" = "%PDF-" ] || fail "the installed tool's worksheet is not a PDF"
-rm -f "$prefix.fresh" "$prefix/LIST.DAT" "$prefix/sheet.pdf"
+"$prefix/bin/hangman-words" export-kvtml "$prefix/LIST.DAT" "$prefix/list.kvtml" >/dev/null
+"$prefix/bin/hangman-words" import-kvtml "$prefix/list.kvtml" "$prefix/BACK.DAT" >/dev/null ||
+  fail "the installed tool read no kvtml"
+cmp -s "$prefix/LIST.DAT" "$prefix/BACK.DAT" || fail "the installed tool's kvtml did not read back"
+rm -f "$prefix.fresh" "$prefix/LIST.DAT" "$prefix/sheet.pdf" "$prefix/list.kvtml" "$prefix/BACK.DAT"
 for size in 16 22 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
   [ -s "$icon" ] || { fail "missing: the icon at $size pixels"; continue; }

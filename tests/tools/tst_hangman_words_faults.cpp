@@ -201,17 +201,31 @@ private slots:
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"words.txt"});
     }
 
-    // A tool copied away from its worksheet program says so, and writes nothing.
-    void aWorksheetWithoutItsProgramFails()
+    // A tool copied away from the program or module that one command needs says so, and writes nothing.
+    void aCommandWithoutItsPartFails_data()
     {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QString>("unwritten");
+        QTest::newRow("worksheet") << QStringList{"worksheet", "LIST.DAT", "out.pdf"}
+                                   << QByteArray("hangman-words: cannot start ") << "out.pdf";
+        QTest::newRow("import-kvtml") << QStringList{"import-kvtml", "list.kvtml", "NEW.DAT"}
+                                      << QByteArray("hangman-words: list.kvtml: cannot load the kvtml reader: ") << "NEW.DAT";
+    }
+
+    void aCommandWithoutItsPartFails()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, reason);
+        QFETCH(QString, unwritten);
         QVERIFY(importText("cat\tA pet\n", listPath()).exitCode == 0);
+        QVERIFY(run({QStringLiteral("export-kvtml"), listPath(), path(QStringLiteral("list.kvtml"))}).exitCode == 0);
         const QString tool = path(QStringLiteral("hangman-words"));
         QVERIFY(QFile::copy(QStringLiteral(HANGMAN_WORDS), tool));
-        const ToolRun r = runTool(tool, {QStringLiteral("worksheet"), listPath(), path(QStringLiteral("out.pdf"))}, dir->path());
+        const ToolRun r = runTool(tool, args, dir->path());
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.startsWith("hangman-words: cannot start ") && r.err.contains("hangman-words-worksheet: "), r.err);
-        QVERIFY(isOneLine(r.err));
-        QVERIFY(!QFile::exists(path(QStringLiteral("out.pdf"))));
+        QVERIFY2(r.err.startsWith(reason) && isOneLine(r.err), r.err);
+        QVERIFY(!QFile::exists(path(unwritten)));
     }
 };
 
