@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/qt/LoadedPrintService.h"
 #include "platform/qt/QtBeeper.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtInputBox.h"
 #include "platform/qt/QtMessageBox.h"
-#include "platform/qt/LoadedPrintService.h"
 #include "platform/qt/QtSoundPlayer.h"
 
 // The program's platform on Qt: one of each service, living as long as this object.
