@@ -1732,6 +1732,14 @@ Copyright (C) 2026 Larkspur. Свободен софтуер под GNU General 
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1749,6 +1749,14 @@ novější (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ JAK�
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1733,6 +1733,14 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
             <numerusform>%n Einträge, %1 aktiv, %2 gelöscht</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>der kvtml-Leser kann nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

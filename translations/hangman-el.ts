@@ -1734,6 +1734,14 @@ Copyright (C) 2026 Larkspur. Ελεύθερο λογισμικό υπό την G
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1734,6 +1734,14 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
             <numerusform>%n registros, %1 activos, %2 borrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>no se puede iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>no se puede cargar el lector de kvtml: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1733,6 +1733,14 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
             <numerusform>%n fiches, %1 actives, %2 supprimées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossible de lancer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>impossible de charger le lecteur kvtml : %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1716,6 +1716,14 @@ Copyright (C) 2026 Larkspur. Szabad szoftver a GNU General Public License 3. vag
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1733,6 +1733,14 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
             <numerusform>%n record, %1 attivi, %2 eliminati</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossibile avviare %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>impossibile caricare il lettore kvtml: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

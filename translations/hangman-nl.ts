@@ -1733,6 +1733,14 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
             <numerusform>%n records, %1 actief, %2 gewist</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>kan %1 niet starten: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>kan de kvtml-lezer niet laden: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

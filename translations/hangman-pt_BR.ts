@@ -1732,6 +1732,14 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
             <numerusform>%n registros, %1 ativos, %2 excluídos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>não é possível iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>não é possível carregar o leitor de kvtml: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1750,6 +1750,14 @@ Copyright (C) 2026 Larkspur. Software liber sub GNU General Public License, vers
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -1730,6 +1730,14 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
             <numerusform>%n poster, %1 aktiva, %2 borttagna</numerusform>
         </translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>kan inte starta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>kan inte läsa in kvtml-läsaren: %1</translation>
+    </message>
 </context>
 <context>
     <name>wendle-hangman</name>

@@ -2,7 +2,7 @@
 
 #include "Commands.h"
 #include "Console.h"
-#include "KvtmlDocument.h"
+#include "KvtmlText.h"
 #include "base/Failure.h"
 #include "base/SafeFiles.h"
 #include "wordlist/WordEntry.h"

@@ -4,7 +4,7 @@
 #include "Commands.h"
 #include "Console.h"
 #include "ImportText.h"
-#include "KvtmlDocument.h"
+#include "KvtmlReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -43,7 +43,7 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
     const auto bytes = Commands::readWhole(kvtmlPath);
     if (!bytes)
         return Commands::Failed;
-    const KvtmlDocument document = KvtmlDocument::read(*bytes, translation, locale);
+    const KvtmlDocument document = readKvtmlDocument(*bytes, translation, locale);
     if (!document.error.isEmpty()) {
         Console::error(QCoreApplication::translate("hangman-words", "%1: %2; nothing was imported").arg(kvtmlPath, document.error));
         return Commands::Failed;
