@@ -408,23 +408,23 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n από %1 λάθος προσπάθειες.</numerusform>
+            <numerusform>%n από %1 λάθος προσπάθειες.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Νέο παιχνίδι: %n γράμμα</numerusform>
+            <numerusform>Νέο παιχνίδι: %n γράμματα</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> σε %n λέξη</numerusform>
+            <numerusform> σε %n λέξεις</numerusform>
         </translation>
     </message>
 </context>
@@ -652,9 +652,9 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n από %1 λάθος προσπάθειες</numerusform>
+            <numerusform>%n από %1 λάθος προσπάθειες</numerusform>
         </translation>
     </message>
 </context>
@@ -1088,16 +1088,16 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Απομένει %n δευτερόλεπτο</numerusform>
+            <numerusform>Απομένουν %n δευτερόλεπτα</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Απομένει %n λεπτό</numerusform>
+            <numerusform>Απομένουν %n λεπτά</numerusform>
         </translation>
     </message>
 </context>
@@ -1293,11 +1293,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Προετοιμασία σελίδων…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Άκυρο</translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -1680,58 +1680,58 @@ Copyright (C) 2026 Larkspur. Ελεύθερο λογισμικό υπό την G
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n εγγραφή πριν, %2 μετά· η λίστα όπως ήταν βρίσκεται στο %3</numerusform>
+            <numerusform>%1: %n εγγραφές πριν, %2 μετά· η λίστα όπως ήταν βρίσκεται στο %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: γράφτηκε %n καταχώριση από το %2</numerusform>
+            <numerusform>%1: γράφτηκαν %n καταχωρίσεις από το %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>παραλείφθηκαν %1: %2 ανενεργές, %n που δεν χωράει</numerusform>
+            <numerusform>παραλείφθηκαν %1: %2 ανενεργές, %n που δεν χωρούν</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n από %2 δεν χωράει· δεν εισήχθη τίποτα (το --skip-unfit προσθέτει τις υπόλοιπες)</numerusform>
+            <numerusform>%1: %n από %2 δεν χωρούν· δεν εισήχθη τίποτα (το --skip-unfit προσθέτει τις υπόλοιπες)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n καταχώριση</numerusform>
+            <numerusform>%n καταχωρίσεις</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>τελικό κομμάτι %n byte: μετράει ως εγγραφή %1</numerusform>
+            <numerusform>τελικό κομμάτι %n byte: μετράει ως εγγραφή %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>τελικό κομμάτι %n byte: δεν είναι εγγραφή· η επόμενη λέξη που προστίθεται γράφεται από πάνω του</numerusform>
+            <numerusform>τελικό κομμάτι %n byte: δεν είναι εγγραφή· η επόμενη λέξη που προστίθεται γράφεται από πάνω του</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n εγγραφή, %1 ενεργές, %2 διαγραμμένες</numerusform>
+            <numerusform>%n εγγραφές, %1 ενεργές, %2 διαγραμμένες</numerusform>
         </translation>
     </message>
 </context>

@@ -409,26 +409,26 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 nesprávnych pokusov.</numerusform>
+            <numerusform>%n z %1 nesprávnych pokusov.</numerusform>
+            <numerusform>%n z %1 nesprávnych pokusov.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nová hra: %n písmeno</numerusform>
+            <numerusform>Nová hra: %n písmená</numerusform>
+            <numerusform>Nová hra: %n písmen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> v %n slove</numerusform>
+            <numerusform> v %n slovách</numerusform>
+            <numerusform> v %n slovách</numerusform>
         </translation>
     </message>
 </context>
@@ -657,10 +657,10 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 nesprávnych pokusov</numerusform>
+            <numerusform>%n z %1 nesprávnych pokusov</numerusform>
+            <numerusform>%n z %1 nesprávnych pokusov</numerusform>
         </translation>
     </message>
 </context>
@@ -1094,18 +1094,18 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostáva %n sekunda</numerusform>
+            <numerusform>Zostávajú %n sekundy</numerusform>
+            <numerusform>Zostáva %n sekúnd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostáva %n minúta</numerusform>
+            <numerusform>Zostávajú %n minúty</numerusform>
+            <numerusform>Zostáva %n minút</numerusform>
         </translation>
     </message>
 </context>
@@ -1301,11 +1301,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravujú sa strany…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušiť</translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
@@ -1687,66 +1687,66 @@ novšia (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ AKEJKO�
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: predtým %n záznam, potom %2; zoznam v pôvodnej podobe je v %3</numerusform>
+            <numerusform>%1: predtým %n záznamy, potom %2; zoznam v pôvodnej podobe je v %3</numerusform>
+            <numerusform>%1: predtým %n záznamov, potom %2; zoznam v pôvodnej podobe je v %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: zapísaná %n položka z %2</numerusform>
+            <numerusform>%1: zapísané %n položky z %2</numerusform>
+            <numerusform>%1: zapísaných %n položiek z %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>preskočené %1: neaktívne %2, nezmestí sa %n</numerusform>
+            <numerusform>preskočené %1: neaktívne %2, nezmestia sa %n</numerusform>
+            <numerusform>preskočené %1: neaktívne %2, nezmestí sa %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n z %2 sa nezmestí; nič sa neimportovalo (--skip-unfit pridá ostatné)</numerusform>
+            <numerusform>%1: %n z %2 sa nezmestia; nič sa neimportovalo (--skip-unfit pridá ostatné)</numerusform>
+            <numerusform>%1: %n z %2 sa nezmestí; nič sa neimportovalo (--skip-unfit pridá ostatné)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n položky</numerusform>
+            <numerusform>%n položiek</numerusform>
+            <numerusform>%n položiek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zvyšok na konci s %n bajtom: počíta sa ako záznam %1</numerusform>
+            <numerusform>zvyšok na konci s %n bajtmi: počíta sa ako záznam %1</numerusform>
+            <numerusform>zvyšok na konci s %n bajtmi: počíta sa ako záznam %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zvyšok na konci s %n bajtom: nie je to záznam; ďalšie pridané slovo ho prepíše</numerusform>
+            <numerusform>zvyšok na konci s %n bajtmi: nie je to záznam; ďalšie pridané slovo ho prepíše</numerusform>
+            <numerusform>zvyšok na konci s %n bajtmi: nie je to záznam; ďalšie pridané slovo ho prepíše</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n záznam, platných: %1, vymazaných: %2</numerusform>
+            <numerusform>%n záznamy, platných: %1, vymazaných: %2</numerusform>
+            <numerusform>%n záznamov, platných: %1, vymazaných: %2</numerusform>
         </translation>
     </message>
 </context>
