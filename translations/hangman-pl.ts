@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation>Utwórz, przenosząc słowa z innej listy</translation>
+        <translation>Utwórz, kopiując słowa z innej listy</translation>
     </message>
 </context>
 <context>
@@ -602,7 +602,7 @@
     <name>HangmanGame</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation>To słowo nie ma na liście podpowiedzi.</translation>
+        <translation>Na liście nie ma podpowiedzi do tego słowa.</translation>
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>Words drawn at random</source>
-        <translation>Słowa losowane</translation>
+        <translation>Losowe słowa</translation>
     </message>
     <message>
         <source>The words the class missed most</source>
@@ -1241,7 +1241,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Ćwiczenie z lukami lub losowane słowa wychodzą takie same przy tym samym numerze; jest on drukowany na dole karty.</translation>
+        <translation>Przy tym samym numerze ćwiczenie z lukami i losowe słowa wychodzą tak samo; numer jest drukowany na dole karty.</translation>
     </message>
     <message>
         <source>Title:</source>
