@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>%1 už bylo použito.</translation>
+        <translation>Písmeno %1 už bylo použito.</translation>
     </message>
     <message>
         <source>none</source>
@@ -975,11 +975,11 @@
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
-        <translation>Slovo má nejvýše %1 znaků.</translation>
+        <translation>Slovo může mít nejvýše %1 znaků.</translation>
     </message>
     <message>
         <source>A definition has at most %1 characters.</source>
-        <translation>Definice má nejvýše %1 znaků.</translation>
+        <translation>Definice může mít nejvýše %1 znaků.</translation>
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
