@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, alebo %2. Vybraté: %3.</translation>
+        <translation>%1, alebo %2. Vybrané: %3.</translation>
     </message>
     <message>
         <source>Create a New Word List</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>%1 už bolo použité.</translation>
+        <translation>Písmeno %1 už bolo použité.</translation>
     </message>
     <message>
         <source>none</source>
@@ -975,11 +975,11 @@
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
-        <translation>Slovo má najviac %1 znakov.</translation>
+        <translation>Slovo môže mať najviac %1 znakov.</translation>
     </message>
     <message>
         <source>A definition has at most %1 characters.</source>
-        <translation>Definícia má najviac %1 znakov.</translation>
+        <translation>Definícia môže mať najviac %1 znakov.</translation>
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
@@ -1059,7 +1059,7 @@
     <name>Welcome</name>
     <message>
         <source>Cancel was selected.</source>
-        <translation>Bolo vybraté Zrušiť.</translation>
+        <translation>Bolo vybrané Zrušiť.</translation>
     </message>
     <message>
         <source>Open the sample word list, %1</source>
@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>Words drawn at random</source>
-        <translation>Náhodne vybraté slová</translation>
+        <translation>Náhodne vybrané slová</translation>
     </message>
     <message>
         <source>The words the class missed most</source>
@@ -1241,7 +1241,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Doplňovačka alebo náhodne vybraté slová vyjdú s rovnakým číslom znova rovnako; číslo je vytlačené dole na liste.</translation>
+        <translation>Doplňovačka alebo náhodne vybrané slová vyjdú s rovnakým číslom znova rovnako; číslo je vytlačené dole na liste.</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1269,7 +1269,7 @@
     </message>
     <message>
         <source>The words selected in the editor: %1</source>
-        <translation>Slová vybraté v editore: %1</translation>
+        <translation>Slová vybrané v editore: %1</translation>
     </message>
     <message>
         <source>no word list is open.</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation>Pripravujú sa strany…</translation>
+        <translation>Pripravujú sa stránky…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1320,7 +1320,7 @@
     </message>
     <message>
         <source>No words are selected in the editor.</source>
-        <translation>V editore nie sú vybraté žiadne slová.</translation>
+        <translation>V editore nie sú vybrané žiadne slová.</translation>
     </message>
     <message>
         <source>The class has missed no word of this list yet.</source>
@@ -1328,7 +1328,7 @@
     </message>
     <message>
         <source>No words were chosen for the worksheet.</source>
-        <translation>Pre pracovný list neboli vybraté žiadne slová.</translation>
+        <translation>Pre pracovný list neboli vybrané žiadne slová.</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      poradí ako medzery na doplnenie s definíciami ako nápovedami, potom očíslované
                      riešenie v rovnakom poradí. Slová sú všetky slová zoznamu, alebo s --words tie
                      uvedené (oddelené čiarkami, na veľkosti písmen nezáleží; slovo, ktoré v zozname
-                     chýba, príkaz zastaví), s --random N náhodne vybratých, s --missed N tých, ktoré
+                     chýba, príkaz zastaví), s --random N náhodne vybraných, s --missed N tých, ktoré
                      trieda najčastejšie neuhádla (podľa skóre hry). List, o ktorom rozhodla náhoda,
                      má dole číslo: --seed s týmto číslom vytvorí rovnaký list znova. Výber bez
                      jediného slova príkaz zastaví
