@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>Technical &amp;Support</source>
-        <translation>&amp;Műszaki segítség</translation>
+        <translation>&amp;Műszaki támogatás</translation>
     </message>
     <message>
         <source>&amp;About Wendle Hangman</source>
@@ -854,7 +854,7 @@
     <name>SafeFiles</name>
     <message>
         <source>%1 is longer than %2 bytes: it was not read</source>
-        <translation>%1 hosszabb mint %2 bájt: nem lett beolvasva</translation>
+        <translation>%1 hosszabb, mint %2 bájt: nem lett beolvasva</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1047,7 @@
     <name>Welcome</name>
     <message>
         <source>Cancel was selected.</source>
-        <translation>A Mégse lett választva.</translation>
+        <translation>A Mégse gombot választottad.</translation>
     </message>
     <message>
         <source>Open the sample word list, %1</source>
