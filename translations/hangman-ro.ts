@@ -28,7 +28,7 @@
     <name>AddToDatabase</name>
     <message>
         <source>Word Not Found</source>
-        <translation>Cuvânt negăsit</translation>
+        <translation>Cuvântul nu a fost găsit</translation>
     </message>
     <message>
         <source>Word:</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation>Creează transferând cuvinte din altă listă</translation>
+        <translation>Creează copiind cuvinte din altă listă</translation>
     </message>
 </context>
 <context>
@@ -975,11 +975,11 @@
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
-        <translation>Un cuvânt are cel mult %1 caractere.</translation>
+        <translation>Un cuvânt poate avea cel mult %1 caractere.</translation>
     </message>
     <message>
         <source>A definition has at most %1 characters.</source>
-        <translation>O definiție are cel mult %1 caractere.</translation>
+        <translation>O definiție poate avea cel mult %1 de caractere.</translation>
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
@@ -1048,11 +1048,11 @@
     </message>
     <message>
         <source>The sample word list %1 is missing.</source>
-        <translation>Lista de cuvinte exemplu %1 lipsește.</translation>
+        <translation>Lista de cuvinte de exemplu %1 lipsește.</translation>
     </message>
     <message>
         <source>The sample word list could not be copied to %1.</source>
-        <translation>Lista de cuvinte exemplu nu a putut fi copiată în %1.</translation>
+        <translation>Lista de cuvinte de exemplu nu a putut fi copiată în %1.</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1063,7 @@
     </message>
     <message>
         <source>Open the sample word list, %1</source>
-        <translation>Deschide lista exemplu, %1</translation>
+        <translation>Deschide lista de exemplu, %1</translation>
     </message>
     <message>
         <source>Welcome to Wendle Hangman</source>
@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Deschide lista exemplu, WORDS.DAT</translation>
+        <translation>Deschide lista de exemplu, WORDS.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
@@ -1113,7 +1113,7 @@
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
-        <translation>Număr de înregistrare greșit %1</translation>
+        <translation>Număr de înregistrare greșit: %1</translation>
     </message>
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
