@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 je dodano v %2.</translation>
+        <translation>Beseda %1 je dodana v %2.</translation>
     </message>
     <message>
         <source>Load the word list again, as it is now?</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>%1 je že uporabljena.</translation>
+        <translation>Črka %1 je že uporabljena.</translation>
     </message>
     <message>
         <source>none</source>
@@ -1065,7 +1065,7 @@
     <name>Welcome</name>
     <message>
         <source>Cancel was selected.</source>
-        <translation>Izbran je bil Prekliči.</translation>
+        <translation>Izbran je bil gumb Prekliči.</translation>
     </message>
     <message>
         <source>Open the sample word list, %1</source>
@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 je dodano v %2.</translation>
+        <translation>Beseda %1 je dodana v %2.</translation>
     </message>
     <message>
         <source>%1 is already in %2.</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>%1 deleted from %2.</source>
-        <translation>%1 je izbrisano iz %2.</translation>
+        <translation>Beseda %1 je izbrisana iz %2.</translation>
     </message>
 </context>
 <context>
