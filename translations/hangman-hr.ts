@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 dodano u %2.</translation>
+        <translation>Riječ %1 dodana je u %2.</translation>
     </message>
     <message>
         <source>Load the word list again, as it is now?</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Krivo: %1. Dosad: %2. </translation>
+        <translation>Netočno: %1. Dosad: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>%1 je već upotrijebljeno.</translation>
+        <translation>Slovo %1 je već upotrijebljeno.</translation>
     </message>
     <message>
         <source>none</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Wrong: %1.</source>
-        <translation>Krivo: %1.</translation>
+        <translation>Netočno: %1.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>a file far too large for a lock</source>
-        <translation>datoteka, prevelika za zaključavanje</translation>
+        <translation>datoteka mnogo prevelika za zaključavanje</translation>
     </message>
 </context>
 <context>
@@ -761,11 +761,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
-        <translation>%1 se ne može uređivati: njegova brava %2 je %3, a ne datoteka brave; izbriši %2 pa će se popis moći uređivati</translation>
+        <translation>%1 se ne može uređivati: njegovo zaključavanje %2 je %3, a ne datoteka zaključavanja; izbriši %2 pa će se popis moći uređivati</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 se ne može uređivati: bravu %2 ostavio je program koji više ne radi (%3), a pripada korisniku %4, pa se odavde ne može ukloniti; zamoli korisnika %4 ili administratora da je izbriše</translation>
+        <translation>%1 se ne može uređivati: zaključavanje %2 ostavio je program koji više ne radi (%3), a pripada korisniku %4, pa se odavde ne može ukloniti; zamoli korisnika %4 ili administratora da ga izbriše</translation>
     </message>
 </context>
 <context>
@@ -873,7 +873,7 @@
     <name>ScoreBook</name>
     <message>
         <source>%1 could not be read as scores, nor moved aside</source>
-        <translation>%1 nije se moglo učitati kao rezultate niti premjestiti na stranu</translation>
+        <translation>%1 nije se moglo pročitati kao rezultati niti premjestiti na stranu</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 dodano u %2.</translation>
+        <translation>Riječ %1 dodana je u %2.</translation>
     </message>
     <message>
         <source>%1 is already in %2.</source>
@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>%1 deleted from %2.</source>
-        <translation>%1 izbrisano iz %2.</translation>
+        <translation>Riječ %1 izbrisana je iz %2.</translation>
     </message>
 </context>
 <context>
