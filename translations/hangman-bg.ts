@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
-        <translation>По време на игра F2 прочита думата досега, грешните опити и използваните букви.</translation>
+        <translation>По време на игра F2 прочита познатата досега част от думата, грешните опити и използваните букви.</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Open &amp;Source Word List</source>
-        <translation>Отвори списъка-&amp;източник</translation>
+        <translation>Отвори списъка &amp;източник</translation>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 е добавено в %2.</translation>
+        <translation>Думата %1 е добавена в %2.</translation>
     </message>
     <message>
         <source>Load the word list again, as it is now?</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>%1 вече е използвана.</translation>
+        <translation>Буквата %1 вече е използвана.</translation>
     </message>
     <message>
         <source>none</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Permission denied (%1 could not be made as private as the list)</source>
-        <translation>Отказан достъп (%1 не можа да стане толкова личен, колкото списъка)</translation>
+        <translation>Отказан достъп (на %1 не можаха да се зададат същите ограничени права като на списъка)</translation>
     </message>
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 е добавено в %2.</translation>
+        <translation>Думата %1 е добавена в %2.</translation>
     </message>
     <message>
         <source>%1 is already in %2.</source>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>%1 deleted from %2.</source>
-        <translation>%1 е изтрито от %2.</translation>
+        <translation>Думата %1 е изтрита от %2.</translation>
     </message>
 </context>
 <context>
