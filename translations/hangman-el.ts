@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>Το %1 προστέθηκε στο %2.</translation>
+        <translation>Η λέξη %1 προστέθηκε στο %2.</translation>
     </message>
     <message>
         <source>Load the word list again, as it is now?</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
-        <translation>Κανένα παιχνίδι: η λίστα χρειάζεται τουλάχιστον δύο λέξεις.</translation>
+        <translation>Δεν υπάρχει παιχνίδι: η λίστα χρειάζεται τουλάχιστον δύο λέξεις.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>Το %1 έχει ήδη χρησιμοποιηθεί.</translation>
+        <translation>Το γράμμα %1 έχει ήδη χρησιμοποιηθεί.</translation>
     </message>
     <message>
         <source>none</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>No game.</source>
-        <translation>Κανένα παιχνίδι.</translation>
+        <translation>Δεν υπάρχει παιχνίδι.</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
@@ -969,11 +969,11 @@
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
-        <translation>Μια λέξη έχει το πολύ %1 χαρακτήρες.</translation>
+        <translation>Μια λέξη μπορεί να έχει το πολύ %1 χαρακτήρες.</translation>
     </message>
     <message>
         <source>A definition has at most %1 characters.</source>
-        <translation>Ένας ορισμός έχει το πολύ %1 χαρακτήρες.</translation>
+        <translation>Ένας ορισμός μπορεί να έχει το πολύ %1 χαρακτήρες.</translation>
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
@@ -1042,11 +1042,11 @@
     </message>
     <message>
         <source>The sample word list %1 is missing.</source>
-        <translation>Η λίστα λέξεων παράδειγμα %1 λείπει.</translation>
+        <translation>Η λίστα-δείγμα %1 λείπει.</translation>
     </message>
     <message>
         <source>The sample word list could not be copied to %1.</source>
-        <translation>Η λίστα λέξεων παράδειγμα δεν μπόρεσε να αντιγραφεί στο %1.</translation>
+        <translation>Η λίστα-δείγμα δεν μπόρεσε να αντιγραφεί στο %1.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>Open the sample word list, %1</source>
-        <translation>Άνοιγμα της λίστας παράδειγμα, %1</translation>
+        <translation>Άνοιγμα της λίστας-δείγματος, %1</translation>
     </message>
     <message>
         <source>Welcome to Wendle Hangman</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Άνοιγμα της λίστας παράδειγμα, WORDS.DAT</translation>
+        <translation>Άνοιγμα της λίστας-δείγματος, WORDS.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
@@ -1136,15 +1136,15 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>Το %1 προστέθηκε στο %2.</translation>
+        <translation>Η λέξη %1 προστέθηκε στο %2.</translation>
     </message>
     <message>
         <source>%1 is already in %2.</source>
-        <translation>Το %1 είναι ήδη στο %2.</translation>
+        <translation>Η λέξη %1 υπάρχει ήδη στο %2.</translation>
     </message>
     <message>
         <source>%1 deleted from %2.</source>
-        <translation>Το %1 διαγράφηκε από το %2.</translation>
+        <translation>Η λέξη %1 διαγράφηκε από το %2.</translation>
     </message>
 </context>
 <context>
