@@ -427,7 +427,7 @@
         <source> in %n words</source>
         <translation>
             <numerusform> v %n slově</numerusform>
-            <numerusform> v %n slovech</numerusform>
+            <numerusform> ve %n slovech</numerusform>
             <numerusform> v %n slovech</numerusform>
         </translation>
     </message>
