@@ -1689,7 +1689,7 @@ Copyright (C) 2026 Larkspur. Szabad szoftver a GNU General Public License 3. vag
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
         <translation>
-            <numerusform>%1: %2 közül %n nem fér el; nem történt importálás (a --skip-unfit hozzáadja a többit)</numerusform>
+            <numerusform>%1: %2 közül %n nem fér el; semmi sem lett importálva (a --skip-unfit hozzáadja a többit)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
