@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>During a game, F2 says the word so far, the wrong guesses and the letters used.</source>
-        <translation>По време на игра F2 прочита думата досега, грешните опити и използваните букви.</translation>
+        <translation>По време на игра F2 прочита познатата досега част от думата, грешните опити и използваните букви.</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Open &amp;Source Word List</source>
-        <translation>Отвори списъка-&amp;източник</translation>
+        <translation>Отвори списъка &amp;източник</translation>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 е добавено в %2.</translation>
+        <translation>Думата %1 е добавена в %2.</translation>
     </message>
     <message>
         <source>Load the word list again, as it is now?</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>%1 вече е използвана.</translation>
+        <translation>Буквата %1 вече е използвана.</translation>
     </message>
     <message>
         <source>none</source>
@@ -408,23 +408,23 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n от %1 грешни опита.</numerusform>
+            <numerusform>%n от %1 грешни опита.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нова игра: %n буква</numerusform>
+            <numerusform>Нова игра: %n букви</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> в %n дума</numerusform>
+            <numerusform> в %n думи</numerusform>
         </translation>
     </message>
 </context>
@@ -652,9 +652,9 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n от %1 грешни опита</numerusform>
+            <numerusform>%n от %1 грешни опита</numerusform>
         </translation>
     </message>
 </context>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Permission denied (%1 could not be made as private as the list)</source>
-        <translation>Отказан достъп (%1 не можа да стане толкова личен, колкото списъка)</translation>
+        <translation>Отказан достъп (на %1 не можаха да се зададат същите ограничени права като на списъка)</translation>
     </message>
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
@@ -1088,16 +1088,16 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Остава %n секунда</numerusform>
+            <numerusform>Остават %n секунди</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Остава %n минута</numerusform>
+            <numerusform>Остават %n минути</numerusform>
         </translation>
     </message>
 </context>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 е добавено в %2.</translation>
+        <translation>Думата %1 е добавена в %2.</translation>
     </message>
     <message>
         <source>%1 is already in %2.</source>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>%1 deleted from %2.</source>
-        <translation>%1 е изтрито от %2.</translation>
+        <translation>Думата %1 е изтрита от %2.</translation>
     </message>
 </context>
 <context>
@@ -1293,11 +1293,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготвяне на страниците…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отказ</translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
@@ -1678,58 +1678,58 @@ Copyright (C) 2026 Larkspur. Свободен софтуер под GNU General 
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n запис преди, %2 след това; списъкът, какъвто беше, е в %3</numerusform>
+            <numerusform>%1: %n записа преди, %2 след това; списъкът, какъвто беше, е в %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: записан е %n запис от %2</numerusform>
+            <numerusform>%1: записани са %n записа от %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пропуснати %1: %2 неактивни, %n не се побира</numerusform>
+            <numerusform>пропуснати %1: %2 неактивни, %n не се побират</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n от %2 не се побира; нищо не беше внесено (--skip-unfit добавя останалите)</numerusform>
+            <numerusform>%1: %n от %2 не се побират; нищо не беше внесено (--skip-unfit добавя останалите)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n запис</numerusform>
+            <numerusform>%n записа</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>остатък в края от %n байт: брои се като запис %1</numerusform>
+            <numerusform>остатък в края от %n байта: брои се като запис %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>остатък в края от %n байт: не е запис; следващата добавена дума се записва върху него</numerusform>
+            <numerusform>остатък в края от %n байта: не е запис; следващата добавена дума се записва върху него</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n запис, активни: %1, изтрити: %2</numerusform>
+            <numerusform>%n записа, активни: %1, изтрити: %2</numerusform>
         </translation>
     </message>
     <message>

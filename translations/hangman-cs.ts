@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>%1 už bylo použito.</translation>
+        <translation>Písmeno %1 už bylo použito.</translation>
     </message>
     <message>
         <source>none</source>
@@ -409,26 +409,26 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 chybných pokusů.</numerusform>
+            <numerusform>%n z %1 chybných pokusů.</numerusform>
+            <numerusform>%n z %1 chybných pokusů.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nová hra: %n písmeno</numerusform>
+            <numerusform>Nová hra: %n písmena</numerusform>
+            <numerusform>Nová hra: %n písmen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> v %n slově</numerusform>
+            <numerusform> ve %n slovech</numerusform>
+            <numerusform> v %n slovech</numerusform>
         </translation>
     </message>
 </context>
@@ -657,10 +657,10 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 chybných pokusů</numerusform>
+            <numerusform>%n z %1 chybných pokusů</numerusform>
+            <numerusform>%n z %1 chybných pokusů</numerusform>
         </translation>
     </message>
 </context>
@@ -975,11 +975,11 @@
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
-        <translation>Slovo má nejvýše %1 znaků.</translation>
+        <translation>Slovo může mít nejvýše %1 znaků.</translation>
     </message>
     <message>
         <source>A definition has at most %1 characters.</source>
-        <translation>Definice má nejvýše %1 znaků.</translation>
+        <translation>Definice může mít nejvýše %1 znaků.</translation>
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
@@ -1094,18 +1094,18 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zbývá %n sekunda</numerusform>
+            <numerusform>Zbývají %n sekundy</numerusform>
+            <numerusform>Zbývá %n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zbývá %n minuta</numerusform>
+            <numerusform>Zbývají %n minuty</numerusform>
+            <numerusform>Zbývá %n minut</numerusform>
         </translation>
     </message>
 </context>
@@ -1301,11 +1301,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Připravují se stránky…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -1687,66 +1687,66 @@ novější (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ JAK�
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: předtím %n záznam, potom %2; seznam v původní podobě je v %3</numerusform>
+            <numerusform>%1: předtím %n záznamy, potom %2; seznam v původní podobě je v %3</numerusform>
+            <numerusform>%1: předtím %n záznamů, potom %2; seznam v původní podobě je v %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: zapsána %n položka z %2</numerusform>
+            <numerusform>%1: zapsány %n položky z %2</numerusform>
+            <numerusform>%1: zapsáno %n položek z %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>přeskočeno %1: neaktivní %2, nevejde se %n</numerusform>
+            <numerusform>přeskočeno %1: neaktivní %2, nevejdou se %n</numerusform>
+            <numerusform>přeskočeno %1: neaktivní %2, nevejde se %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n z %2 se nevejde; nic nebylo importováno (--skip-unfit přidá ostatní)</numerusform>
+            <numerusform>%1: %n z %2 se nevejdou; nic nebylo importováno (--skip-unfit přidá ostatní)</numerusform>
+            <numerusform>%1: %n z %2 se nevejde; nic nebylo importováno (--skip-unfit přidá ostatní)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n položky</numerusform>
+            <numerusform>%n položek</numerusform>
+            <numerusform>%n položek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zbytek na konci o %n bajtu: počítá se jako záznam %1</numerusform>
+            <numerusform>zbytek na konci o %n bajtech: počítá se jako záznam %1</numerusform>
+            <numerusform>zbytek na konci o %n bajtech: počítá se jako záznam %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zbytek na konci o %n bajtu: není to záznam; další přidané slovo ho přepíše</numerusform>
+            <numerusform>zbytek na konci o %n bajtech: není to záznam; další přidané slovo ho přepíše</numerusform>
+            <numerusform>zbytek na konci o %n bajtech: není to záznam; další přidané slovo ho přepíše</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n záznam, platných: %1, smazaných: %2</numerusform>
+            <numerusform>%n záznamy, platných: %1, smazaných: %2</numerusform>
+            <numerusform>%n záznamů, platných: %1, smazaných: %2</numerusform>
         </translation>
     </message>
     <message>

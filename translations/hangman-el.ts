@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>Το %1 προστέθηκε στο %2.</translation>
+        <translation>Η λέξη %1 προστέθηκε στο %2.</translation>
     </message>
     <message>
         <source>Load the word list again, as it is now?</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
-        <translation>Κανένα παιχνίδι: η λίστα χρειάζεται τουλάχιστον δύο λέξεις.</translation>
+        <translation>Δεν υπάρχει παιχνίδι: η λίστα χρειάζεται τουλάχιστον δύο λέξεις.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>Το %1 έχει ήδη χρησιμοποιηθεί.</translation>
+        <translation>Το γράμμα %1 έχει ήδη χρησιμοποιηθεί.</translation>
     </message>
     <message>
         <source>none</source>
@@ -404,27 +404,27 @@
     </message>
     <message>
         <source>No game.</source>
-        <translation>Κανένα παιχνίδι.</translation>
+        <translation>Δεν υπάρχει παιχνίδι.</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n από %1 λάθος προσπάθειες.</numerusform>
+            <numerusform>%n από %1 λάθος προσπάθειες.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Νέο παιχνίδι: %n γράμμα</numerusform>
+            <numerusform>Νέο παιχνίδι: %n γράμματα</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> σε %n λέξη</numerusform>
+            <numerusform> σε %n λέξεις</numerusform>
         </translation>
     </message>
 </context>
@@ -652,9 +652,9 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n από %1 λάθος προσπάθειες</numerusform>
+            <numerusform>%n από %1 λάθος προσπάθειες</numerusform>
         </translation>
     </message>
 </context>
@@ -969,11 +969,11 @@
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
-        <translation>Μια λέξη έχει το πολύ %1 χαρακτήρες.</translation>
+        <translation>Μια λέξη μπορεί να έχει το πολύ %1 χαρακτήρες.</translation>
     </message>
     <message>
         <source>A definition has at most %1 characters.</source>
-        <translation>Ένας ορισμός έχει το πολύ %1 χαρακτήρες.</translation>
+        <translation>Ένας ορισμός μπορεί να έχει το πολύ %1 χαρακτήρες.</translation>
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
@@ -1042,11 +1042,11 @@
     </message>
     <message>
         <source>The sample word list %1 is missing.</source>
-        <translation>Η λίστα λέξεων παράδειγμα %1 λείπει.</translation>
+        <translation>Η λίστα-δείγμα %1 λείπει.</translation>
     </message>
     <message>
         <source>The sample word list could not be copied to %1.</source>
-        <translation>Η λίστα λέξεων παράδειγμα δεν μπόρεσε να αντιγραφεί στο %1.</translation>
+        <translation>Η λίστα-δείγμα δεν μπόρεσε να αντιγραφεί στο %1.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>Open the sample word list, %1</source>
-        <translation>Άνοιγμα της λίστας παράδειγμα, %1</translation>
+        <translation>Άνοιγμα της λίστας-δείγματος, %1</translation>
     </message>
     <message>
         <source>Welcome to Wendle Hangman</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Άνοιγμα της λίστας παράδειγμα, WORDS.DAT</translation>
+        <translation>Άνοιγμα της λίστας-δείγματος, WORDS.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
@@ -1088,16 +1088,16 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Απομένει %n δευτερόλεπτο</numerusform>
+            <numerusform>Απομένουν %n δευτερόλεπτα</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Απομένει %n λεπτό</numerusform>
+            <numerusform>Απομένουν %n λεπτά</numerusform>
         </translation>
     </message>
 </context>
@@ -1136,15 +1136,15 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>Το %1 προστέθηκε στο %2.</translation>
+        <translation>Η λέξη %1 προστέθηκε στο %2.</translation>
     </message>
     <message>
         <source>%1 is already in %2.</source>
-        <translation>Το %1 είναι ήδη στο %2.</translation>
+        <translation>Η λέξη %1 υπάρχει ήδη στο %2.</translation>
     </message>
     <message>
         <source>%1 deleted from %2.</source>
-        <translation>Το %1 διαγράφηκε από το %2.</translation>
+        <translation>Η λέξη %1 διαγράφηκε από το %2.</translation>
     </message>
 </context>
 <context>
@@ -1293,11 +1293,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Προετοιμασία σελίδων…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Άκυρο</translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -1680,58 +1680,58 @@ Copyright (C) 2026 Larkspur. Ελεύθερο λογισμικό υπό την G
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n εγγραφή πριν, %2 μετά· η λίστα όπως ήταν βρίσκεται στο %3</numerusform>
+            <numerusform>%1: %n εγγραφές πριν, %2 μετά· η λίστα όπως ήταν βρίσκεται στο %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: γράφτηκε %n καταχώριση από το %2</numerusform>
+            <numerusform>%1: γράφτηκαν %n καταχωρίσεις από το %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>παραλείφθηκαν %1: %2 ανενεργές, %n που δεν χωράει</numerusform>
+            <numerusform>παραλείφθηκαν %1: %2 ανενεργές, %n που δεν χωρούν</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n από %2 δεν χωράει· δεν εισήχθη τίποτα (το --skip-unfit προσθέτει τις υπόλοιπες)</numerusform>
+            <numerusform>%1: %n από %2 δεν χωρούν· δεν εισήχθη τίποτα (το --skip-unfit προσθέτει τις υπόλοιπες)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n καταχώριση</numerusform>
+            <numerusform>%n καταχωρίσεις</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>τελικό κομμάτι %n byte: μετράει ως εγγραφή %1</numerusform>
+            <numerusform>τελικό κομμάτι %n byte: μετράει ως εγγραφή %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>τελικό κομμάτι %n byte: δεν είναι εγγραφή· η επόμενη λέξη που προστίθεται γράφεται από πάνω του</numerusform>
+            <numerusform>τελικό κομμάτι %n byte: δεν είναι εγγραφή· η επόμενη λέξη που προστίθεται γράφεται από πάνω του</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n εγγραφή, %1 ενεργές, %2 διαγραμμένες</numerusform>
+            <numerusform>%n εγγραφές, %1 ενεργές, %2 διαγραμμένες</numerusform>
         </translation>
     </message>
     <message>

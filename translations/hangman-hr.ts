@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 dodano u %2.</translation>
+        <translation>Riječ %1 dodana je u %2.</translation>
     </message>
     <message>
         <source>Load the word list again, as it is now?</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Krivo: %1. Dosad: %2. </translation>
+        <translation>Netočno: %1. Dosad: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>%1 je već upotrijebljeno.</translation>
+        <translation>Slovo %1 je već upotrijebljeno.</translation>
     </message>
     <message>
         <source>none</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Wrong: %1.</source>
-        <translation>Krivo: %1.</translation>
+        <translation>Netočno: %1.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>
@@ -409,26 +409,26 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n od %1 pogrešnih pokušaja.</numerusform>
+            <numerusform>%n od %1 pogrešnih pokušaja.</numerusform>
+            <numerusform>%n od %1 pogrešnih pokušaja.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nova igra: %n slovo</numerusform>
+            <numerusform>Nova igra: %n slova</numerusform>
+            <numerusform>Nova igra: %n slova</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> u %n riječi</numerusform>
+            <numerusform> u %n riječi</numerusform>
+            <numerusform> u %n riječi</numerusform>
         </translation>
     </message>
 </context>
@@ -657,10 +657,10 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n od %1 pogrešnih pokušaja</numerusform>
+            <numerusform>%n od %1 pogrešnih pokušaja</numerusform>
+            <numerusform>%n od %1 pogrešnih pokušaja</numerusform>
         </translation>
     </message>
 </context>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>a file far too large for a lock</source>
-        <translation>datoteka, prevelika za zaključavanje</translation>
+        <translation>datoteka mnogo prevelika za zaključavanje</translation>
     </message>
 </context>
 <context>
@@ -761,11 +761,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
-        <translation>%1 se ne može uređivati: njegova brava %2 je %3, a ne datoteka brave; izbriši %2 pa će se popis moći uređivati</translation>
+        <translation>%1 se ne može uređivati: njegovo zaključavanje %2 je %3, a ne datoteka zaključavanja; izbriši %2 pa će se popis moći uređivati</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 se ne može uređivati: bravu %2 ostavio je program koji više ne radi (%3), a pripada korisniku %4, pa se odavde ne može ukloniti; zamoli korisnika %4 ili administratora da je izbriše</translation>
+        <translation>%1 se ne može uređivati: zaključavanje %2 ostavio je program koji više ne radi (%3), a pripada korisniku %4, pa se odavde ne može ukloniti; zamoli korisnika %4 ili administratora da ga izbriše</translation>
     </message>
 </context>
 <context>
@@ -873,7 +873,7 @@
     <name>ScoreBook</name>
     <message>
         <source>%1 could not be read as scores, nor moved aside</source>
-        <translation>%1 nije se moglo učitati kao rezultate niti premjestiti na stranu</translation>
+        <translation>%1 nije se moglo pročitati kao rezultati niti premjestiti na stranu</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
@@ -1094,18 +1094,18 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Još %n sekunda</numerusform>
+            <numerusform>Još %n sekunde</numerusform>
+            <numerusform>Još %n sekundi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Još %n minuta</numerusform>
+            <numerusform>Još %n minute</numerusform>
+            <numerusform>Još %n minuta</numerusform>
         </translation>
     </message>
 </context>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 dodano u %2.</translation>
+        <translation>Riječ %1 dodana je u %2.</translation>
     </message>
     <message>
         <source>%1 is already in %2.</source>
@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>%1 deleted from %2.</source>
-        <translation>%1 izbrisano iz %2.</translation>
+        <translation>Riječ %1 izbrisana je iz %2.</translation>
     </message>
 </context>
 <context>
@@ -1301,11 +1301,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripremam stranice…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Odustani</translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
@@ -1687,66 +1687,66 @@ novija (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ IKAKVOG 
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: prije %n zapis, poslije %2; popis kakav je bio nalazi se u %3</numerusform>
+            <numerusform>%1: prije %n zapisa, poslije %2; popis kakav je bio nalazi se u %3</numerusform>
+            <numerusform>%1: prije %n zapisa, poslije %2; popis kakav je bio nalazi se u %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: zapisan je %n unos iz %2</numerusform>
+            <numerusform>%1: zapisana su %n unosa iz %2</numerusform>
+            <numerusform>%1: zapisano je %n unosa iz %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>preskočeno %1: neaktivnih %2, %n ne stane</numerusform>
+            <numerusform>preskočeno %1: neaktivnih %2, %n ne stanu</numerusform>
+            <numerusform>preskočeno %1: neaktivnih %2, %n ne stane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n od %2 ne stane; ništa nije uvezeno (--skip-unfit dodaje ostale)</numerusform>
+            <numerusform>%1: %n od %2 ne stanu; ništa nije uvezeno (--skip-unfit dodaje ostale)</numerusform>
+            <numerusform>%1: %n od %2 ne stane; ništa nije uvezeno (--skip-unfit dodaje ostale)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unosa</numerusform>
+            <numerusform>%n unosa</numerusform>
+            <numerusform>%n unosa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ostatak na kraju od %n bajta: računa se kao zapis %1</numerusform>
+            <numerusform>ostatak na kraju od %n bajta: računa se kao zapis %1</numerusform>
+            <numerusform>ostatak na kraju od %n bajtova: računa se kao zapis %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ostatak na kraju od %n bajta: nije zapis; sljedeća dodana riječ piše preko njega</numerusform>
+            <numerusform>ostatak na kraju od %n bajta: nije zapis; sljedeća dodana riječ piše preko njega</numerusform>
+            <numerusform>ostatak na kraju od %n bajtova: nije zapis; sljedeća dodana riječ piše preko njega</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zapis, aktivnih: %1, izbrisanih: %2</numerusform>
+            <numerusform>%n zapisa, aktivnih: %1, izbrisanih: %2</numerusform>
+            <numerusform>%n zapisa, aktivnih: %1, izbrisanih: %2</numerusform>
         </translation>
     </message>
     <message>

@@ -407,20 +407,20 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rossz tipp a megengedett %1 közül.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Új játék: %n betű</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n szóban</numerusform>
         </translation>
     </message>
 </context>
@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>Technical &amp;Support</source>
-        <translation>&amp;Műszaki segítség</translation>
+        <translation>&amp;Műszaki támogatás</translation>
     </message>
     <message>
         <source>&amp;About Wendle Hangman</source>
@@ -647,8 +647,8 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rossz tipp a megengedett %1 közül</numerusform>
         </translation>
     </message>
 </context>
@@ -854,7 +854,7 @@
     <name>SafeFiles</name>
     <message>
         <source>%1 is longer than %2 bytes: it was not read</source>
-        <translation>%1 hosszabb mint %2 bájt: nem lett beolvasva</translation>
+        <translation>%1 hosszabb, mint %2 bájt: nem lett beolvasva</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1047,7 @@
     <name>Welcome</name>
     <message>
         <source>Cancel was selected.</source>
-        <translation>A Mégse lett választva.</translation>
+        <translation>A Mégse gombot választottad.</translation>
     </message>
     <message>
         <source>Open the sample word list, %1</source>
@@ -1082,14 +1082,14 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Még %n másodperc</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Még %n perc</numerusform>
         </translation>
     </message>
 </context>
@@ -1285,11 +1285,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Az oldalak előkészítése…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -1670,50 +1670,50 @@ Copyright (C) 2026 Larkspur. Szabad szoftver a GNU General Public License 3. vag
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: előtte %n rekord, utána %2; a lista korábbi állapota itt van: %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n bejegyzés kiírva ebből: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kihagyva: %2 inaktív, %n nem fér el</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 közül %n nem fér el; semmi sem lett importálva (a --skip-unfit hozzáadja a többit)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bejegyzés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bájtos töredék a végén: %1. rekordnak számít</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bájtos töredék a végén: nem rekord; a következő hozzáadott szó felülírja</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rekord, %1 élő, %2 törölt</numerusform>
         </translation>
     </message>
     <message>

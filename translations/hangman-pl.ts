@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation>Utwórz, przenosząc słowa z innej listy</translation>
+        <translation>Utwórz, kopiując słowa z innej listy</translation>
     </message>
 </context>
 <context>
@@ -409,26 +409,26 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 błędnych prób.</numerusform>
+            <numerusform>%n z %1 błędnych prób.</numerusform>
+            <numerusform>%n z %1 błędnych prób.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nowa gra: %n litera</numerusform>
+            <numerusform>Nowa gra: %n litery</numerusform>
+            <numerusform>Nowa gra: %n liter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> w %n słowie</numerusform>
+            <numerusform> w %n słowach</numerusform>
+            <numerusform> w %n słowach</numerusform>
         </translation>
     </message>
 </context>
@@ -602,7 +602,7 @@
     <name>HangmanGame</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation>To słowo nie ma na liście podpowiedzi.</translation>
+        <translation>Na liście nie ma podpowiedzi do tego słowa.</translation>
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
@@ -657,10 +657,10 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 błędnych prób</numerusform>
+            <numerusform>%n z %1 błędnych prób</numerusform>
+            <numerusform>%n z %1 błędnych prób</numerusform>
         </translation>
     </message>
 </context>
@@ -1094,18 +1094,18 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Została %n sekunda</numerusform>
+            <numerusform>Zostały %n sekundy</numerusform>
+            <numerusform>Zostało %n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Została %n minuta</numerusform>
+            <numerusform>Zostały %n minuty</numerusform>
+            <numerusform>Zostało %n minut</numerusform>
         </translation>
     </message>
 </context>
@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>Words drawn at random</source>
-        <translation>Słowa losowane</translation>
+        <translation>Losowe słowa</translation>
     </message>
     <message>
         <source>The words the class missed most</source>
@@ -1241,7 +1241,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Ćwiczenie z lukami lub losowane słowa wychodzą takie same przy tym samym numerze; jest on drukowany na dole karty.</translation>
+        <translation>Przy tym samym numerze ćwiczenie z lukami i losowe słowa wychodzą tak samo; numer jest drukowany na dole karty.</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1301,11 +1301,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie stron…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1688,66 +1688,66 @@ późniejszej (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ �
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n rekord przed, %2 po; lista w poprzedniej postaci jest w %3</numerusform>
+            <numerusform>%1: %n rekordy przed, %2 po; lista w poprzedniej postaci jest w %3</numerusform>
+            <numerusform>%1: %n rekordów przed, %2 po; lista w poprzedniej postaci jest w %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: zapisano %n wpis z %2</numerusform>
+            <numerusform>%1: zapisano %n wpisy z %2</numerusform>
+            <numerusform>%1: zapisano %n wpisów z %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pominięto %1: nieaktywne: %2, niemieszczące się: %n</numerusform>
+            <numerusform>pominięto %1: nieaktywne: %2, niemieszczące się: %n</numerusform>
+            <numerusform>pominięto %1: nieaktywne: %2, niemieszczące się: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n z %2 nie mieści się; nic nie zostało zaimportowane (--skip-unfit doda pozostałe)</numerusform>
+            <numerusform>%1: %n z %2 nie mieszczą się; nic nie zostało zaimportowane (--skip-unfit doda pozostałe)</numerusform>
+            <numerusform>%1: %n z %2 nie mieści się; nic nie zostało zaimportowane (--skip-unfit doda pozostałe)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wpisu</numerusform>
+            <numerusform>%n wpisów</numerusform>
+            <numerusform>%n wpisów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fragment na końcu (%n bajt): liczy się jako rekord %1</numerusform>
+            <numerusform>fragment na końcu (%n bajty): liczy się jako rekord %1</numerusform>
+            <numerusform>fragment na końcu (%n bajtów): liczy się jako rekord %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fragment na końcu (%n bajt): to nie rekord; następne dodane słowo go nadpisze</numerusform>
+            <numerusform>fragment na końcu (%n bajty): to nie rekord; następne dodane słowo go nadpisze</numerusform>
+            <numerusform>fragment na końcu (%n bajtów): to nie rekord; następne dodane słowo go nadpisze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rekord, aktywne: %1, usunięte: %2</numerusform>
+            <numerusform>%n rekordy, aktywne: %1, usunięte: %2</numerusform>
+            <numerusform>%n rekordów, aktywne: %1, usunięte: %2</numerusform>
         </translation>
     </message>
     <message>

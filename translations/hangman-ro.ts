@@ -28,7 +28,7 @@
     <name>AddToDatabase</name>
     <message>
         <source>Word Not Found</source>
-        <translation>Cuvânt negăsit</translation>
+        <translation>Cuvântul nu a fost găsit</translation>
     </message>
     <message>
         <source>Word:</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation>Creează transferând cuvinte din altă listă</translation>
+        <translation>Creează copiind cuvinte din altă listă</translation>
     </message>
 </context>
 <context>
@@ -409,26 +409,26 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n din %1 încercări greșite.</numerusform>
+            <numerusform>%n din %1 încercări greșite.</numerusform>
+            <numerusform>%n din %1 încercări greșite.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Joc nou: %n literă</numerusform>
+            <numerusform>Joc nou: %n litere</numerusform>
+            <numerusform>Joc nou: %n de litere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> în %n cuvânt</numerusform>
+            <numerusform> în %n cuvinte</numerusform>
+            <numerusform> în %n de cuvinte</numerusform>
         </translation>
     </message>
 </context>
@@ -657,10 +657,10 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n din %1 încercări greșite</numerusform>
+            <numerusform>%n din %1 încercări greșite</numerusform>
+            <numerusform>%n din %1 încercări greșite</numerusform>
         </translation>
     </message>
 </context>
@@ -975,11 +975,11 @@
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
-        <translation>Un cuvânt are cel mult %1 caractere.</translation>
+        <translation>Un cuvânt poate avea cel mult %1 caractere.</translation>
     </message>
     <message>
         <source>A definition has at most %1 characters.</source>
-        <translation>O definiție are cel mult %1 caractere.</translation>
+        <translation>O definiție poate avea cel mult %1 de caractere.</translation>
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
@@ -1048,11 +1048,11 @@
     </message>
     <message>
         <source>The sample word list %1 is missing.</source>
-        <translation>Lista de cuvinte exemplu %1 lipsește.</translation>
+        <translation>Lista de cuvinte de exemplu %1 lipsește.</translation>
     </message>
     <message>
         <source>The sample word list could not be copied to %1.</source>
-        <translation>Lista de cuvinte exemplu nu a putut fi copiată în %1.</translation>
+        <translation>Lista de cuvinte de exemplu nu a putut fi copiată în %1.</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1063,7 @@
     </message>
     <message>
         <source>Open the sample word list, %1</source>
-        <translation>Deschide lista exemplu, %1</translation>
+        <translation>Deschide lista de exemplu, %1</translation>
     </message>
     <message>
         <source>Welcome to Wendle Hangman</source>
@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Deschide lista exemplu, WORDS.DAT</translation>
+        <translation>Deschide lista de exemplu, WORDS.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
@@ -1094,18 +1094,18 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A mai rămas %n secundă</numerusform>
+            <numerusform>Au mai rămas %n secunde</numerusform>
+            <numerusform>Au mai rămas %n de secunde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A mai rămas %n minut</numerusform>
+            <numerusform>Au mai rămas %n minute</numerusform>
+            <numerusform>Au mai rămas %n de minute</numerusform>
         </translation>
     </message>
 </context>
@@ -1113,7 +1113,7 @@
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
-        <translation>Număr de înregistrare greșit %1</translation>
+        <translation>Număr de înregistrare greșit: %1</translation>
     </message>
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
@@ -1301,11 +1301,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pregătesc paginile…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anulează</translation>
+        <translation>Anulează</translation>
     </message>
 </context>
 <context>
@@ -1688,66 +1688,66 @@ Copyright (C) 2026 Larkspur. Software liber sub GNU General Public License, vers
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n înregistrare înainte, %2 după; lista așa cum era se află în %3</numerusform>
+            <numerusform>%1: %n înregistrări înainte, %2 după; lista așa cum era se află în %3</numerusform>
+            <numerusform>%1: %n de înregistrări înainte, %2 după; lista așa cum era se află în %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: s-a scris %n intrare din %2</numerusform>
+            <numerusform>%1: s-au scris %n intrări din %2</numerusform>
+            <numerusform>%1: s-au scris %n de intrări din %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sărite: %1; inactive: %2, care nu încap: %n</numerusform>
+            <numerusform>sărite: %1; inactive: %2, care nu încap: %n</numerusform>
+            <numerusform>sărite: %1; inactive: %2, care nu încap: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n din %2 nu încape; nu s-a importat nimic (--skip-unfit le adaugă pe celelalte)</numerusform>
+            <numerusform>%1: %n din %2 nu încap; nu s-a importat nimic (--skip-unfit le adaugă pe celelalte)</numerusform>
+            <numerusform>%1: %n din %2 nu încap; nu s-a importat nimic (--skip-unfit le adaugă pe celelalte)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n intrare</numerusform>
+            <numerusform>%n intrări</numerusform>
+            <numerusform>%n de intrări</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fragment final de %n octet: contează ca înregistrarea %1</numerusform>
+            <numerusform>fragment final de %n octeți: contează ca înregistrarea %1</numerusform>
+            <numerusform>fragment final de %n de octeți: contează ca înregistrarea %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fragment final de %n octet: nu este o înregistrare; următorul cuvânt adăugat se scrie peste el</numerusform>
+            <numerusform>fragment final de %n octeți: nu este o înregistrare; următorul cuvânt adăugat se scrie peste el</numerusform>
+            <numerusform>fragment final de %n de octeți: nu este o înregistrare; următorul cuvânt adăugat se scrie peste el</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n înregistrare, active: %1, șterse: %2</numerusform>
+            <numerusform>%n înregistrări, active: %1, șterse: %2</numerusform>
+            <numerusform>%n de înregistrări, active: %1, șterse: %2</numerusform>
         </translation>
     </message>
     <message>

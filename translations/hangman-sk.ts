@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, alebo %2. Vybraté: %3.</translation>
+        <translation>%1, alebo %2. Vybrané: %3.</translation>
     </message>
     <message>
         <source>Create a New Word List</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>%1 už bolo použité.</translation>
+        <translation>Písmeno %1 už bolo použité.</translation>
     </message>
     <message>
         <source>none</source>
@@ -409,26 +409,26 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 nesprávnych pokusov.</numerusform>
+            <numerusform>%n z %1 nesprávnych pokusov.</numerusform>
+            <numerusform>%n z %1 nesprávnych pokusov.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nová hra: %n písmeno</numerusform>
+            <numerusform>Nová hra: %n písmená</numerusform>
+            <numerusform>Nová hra: %n písmen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> v %n slove</numerusform>
+            <numerusform> v %n slovách</numerusform>
+            <numerusform> v %n slovách</numerusform>
         </translation>
     </message>
 </context>
@@ -657,10 +657,10 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 nesprávnych pokusov</numerusform>
+            <numerusform>%n z %1 nesprávnych pokusov</numerusform>
+            <numerusform>%n z %1 nesprávnych pokusov</numerusform>
         </translation>
     </message>
 </context>
@@ -975,11 +975,11 @@
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
-        <translation>Slovo má najviac %1 znakov.</translation>
+        <translation>Slovo môže mať najviac %1 znakov.</translation>
     </message>
     <message>
         <source>A definition has at most %1 characters.</source>
-        <translation>Definícia má najviac %1 znakov.</translation>
+        <translation>Definícia môže mať najviac %1 znakov.</translation>
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
@@ -1059,7 +1059,7 @@
     <name>Welcome</name>
     <message>
         <source>Cancel was selected.</source>
-        <translation>Bolo vybraté Zrušiť.</translation>
+        <translation>Bolo vybrané Zrušiť.</translation>
     </message>
     <message>
         <source>Open the sample word list, %1</source>
@@ -1094,18 +1094,18 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostáva %n sekunda</numerusform>
+            <numerusform>Zostávajú %n sekundy</numerusform>
+            <numerusform>Zostáva %n sekúnd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostáva %n minúta</numerusform>
+            <numerusform>Zostávajú %n minúty</numerusform>
+            <numerusform>Zostáva %n minút</numerusform>
         </translation>
     </message>
 </context>
@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>Words drawn at random</source>
-        <translation>Náhodne vybraté slová</translation>
+        <translation>Náhodne vybrané slová</translation>
     </message>
     <message>
         <source>The words the class missed most</source>
@@ -1241,7 +1241,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Doplňovačka alebo náhodne vybraté slová vyjdú s rovnakým číslom znova rovnako; číslo je vytlačené dole na liste.</translation>
+        <translation>Doplňovačka alebo náhodne vybrané slová vyjdú s rovnakým číslom znova rovnako; číslo je vytlačené dole na liste.</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1269,7 +1269,7 @@
     </message>
     <message>
         <source>The words selected in the editor: %1</source>
-        <translation>Slová vybraté v editore: %1</translation>
+        <translation>Slová vybrané v editore: %1</translation>
     </message>
     <message>
         <source>no word list is open.</source>
@@ -1301,11 +1301,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravujú sa stránky…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušiť</translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@
     </message>
     <message>
         <source>No words are selected in the editor.</source>
-        <translation>V editore nie sú vybraté žiadne slová.</translation>
+        <translation>V editore nie sú vybrané žiadne slová.</translation>
     </message>
     <message>
         <source>The class has missed no word of this list yet.</source>
@@ -1328,7 +1328,7 @@
     </message>
     <message>
         <source>No words were chosen for the worksheet.</source>
-        <translation>Pre pracovný list neboli vybraté žiadne slová.</translation>
+        <translation>Pre pracovný list neboli vybrané žiadne slová.</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      poradí ako medzery na doplnenie s definíciami ako nápovedami, potom očíslované
                      riešenie v rovnakom poradí. Slová sú všetky slová zoznamu, alebo s --words tie
                      uvedené (oddelené čiarkami, na veľkosti písmen nezáleží; slovo, ktoré v zozname
-                     chýba, príkaz zastaví), s --random N náhodne vybratých, s --missed N tých, ktoré
+                     chýba, príkaz zastaví), s --random N náhodne vybraných, s --missed N tých, ktoré
                      trieda najčastejšie neuhádla (podľa skóre hry). List, o ktorom rozhodla náhoda,
                      má dole číslo: --seed s týmto číslom vytvorí rovnaký list znova. Výber bez
                      jediného slova príkaz zastaví
@@ -1687,66 +1687,66 @@ novšia (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ AKEJKO�
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: predtým %n záznam, potom %2; zoznam v pôvodnej podobe je v %3</numerusform>
+            <numerusform>%1: predtým %n záznamy, potom %2; zoznam v pôvodnej podobe je v %3</numerusform>
+            <numerusform>%1: predtým %n záznamov, potom %2; zoznam v pôvodnej podobe je v %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: zapísaná %n položka z %2</numerusform>
+            <numerusform>%1: zapísané %n položky z %2</numerusform>
+            <numerusform>%1: zapísaných %n položiek z %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>preskočené %1: neaktívne %2, nezmestí sa %n</numerusform>
+            <numerusform>preskočené %1: neaktívne %2, nezmestia sa %n</numerusform>
+            <numerusform>preskočené %1: neaktívne %2, nezmestí sa %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n z %2 sa nezmestí; nič sa neimportovalo (--skip-unfit pridá ostatné)</numerusform>
+            <numerusform>%1: %n z %2 sa nezmestia; nič sa neimportovalo (--skip-unfit pridá ostatné)</numerusform>
+            <numerusform>%1: %n z %2 sa nezmestí; nič sa neimportovalo (--skip-unfit pridá ostatné)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n položky</numerusform>
+            <numerusform>%n položiek</numerusform>
+            <numerusform>%n položiek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zvyšok na konci s %n bajtom: počíta sa ako záznam %1</numerusform>
+            <numerusform>zvyšok na konci s %n bajtmi: počíta sa ako záznam %1</numerusform>
+            <numerusform>zvyšok na konci s %n bajtmi: počíta sa ako záznam %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zvyšok na konci s %n bajtom: nie je to záznam; ďalšie pridané slovo ho prepíše</numerusform>
+            <numerusform>zvyšok na konci s %n bajtmi: nie je to záznam; ďalšie pridané slovo ho prepíše</numerusform>
+            <numerusform>zvyšok na konci s %n bajtmi: nie je to záznam; ďalšie pridané slovo ho prepíše</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n záznam, platných: %1, vymazaných: %2</numerusform>
+            <numerusform>%n záznamy, platných: %1, vymazaných: %2</numerusform>
+            <numerusform>%n záznamov, platných: %1, vymazaných: %2</numerusform>
         </translation>
     </message>
     <message>

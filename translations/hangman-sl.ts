@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 je dodano v %2.</translation>
+        <translation>Beseda %1 je dodana v %2.</translation>
     </message>
     <message>
         <source>Load the word list again, as it is now?</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>%1 is already used.</source>
-        <translation>%1 je že uporabljena.</translation>
+        <translation>Črka %1 je že uporabljena.</translation>
     </message>
     <message>
         <source>none</source>
@@ -410,29 +410,29 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n od %1 napačnih poskusov.</numerusform>
+            <numerusform>%n od %1 napačnih poskusov.</numerusform>
+            <numerusform>%n od %1 napačnih poskusov.</numerusform>
+            <numerusform>%n od %1 napačnih poskusov.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game: %n letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nova igra: %n črka</numerusform>
+            <numerusform>Nova igra: %n črki</numerusform>
+            <numerusform>Nova igra: %n črke</numerusform>
+            <numerusform>Nova igra: %n črk</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> in %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> v %n besedi</numerusform>
+            <numerusform> v %n besedah</numerusform>
+            <numerusform> v %n besedah</numerusform>
+            <numerusform> v %n besedah</numerusform>
         </translation>
     </message>
 </context>
@@ -662,11 +662,11 @@
     </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n od %1 napačnih poskusov</numerusform>
+            <numerusform>%n od %1 napačnih poskusov</numerusform>
+            <numerusform>%n od %1 napačnih poskusov</numerusform>
+            <numerusform>%n od %1 napačnih poskusov</numerusform>
         </translation>
     </message>
 </context>
@@ -1065,7 +1065,7 @@
     <name>Welcome</name>
     <message>
         <source>Cancel was selected.</source>
-        <translation>Izbran je bil Prekliči.</translation>
+        <translation>Izbran je bil gumb Prekliči.</translation>
     </message>
     <message>
         <source>Open the sample word list, %1</source>
@@ -1100,20 +1100,20 @@
     <name>WordCountdown</name>
     <message numerus="yes">
         <source>%n seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Še %n sekunda</numerusform>
+            <numerusform>Še %n sekundi</numerusform>
+            <numerusform>Še %n sekunde</numerusform>
+            <numerusform>Še %n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Še %n minuta</numerusform>
+            <numerusform>Še %n minuti</numerusform>
+            <numerusform>Še %n minute</numerusform>
+            <numerusform>Še %n minut</numerusform>
         </translation>
     </message>
 </context>
@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation>%1 je dodano v %2.</translation>
+        <translation>Beseda %1 je dodana v %2.</translation>
     </message>
     <message>
         <source>%1 is already in %2.</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>%1 deleted from %2.</source>
-        <translation>%1 je izbrisano iz %2.</translation>
+        <translation>Beseda %1 je izbrisana iz %2.</translation>
     </message>
 </context>
 <context>
@@ -1309,11 +1309,11 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravljam strani…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Prekliči</translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
@@ -1697,74 +1697,74 @@ novejša (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BREZ KAKR�
     </message>
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: prej %n zapis, potem %2; seznam, kakršen je bil, je v %3</numerusform>
+            <numerusform>%1: prej %n zapisa, potem %2; seznam, kakršen je bil, je v %3</numerusform>
+            <numerusform>%1: prej %n zapisi, potem %2; seznam, kakršen je bil, je v %3</numerusform>
+            <numerusform>%1: prej %n zapisov, potem %2; seznam, kakršen je bil, je v %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: wrote %n entries from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: zapisan %n vnos iz %2</numerusform>
+            <numerusform>%1: zapisana %n vnosa iz %2</numerusform>
+            <numerusform>%1: zapisani %n vnosi iz %2</numerusform>
+            <numerusform>%1: zapisanih %n vnosov iz %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %1: %2 inactive, %n that do not fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>preskočenih %1: neaktivnih %2, %n ne ustreza</numerusform>
+            <numerusform>preskočenih %1: neaktivnih %2, %n ne ustrezata</numerusform>
+            <numerusform>preskočenih %1: neaktivnih %2, %n ne ustrezajo</numerusform>
+            <numerusform>preskočenih %1: neaktivnih %2, %n ne ustreza</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n od %2 ne ustreza; nič ni bilo uvoženo (--skip-unfit doda ostale)</numerusform>
+            <numerusform>%1: %n od %2 ne ustrezata; nič ni bilo uvoženo (--skip-unfit doda ostale)</numerusform>
+            <numerusform>%1: %n od %2 ne ustrezajo; nič ni bilo uvoženo (--skip-unfit doda ostale)</numerusform>
+            <numerusform>%1: %n od %2 ne ustreza; nič ni bilo uvoženo (--skip-unfit doda ostale)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vnosa</numerusform>
+            <numerusform>%n vnosov</numerusform>
+            <numerusform>%n vnosov</numerusform>
+            <numerusform>%n vnosov</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: it counts as record %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ostanek na koncu, dolg %n bajt: šteje kot zapis %1</numerusform>
+            <numerusform>ostanek na koncu, dolg %n bajta: šteje kot zapis %1</numerusform>
+            <numerusform>ostanek na koncu, dolg %n bajte: šteje kot zapis %1</numerusform>
+            <numerusform>ostanek na koncu, dolg %n bajtov: šteje kot zapis %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ostanek na koncu, dolg %n bajt: to ni zapis; naslednja dodana beseda ga prepiše</numerusform>
+            <numerusform>ostanek na koncu, dolg %n bajta: to ni zapis; naslednja dodana beseda ga prepiše</numerusform>
+            <numerusform>ostanek na koncu, dolg %n bajte: to ni zapis; naslednja dodana beseda ga prepiše</numerusform>
+            <numerusform>ostanek na koncu, dolg %n bajtov: to ni zapis; naslednja dodana beseda ga prepiše</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records, %1 live, %2 deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zapis, veljavnih: %1, izbrisanih: %2</numerusform>
+            <numerusform>%n zapisa, veljavnih: %1, izbrisanih: %2</numerusform>
+            <numerusform>%n zapisi, veljavnih: %1, izbrisanih: %2</numerusform>
+            <numerusform>%n zapisov, veljavnih: %1, izbrisanih: %2</numerusform>
         </translation>
     </message>
     <message>
