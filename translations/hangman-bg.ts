@@ -1734,11 +1734,11 @@ Copyright (C) 2026 Larkspur. Свободен софтуер под GNU General 
     </message>
     <message>
         <source>cannot load the kvtml reader: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>четецът за kvtml не може да се зареди: %1</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не може да се стартира: %2</translation>
     </message>
 </context>
 <context>

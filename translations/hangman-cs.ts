@@ -1751,11 +1751,11 @@ novější (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ JAK�
     </message>
     <message>
         <source>cannot load the kvtml reader: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze načíst čtečku kvtml: %1</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze spustit %1: %2</translation>
     </message>
 </context>
 <context>

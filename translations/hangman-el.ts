@@ -1736,11 +1736,11 @@ Copyright (C) 2026 Larkspur. Ελεύθερο λογισμικό υπό την G
     </message>
     <message>
         <source>cannot load the kvtml reader: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι δυνατή η φόρτωση του αναγνώστη kvtml: %1</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι δυνατή η εκκίνηση του %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1735,11 +1735,11 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation>impossible de lancer %1 : %2</translation>
+        <translation>impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot load the kvtml reader: %1</source>
-        <translation>impossible de charger le lecteur kvtml : %1</translation>
+        <translation>impossible de charger le lecteur kvtml&#xa0;: %1</translation>
     </message>
 </context>
 <context>

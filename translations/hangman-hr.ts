@@ -1751,11 +1751,11 @@ novija (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ IKAKVOG 
     </message>
     <message>
         <source>cannot load the kvtml reader: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nije moguće učitati čitač kvtml: %1</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nije moguće pokrenuti %1: %2</translation>
     </message>
 </context>
 <context>

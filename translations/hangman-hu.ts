@@ -1718,11 +1718,11 @@ Copyright (C) 2026 Larkspur. Szabad szoftver a GNU General Public License 3. vag
     </message>
     <message>
         <source>cannot load the kvtml reader: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a kvtml-olvasó nem tölthető be: %1</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem indítható: %2</translation>
     </message>
 </context>
 <context>

@@ -1752,11 +1752,11 @@ późniejszej (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ �
     </message>
     <message>
         <source>cannot load the kvtml reader: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można wczytać czytnika kvtml: %1</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić %1: %2</translation>
     </message>
 </context>
 <context>

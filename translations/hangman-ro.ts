@@ -1752,11 +1752,11 @@ Copyright (C) 2026 Larkspur. Software liber sub GNU General Public License, vers
     </message>
     <message>
         <source>cannot load the kvtml reader: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nu se poate încărca cititorul kvtml: %1</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nu se poate porni %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1751,11 +1751,11 @@ novšia (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ AKEJKO�
     </message>
     <message>
         <source>cannot load the kvtml reader: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nedá sa načítať čítačka kvtml: %1</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nedá sa spustiť %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1769,11 +1769,11 @@ novejša (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BREZ KAKR�
     </message>
     <message>
         <source>cannot load the kvtml reader: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bralnika kvtml ni mogoče naložiti: %1</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni mogoče zagnati: %2</translation>
     </message>
 </context>
 <context>
