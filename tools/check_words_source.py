@@ -85,6 +85,44 @@ def inflections(word):
     return forms
 
 
+def letter_runs(text):
+    """The runs of letters in the text, case-folded: its words without their punctuation."""
+    runs, run = [], ""
+    for c in text.casefold():
+        if c.isalpha():
+            run += c
+        elif run:
+            runs.append(run)
+            run = ""
+    if run:
+        runs.append(run)
+    return runs
+
+
+def alike(token, part):
+    """Whether the token is the part, with at most a short ending or linking letters more or less
+    (Schuhe for Schuh, Sonne for the Sonnen of Sonnenblume)."""
+    if token.startswith(part):
+        return len(token) - len(part) <= 2
+    return len(token) >= 4 and part.startswith(token) and len(part) - len(token) <= 2
+
+
+def compound_giveaways(word, definition):
+    """Words of the hint that name a part of a compound word (Schrank for Kuehlschrank, ciel for
+    arc-en-ciel, gira and sol for girasol). A part is what a space, hyphen or apostrophe sets apart
+    (3 letters or more), or the head or tail of a split of one run of letters (4 or more); a split
+    whose two halves both stand in the hint counts from 3 letters."""
+    tokens = list(dict.fromkeys(letter_runs(definition)))
+    runs = letter_runs(word)
+    parts = [r for r in runs if len(r) >= 3] if len(runs) > 1 else []
+    for run in runs:
+        for cut in range(3, len(run) - 2):
+            head, tail = run[:cut], run[cut:]
+            both = (any(alike(t, head) for t in tokens) and any(alike(t, tail) for t in tokens))
+            parts += [part for part in (head, tail) if len(part) >= 4 or both]
+    return [t for t in tokens if any(alike(t, part) for part in parts)]
+
+
 def bad_characters(text):
     """Characters that Windows-1252 cannot hold, typographic marks, controls."""
     bad = []
@@ -145,6 +183,8 @@ def check_definition(word, definition, english_forms=True):
     folded = definition.casefold()
     if word.casefold() in folded:
         problems.append("definition contains the word %r" % word)
+    for token in compound_giveaways(word, definition):
+        problems.append("definition gives away a part of %r as %r" % (word, token))
     for form in inflections(word) if english_forms else []:
         if form in folded:
             problems.append("definition gives the word away as %r" % form)
