@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -63,14 +65,27 @@ bool ordersPlainLettersByCodePoint(const QCollator &collator)
     }
     return true;
 }
+
+// The answer for each collator's locale, found once: lists are loaded again after every save.
+bool plainLetterOrderOf(const QCollator &collator)
+{
+    static std::mutex guard;
+    static std::map<QString, bool> known;
+    const std::lock_guard<std::mutex> lock(guard);
+    const QString name = collator.locale().bcp47Name();
+    const auto found = known.find(name);
+    if (found != known.end())
+        return found->second;
+    return known.emplace(name, ordersPlainLettersByCodePoint(collator)).first->second;
+}
 } // namespace
 
 WordOrder::WordOrder(const QLocale &language)
-    : m_collator(language.language() == QLocale::C ? QLocale(QLocale::English) : language)
+    : m_language(language), m_collator(language.language() == QLocale::C ? QLocale(QLocale::English) : language)
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     // Plain words then skip the collator: most comparisons of most lists, at a fraction of its cost.
-    m_plainLetterOrder = ordersPlainLettersByCodePoint(m_collator);
+    m_plainLetterOrder = plainLetterOrderOf(m_collator);
 }
 
 int WordOrder::compareIgnoringCase(QStringView a, QStringView b) const

@@ -13,7 +13,7 @@ class WordOrder
 public:
     explicit WordOrder(const QLocale &language);
 
-    QLocale language() const { return m_collator.locale(); }
+    QLocale language() const { return m_language; } // as given: C stays C
 
     // Negative, zero or positive; zero only for the same text.
     int compare(QStringView a, QStringView b) const;
@@ -22,6 +22,7 @@ public:
     int compareIgnoringCase(QStringView a, QStringView b) const;
 
 private:
+    QLocale m_language;
     QCollator m_collator;
     bool m_plainLetterOrder = false;
 };
