@@ -26,6 +26,7 @@ void IndexBuild_LoadWordList(benchmark::State &state)
 void IndexBuild_Floor(benchmark::State &state)
 {
     const GeneratedList &list = GeneratedList::instance();
+    const WordOrder order(classicListLanguage());
     for (auto _ : state) {
         QFile file(list.path());
         file.open(QIODevice::ReadOnly);
@@ -39,7 +40,7 @@ void IndexBuild_Floor(benchmark::State &state)
                 continue;
             words.push_back(displayText(QByteArray::fromRawData(record, WordEntry::WordWidth)));
         }
-        std::sort(words.begin(), words.end(), [](const QString &a, const QString &b) { return compareWords(a, b) < 0; });
+        std::sort(words.begin(), words.end(), [&order](const QString &a, const QString &b) { return order.compare(a, b) < 0; });
         benchmark::DoNotOptimize(words.data());
     }
 }

@@ -21,20 +21,21 @@ void Lookup_FindWordInList(benchmark::State &state)
     state.counters["hit share"] = double(found) / double(state.iterations() * list.queries().size());
 }
 
-// A plain binary search over the same items with the same case-insensitive comparison.
+// A plain binary search over the same items with the same comparison.
 void Lookup_Floor(benchmark::State &state)
 {
     const GeneratedList &list = GeneratedList::instance();
     HeadlessLists program(list.path());
     program.errors.tell(program.lists.LoadWordList());
     const auto &items = program.lists.index().items();
+    const WordOrder order(classicListLanguage());
     int found = 0;
     for (auto _ : state) {
         for (const QString &word : list.queries()) {
-            const auto it = std::lower_bound(items.begin(), items.end(), word, [](const WordIndex::Item &item, const QString &w) {
-                return QString::compare(item.text, w, Qt::CaseInsensitive) < 0;
+            const auto it = std::lower_bound(items.begin(), items.end(), word, [&order](const WordIndex::Item &item, const QString &w) {
+                return order.compareIgnoringCase(item.text, w) < 0;
             });
-            found += it != items.end() && QString::compare(it->text, word, Qt::CaseInsensitive) == 0;
+            found += it != items.end() && order.compareIgnoringCase(it->text, word) == 0;
         }
     }
     state.SetItemsProcessed(state.iterations() * list.queries().size());

@@ -9,6 +9,7 @@
 #include "game/ui/ScoresWindow.h"
 #include "platform/Platform.h"
 #include "wordlist/StartingList.h"
+#include "wordlist/WordOrder.h"
 
 #include <QFileInfo>
 
@@ -113,7 +114,7 @@ WorksheetWindow &Program::worksheet()
             ScoreBook kept(m_scores.folder(), m_fileSystem);
             kept.useList(listPath);
             QStringList words;
-            for (const ScoreBook::Missed &m : kept.mostMissed())
+            for (const ScoreBook::Missed &m : kept.mostMissed(classicListLanguage()))
                 words << m.word;
             return words;
         });

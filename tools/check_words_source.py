@@ -6,9 +6,12 @@ as a hint with the word blanked out, and stores both in fixed-width Windows-1252
 fields, so the rules below keep every entry playable and every hint fair.
 
 Usage: check_words_source.py [--language L] FILE
-L is the language of the list: en (the default, words.txt), de, fr or es; the
-others are smaller lists, German writes its nouns with a capital, and the
-English word forms are looked for only in English.
+L is the language of the list: en (the default, words.txt), de, fr, es, it, nl,
+pt_BR, sv, or pl, ru, el; the others are smaller lists than English, German
+writes its nouns with a capital, and the English word forms are looked for only
+in English. Polish, Russian and Greek lists are Unicode lists: their text keeps
+to the language's own letters (and ASCII digits and punctuation), not
+Windows-1252, and their words may have up to 20 letters.
 Prints the counts on success; otherwise every problem as FILE:LINE: message,
 and exits with 1.
 """
@@ -44,9 +47,20 @@ OTHER_LANGUAGE_CATEGORIES = {
     "digit": (0, 3),
     "accented": (10, None),
 }
-for _code, _lower in (("de", False), ("fr", True), ("es", True)):
+for _code, _lower in (("de", False), ("fr", True), ("es", True), ("it", True), ("nl", True),
+                      ("pt_BR", True), ("sv", True)):
     LANGUAGES[_code] = {"min_entries": 200, "categories": OTHER_LANGUAGE_CATEGORIES,
                         "lower_case": _lower, "english_forms": False}
+# The letters of the languages whose lists are Unicode lists, in lower case.
+ALPHABETS = {
+    "pl": "aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż",
+    "ru": "абвгдеёжзийклмнопрстуфхцчшщъыьэюя",
+    "el": "αάβγδεέζηήθιίϊΐκλμνξοόπρσςτυύϋΰφχψωώ",
+}
+for _code, _letters in ALPHABETS.items():
+    LANGUAGES[_code] = {"min_entries": 200, "categories": OTHER_LANGUAGE_CATEGORIES,
+                        "lower_case": True, "english_forms": False, "letters": _letters,
+                        "word_length": (2, 20)}
 
 # Windows-1252 holds these, but a teacher's plain typing does not: they come
 # from word processors and break the look of the hint.
@@ -85,12 +99,73 @@ def inflections(word):
     return forms
 
 
-def bad_characters(text):
-    """Characters that Windows-1252 cannot hold, typographic marks, controls."""
+def letter_runs(text):
+    """The runs of letters in the text, case-folded: its words without their punctuation."""
+    runs, run = [], ""
+    for c in text.casefold():
+        if c.isalpha():
+            run += c
+        elif run:
+            runs.append(run)
+            run = ""
+    if run:
+        runs.append(run)
+    return runs
+
+
+def alike(token, part):
+    """Whether the token is the part, with at most a short ending or linking letters more or less
+    (Schuhe for Schuh, Sonne for the Sonnen of Sonnenblume)."""
+    if token.startswith(part):
+        return len(token) - len(part) <= 2
+    return len(token) >= 4 and part.startswith(token) and len(part) - len(token) <= 2
+
+
+def compound_giveaways(word, definition):
+    """Words of the hint that name a part of a compound word (Schrank for Kuehlschrank, ciel for
+    arc-en-ciel, gira and sol for girasol). A part is what a space, hyphen or apostrophe sets apart
+    (3 letters or more), or the head or tail of a split of one run of letters (4 or more); a split
+    whose two halves both stand in the hint counts from 3 letters."""
+    tokens = list(dict.fromkeys(letter_runs(definition)))
+    runs = letter_runs(word)
+    parts = [r for r in runs if len(r) >= 3] if len(runs) > 1 else []
+    for run in runs:
+        for cut in range(3, len(run) - 2):
+            head, tail = run[:cut], run[cut:]
+            both = (any(alike(t, head) for t in tokens) and any(alike(t, tail) for t in tokens))
+            parts += [part for part in (head, tail) if len(part) >= 4 or both]
+    return [t for t in tokens if any(alike(t, part) for part in parts)]
+
+
+def inflected_forms(word, definition):
+    """Words of the hint that are the word with another ending (Russian "кошки" for "кошка", French
+    "pâte" for "pâtes"; "kota" for "kot" holds the word and is found as such): all but the word's last
+    letter, at least three, then an ending of up to three letters (two after a short word)."""
+    w = word.casefold()
+    stem = max(3, len(w) - 1)
+    found = []
+    for token in dict.fromkeys(letter_runs(definition)):
+        if token == w or len(token) < 4 or abs(len(token) - len(w)) > 3:
+            continue
+        common = 0
+        while common < min(len(token), len(w)) and token[common] == w[common]:
+            common += 1
+        if common >= stem and len(token) - common <= (2 if len(w) <= 4 else 3):
+            found.append(token)
+    return found
+
+
+def bad_characters(text, letters=None):
+    """Characters that Windows-1252 cannot hold, typographic marks, controls; with the letters of a
+    language, anything but those letters and ASCII."""
     bad = []
     for c in text:
         if c in TYPOGRAPHIC or unicodedata.category(c).startswith("C"):
             bad.append(c)
+            continue
+        if letters is not None:
+            if not (c.isascii() and not c.isalpha()) and c.lower() not in letters:
+                bad.append(c)
             continue
         try:
             c.encode("cp1252")
@@ -103,11 +178,11 @@ def describe(chars):
     return ", ".join("U+%04X %r" % (ord(c), c) for c in dict.fromkeys(chars))
 
 
-def check_word(word):
+def check_word(word, length=WORD_LENGTH):
     problems = []
-    if not WORD_LENGTH[0] <= len(word) <= WORD_LENGTH[1]:
+    if not length[0] <= len(word) <= length[1]:
         problems.append("word %r is %d long, not %d to %d characters"
-                        % (word, len(word), WORD_LENGTH[0], WORD_LENGTH[1]))
+                        % (word, len(word), length[0], length[1]))
     if word != word.strip():
         problems.append("word %r has spaces at an end" % word)
     if "  " in word:
@@ -145,13 +220,17 @@ def check_definition(word, definition, english_forms=True):
     folded = definition.casefold()
     if word.casefold() in folded:
         problems.append("definition contains the word %r" % word)
+    for token in compound_giveaways(word, definition):
+        problems.append("definition gives away a part of %r as %r" % (word, token))
+    for token in [] if english_forms else inflected_forms(word, definition):
+        problems.append("definition gives the word %r away as %r" % (word, token))
     for form in inflections(word) if english_forms else []:
         if form in folded:
             problems.append("definition gives the word away as %r" % form)
     return problems
 
 
-def check_lines(lines, english_forms=True):
+def check_lines(lines, language=LANGUAGES["en"]):
     """Problems as (line number, message), the entries as (line number, word)."""
     problems = []
     entries = []
@@ -169,11 +248,14 @@ def check_lines(lines, english_forms=True):
         if line.count("\t") != 1:
             report("expected word<TAB>definition, found %d tabs" % line.count("\t"))
             continue
-        bad = bad_characters(line.replace("\t", ""))
+        letters = language.get("letters")
+        bad = bad_characters(line.replace("\t", ""), letters)
         if bad:
-            report("characters not allowed in Windows-1252 text: %s" % describe(bad))
+            report("characters not allowed in %s text: %s"
+                   % ("Windows-1252" if letters is None else "this language's", describe(bad)))
         word, definition = line.split("\t")
-        for message in check_word(word) + check_definition(word, definition, english_forms):
+        for message in (check_word(word, language.get("word_length", WORD_LENGTH))
+                        + check_definition(word, definition, language["english_forms"])):
             report(message)
         key = word.casefold()
         if key in first_line_of:
@@ -186,7 +268,7 @@ def check_lines(lines, english_forms=True):
 
 def count_entries(words):
     counts = {name: 0 for name in CATEGORIES}
-    lengths = {"2-3": 0, "4-8": 0, "9-11": 0}
+    lengths = {"2-3": 0, "4-8": 0, "9 and more": 0}
     capitalised = 0
     for word in words:
         for name in category_of(word):
@@ -196,7 +278,7 @@ def count_entries(words):
         elif len(word) <= 8:
             lengths["4-8"] += 1
         else:
-            lengths["9-11"] += 1
+            lengths["9 and more"] += 1
         if any(c.isupper() for c in word):
             capitalised += 1
     return counts, lengths, capitalised
@@ -219,9 +301,9 @@ def check_counts(words, language=LANGUAGES["en"]):
         if lengths["4-8"] * 2 < total:
             problems.append("only %d words of 4 to 8 characters, fewer than half"
                             % lengths["4-8"])
-        if lengths["9-11"] * 10 < total:
-            problems.append("only %d words of 9 to 11 characters, fewer than a tenth"
-                            % lengths["9-11"])
+        if lengths["9 and more"] * 10 < total:
+            problems.append("only %d words of 9 characters or more, fewer than a tenth"
+                            % lengths["9 and more"])
         if lengths["2-3"] < 1 or lengths["2-3"] * 20 > total:
             problems.append("words of 2 or 3 characters: %d, wanted a few (1 to 5%%)"
                             % lengths["2-3"])
@@ -246,7 +328,7 @@ def main(argv):
         code = argv[2]
         argv = [argv[0], argv[3]]
     if len(argv) != 2 or code not in LANGUAGES:
-        print("usage: %s [--language en|de|fr|es] FILE" % argv[0], file=sys.stderr)
+        print("usage: %s [--language %s] FILE" % (argv[0], "|".join(LANGUAGES)), file=sys.stderr)
         return 2
     language = LANGUAGES[code]
     path = argv[1]
@@ -271,7 +353,7 @@ def main(argv):
     lines = text.split("\n")
     if lines and lines[-1] == "":
         lines.pop()
-    line_problems, entries = check_lines(lines, language["english_forms"])
+    line_problems, entries = check_lines(lines, language)
     problems += line_problems
     words = [word for _, word in entries]
     file_problems = check_counts(words, language)

@@ -19,7 +19,7 @@ bool Worksheet::kindFromName(const QString &name, Kind *kind)
     return true;
 }
 
-std::vector<WorksheetWord> Worksheet::liveWordsInOrder(const QByteArray &list)
+std::vector<WorksheetWord> Worksheet::liveWordsInOrder(const QByteArray &list, const QLocale &language)
 {
     std::vector<WorksheetWord> words;
     words.reserve(size_t(recordCountOfLength(list.size())));
@@ -28,8 +28,9 @@ std::vector<WorksheetWord> Worksheet::liveWordsInOrder(const QByteArray &list)
             words.push_back({displayText(record, WordEntry::WordWidth),
                              displayText(record + WordEntry::WordWidth, WordEntry::DefinitionWidth), qint16(n)});
     });
+    const WordOrder order(language);
     std::stable_sort(words.begin(), words.end(),
-                     [](const WorksheetWord &a, const WorksheetWord &b) { return compareWords(a.word, b.word) < 0; });
+                     [&order](const WorksheetWord &a, const WorksheetWord &b) { return order.compare(a.word, b.word) < 0; });
     return words;
 }
 

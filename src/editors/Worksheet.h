@@ -29,7 +29,7 @@ struct Worksheet
     // "vocabulary" or "puzzle", as the tool names them.
     static bool kindFromName(const QString &name, Kind *kind);
     // The list's live words, sorted as the editor shows them (equal words in file order).
-    static std::vector<WorksheetWord> liveWordsInOrder(const QByteArray &list);
+    static std::vector<WorksheetWord> liveWordsInOrder(const QByteArray &list, const QLocale &language);
     // The list's name without its extension, the title a sheet has unless given another.
     static QString defaultTitle(const QString &listPath);
     // Letter where that is the paper in the shops (North and Central America, the Philippines), else A4.

@@ -89,13 +89,14 @@ void ScoreBook::count(bool won)
     }
 }
 
-std::vector<ScoreBook::Missed> ScoreBook::mostMissed() const
+std::vector<ScoreBook::Missed> ScoreBook::mostMissed(const QLocale &language) const
 {
+    const WordOrder order(language);
     std::vector<Missed> words;
     for (auto it = m_missed.cbegin(); it != m_missed.cend(); ++it)
         words.push_back({it.key(), it.value()});
-    std::sort(words.begin(), words.end(), [](const Missed &a, const Missed &b) {
-        return a.count != b.count ? a.count > b.count : compareWords(a.word, b.word) < 0;
+    std::sort(words.begin(), words.end(), [&order](const Missed &a, const Missed &b) {
+        return a.count != b.count ? a.count > b.count : order.compare(a.word, b.word) < 0;
     });
     return words;
 }
@@ -176,7 +177,7 @@ std::optional<Failure> ScoreBook::save()
         return Failure{Failure::PathFileAccessError, m_saveProblem};
     }
     QJsonArray missed;
-    for (const Missed &m : mostMissed())
+    for (const Missed &m : mostMissed(QLocale::c())) // the same file on every desktop
         missed.append(QJsonObject{{QStringLiteral("word"), m.word}, {QStringLiteral("count"), m.count}});
     const QJsonObject root{
         {QStringLiteral("list"), m_list},

@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 
+#include <QLocale>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -45,8 +46,8 @@ public:
 
     const Totals &session() const { return m_session; }
     const Totals &kept() const { return m_kept; }
-    // The words lost, most often first; equal counts in the word order.
-    std::vector<Missed> mostMissed() const;
+    // The words lost, most often first; equal counts in the order of the list's language.
+    std::vector<Missed> mostMissed(const QLocale &language) const;
     // Empties this run's count and the list's kept scores, and removes its file: nullopt when it is
     // gone, else why it could not be removed.
     std::optional<Failure> clear();

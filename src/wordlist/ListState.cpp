@@ -139,16 +139,16 @@ std::optional<Failure> ListState::openFile(ListRole role, const QString &path)
     return std::nullopt;
 }
 
-bool ListState::fillIndex(WordListFile &list, WordIndex &index, Failure *failure)
+bool ListState::fillIndex(WordListFile &list, WordIndex &index, const QLocale &language, Failure *failure)
 {
     const auto bytes = list.readAll(failure);
     if (!bytes)
         return false;
-    fillIndex(*bytes, index);
+    fillIndex(*bytes, index, language);
     return true;
 }
 
-void ListState::fillIndex(const QByteArray &listBytes, WordIndex &index)
+void ListState::fillIndex(const QByteArray &listBytes, WordIndex &index, const QLocale &language)
 {
     std::vector<WordIndex::Item> items;
     items.reserve(size_t(recordCountOfLength(listBytes.size())));
@@ -156,7 +156,7 @@ void ListState::fillIndex(const QByteArray &listBytes, WordIndex &index)
         if (WordEntry::isLiveRecord(record))
             items.push_back({displayText(record, WordEntry::WordWidth), qint16(n)}); // the word alone, in place
     });
-    index.assign(std::move(items));
+    index.assign(std::move(items), language);
 }
 
 Notices ListState::LoadWordList()
@@ -200,11 +200,11 @@ Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *befor
         m_index.renumber(*renumbering);
         m_indexedBytes = indexedBytes(*saved);
     } else if (list && saved) {
-        fillIndex(*saved, m_index);
+        fillIndex(*saved, m_index, classicListLanguage());
         m_indexedBytes = indexedBytes(*saved);
     } else if (list) {
         if (const auto bytes = list->readAll(&failure)) {
-            fillIndex(*bytes, m_index);
+            fillIndex(*bytes, m_index, classicListLanguage());
             m_indexedBytes = indexedBytes(*bytes);
         }
     }

@@ -64,8 +64,8 @@ public:
     std::optional<Failure> reopen(ListRole role) { return openFile(role, path(role)); }
     bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }
     // An index of the live words of an open list, with their record numbers.
-    static bool fillIndex(WordListFile &list, WordIndex &index, Failure *failure);
-    static void fillIndex(const QByteArray &listBytes, WordIndex &index);
+    static bool fillIndex(WordListFile &list, WordIndex &index, const QLocale &language, Failure *failure);
+    static void fillIndex(const QByteArray &listBytes, WordIndex &index, const QLocale &language);
 
     // The editing windows claim the lists they change, each under its own owner tag: an advisory lock
     // beside the list tells a second copy of the program that this one edits it. A list another copy

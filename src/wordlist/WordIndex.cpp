@@ -5,11 +5,6 @@
 #include <algorithm>
 
 namespace {
-bool itemBefore(const WordIndex::Item &a, const WordIndex::Item &b)
-{
-    return compareWords(a.text, b.text) < 0;
-}
-
 // (low + high) / 2 as a real number, rounded to the nearest integer with a half going to the even
 // neighbour (0.5 to 0, 1.5 to 2, -0.5 to 0), in integers: a search probes it at every step.
 int roundedMiddle(int low, int high)
@@ -49,10 +44,12 @@ void WordIndex::clear()
     endResetModel();
 }
 
-void WordIndex::assign(std::vector<Item> items)
+void WordIndex::assign(std::vector<Item> items, const QLocale &language)
 {
+    if (language != m_order.language())
+        m_order = WordOrder(language);
     // Stable, so equal words keep their file order.
-    std::stable_sort(items.begin(), items.end(), itemBefore);
+    std::stable_sort(items.begin(), items.end(), [this](const Item &a, const Item &b) { return before(a, b); });
     beginResetModel();
     m_items = std::move(items);
     ++m_revision;
@@ -71,7 +68,8 @@ void WordIndex::renumber(const std::vector<qint16> &numbers)
 int WordIndex::insert(const QString &text, qint16 recordNumber)
 {
     const Item item{text, recordNumber};
-    const auto pos = std::upper_bound(m_items.begin(), m_items.end(), item, itemBefore);
+    const auto pos = std::upper_bound(m_items.begin(), m_items.end(), item,
+                                      [this](const Item &a, const Item &b) { return before(a, b); });
     const int row = int(pos - m_items.begin());
     beginInsertRows(QModelIndex(), row, row);
     m_items.insert(pos, item);
@@ -102,7 +100,7 @@ int WordIndex::FindWordInList(const QString &word) const
         QStringView item = at(middle).text;
         if (!item.isEmpty() && (item.front() == QLatin1Char(' ') || item.back() == QLatin1Char(' ')))
             item = trimSpaces(item); // only items this window added as typed have spaces at their ends
-        const int order = QString::compare(target, item, Qt::CaseInsensitive);
+        const int order = m_order.compareIgnoringCase(target, item);
         if (order > 0)
             low = middle + 1;
         else if (order < 0)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "wordlist/WordOrder.h"
+
 #include <QAbstractListModel>
 #include <QString>
 #include <vector>
 
-// A sorted list of (display text, record number) that list views show directly.
+// A sorted list of (display text, record number) that list views show directly, in the order of its
+// list's language.
 class WordIndex : public QAbstractListModel
 {
     Q_OBJECT
@@ -27,8 +30,9 @@ public:
     const std::vector<Item> &items() const { return m_items; }
 
     void clear();
-    // Sorted once, in one reset: no item-by-item insertion.
-    void assign(std::vector<Item> items);
+    // Sorted once, in one reset: no item-by-item insertion. The language stays for later insertions
+    // and searches, until the next assign.
+    void assign(std::vector<Item> items, const QLocale &language);
     // The rows stay; the item of record n gets record number numbers[n] (which keeps the order).
     void renumber(const std::vector<qint16> &numbers);
     // Changes with every change of the items.
@@ -41,6 +45,9 @@ public:
     int FindWordInList(const QString &word) const;
 
 private:
+    bool before(const Item &a, const Item &b) const { return m_order.compare(a.text, b.text) < 0; }
+
+    WordOrder m_order{classicListLanguage()};
     std::vector<Item> m_items;
     quint64 m_revision = 0;
 };

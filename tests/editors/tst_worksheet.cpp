@@ -53,9 +53,18 @@ private slots:
         const QByteArray list = record("pear", "second pear") + record("Apple", "a") + deletedRecord("banana", "gone")
                                 + record("pear", "first? no, third") + record("apple", "b") + record("Zebra", "z");
         QStringList shown;
-        for (const WorksheetWord &w : Worksheet::liveWordsInOrder(list))
+        for (const WorksheetWord &w : Worksheet::liveWordsInOrder(list, QLocale::c()))
             shown << w.word + "=" + w.definition;
         QCOMPARE(shown, QStringList({"Apple=a", "apple=b", "pear=second pear", "pear=first? no, third", "Zebra=z"}));
+    }
+
+    void liveWordsInTheListsLanguage()
+    {
+        const QByteArray list = record("zoo", "z") + record("école", "e") + record("abeille", "a");
+        QStringList shown;
+        for (const WorksheetWord &w : Worksheet::liveWordsInOrder(list, QLocale(QLocale::French)))
+            shown << w.word;
+        QCOMPARE(shown, QStringList({"abeille", "école", "zoo"}));
     }
 
     // linesPerPage 5; each row: the entry's height, and the page and line it gets.

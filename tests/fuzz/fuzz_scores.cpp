@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     book.useList(list);
     require(book.kept().wins >= 0 && book.kept().losses >= 0 && book.kept().run >= 0, "counts from 0 up");
-    for (const ScoreBook::Missed &m : book.mostMissed())
+    for (const ScoreBook::Missed &m : book.mostMissed(QLocale::c()))
         require(m.count > 0 && !m.word.isEmpty(), "a missed word was missed");
     book.record(list, false, QStringLiteral("word"));
     require(book.saveProblem().isEmpty(), "the result is kept");
@@ -38,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(again.kept().wins == book.kept().wins && again.kept().losses == book.kept().losses
                 && again.kept().run == book.kept().run,
             "the totals read back");
-    require(again.mostMissed().size() == book.mostMissed().size(), "the missed words read back");
+    require(again.mostMissed(QLocale::c()).size() == book.mostMissed(QLocale::c()).size(), "the missed words read back");
     return 0;
 }

@@ -98,14 +98,14 @@ private slots:
         f.guess(QStringLiteral("BCDFGHIJKL"));
         f.closeResult();
         QCOMPARE(scores.session().losses, 0);
-        QVERIFY(scores.mostMissed().empty());
+        QVERIFY(scores.mostMissed(QLocale::c()).empty());
         f.startGameWith(1);
         f.game.revealWord();
         QCOMPARE(f.view.board(), QStringLiteral("CAT........"));
         QCOMPARE(f.view.results.back().word, QStringLiteral("cat"));
         QVERIFY(!f.view.results.back().won);
         QCOMPARE(scores.session().losses, 1);
-        QCOMPARE(scores.mostMissed().front().word, QStringLiteral("cat"));
+        QCOMPARE(scores.mostMissed(QLocale::c()).front().word, QStringLiteral("cat"));
     }
 
     // Each second on the board; held while a window is over it (mid-second, nothing lost or gained);

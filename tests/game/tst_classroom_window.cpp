@@ -66,7 +66,7 @@ private slots:
         QVERIFY(!std::count(before.words.begin(), before.words.end(), QStringLiteral("o'clock")));
         QVERIFY(!std::count(f.game().usedWords().begin(), f.game().usedWords().end(), QStringLiteral("o'clock")));
         QCOMPARE(f.program->scores().session().wins, 0); // none of the list's words: not in its scores
-        QVERIFY(f.program->scores().mostMissed().empty());
+        QVERIFY(f.program->scores().mostMissed(QLocale::c()).empty());
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
 
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(historyOf(f.game()).count >= before.count);
         QVERIFY(!std::count(f.game().usedWords().begin(), f.game().usedWords().end(), QStringLiteral("zebra")));
         QCOMPARE(f.program->scores().session().losses, 0); // none of the list's words: not in its scores
-        QVERIFY(f.program->scores().mostMissed().empty());
+        QVERIFY(f.program->scores().mostMissed(QLocale::c()).empty());
     }
 
     void aCancelledSecretWordLeavesTheGame()

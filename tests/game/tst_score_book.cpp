@@ -25,7 +25,7 @@ class ScoreBookTest : public QObject
         const auto &s = book.session();
         const auto &k = book.kept();
         QStringList missed;
-        for (const auto &m : book.mostMissed())
+        for (const auto &m : book.mostMissed(QLocale::c()))
             missed << m.word + "=" + QString::number(m.count);
         return QStringLiteral("%1/%2/%3 kept %4/%5 [%6]").arg(s.wins).arg(s.losses).arg(s.run).arg(k.wins).arg(k.losses)
             .arg(missed.join(' '));
@@ -59,6 +59,17 @@ private slots:
         for (const char *w : {"dog", "Zebra", "ant", "dog", "zebra", "dog", "ant"})
             book.record(a, false, QLatin1String(w));
         QCOMPARE(summary(book).section(' ', 3), QStringLiteral("[dog=3 ant=2 Zebra=1 zebra=1]"));
+    }
+
+    void missedInTheListsLanguage()
+    {
+        ScoreBook book(folder(), files);
+        for (const char *w : {"öga", "zon", "ål"})
+            book.record(list("A.DAT"), false, QString::fromUtf8(w));
+        QStringList words;
+        for (const auto &m : book.mostMissed(QLocale(QLocale::Swedish)))
+            words << m.word;
+        QCOMPARE(words, QStringList({"zon", "ål", "öga"}));
     }
 
     // Another list starts this run's count again and has scores of its own; the first list's are kept.

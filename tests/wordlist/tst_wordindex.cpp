@@ -14,7 +14,7 @@ private:
         qint16 n = 1;
         for (const QString &w : words)
             items.push_back({w, n++});
-        index->assign(std::move(items));
+        index->assign(std::move(items), QLocale::c());
         return index;
     }
 

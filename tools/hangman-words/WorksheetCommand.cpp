@@ -8,6 +8,7 @@
 #include "platform/RandomSource.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/WordEntry.h"
+#include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ bool readChoice(const QString &listPath, const Options &options, WordChoice *cho
         FileSystem fileSystem;
         ScoreBook scores(ScoreBook::defaultFolder(), fileSystem);
         scores.useList(listPath);
-        for (const ScoreBook::Missed &m : scores.mostMissed())
+        for (const ScoreBook::Missed &m : scores.mostMissed(classicListLanguage()))
             choice->missed << m.word;
     }
     return true;

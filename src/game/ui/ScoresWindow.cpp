@@ -6,6 +6,7 @@
 #include "platform/qt/ServiceWindow.h"
 #include "base/Translated.h"
 #include "presentation/widgets/SpokenControls.h"
+#include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -113,7 +114,7 @@ void ScoresWindow::refresh()
     makeLineReadByTab(m_ui.kept, spoken[2]);
     setAccessibleDescription(spoken.join(QLatin1Char(' ')));
     m_ui.missed->clear();
-    for (const ScoreBook::Missed &m : m_scores.mostMissed()) {
+    for (const ScoreBook::Missed &m : m_scores.mostMissed(classicListLanguage())) {
         auto *item = new QTreeWidgetItem(m_ui.missed, {m.word, QString::number(m.count)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
