@@ -75,7 +75,7 @@ bool indexBuiltFrom(const WordIndex &index, const QByteArray &listBytes)
         rowOfRecord[size_t(item.recordNumber)] = row;
         if (row > 0) {
             const WordIndex::Item &before = index.at(row - 1);
-            const int order = compareWords(before.text, item.text);
+            const int order = index.order().compare(before.text, item.text);
             if (order > 0 || (order == 0 && before.recordNumber > item.recordNumber))
                 return false;
         }

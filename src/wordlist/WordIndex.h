@@ -28,6 +28,7 @@ public:
     int count() const { return int(m_items.size()); }
     const Item &at(int row) const { return m_items[size_t(row)]; }
     const std::vector<Item> &items() const { return m_items; }
+    const WordOrder &order() const { return m_order; } // the one its rows are sorted by
 
     void clear();
     // Sorted once, in one reset: no item-by-item insertion. The language stays for later insertions
