@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(f.tile(0)->text(), QStringLiteral("Ё"));
     }
 
-    // The key says its letter, and carries the list's language for a reader that picks a voice by it.
+    // Each key, those made for the alphabet too, says its letter.
     void keysNameTheirLetters()
     {
         WindowFixture f;
@@ -136,9 +136,17 @@ private slots:
         auto *ya = f.window().form().control<QLabel>(QStringLiteral("Label1"), 32);
         QCOMPARE(QAccessible::queryAccessibleInterface(zhe)->text(QAccessible::Name), QStringLiteral("Letter Ж"));
         QCOMPARE(QAccessible::queryAccessibleInterface(ya)->text(QAccessible::Name), QStringLiteral("Letter Я"));
-        QCOMPARE(ya->locale().language(), QLocale::Russian);
+        // The arrows go on from the table's keys to those made for the alphabet, and round.
+        QVERIFY(f.game().playSecretWord({QStringLiteral("ЯК"), QString()}));
+        auto *last = f.window().form().control<QLabel>(QStringLiteral("Label1"), 25);
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label1_26"));
+        ya->setFocus();
+        QTest::keyClick(ya, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label1_0"));
         f.game().setListLanguage(QString());
-        QCOMPARE(f.window().form().control<QLabel>(QStringLiteral("Label1"), 7)->locale(), QLocale());
+        QCOMPARE(QAccessible::queryAccessibleInterface(zhe)->text(QAccessible::Name), QStringLiteral("Letter H"));
     }
 
     // A word of twenty letters on twenty tiles, each readable; an eleven-letter one on the table's.

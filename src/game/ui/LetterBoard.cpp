@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <QLabel>
-#include <QLocale>
 
 namespace {
 const QString KeyName = QStringLiteral("Label1");
@@ -76,7 +75,7 @@ void LetterBoard::showAlphabet(const Alphabet &alphabet)
         else
             m_scaler.place(key, layout.keys[size_t(i)]);
         key->setText(alphabet.letter(i));
-        nameKey(key, alphabet.letter(i), alphabet.language());
+        nameKey(key, alphabet.letter(i));
         key->show();
         m_letters.push_back(key);
     }
@@ -100,15 +99,11 @@ ClickableLabel *LetterBoard::makeKey(int index, const ControlDefinition &row)
     return key;
 }
 
-// "Letter Ж" in the interface's language, the control's locale the list's: a reader that asks the
-// object's language speaks the letter in it.
-void LetterBoard::nameKey(ClickableLabel *key, const QString &letter, const QString &language)
+// "Letter Ж" in the interface's language: the reader's voice names the letter (espeak-ng: "zhe",
+// "L stroke"). Qt 6.4 tells the accessibility bus no language of a control, so none is set.
+void LetterBoard::nameKey(ClickableLabel *key, const QString &letter)
 {
     setSpokenName(key, QCoreApplication::translate("HangmanWindow", "Letter %1").arg(letter));
-    if (language.isEmpty())
-        key->unsetLocale();
-    else
-        key->setLocale(QLocale(language));
 }
 
 void LetterBoard::watchKeys()

@@ -24,7 +24,7 @@ public:
     const std::vector<ClickableLabel *> &letters() const { return m_letters; }
     const std::vector<QLabel *> &tiles() const { return m_tiles; } // every tile a word can have
 
-    // One key for each of the alphabet's letters, named for a screen reader in the list's language.
+    // One key for each of the alphabet's letters, each named for a screen reader.
     void showAlphabet(const Alphabet &alphabet);
     void layOutTiles(int count);
 
@@ -36,7 +36,7 @@ signals:
 
 private:
     ClickableLabel *makeKey(int index, const ControlDefinition &row);
-    void nameKey(ClickableLabel *key, const QString &letter, const QString &language);
+    void nameKey(ClickableLabel *key, const QString &letter);
     void watchKeys();
 
     BuiltForm &m_form;
