@@ -159,10 +159,17 @@ private slots:
         f.game().setListLanguage(QStringLiteral("de"));
         QVERIFY(f.game().playSecretWord({QStringLiteral("Schmetterlingsflügel"), QString()}));
         f.game().revealWord();
-        const QList<QWidget *> tiles = shownControls(f, QStringLiteral("Letter"), panel);
-        QCOMPARE(tiles.size(), 20);
-        checkLaidOut(tiles, panel, "tile");
         keep(&f.window(), QStringLiteral("board-long-word"));
+        QWidget *client = f.window().form().client();
+        const QSize designed = client->size();
+        for (const QSize size : {designed, QSize(1920, 1040), designed}) {
+            const int menuBar = f.window().height() - client->height();
+            f.window().resize(size.width(), size.height() + menuBar);
+            QVERIFY(QTest::qWaitFor([&] { return client->size() == size; }));
+            const QList<QWidget *> tiles = shownControls(f, QStringLiteral("Letter"), panel);
+            QCOMPARE(tiles.size(), 20);
+            checkLaidOut(tiles, panel, "tile");
+        }
         f.scripted.clock().advance(HangmanGame::ResultDelayMs);
         WindowFixture::settle();
         if (QWidget *result = QApplication::activeModalWidget())

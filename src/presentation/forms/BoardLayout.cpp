@@ -104,13 +104,15 @@ std::vector<ControlDefinition> tilesOf(int count)
     const int pitch = row(QStringLiteral("Letter_1")).geometry.left - first.geometry.left;
     const int room = last.geometry.left + last.geometry.width - first.geometry.left;
     const double f = std::min(1.0, room / ((count - 1) * pitch + double(first.geometry.width)));
+    // A whole number of twips apart, so that tiles spread on a projector meet and never overlap.
+    const int narrowPitch = int(pitch * f);
     std::vector<ControlDefinition> tiles;
     for (int i = 0; i < count; ++i) {
         ControlDefinition tile = first;
         tile.index = i;
-        tile.geometry.left = twips(first.geometry.left + i * pitch * f);
+        tile.geometry.left = first.geometry.left + i * narrowPitch;
         tile.geometry.width = twips(first.geometry.width * f);
-        tile.farPitch = twips(pitch * f);
+        tile.farPitch = narrowPitch;
         if (tile.font)
             tile.font->points *= f;
         tiles.push_back(tile);
