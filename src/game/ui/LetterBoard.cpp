@@ -36,14 +36,14 @@ LetterBoard::LetterBoard(BuiltForm &form, FormScaler &scaler, QObject *parent)
         m_tiles.push_back(m_form.control<QLabel>(TileName, i));
         ++m_tableTiles;
     }
-    // The tiles past the table's are placed once, for the longest word, and shown only for a long one.
+    // The tiles past the table's are laid out only while a long word is on the board: a classic
+    // board's resize never spends time on them.
     const std::vector<ControlDefinition> longest = BoardLayout::tilesOf(HangmanGame::MaxTiles);
     for (int i = m_tableTiles; i < HangmanGame::MaxTiles; ++i) {
         QWidget *panel = m_form.widget(longest[size_t(i)].parent);
         auto *tile = static_cast<QLabel *>(createControl(longest[size_t(i)], panel));
         tile->hide();
         m_form.addControl(tile);
-        m_scaler.place(tile, longest[size_t(i)]);
         m_tiles.push_back(tile);
     }
     Alphabet classic;
@@ -115,8 +115,8 @@ void LetterBoard::watchKeys()
 void LetterBoard::layOutTiles(int count)
 {
     if (count <= m_tableTiles) {
-        for (int i = 0; i < m_tableTiles; ++i)
-            m_scaler.unplace(m_tiles[size_t(i)]);
+        for (QLabel *tile : m_tiles)
+            m_scaler.unplace(tile);
         return;
     }
     const std::vector<ControlDefinition> places = BoardLayout::tilesOf(count);
