@@ -67,6 +67,7 @@ private slots:
         QTest::addColumn<int>("keys");
         QTest::newRow("ru") << "ru" << "ВЕРТОЛЁТ" << 33;
         QTest::newRow("cs") << "cs" << "ŽLUŤOUČKÝ KŮŇ" << 30;
+        QTest::newRow("hi, fifty letters") << "hi" << "नमस्ते" << 50;
     }
     void boardForALanguage()
     {
