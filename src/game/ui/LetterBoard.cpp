@@ -67,7 +67,7 @@ void LetterBoard::showAlphabet(const Alphabet &alphabet)
     m_letters.clear();
     QWidget *hint = m_form.widget(HintName);
     // The classic board is the table's as it stands.
-    const BoardLayout::Alphabet layout = BoardLayout::alphabetOf(alphabet.isClassic() ? 0 : count);
+    const BoardLayout::Alphabet layout = alphabet.isClassic() ? BoardLayout::Alphabet() : BoardLayout::alphabetOf(count);
     for (int i = 0; i < count; ++i) {
         ClickableLabel *key = i < int(m_tableKeys.size()) ? m_tableKeys[size_t(i)] : makeKey(i, layout.keys[size_t(i)]);
         if (alphabet.isClassic())

@@ -47,25 +47,38 @@ Alphabet alphabetOf(int count)
     // The button is in the client area, the keys on the panel.
     const TwipsRect panel = row(key(0).parent).geometry;
     const int hintMargin = (key(6).geometry.left + first.width) - (hint.geometry.left - panel.left + hint.geometry.width);
+    if (count <= 0)
+        return {{}, hint};
 
-    const auto fits = [&](int rows, int columns, double factor) {
+    // Every key in its row, no row left with neither a key nor the button.
+    const auto holds = [&](int rows, int columns) {
         const int empty = rows * columns - count;
-        if (empty >= columns)
-            return false; // a row left empty
-        const double room = empty > 0 ? ((empty - 1) * pitchX + first.width) * factor : 0;
-        return room >= hint.geometry.width + hintMargin;
+        return empty >= 0 && empty <= columns;
     };
-    std::vector<Grid> grids;
-    for (int rows = 4; rows <= 10; ++rows) {
+    // The button where the last row's keys end, clear of the row above.
+    const auto hintFits = [&](int rows, int columns, double factor) {
+        const int empty = rows * columns - count;
+        const double room = empty > 0 ? ((empty - 1) * pitchX + first.width) * factor : 0;
+        return room >= hint.geometry.width + hintMargin
+               && hint.geometry.height < (2 * pitchY - first.height) * factor;
+    };
+    std::vector<Grid> grids;  // the button fits
+    std::vector<Grid> others; // so many keys that it cannot
+    for (int rows = 1; rows <= 10; ++rows) {
         for (int columns = (count + rows - 1) / rows; columns <= count + 2; ++columns) {
+            if (!holds(rows, columns))
+                continue;
             const double factor = std::min({1.0, double(width) / ((columns - 1) * pitchX + first.width),
                                             double(height) / ((rows - 1) * pitchY + first.height)});
-            if (fits(rows, columns, factor)) {
+            if (hintFits(rows, columns, factor)) {
                 grids.push_back({rows, columns, factor});
                 break;
             }
+            others.push_back({rows, columns, factor});
         }
     }
+    if (grids.empty())
+        grids = others;
     // The largest keys; of grids nearly as large, the one with the fewest empty places.
     const double largest = std::max_element(grids.begin(), grids.end(), [](const Grid &a, const Grid &b) {
                                return a.factor < b.factor;

@@ -13,7 +13,7 @@ namespace BoardLayout {
 struct Alphabet
 {
     std::vector<ControlDefinition> keys; // "Label1" 0 to count - 1, on the alphabet panel
-    ControlDefinition hintButton;
+    ControlDefinition hintButton{ControlKind::CommandButton, QStringLiteral("HintButton"), {}};
 };
 
 Alphabet alphabetOf(int count);
