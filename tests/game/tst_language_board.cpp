@@ -127,7 +127,8 @@ private slots:
         QCOMPARE(f.tile(0)->text(), QStringLiteral("Ё"));
     }
 
-    // Each key, those made for the alphabet too, says its letter.
+    // Each key, those made for the alphabet too, says its letter; the plain-letter setting is greyed
+    // while the list's language folds by its own rule.
     void keysNameTheirLetters()
     {
         WindowFixture f;
@@ -146,8 +147,10 @@ private slots:
         ya->setFocus();
         QTest::keyClick(ya, Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label1_0"));
+        QVERIFY(!f.action("PlainLettersMenu")->isEnabled());
         f.game().setListLanguage(QString());
         QCOMPARE(QAccessible::queryAccessibleInterface(zhe)->text(QAccessible::Name), QStringLiteral("Letter H"));
+        QVERIFY(f.action("PlainLettersMenu")->isEnabled());
     }
 
     // A word of twenty letters on twenty tiles, each readable; an eleven-letter one on the table's.

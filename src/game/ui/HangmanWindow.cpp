@@ -1,5 +1,6 @@
 #include "game/ui/HangmanWindow.h"
 
+#include "game/Alphabet.h"
 #include "game/ui/LetterBoard.h"
 
 #include "presentation/widgets/ActivationHandBack.h"
@@ -510,6 +511,8 @@ void HangmanWindow::layOutTiles(int count)
 void HangmanWindow::showAlphabet(const Alphabet &alphabet)
 {
     m_letterBoard->showAlphabet(alphabet);
+    // A language's own rule folds its letters; the setting is the classic lists'.
+    m_ui.plainLettersMenu->setEnabled(alphabet.isClassic());
 }
 
 void HangmanWindow::setLetterEnabled(int index, bool enabled)
