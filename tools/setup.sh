@@ -14,12 +14,12 @@ build="${HANGMAN_BUILD_DIR:-$root/build}"
 # and blhc: the Debian package's check; x11-utils: xprop reads the windows' names; weston and
 # qt6-wayland: the windows' names under Wayland; qt6-multimedia-dev: the game's sounds; pulseaudio,
 # pulseaudio-utils and sox: the test that records them from a sound server of its own; libxml2-dev: the
-# kvtml import's parser.
+# kvtml import's parser; libicu-dev: each language's letters on the board.
 packages=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libbenchmark-dev fonts-liberation
           clang libfuzzer-14-dev desktop-file-utils appstream man-db lintian xvfb xdotool poppler-utils
           dbus at-spi2-core python3-pyatspi openbox qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
           debhelper devscripts blhc x11-utils weston qt6-wayland
-          qt6-multimedia-dev pulseaudio pulseaudio-utils sox libxml2-dev)
+          qt6-multimedia-dev pulseaudio pulseaudio-utils sox libxml2-dev libicu-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

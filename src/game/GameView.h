@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Alphabet;
 class Match;
 
 // What the game's rules show on the main window; the window implements it, tests record it.
@@ -10,7 +11,11 @@ class GameView
 public:
     virtual ~GameView() = default;
     virtual void clearTiles() = 0; // every tile blank and hidden
+    // The tiles a word needs, laid out before the word is shown on them.
+    virtual void layOutTiles(int count) = 0;
     virtual void setTile(int position, const QString &caption, bool visible) = 0; // tiles of the word
+    // A key for each of the alphabet's letters, all disabled; the classic one at first.
+    virtual void showAlphabet(const Alphabet &alphabet) = 0;
     virtual void setLetterEnabled(int index, bool enabled) = 0;                   // the game's alphabet
     virtual void setLettersShown(bool shown) = 0;
     virtual void setGallowsPartVisible(int order, bool visible) = 0;              // parts 0 to 9

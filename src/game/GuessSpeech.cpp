@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <algorithm>
 
 #include "base/Translated.h"
 
@@ -10,10 +9,7 @@ namespace {
 
 constexpr int AllowedWrongGuesses = 10;
 
-bool isLetter(QChar c)
-{
-    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
-}
+const QString Gap = QStringLiteral(" ");
 
 QString count(int wrongGuesses)
 {
@@ -25,7 +21,7 @@ QString count(int wrongGuesses)
 const QString GuessSpeech::HintAvailable = QT_TRANSLATE_NOOP("GuessSpeech", "Show Hint is available.");
 const QString GuessSpeech::NoGame = QT_TRANSLATE_NOOP("GuessSpeech", "No game: the list needs at least two words.");
 
-QString GuessSpeech::wordSoFar(const QString &board, const QString &guessed)
+QString GuessSpeech::wordSoFar(const QStringList &board)
 {
     QStringList cells;
     int blanks = 0; // a run of blanks is said as its count: ten "blank"s in a row are not read
@@ -34,63 +30,54 @@ QString GuessSpeech::wordSoFar(const QString &board, const QString &guessed)
             cells << QCoreApplication::translate("GuessSpeech", "%n blanks", nullptr, blanks);
         blanks = 0;
     };
-    for (QChar c : board) {
-        if (isLetter(c) && !guessed.contains(c)) {
+    for (const QString &cell : board) {
+        if (cell.isEmpty()) {
             ++blanks;
             continue;
         }
         endRun();
-        cells << (c == QLatin1Char(' ') ? QCoreApplication::translate("GuessSpeech", "gap") : QString(c));
+        cells << (cell == Gap ? QCoreApplication::translate("GuessSpeech", "gap") : cell);
     }
     endRun();
     return cells.join(QStringLiteral(", "));
 }
 
-QString GuessSpeech::newGame(const QString &board)
+QString GuessSpeech::newGame(const QStringList &board)
 {
-    int letters = 0;
-    for (QChar c : board)
-        letters += isLetter(c) ? 1 : 0;
-    const int words = int(board.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    const int letters = int(board.count(QString()));
+    int words = 0;
+    for (qsizetype i = 0; i < board.size(); ++i)
+        words += board.at(i) != Gap && (i == 0 || board.at(i - 1) == Gap) ? 1 : 0;
     QString text = QCoreApplication::translate("GuessSpeech", "New game: %n letters", nullptr, letters);
     if (words > 1)
         text += QCoreApplication::translate("GuessSpeech", " in %n words", nullptr, words);
-    return text + QStringLiteral(". ") + wordSoFar(board, QString()) + QLatin1Char('.');
+    return text + QStringLiteral(". ") + wordSoFar(board) + QLatin1Char('.');
 }
 
-QString GuessSpeech::rightGuess(QChar letter, const QString &board, const QString &guessed, int wrongGuesses)
+QString GuessSpeech::rightGuess(const QString &letter, const QStringList &board, int wrongGuesses)
 {
-    return QCoreApplication::translate("GuessSpeech", "Right: %1. Word so far: %2. ").arg(letter).arg(wordSoFar(board, guessed))
+    return QCoreApplication::translate("GuessSpeech", "Right: %1. Word so far: %2. ").arg(letter, wordSoFar(board))
            + count(wrongGuesses);
 }
 
-QString GuessSpeech::wrongGuess(QChar letter, const QString &board, const QString &guessed, int wrongGuesses)
+QString GuessSpeech::wrongGuess(const QString &letter, const QStringList &board, int wrongGuesses)
 {
     // The letter first: it is what changed; the word follows so the player need not ask for it.
-    return QCoreApplication::translate("GuessSpeech", "Wrong: %1. Word so far: %2. ").arg(letter).arg(wordSoFar(board, guessed))
+    return QCoreApplication::translate("GuessSpeech", "Wrong: %1. Word so far: %2. ").arg(letter, wordSoFar(board))
            + count(wrongGuesses);
 }
 
-QString GuessSpeech::alreadyUsed(QChar letter)
+QString GuessSpeech::alreadyUsed(const QString &letter)
 {
     return QCoreApplication::translate("GuessSpeech", "%1 is already used.").arg(letter);
 }
 
-QString GuessSpeech::status(const QString &board, const QString &guessed, const QString &wrongLetters, int wrongGuesses)
+QString GuessSpeech::status(const QStringList &board, const QStringList &guessed, const QStringList &wrongLetters, int wrongGuesses)
 {
-    const auto listed = [](const QString &letters) {
-        QStringList list;
-        for (QChar c : letters)
-            list << QString(c);
-        std::sort(list.begin(), list.end());
-        return list;
-    };
-    const QStringList wrong = listed(wrongLetters);
-    const QStringList used = listed(guessed);
     const QString none = QCoreApplication::translate("GuessSpeech", "none");
-    QString text = QCoreApplication::translate("GuessSpeech", "Word so far: %1. ").arg(wordSoFar(board, guessed)) + count(wrongGuesses);
-    if (!wrong.isEmpty())
-        text += QLatin1Char(' ') + QCoreApplication::translate("GuessSpeech", "Wrong: %1.").arg(wrong.join(QStringLiteral(", ")));
+    QString text = QCoreApplication::translate("GuessSpeech", "Word so far: %1. ").arg(wordSoFar(board)) + count(wrongGuesses);
+    if (!wrongLetters.isEmpty())
+        text += QLatin1Char(' ') + QCoreApplication::translate("GuessSpeech", "Wrong: %1.").arg(wrongLetters.join(QStringLiteral(", ")));
     return text + QLatin1Char(' ')
-           + QCoreApplication::translate("GuessSpeech", "Letters used: %1.").arg(used.isEmpty() ? none : used.join(QStringLiteral(", ")));
+           + QCoreApplication::translate("GuessSpeech", "Letters used: %1.").arg(guessed.isEmpty() ? none : guessed.join(QStringLiteral(", ")));
 }

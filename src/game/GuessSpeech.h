@@ -1,20 +1,23 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What a screen reader says during play: the same things a sighted player sees on the board.
-// A board is the word's cells in upper case ("CAT", "ICE CREAM"); `guessed` holds the letters tried.
+// A board is the word's cells in upper case ("C", "A", "T"): a cell still hidden is empty, and a gap
+// between words is a space.
 namespace GuessSpeech {
 
 // The word so far, cell by cell: "C, blank, T"; a gap between words is "gap"; a run of blanks is
 // counted: "C, 3 blanks, T".
-QString wordSoFar(const QString &board, const QString &guessed);
-QString newGame(const QString &board);
-QString rightGuess(QChar letter, const QString &board, const QString &guessed, int wrongGuesses);
-QString wrongGuess(QChar letter, const QString &board, const QString &guessed, int wrongGuesses);
-QString alreadyUsed(QChar letter);
-// Where the game stands, asked for with the status key: the word so far, the wrong guesses, the letters used.
-QString status(const QString &board, const QString &guessed, const QString &wrongLetters, int wrongGuesses);
+QString wordSoFar(const QStringList &board);
+QString newGame(const QStringList &board);
+QString rightGuess(const QString &letter, const QStringList &board, int wrongGuesses);
+QString wrongGuess(const QString &letter, const QStringList &board, int wrongGuesses);
+QString alreadyUsed(const QString &letter);
+// Where the game stands, asked for with the status key: the word so far, the wrong guesses, the
+// letters used (both in the alphabet's order).
+QString status(const QStringList &board, const QStringList &guessed, const QStringList &wrongLetters, int wrongGuesses);
 extern const QString HintAvailable;
 extern const QString NoGame; // said in place of a game when the list cannot give one
 

@@ -1,6 +1,5 @@
 #include "game/HangmanGame.h"
 
-#include "game/BaseLetter.h"
 #include "game/GuessSpeech.h"
 #include "game/NumberText.h"
 #include "game/ScoreBook.h"
@@ -35,10 +34,19 @@ HangmanGame::HangmanGame(ListState &lists, RandomSource &random, Clock &clock, G
       m_random(random),
       m_view(view),
       m_pacing(clock),
-      m_alphabet(TileRules::PlainAlphabet),
       m_letterEnabled(size_t(m_alphabet.size()), false),
       m_countdown(clock, [this](int left) { showCountdown(left); }, [this] { timeRanOut(); })
 {
+}
+
+void HangmanGame::setListLanguage(const QString &language)
+{
+    if (language == m_alphabet.language())
+        return;
+    ResetBoard();
+    m_alphabet = Alphabet::ofLanguage(language);
+    m_letterEnabled.assign(size_t(m_alphabet.size()), false);
+    m_view.showAlphabet(m_alphabet);
 }
 
 void HangmanGame::ResetBoard()
@@ -85,7 +93,7 @@ GameAnswer HangmanGame::StartNewGame()
 
 bool HangmanGame::playSecretWord(const SecretWord &secret)
 {
-    if (!secret.playable() || m_stage == Stage::Waiting || m_stage == Stage::ShowingResult)
+    if (!secret.playableIn(m_alphabet.language()) || m_stage == Stage::Waiting || m_stage == Stage::ShowingResult)
         return false;
     m_secret = true;
     clearBoardForGame();
@@ -112,15 +120,19 @@ void HangmanGame::clearBoardForGame()
 void HangmanGame::showWordTiles()
 {
     m_gamePlainLetters = m_plainLetterGuessing;
-    // A tile for every character the word field holds.
-    WordLength = qint16(qMin(CurrentWord.size(), qsizetype(WordEntry::WordWidth)));
-    WordLetters.assign(size_t(WordLength), QChar());
+    // A tile for every character of the word, as far as the board has tiles.
+    const QStringList cells = m_alphabet.cellsOf(CurrentWord);
+    WordLength = qint16(qMin(cells.size(), qsizetype(MaxTiles)));
+    WordLetters.assign(cells.begin(), cells.begin() + WordLength);
+    m_cellKeys.clear();
+    for (const QString &cell : WordLetters)
+        m_cellKeys.push_back(m_alphabet.keyOf(cell, m_gamePlainLetters));
+    m_view.layOutTiles(WordLength);
     for (int i = 0; i < WordLength; ++i) {
-        const QChar cell = TileRules::tileLetter(CurrentWord.at(i));
-        WordLetters[size_t(i)] = cell;
-        if (!isTileToGuess(cell)) {
+        const QString &cell = WordLetters[size_t(i)];
+        if (!isTileToGuess(i)) {
             ++LettersFound;
-            m_view.setTile(i, QString(cell), cell != QLatin1Char(' '));
+            m_view.setTile(i, cell, cell != QLatin1String(" "));
         } else {
             m_view.setTile(i, UnguessedTile, true);
         }
@@ -201,7 +213,7 @@ GameAnswer HangmanGame::guessLetter(int index)
 {
     if (index < 0 || index >= m_alphabet.size() || m_stage != Stage::Playing)
         return GameAnswer::of(GameAnswer::Outcome::Ignored);
-    const QChar letter = m_alphabet.at(index);
+    const QString &letter = m_alphabet.letter(index);
     if (!m_letterEnabled[size_t(index)]) {
         // Only a key reaches here: a used letter's button takes no clicks.
         m_view.say(GuessSpeech::alreadyUsed(letter));
@@ -212,19 +224,19 @@ GameAnswer HangmanGame::guessLetter(int index)
 
     bool found = false;
     for (int p = 0; p < WordLength; ++p) {
-        if (guessedWith(WordLetters[size_t(p)]) != letter)
+        if (m_cellKeys[size_t(p)] != index)
             continue;
-        m_view.setTile(p, QString(WordLetters[size_t(p)]), true); // an accented letter as stored
+        m_view.setTile(p, WordLetters[size_t(p)], true); // an accented letter as stored
         found = true;
         ++LettersFound;
         if (LettersFound >= WordLength) {
-            m_view.say(GuessSpeech::rightGuess(letter, board(), guessedLetters(), WrongGuesses));
+            m_view.say(GuessSpeech::rightGuess(letter, board(), WrongGuesses));
             return endGame(true);
         }
     }
 
     if (found) {
-        m_view.say(GuessSpeech::rightGuess(letter, board(), guessedLetters(), WrongGuesses));
+        m_view.say(GuessSpeech::rightGuess(letter, board(), WrongGuesses));
         return GameAnswer::of(GameAnswer::Outcome::Right);
     }
     const int k = WrongGuesses;
@@ -232,25 +244,21 @@ GameAnswer HangmanGame::guessLetter(int index)
         m_view.setGallowsPartVisible(k, true);
         WrongGuesses = qint16(k + 1);
         const bool hintAppeared = threshold == GallowsPartCount - 1 - k && setHintVisible(true);
-        QString spoken = GuessSpeech::wrongGuess(letter, board(), guessedLetters(), WrongGuesses);
+        QString spoken = GuessSpeech::wrongGuess(letter, board(), WrongGuesses);
         if (hintAppeared)
             spoken += QLatin1Char(' ') + translated("GuessSpeech", GuessSpeech::HintAvailable);
         m_view.say(spoken);
         return GameAnswer::of(GameAnswer::Outcome::Wrong);
     }
     m_view.setGallowsPartVisible(GallowsPartCount - 1, true);
-    m_view.say(GuessSpeech::wrongGuess(letter, board(), guessedLetters(), GallowsPartCount));
+    m_view.say(GuessSpeech::wrongGuess(letter, board(), GallowsPartCount));
     return endGame(false);
 }
 
-std::optional<int> HangmanGame::letterIndexOfKey(QChar c) const
+std::optional<int> HangmanGame::letterIndexOfKey(const QString &typed) const
 {
-    // A letter of the alphabet as it stands, or its lower case; any other character guesses nothing.
-    for (int i = 0; i < m_alphabet.size(); ++i) {
-        if (c == m_alphabet.at(i) || c == m_alphabet.at(i).toLower())
-            return i;
-    }
-    return std::nullopt;
+    // Folded as the tiles of the game in progress are, so that a typed letter finds what its key finds.
+    return m_alphabet.keyOfTyped(typed, m_gamePlainLetters);
 }
 
 GameAnswer HangmanGame::revealWord()
@@ -258,8 +266,8 @@ GameAnswer HangmanGame::revealWord()
     if (m_stage != Stage::Playing)
         return GameAnswer::of(GameAnswer::Outcome::Ignored);
     for (int p = 0; p < WordLength; ++p) {
-        const QChar cell = WordLetters[size_t(p)];
-        m_view.setTile(p, QString(cell), cell != QLatin1Char(' '));
+        const QString &cell = WordLetters[size_t(p)];
+        m_view.setTile(p, cell, cell != QLatin1String(" "));
     }
     return endGame(false);
 }
@@ -358,23 +366,21 @@ void HangmanGame::sayHintAvailable()
         m_view.say(translated("GuessSpeech", GuessSpeech::HintAvailable));
 }
 
-// The board as the speech reads it: a cell still hidden stands as the letter that uncovers it, so an
-// accented letter is not given away before its plain letter is guessed.
-QString HangmanGame::board() const
+// The board as the speech reads it: a cell still hidden is empty, so that an accented letter is not
+// given away before its plain letter is guessed.
+QStringList HangmanGame::board() const
 {
-    QString cells;
+    QStringList cells;
     for (int i = 0; i < WordLength; ++i) {
-        const QChar cell = WordLetters[size_t(i)];
-        const QChar key = guessedWith(cell);
-        const bool hidden = isTileToGuess(cell) && m_letterEnabled[size_t(m_alphabet.indexOf(key))];
-        cells += hidden ? key : cell;
+        const bool hidden = isTileToGuess(i) && m_letterEnabled[size_t(m_cellKeys[size_t(i)])];
+        cells << (hidden ? QString() : WordLetters[size_t(i)]);
     }
     return cells;
 }
 
 QString HangmanGame::spokenBoard() const
 {
-    return m_stage == Stage::NoGame ? QString() : GuessSpeech::wordSoFar(board(), guessedLetters());
+    return m_stage == Stage::NoGame ? QString() : GuessSpeech::wordSoFar(board());
 }
 
 QString HangmanGame::statusSentence() const
@@ -384,47 +390,28 @@ QString HangmanGame::statusSentence() const
                    ? QCoreApplication::translate("GuessSpeech", "No game.")
                    : translated("GuessSpeech", GuessSpeech::NoGame);
     }
-    QString wrong;
-    for (QChar letter : guessedLetters()) {
-        if (!std::any_of(WordLetters.begin(), WordLetters.end(), [&](QChar cell) { return guessedWith(cell) == letter; }))
-            wrong += letter;
+    QStringList wrong;
+    for (int i = 0; i < m_alphabet.size(); ++i) {
+        if (!m_letterEnabled[size_t(i)] && !isInWord(i))
+            wrong << m_alphabet.letter(i);
     }
     return GuessSpeech::status(board(), guessedLetters(), wrong, WrongGuesses);
 }
 
-QString HangmanGame::guessedLetters() const
+// In the alphabet's order.
+QStringList HangmanGame::guessedLetters() const
 {
-    QString used;
+    QStringList used;
     for (int i = 0; i < m_alphabet.size(); ++i) {
         if (!m_letterEnabled[size_t(i)])
-            used += m_alphabet.at(i);
+            used << m_alphabet.letter(i);
     }
     return used;
 }
 
 bool HangmanGame::isInWord(int index) const
 {
-    if (index < 0 || index >= m_alphabet.size())
-        return false;
-    const QChar letter = m_alphabet.at(index);
-    for (int p = 0; p < WordLength; ++p) {
-        if (guessedWith(WordLetters[size_t(p)]) == letter)
-            return true;
-    }
-    return false;
-}
-
-bool HangmanGame::isTileToGuess(QChar cell) const
-{
-    return TileRules::isToGuess(guessedWith(cell), m_alphabet);
-}
-
-// The alphabet button that uncovers a tile's letter; the letter itself when it is no plain letter.
-QChar HangmanGame::guessedWith(QChar cell) const
-{
-    if (!m_gamePlainLetters)
-        return cell;
-    return BaseLetter::of(cell).value_or(cell);
+    return index >= 0 && std::find(m_cellKeys.begin(), m_cellKeys.end(), index) != m_cellKeys.end();
 }
 
 void HangmanGame::applyThreshold(qint16 threshold)
@@ -475,5 +462,5 @@ QString HangmanGame::hintText() const
 {
     if (CurrentDefinition.isEmpty())
         return translated("HangmanGame", NoHintText);
-    return TileRules::blankWord(CurrentDefinition, CurrentWord, m_gamePlainLetters);
+    return TileRules::blankWord(CurrentDefinition, CurrentWord, m_gamePlainLetters && m_alphabet.isClassic());
 }

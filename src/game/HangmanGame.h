@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Alphabet.h"
 #include "game/GameAnswer.h"
 #include "game/GameView.h"
 #include "game/Match.h"
@@ -26,6 +27,7 @@ public:
     static constexpr int HistorySize = 51;
     static constexpr int HistoryLimit = 50; // games that end empty the history at this many words
     static constexpr int ResultDelayMs = 2000;
+    static constexpr int MaxTiles = 20; // the longest word the board lays out
 
     enum class Stage {
         NoGame,
@@ -41,9 +43,12 @@ public:
     bool waiting() const { return m_stage == Stage::Waiting; }
 
     // The board: the letters offered, and the word's tiles (as many as the word has characters).
-    const QString &alphabet() const { return m_alphabet; }
+    const Alphabet &alphabet() const { return m_alphabet; }
     qint16 wordLength() const { return WordLength; }
-    QChar tile(int position) const { return WordLetters.at(size_t(position)); }
+    const QString &tile(int position) const { return WordLetters.at(size_t(position)); }
+    // The language of the list played, as a BCP 47 tag; empty for a classic list. The board takes its
+    // letters from it at once, and a game in progress ends.
+    void setListLanguage(const QString &language);
     // Positions the tiles show: the letters guessed and the characters shown from the start.
     qint16 positionsShown() const { return LettersFound; }
     qint16 wrongGuesses() const { return WrongGuesses; }
@@ -97,8 +102,8 @@ public:
 
     // A guess with alphabet button index (its caption's letter).
     GameAnswer guessLetter(int index);
-    // A typed character: the alphabet index it guesses (a letter of the alphabet in either case), or nothing.
-    std::optional<int> letterIndexOfKey(QChar c) const;
+    // A typed text: the alphabet index it guesses (a letter in either case, folded as the tiles are), or nothing.
+    std::optional<int> letterIndexOfKey(const QString &typed) const;
     // The player has closed the result window: the history's limit is applied, and no game is on.
     void resultClosed();
 
@@ -130,16 +135,15 @@ private:
     // True when the button has just appeared.
     bool setHintVisible(bool visible);
     void sayHintAvailable();
-    QString board() const;
-    QString guessedLetters() const;
-    bool isTileToGuess(QChar cell) const;
-    QChar guessedWith(QChar cell) const;
+    QStringList board() const;
+    QStringList guessedLetters() const;
+    bool isTileToGuess(int position) const { return m_cellKeys[size_t(position)] != Alphabet::NoKey; }
 
     ListState &m_lists;
     RandomSource &m_random;
     GameView &m_view;
     Pacing m_pacing;
-    const QString m_alphabet;
+    Alphabet m_alphabet;
     Stage m_stage = Stage::NoGame;
     bool m_won = false; // of the game decided last
 
@@ -149,7 +153,8 @@ private:
     qint16 WrongGuesses = 0;
     qint16 UsedWordCount = 0;
     qint16 Guesses = 1; // the hint threshold
-    std::vector<QChar> WordLetters;
+    std::vector<QString> WordLetters; // one cell a tile: a character as a reader sees it
+    std::vector<int> m_cellKeys;      // the alphabet key that uncovers each cell, or Alphabet::NoKey
     QString CurrentWord;
     QString CurrentDefinition;
     std::vector<QString> UsedWords = std::vector<QString>(HistorySize);

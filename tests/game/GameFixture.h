@@ -71,9 +71,9 @@ struct GameFixture
     void winGame()
     {
         for (int i = 0; i < game.wordLength() && game.inProgress(); ++i) {
-            const QChar c = game.tile(i);
-            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                game.guessLetter(c.unicode() - u'A');
+            const int key = game.alphabet().keyOf(game.tile(i), game.plainLetterGuessing());
+            if (key != Alphabet::NoKey)
+                game.guessLetter(key);
         }
         closeResult();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Alphabet.h"
 #include "game/GameView.h"
 #include "game/Match.h"
 
@@ -27,8 +28,11 @@ public:
         qint64 shownAt = -1; // -1 until shown
     };
 
-    std::array<Tile, 11> tiles;
-    std::array<bool, 26> letters{};
+    static constexpr int ClassicTiles = 11;
+    std::array<Tile, 20> tiles;
+    std::array<bool, 80> letters{}; // as many as the longest alphabet
+    QStringList alphabet;           // the keys' letters, from the last showAlphabet()
+    int tilesLaidOut = 0;
     std::array<bool, 10> gallows{};
     bool lettersShown = false;
     bool hintVisible = false;
@@ -44,12 +48,17 @@ public:
     // Runs when the result window is shown, as the player's OK would.
     std::function<void()> onResultShown;
 
-    // One character a tile: '.' hidden, '_' shown but not guessed, else its caption.
+    // One character a tile, the classic board's eleven and any further one shown: '.' hidden, '_'
+    // shown but not guessed, else its caption.
     QString board() const
     {
         QString b;
-        for (const Tile &t : tiles)
-            b += !t.visible ? QChar('.') : t.caption == QStringLiteral("   ") ? QChar('_') : t.caption.at(0);
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const Tile &t = tiles[i];
+            if (i >= ClassicTiles && !t.visible)
+                break;
+            b += !t.visible ? QStringLiteral(".") : t.caption == QStringLiteral("   ") ? QStringLiteral("_") : t.caption;
+        }
         return b;
     }
     int gallowsShown() const
@@ -68,6 +77,12 @@ public:
     }
 
     void clearTiles() override { tiles.fill(Tile{}); }
+    void layOutTiles(int count) override { tilesLaidOut = count; }
+    void showAlphabet(const Alphabet &a) override
+    {
+        alphabet = a.letters();
+        letters.fill(false);
+    }
     void setTile(int position, const QString &caption, bool visible) override
     {
         tiles[size_t(position)] = {caption, visible};

@@ -6,6 +6,24 @@
 #include <QTest>
 #include <QTranslator>
 
+namespace {
+// A board as the game hands it over: the cells of board, a letter not in guessed still hidden.
+QStringList cells(const QString &board, const QString &guessed = QString())
+{
+    QStringList cells;
+    for (QChar c : board)
+        cells << (c >= QLatin1Char('A') && c <= QLatin1Char('Z') && !guessed.contains(c) ? QString() : QString(c));
+    return cells;
+}
+// Letters as the game lists them, in the alphabet's order.
+QStringList letters(const QString &text)
+{
+    QStringList list = cells(text, text);
+    list.sort();
+    return list;
+}
+} // namespace
+
 class GuessSpeechTest : public QObject
 {
     Q_OBJECT
@@ -15,31 +33,31 @@ private slots:
     {
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("right") << GuessSpeech::rightGuess(QLatin1Char('T'), "CAT", "CTQ", 2)
+        QTest::newRow("right") << GuessSpeech::rightGuess("T", cells("CAT", "CTQ"), 2)
                                << "Right: T. Word so far: C, blank, T. 2 of 10 wrong guesses.";
-        QTest::newRow("right, word complete") << GuessSpeech::rightGuess(QLatin1Char('A'), "CAT", "ACT", 0)
+        QTest::newRow("right, word complete") << GuessSpeech::rightGuess("A", cells("CAT", "ACT"), 0)
                                               << "Right: A. Word so far: C, A, T. 0 of 10 wrong guesses.";
         // A run of blanks is counted; a single one is not.
-        QTest::newRow("runs of blanks") << GuessSpeech::wordSoFar("ELEPHANTS", "EPS")
+        QTest::newRow("runs of blanks") << GuessSpeech::wordSoFar(cells("ELEPHANTS", "EPS"))
                                         << "E, blank, E, P, 4 blanks, S";
-        QTest::newRow("runs across a gap") << GuessSpeech::wordSoFar("ICE CREAM", "E")
+        QTest::newRow("runs across a gap") << GuessSpeech::wordSoFar(cells("ICE CREAM", "E"))
                                            << "2 blanks, E, gap, 2 blanks, E, 2 blanks";
-        QTest::newRow("status, a new game") << GuessSpeech::status("CAT", "", "", 0)
+        QTest::newRow("status, a new game") << GuessSpeech::status(cells("CAT"), {}, {}, 0)
                                             << "Word so far: 3 blanks. 0 of 10 wrong guesses. Letters used: none.";
-        QTest::newRow("status") << GuessSpeech::status("CAT", "TQCZ", "ZQ", 2)
+        QTest::newRow("status") << GuessSpeech::status(cells("CAT", "TQCZ"), letters("TQCZ"), letters("ZQ"), 2)
                                 << "Word so far: C, blank, T. 2 of 10 wrong guesses. Wrong: Q, Z. Letters used: C, Q, T, Z.";
-        QTest::newRow("wrong") << GuessSpeech::wrongGuess(QLatin1Char('Q'), "CAT", "QA", 3)
+        QTest::newRow("wrong") << GuessSpeech::wrongGuess("Q", cells("CAT", "QA"), 3)
                                << "Wrong: Q. Word so far: blank, A, blank. 3 of 10 wrong guesses.";
-        QTest::newRow("wrong, the last") << GuessSpeech::wrongGuess(QLatin1Char('Z'), "CAT", "", 10)
+        QTest::newRow("wrong, the last") << GuessSpeech::wrongGuess("Z", cells("CAT"), 10)
                                          << "Wrong: Z. Word so far: 3 blanks. 10 of 10 wrong guesses.";
-        QTest::newRow("new game") << GuessSpeech::newGame("CAT") << "New game: 3 letters. 3 blanks.";
-        QTest::newRow("new game, one letter") << GuessSpeech::newGame("I") << "New game: 1 letter. blank.";
+        QTest::newRow("new game") << GuessSpeech::newGame(cells("CAT")) << "New game: 3 letters. 3 blanks.";
+        QTest::newRow("new game, one letter") << GuessSpeech::newGame(cells("I")) << "New game: 1 letter. blank.";
         QTest::newRow("new game, two words")
-            << GuessSpeech::newGame("ICE CUBE") << "New game: 7 letters in 2 words. 3 blanks, gap, 4 blanks.";
+            << GuessSpeech::newGame(cells("ICE CUBE")) << "New game: 7 letters in 2 words. 3 blanks, gap, 4 blanks.";
         // Cells that are not letters are shown from the start, so they are said from the start.
-        QTest::newRow("new game, shown cells") << GuessSpeech::newGame("X-RAY'S")
+        QTest::newRow("new game, shown cells") << GuessSpeech::newGame(cells("X-RAY'S"))
                                                << "New game: 5 letters. blank, -, 3 blanks, ', blank.";
-        QTest::newRow("already used") << GuessSpeech::alreadyUsed(QLatin1Char('E')) << "E is already used.";
+        QTest::newRow("already used") << GuessSpeech::alreadyUsed("E") << "E is already used.";
     }
     void sentences()
     {

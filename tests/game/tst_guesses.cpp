@@ -143,7 +143,7 @@ void GuessesTest::typedKeys()
     QFETCH(QChar, key);
     QFETCH(int, index);
     GameFixture f;
-    const std::optional<int> got = f.game.letterIndexOfKey(key);
+    const std::optional<int> got = f.game.letterIndexOfKey(QString(key));
     QCOMPARE(got.value_or(-1), index);
 }
 

@@ -1,8 +1,10 @@
 #include "game/ui/HangmanWindow.h"
 
+#include "game/Alphabet.h"
+#include "game/ui/LetterBoard.h"
+
 #include "presentation/widgets/ActivationHandBack.h"
 #include "presentation/widgets/ActivationWatcher.h"
-#include "presentation/widgets/AlphabetKeys.h"
 #include "presentation/widgets/FullScreenSwitch.h"
 #include "presentation/forms/ScaledBoard.h"
 #include "presentation/forms/ScaledDialogs.h"
@@ -19,7 +21,6 @@
 #include "base/GameSettings.h"
 #include "wordlist/ListState.h"
 #include "base/Translated.h"
-#include "wordlist/WordEntry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,17 +44,8 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
       m_game(lists, platform.random, platform.clock, *this)
 {
     // The board the game plays on: a button for each letter of its alphabet, a tile for each character
-    // a word of the lists can have.
-    const QString &alphabet = m_game.alphabet();
-    for (int i = 0; i < alphabet.size(); ++i) {
-        ClickableLabel *letter = m_form->control<ClickableLabel>(QStringLiteral("Label1"), i);
-        letter->setText(QString(alphabet.at(i)));
-        // The table's "Letter A" in the interface's language.
-        setSpokenName(letter, QCoreApplication::translate("HangmanWindow", "Letter %1").arg(alphabet.at(i)));
-        m_ui.letters.push_back(letter);
-    }
-    for (int i = 0; i < WordEntry::WordWidth; ++i)
-        m_ui.tiles.push_back(m_form->control<QLabel>(QStringLiteral("Letter"), i));
+    // a word can have.
+    m_letterBoard = new LetterBoard(*m_form, *FormScaler::of(this), this);
     m_ui.wordPanel = m_form->widget(QStringLiteral("SSPanel4"));
     m_ui.hintButton = m_form->control<QAbstractButton>(QStringLiteral("HintButton"));
     m_ui.gallows = m_form->control<GallowsPicture>(QStringLiteral("Picture1"));
@@ -93,9 +85,7 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
 
     setWindowTitle(ProgramTitle);
     m_voice = new ScreenReaderVoice(m_ui.wordPanel);
-    QList<QWidget *> letters(m_ui.letters.begin(), m_ui.letters.end());
-    m_alphabetKeys = new AlphabetKeys(letters, this);
-    connect(m_voice, &ScreenReaderVoice::arrowPressed, m_alphabetKeys, &AlphabetKeys::enterWith);
+    connect(m_voice, &ScreenReaderVoice::arrowPressed, m_letterBoard, &LetterBoard::enterWith);
     m_board = new ScaledBoard(*FormScaler::of(this), m_form->client());
     connect(m_board, &ScaledBoard::rescaled, this, &HangmanWindow::Tilepaper);
     new ScaledDialogs(*m_board, this);
@@ -133,10 +123,8 @@ ResultWindow &HangmanWindow::resultWindow(bool won)
 
 void HangmanWindow::connectControls()
 {
-    for (int i = 0; i < int(m_ui.letters.size()); ++i) {
-        connect(m_ui.letters[size_t(i)], &ClickableLabel::clicked, this,
-                [this, i] { handle([this, i] { apply(m_game.guessLetter(i)); }); });
-    }
+    connect(m_letterBoard, &LetterBoard::letterClicked, this,
+            [this](int i) { handle([this, i] { apply(m_game.guessLetter(i)); }); });
     connect(m_ui.hintButton, &QAbstractButton::clicked, this,
             [this] { m_platform.messages.showMessage(m_game.hintText(), ProgramTitle); });
 
@@ -193,7 +181,7 @@ void HangmanWindow::connectControls()
     });
     onMenu(m_ui.whenShownMenu, [this] { askHintThreshold(); });
     connect(m_ui.colourLettersMenu, &QAction::toggled, this, [this] {
-        for (int i = 0; i < int(m_ui.letters.size()); ++i)
+        for (int i = 0; i < int(m_letterBoard->letters().size()); ++i)
             showVerdict(i);
     });
     connect(m_ui.guessesLeftMenu, &QAction::toggled, this, [this](bool on) {
@@ -356,7 +344,7 @@ void HangmanWindow::askSecretWord()
         if (answer.cancelled)
             return;
         secret = SecretWord{answer.word, answer.definition};
-        const QString problem = SecretWord::problemWith(secret.word, secret.definition);
+        const QString problem = SecretWord::problemWith(secret.word, secret.definition, m_game.alphabet().language());
         if (problem.isEmpty())
             break;
         m_platform.messages.showMessage(problem, ProgramTitle);
@@ -373,7 +361,7 @@ void HangmanWindow::askHintThreshold()
 // A used letter, told right or wrong while "Colour Right and Wrong Letters" is checked.
 void HangmanWindow::showVerdict(int index)
 {
-    ClickableLabel *letter = m_ui.letters.at(size_t(index));
+    ClickableLabel *letter = m_letterBoard->letters().at(size_t(index));
     ClickableLabel::Verdict verdict = ClickableLabel::Verdict::None;
     if (m_ui.colourLettersMenu->isChecked() && !letter->isEnabled() && m_game.inProgress())
         verdict = m_game.isInWord(index) ? ClickableLabel::Verdict::Right : ClickableLabel::Verdict::Wrong;
@@ -405,7 +393,7 @@ int HangmanWindow::guessesLeftOnBoard() const
 void HangmanWindow::showGuessesLeft()
 {
     bool wordShown = false;
-    for (const QLabel *tile : m_ui.tiles)
+    for (const QLabel *tile : m_letterBoard->tiles())
         wordShown = wordShown || !tile->isHidden();
     const int left = guessesLeftOnBoard();
     m_ui.guessesLeft->setText(QCoreApplication::translate("HangmanWindow", "%n guesses left", nullptr, left));
@@ -489,7 +477,7 @@ void HangmanWindow::showListPath(const QString &path)
 
 void HangmanWindow::clearTiles()
 {
-    for (QLabel *tile : m_ui.tiles) {
+    for (QLabel *tile : m_letterBoard->tiles()) {
         tile->setText(QStringLiteral("   "));
         tile->hide();
     }
@@ -500,7 +488,7 @@ void HangmanWindow::clearTiles()
 
 void HangmanWindow::setTile(int position, const QString &caption, bool visible)
 {
-    QLabel *tile = m_ui.tiles.at(size_t(position));
+    QLabel *tile = m_letterBoard->tiles().at(size_t(position));
     tile->setText(caption);
     tile->setVisible(visible);
 }
@@ -513,15 +501,27 @@ void HangmanWindow::describeTiles()
     showGuessesLeft();
 }
 
+void HangmanWindow::layOutTiles(int count)
+{
+    m_letterBoard->layOutTiles(count);
+}
+
+void HangmanWindow::showAlphabet(const Alphabet &alphabet)
+{
+    m_letterBoard->showAlphabet(alphabet);
+    // A language's own rule folds its letters; the setting is the classic lists'.
+    m_ui.plainLettersMenu->setEnabled(alphabet.isClassic());
+}
+
 void HangmanWindow::setLetterEnabled(int index, bool enabled)
 {
-    m_ui.letters.at(size_t(index))->setEnabled(enabled);
+    m_letterBoard->letters().at(size_t(index))->setEnabled(enabled);
     showVerdict(index);
 }
 
 void HangmanWindow::setLettersShown(bool shown)
 {
-    for (ClickableLabel *letter : m_ui.letters)
+    for (ClickableLabel *letter : m_letterBoard->letters())
         letter->setVisible(shown);
 }
 
@@ -663,11 +663,9 @@ bool HangmanWindow::eventFilter(QObject *watched, QEvent *event)
     // With Ctrl, Alt or Meta held a letter is a command keystroke, not a typed character.
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const QString text = key->text();
-    if (text.size() == 1) {
-        if (const auto index = m_game.letterIndexOfKey(text.at(0)))
-            handle([this, i = *index] { apply(m_game.guessLetter(i)); });
-    }
+    // The text the layout gives the key, whatever it is: é, ñ, ж, λ.
+    if (const auto index = m_game.letterIndexOfKey(key->text()))
+        handle([this, i = *index] { apply(m_game.guessLetter(i)); });
     return false;
 }
 

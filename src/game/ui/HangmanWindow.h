@@ -14,11 +14,11 @@
 #include <vector>
 
 class ActivationWatcher;
-class AlphabetKeys;
 class ClickableLabel;
 class ScreenReaderVoice;
 class ErrorReporter;
 class GallowsPicture;
+class LetterBoard;
 class ListState;
 class QAbstractButton;
 class QAction;
@@ -58,6 +58,8 @@ public:
 
     // GameView
     void clearTiles() override;
+    void layOutTiles(int count) override;
+    void showAlphabet(const Alphabet &alphabet) override;
     void setTile(int position, const QString &caption, bool visible) override;
     void setLetterEnabled(int index, bool enabled) override;
     void setLettersShown(bool shown) override;
@@ -81,8 +83,6 @@ private:
     // The controls the code reaches, found once in the constructor.
     struct Controls
     {
-        std::vector<ClickableLabel *> letters; // the game's alphabet
-        std::vector<QLabel *> tiles;           // the word's letters, from the left
         QWidget *wordPanel = nullptr;                                     // holds the tiles
         QAbstractButton *hintButton = nullptr;
         GallowsPicture *gallows = nullptr;
@@ -155,7 +155,7 @@ private:
     AboutBox m_about{this};
     ActivationWatcher *m_activation = nullptr;
     ScreenReaderVoice *m_voice = nullptr;
-    AlphabetKeys *m_alphabetKeys = nullptr;
+    LetterBoard *m_letterBoard = nullptr; // the alphabet's keys and the word's tiles
     ScaledBoard *m_board = nullptr;
     FullScreenSwitch *m_fullScreen = nullptr;
     QString m_listPath;              // as the status line shows it outside full screen

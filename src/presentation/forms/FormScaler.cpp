@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -93,26 +94,67 @@ void FormScaler::apply(const BoardScale &scale)
         m_form.client()->setFont(toQFont(definition.font, factor));
     for (const ControlDefinition &control : definition.controls) {
         QWidget *widget = m_form.widget(control.objectName());
-        const bool fromAfar = control.farPitch > 0 && factor > 1.0;
-        QRect place = fromAfar ? spreadPlace(control.geometry, control.farPitch, factor) : twipsToPixels(control.geometry, factor);
-        if (control.parent.isEmpty())
-            place.translate(scale.board.topLeft());
-        widget->setGeometry(place);
-        if (!resized)
-            continue;
-        if (fromAfar && control.font)
-            widget->setFont(farFont(*control.font, twipsToPixels(control.geometry.height, factor), place.size(), factor));
-        else if (control.font)
-            widget->setFont(toQFont(*control.font, factor));
-        if (auto *label = qobject_cast<QLabel *>(widget); label && control.farPitch > 0)
-            label->setAlignment(fromAfar ? Qt::AlignCenter : control.alignment);
-        if (auto *gallows = qobject_cast<GallowsPicture *>(widget)) {
-            gallows->setBackground(pictureAtScale(control.picture, factor));
-            gallows->setScale(factor);
-        } else if (!control.picture.isEmpty()) {
-            if (auto *picture = qobject_cast<QLabel *>(widget))
-                picture->setPixmap(pictureAtScale(control.picture, factor));
-        }
+        if (!placed(widget))
+            layOut(widget, control, resized);
+    }
+    for (const auto &[widget, control] : m_placed) {
+        if (widget)
+            layOut(widget, control, resized);
+    }
+}
+
+void FormScaler::layOut(QWidget *widget, const ControlDefinition &control, bool resized)
+{
+    const double factor = m_scale.factor;
+    const bool fromAfar = control.farPitch > 0 && factor > 1.0;
+    QRect place = fromAfar ? spreadPlace(control.geometry, control.farPitch, factor) : twipsToPixels(control.geometry, factor);
+    if (control.parent.isEmpty())
+        place.translate(m_scale.board.topLeft());
+    widget->setGeometry(place);
+    if (!resized)
+        return;
+    if (fromAfar && control.font)
+        widget->setFont(farFont(*control.font, twipsToPixels(control.geometry.height, factor), place.size(), factor));
+    else if (control.font)
+        widget->setFont(toQFont(*control.font, factor));
+    if (auto *label = qobject_cast<QLabel *>(widget); label && control.farPitch > 0)
+        label->setAlignment(fromAfar ? Qt::AlignCenter : control.alignment);
+    if (auto *gallows = qobject_cast<GallowsPicture *>(widget)) {
+        gallows->setBackground(pictureAtScale(control.picture, factor));
+        gallows->setScale(factor);
+    } else if (!control.picture.isEmpty()) {
+        if (auto *picture = qobject_cast<QLabel *>(widget))
+            picture->setPixmap(pictureAtScale(control.picture, factor));
+    }
+}
+
+const ControlDefinition *FormScaler::placed(const QWidget *widget) const
+{
+    for (const auto &[placedWidget, control] : m_placed) {
+        if (placedWidget == widget)
+            return &control;
+    }
+    return nullptr;
+}
+
+void FormScaler::place(QWidget *widget, const ControlDefinition &definition)
+{
+    unplace(widget);
+    m_placed.emplace_back(widget, definition);
+    layOut(widget, definition, true);
+}
+
+void FormScaler::unplace(QWidget *widget)
+{
+    const auto known = std::find_if(m_placed.begin(), m_placed.end(), [widget](const auto &p) { return p.first == widget; });
+    if (known == m_placed.end())
+        return;
+    m_placed.erase(known);
+    m_placed.erase(std::remove_if(m_placed.begin(), m_placed.end(), [](const auto &p) { return p.first.isNull(); }),
+                   m_placed.end());
+    for (const ControlDefinition &control : m_form.definition().controls) {
+        if (control.objectName() == widget->objectName())
+            layOut(widget, control, true);
     }
 }
 

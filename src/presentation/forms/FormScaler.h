@@ -1,9 +1,13 @@
 #pragma once
 
 #include "presentation/BoardScale.h"
+#include "presentation/forms/FormDefinition.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
+#include <utility>
+#include <vector>
 
 class BuiltForm;
 class QWidget;
@@ -30,7 +34,17 @@ public:
     // A window whose size is the form's (a dialog): the form at factor, the window around it.
     void applyToWindow(double factor);
 
+    // A control the window lays out while it runs (a board's keys for a language's letters): from now
+    // on it is placed as definition says, at the scale of the rest, in place of its table row.
+    void place(QWidget *widget, const ControlDefinition &definition);
+    // Back to its table row; a control made at run time is forgotten.
+    void unplace(QWidget *widget);
+
 private:
+    void layOut(QWidget *widget, const ControlDefinition &control, bool resized);
+    const ControlDefinition *placed(const QWidget *widget) const;
+
     const BuiltForm &m_form;
     BoardScale m_scale;
+    std::vector<std::pair<QPointer<QWidget>, ControlDefinition>> m_placed;
 };
