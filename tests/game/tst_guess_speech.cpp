@@ -92,10 +92,10 @@ private slots:
             QVERIFY(catalogue.load(QStringLiteral(":/translations/hangman-%1.qm").arg(language)));
             QCoreApplication::installTranslator(&catalogue);
         }
-        const QString said = spoken == "status"       ? GuessSpeech::status("CAT", "", "", 0)
-                             : spoken == "wrong"      ? GuessSpeech::wrongGuess(QLatin1Char('Q'), "CAT", "Q", 1)
-                             : spoken == "right"      ? GuessSpeech::rightGuess(QLatin1Char('A'), "CAT", "AQZ", 2)
-                             : spoken == "one letter" ? GuessSpeech::newGame("I")
+        const QString said = spoken == "status"       ? GuessSpeech::status(cells("CAT"), {}, {}, 0)
+                             : spoken == "wrong"      ? GuessSpeech::wrongGuess("Q", cells("CAT"), 1)
+                             : spoken == "right"      ? GuessSpeech::rightGuess("A", cells("CAT", "AQZ"), 2)
+                             : spoken == "one letter" ? GuessSpeech::newGame(cells("I"))
                              : spoken == "one second" ? WordCountdown::spokenAt(1)
                              : spoken == "two minutes" ? WordCountdown::spokenAt(120)
                                                        : WordCountdown::spokenAt(60);
