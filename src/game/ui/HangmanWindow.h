@@ -138,6 +138,8 @@ private:
     void Tilepaper();
     void describeTiles();
     void saySetting(const QAction *setting);
+    // The submenu's caption and its checked choice, as "Time Limit: 30 Seconds".
+    void sayChoice(const QAction *menu, const std::vector<std::pair<QAction *, int>> &choices);
     void showVerdict(int index);
     int guessesLeftOnBoard() const;
     QString statusSentence() const;
