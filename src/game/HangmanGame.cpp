@@ -128,11 +128,18 @@ void HangmanGame::showWordTiles()
     WrongGuesses = 0;
     m_stage = Stage::Playing;
     m_view.showMatch(m_match);
-    m_view.say(GuessSpeech::newGame(board()));
-    if (m_timeLimit > 0)
+    const QString sentence = GuessSpeech::newGame(board());
+    if (m_timeLimit > 0) {
+        // The time given is said with the new word: said after it, it would be heard in its place.
+        const QString given = WordCountdown::spokenAt(m_timeLimit);
+        m_view.say(given.isEmpty() ? sentence : sentence + QLatin1Char(' ') + given + QLatin1Char('.'));
+        m_startingCountdown = true;
         m_countdown.start(m_timeLimit);
-    else
+        m_startingCountdown = false;
+    } else {
+        m_view.say(sentence);
         m_view.setCountdown(-1);
+    }
 }
 
 std::optional<Failure> HangmanGame::LoadNextGameWord()
@@ -285,7 +292,7 @@ void HangmanGame::showCountdown(int secondsLeft)
 {
     m_view.setCountdown(secondsLeft);
     const QString spoken = WordCountdown::spokenAt(secondsLeft);
-    if (!spoken.isEmpty())
+    if (!spoken.isEmpty() && !m_startingCountdown)
         m_view.say(spoken);
 }
 
