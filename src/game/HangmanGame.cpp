@@ -206,6 +206,11 @@ GameAnswer HangmanGame::startGameOnActivation()
 
 GameAnswer HangmanGame::guessLetter(int index)
 {
+    if (m_stage == Stage::NoGame) {
+        // A key into a board with no game would otherwise go unanswered: say why there is none.
+        m_view.say(statusSentence());
+        return GameAnswer::of(GameAnswer::Outcome::Ignored);
+    }
     if (index < 0 || index >= m_alphabet.size() || m_stage != Stage::Playing)
         return GameAnswer::of(GameAnswer::Outcome::Ignored);
     const QChar letter = m_alphabet.at(index);

@@ -114,6 +114,10 @@ private slots:
         QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
         QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
         QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
+        // A letter then is answered, not met with silence.
+        f.window().voice().replaceLast(QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
         QVERIFY(f.scripted.messageTexts().last().startsWith(QStringLiteral("Your word list has less than 2 words.")));
     }
 
