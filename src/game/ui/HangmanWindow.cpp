@@ -90,6 +90,7 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
         m_ui.timeLimitMenus.emplace_back(m_form->action(name), seconds);
     }
     m_ui.soundsMenu = m_form->action(QStringLiteral("SoundsMenu"));
+    m_ui.timeLimitMenu = m_form->action(QStringLiteral("TimeLimitMenu"));
 
     setWindowTitle(ProgramTitle);
     m_voice = new ScreenReaderVoice(m_ui.wordPanel);
@@ -151,7 +152,7 @@ void HangmanWindow::connectControls()
         onMenu(action, [this, seconds = seconds] {
             m_game.setTimeLimit(seconds); // from the next word on
             showTimeLimit();
-            sayChoice(m_form->action(QStringLiteral("TimeLimitMenu")), m_ui.timeLimitMenus);
+            sayChoice(m_ui.timeLimitMenu, m_ui.timeLimitMenus);
         });
     }
     onMenu(m_ui.selectListMenu, [this] { selectWordList(); });

@@ -97,6 +97,7 @@ private:
         QAction *newMatchMenu = nullptr;
         std::vector<std::pair<QAction *, int>> timeLimitMenus; // with their seconds
         QAction *soundsMenu = nullptr;
+        QAction *timeLimitMenu = nullptr; // the submenu, whose caption names the choice said
         QAction *restartGameMenu = nullptr;
         QAction *secretWordMenu = nullptr;
         QAction *scoresMenu = nullptr;
