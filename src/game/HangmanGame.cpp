@@ -140,11 +140,18 @@ void HangmanGame::showWordTiles()
     WrongGuesses = 0;
     m_stage = Stage::Playing;
     m_view.showMatch(m_match);
-    m_view.say(GuessSpeech::newGame(board()));
-    if (m_timeLimit > 0)
+    const QString sentence = GuessSpeech::newGame(board());
+    if (m_timeLimit > 0) {
+        // The time given is said with the new word: said after it, it would be heard in its place.
+        const QString given = WordCountdown::spokenAt(m_timeLimit);
+        m_view.say(given.isEmpty() ? sentence : sentence + QLatin1Char(' ') + given + QLatin1Char('.'));
+        m_startingCountdown = true;
         m_countdown.start(m_timeLimit);
-    else
+        m_startingCountdown = false;
+    } else {
+        m_view.say(sentence);
         m_view.setCountdown(-1);
+    }
 }
 
 std::optional<Failure> HangmanGame::LoadNextGameWord()
@@ -211,6 +218,11 @@ GameAnswer HangmanGame::startGameOnActivation()
 
 GameAnswer HangmanGame::guessLetter(int index)
 {
+    if (m_stage == Stage::NoGame) {
+        // A key into a board with no game would otherwise go unanswered: say why there is none.
+        m_view.say(statusSentence());
+        return GameAnswer::of(GameAnswer::Outcome::Ignored);
+    }
     if (index < 0 || index >= m_alphabet.size() || m_stage != Stage::Playing)
         return GameAnswer::of(GameAnswer::Outcome::Ignored);
     const QString &letter = m_alphabet.letter(index);
@@ -293,7 +305,7 @@ void HangmanGame::showCountdown(int secondsLeft)
 {
     m_view.setCountdown(secondsLeft);
     const QString spoken = WordCountdown::spokenAt(secondsLeft);
-    if (!spoken.isEmpty())
+    if (!spoken.isEmpty() && !m_startingCountdown)
         m_view.say(spoken);
 }
 

@@ -169,5 +169,6 @@ private:
     std::vector<bool> m_letterEnabled;
     Match m_match;
     int m_timeLimit = 0;
+    bool m_startingCountdown = false; // its first second is said with the new word
     WordCountdown m_countdown;
 };

@@ -48,9 +48,11 @@ def on_focus(event):
             "window": window.name if window else "",
             "window_role": window.getRoleName() if window else "",
             "window_shown": bool(window) and window.getState().contains(pyatspi.STATE_SHOWING),
+            "place": tuple(source.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)),
         })
     except Exception as error:  # an object gone before it was asked about
-        heard.append({"role": "?", "name": str(error), "window": "", "window_role": "", "window_shown": True})
+        heard.append({"role": "?", "name": str(error), "window": "", "window_role": "", "window_shown": True,
+                      "place": None})
 
 
 def on_showing(event):
@@ -247,6 +249,13 @@ try:
     status = [e["name"] for e in events if e["name"].startswith("Word so far: ")]
     check(bool(status) and "0 of 10 wrong guesses" in status[-1] and "Letters used: none" in status[-1],
           "F2 says the game's state: %s" % status)
+    # Pressed again, the same sentence comes from another place: a reader that takes objects of one
+    # name, role and place for one would say nothing the second time.
+    events = press("F2", r"^Word so far: ", 5)
+    again = [e for e in events if e["name"].startswith("Word so far: ")]
+    check(bool(again) and bool(status) and again[-1]["name"] == status[-1]
+          and again[-1]["place"] != [e for e in heard if e["name"] == status[-1]][0]["place"],
+          "F2 again says the same from another place: %s" % [(e["name"], e["place"]) for e in again])
 
     # Game > Select Word List: after the file dialog the new game is said and the board has the focus.
     press("alt+g", r"^Create New Word List$")

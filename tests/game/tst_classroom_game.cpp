@@ -190,6 +190,27 @@ private slots:
         QCOMPARE(f.view.spoken, expected);
     }
 
+    // The time given is said with the new word, one sentence, not after it in its place.
+    void theTimeGivenIsSaidWithTheNewWord_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("whole minutes") << 180 << "New game: 3 letters. 3 blanks. 3 minutes left.";
+        QTest::newRow("half a minute") << 30 << "New game: 3 letters. 3 blanks.";
+        QTest::newRow("off") << 0 << "New game: 3 letters. 3 blanks.";
+    }
+    void theTimeGivenIsSaidWithTheNewWord()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, said);
+        GameFixture f;
+        f.loadList({{"cat", ""}, {"dog", ""}});
+        f.game.setTimeLimit(limit);
+        f.view.spoken.clear();
+        f.startGameWith(1);
+        QCOMPARE(f.view.spoken, QStringList{said});
+    }
+
     void theTimeLimitIsBounded_data()
     {
         QTest::addColumn<int>("asked");

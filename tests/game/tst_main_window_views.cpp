@@ -4,6 +4,7 @@
 #include "presentation/forms/ScaledPicture.h"
 #include "presentation/ui/AboutWindow.h"
 #include "presentation/forms/ScaledBoard.h"
+#include "presentation/widgets/ScreenReaderVoice.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -113,7 +114,45 @@ private slots:
         QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
         QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
         QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
+        // A letter then is answered, not met with silence.
+        f.window().voice().replaceLast(QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
         QVERIFY(f.scripted.messageTexts().last().startsWith(QStringLiteral("Your word list has less than 2 words.")));
+    }
+
+    // A Game menu setting changed says its new state, not the game again; the game goes on.
+    void aSettingSaysItsNewState_data()
+    {
+        QTest::addColumn<QByteArray>("menu");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("sounds") << QByteArray("SoundsMenu") << "Sounds: on";
+        QTest::newRow("colours") << QByteArray("ColourLettersMenu") << "Colour Right and Wrong Letters: on";
+        QTest::newRow("keyboard") << QByteArray("EnableKeyboardMenu") << "Enable Keyboard: off";
+        QTest::newRow("time limit") << QByteArray("TimeLimit30Menu") << "Time Limit: 30 Seconds";
+        QTest::newRow("time limit off") << QByteArray("TimeLimitOffMenu") << "Time Limit: Off";
+    }
+    void aSettingSaysItsNewState()
+    {
+        QFETCH(QByteArray, menu);
+        QFETCH(QString, said);
+        WindowFixture f;
+        QVERIFY(f.startWithList({{"cat", ""}, {"dog", ""}}, 1));
+        f.guess('T');
+        f.action(menu.constData())->trigger();
+        QCOMPARE(f.window().voice().lastSaid(), said);
+        QCOMPARE(f.game().positionsShown(), qint16(1));
+    }
+
+    // Shown, the count is said; taken off the board, the setting says so.
+    void guessesLeftTurnedOffIsSaid()
+    {
+        WindowFixture f;
+        QVERIFY(f.startWithList({{"cat", ""}, {"dog", ""}}, 1));
+        f.action("GuessesLeftMenu")->trigger();
+        QVERIFY(f.window().voice().lastSaid().endsWith(QStringLiteral("10 guesses left.")));
+        f.action("GuessesLeftMenu")->trigger();
+        QCOMPARE(f.window().voice().lastSaid(), QStringLiteral("Show Guesses Left: off"));
     }
 
     // Closed by its close box, Esc or Enter, it unloads; looking at it leaves the game as it was.

@@ -82,6 +82,7 @@ HangmanWindow::HangmanWindow(ListState &lists, Platform &platform, ErrorReporter
         m_ui.timeLimitMenus.emplace_back(m_form->action(name), seconds);
     }
     m_ui.soundsMenu = m_form->action(QStringLiteral("SoundsMenu"));
+    m_ui.timeLimitMenu = m_form->action(QStringLiteral("TimeLimitMenu"));
 
     setWindowTitle(ProgramTitle);
     m_voice = new ScreenReaderVoice(m_ui.wordPanel);
@@ -139,6 +140,7 @@ void HangmanWindow::connectControls()
         onMenu(action, [this, seconds = seconds] {
             m_game.setTimeLimit(seconds); // from the next word on
             showTimeLimit();
+            sayChoice(m_ui.timeLimitMenu, m_ui.timeLimitMenus);
         });
     }
     onMenu(m_ui.selectListMenu, [this] { selectWordList(); });
@@ -184,11 +186,17 @@ void HangmanWindow::connectControls()
         for (int i = 0; i < int(m_letterBoard->letters().size()); ++i)
             showVerdict(i);
     });
+    connect(m_ui.colourLettersMenu, &QAction::triggered, this, [this] { saySetting(m_ui.colourLettersMenu); });
+    connect(m_ui.soundsMenu, &QAction::triggered, this, [this] { saySetting(m_ui.soundsMenu); });
     connect(m_ui.guessesLeftMenu, &QAction::toggled, this, [this](bool on) {
         m_spokenGuessesLeft = -1;
         showGuessesLeft();
         if (on)
             say(QString());
+    });
+    connect(m_ui.guessesLeftMenu, &QAction::triggered, this, [this](bool on) {
+        if (!on) // turned on, the count itself is said
+            saySetting(m_ui.guessesLeftMenu);
     });
 
     onMenu(m_ui.exitMenu, [this] { close(); });
@@ -199,11 +207,29 @@ void HangmanWindow::connectControls()
 }
 
 // Said as the menu closes, in place of the game's last sentence that the focus would read again.
+namespace {
+QString spokenCaption(const QAction *action)
+{
+    return action->text().remove(QLatin1Char('&')).trimmed();
+}
+} // namespace
+
 void HangmanWindow::saySetting(const QAction *setting)
 {
-    const QString caption = setting->text().remove(QLatin1Char('&')).trimmed();
+    const QString caption = spokenCaption(setting);
     m_voice->say(setting->isChecked() ? QCoreApplication::translate("HangmanWindow", "%1: on").arg(caption)
                                       : QCoreApplication::translate("HangmanWindow", "%1: off").arg(caption));
+}
+
+void HangmanWindow::sayChoice(const QAction *menu, const std::vector<std::pair<QAction *, int>> &choices)
+{
+    for (const auto &choice : choices) {
+        if (choice.first->isChecked()) {
+            m_voice->say(QCoreApplication::translate("HangmanWindow", "%1: %2")
+                             .arg(spokenCaption(menu), spokenCaption(choice.first)));
+            return;
+        }
+    }
 }
 
 void HangmanWindow::loadSettings()

@@ -97,6 +97,7 @@ private:
         QAction *newMatchMenu = nullptr;
         std::vector<std::pair<QAction *, int>> timeLimitMenus; // with their seconds
         QAction *soundsMenu = nullptr;
+        QAction *timeLimitMenu = nullptr; // the submenu, whose caption names the choice said
         QAction *restartGameMenu = nullptr;
         QAction *secretWordMenu = nullptr;
         QAction *scoresMenu = nullptr;
@@ -138,6 +139,8 @@ private:
     void Tilepaper();
     void describeTiles();
     void saySetting(const QAction *setting);
+    // The submenu's caption and its checked choice, as "Time Limit: 30 Seconds".
+    void sayChoice(const QAction *menu, const std::vector<std::pair<QAction *, int>> &choices);
     void showVerdict(int index);
     int guessesLeftOnBoard() const;
     QString statusSentence() const;

@@ -7,6 +7,9 @@
 #include <algorithm>
 
 namespace {
+// Time for the platform's own activation to arrive before the window is taken as active without it.
+const int SettleMs = 300;
+
 // A window of its own that takes the activation: not a menu, not a tooltip.
 QWidget *activatableWindow(QObject *watched)
 {
@@ -48,12 +51,20 @@ void ActivationHandBack::handBack()
     const QWidget *active = QApplication::activeWindow();
     if (active && active->isVisible())
         return;
+    QWidget *next = m_main->isVisible() ? m_main : nullptr;
     for (auto it = m_activeOrder.rbegin(); it != m_activeOrder.rend(); ++it) {
         if (*it && (*it)->isVisible()) {
-            (*it)->activateWindow();
-            return;
+            next = *it;
+            break;
         }
     }
-    if (m_main->isVisible())
-        m_main->activateWindow();
+    if (!next)
+        return;
+    next->activateWindow();
+    // A window manager that has already given that window the focus sends no new activation, and Qt
+    // (with the screen reader, which then hears no window and no key) is left with none active.
+    QTimer::singleShot(SettleMs, this, [next = QPointer<QWidget>(next)] {
+        if (next && next->isVisible() && !QApplication::activeWindow())
+            QApplication::setActiveWindow(next);
+    });
 }

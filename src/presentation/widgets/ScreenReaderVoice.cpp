@@ -44,9 +44,12 @@ ScreenReaderVoice::ScreenReaderVoice(QWidget *panel) : QObject(panel), m_panel(p
     m_mark->setGeometry(panel->rect());
     m_mark->raise();
 
-    for (QWidget *&holder : m_holders) {
+    for (size_t i = 0; i < m_holders.size(); ++i) {
+        QWidget *&holder = m_holders[i];
         holder = new QWidget(panel);
-        holder->setGeometry(0, 0, 1, 1);
+        // Side by side: Orca takes two objects of one name, role and place for one, and would stay
+        // silent when the same sentence is said twice running (the status key pressed again).
+        holder->setGeometry(int(i), 0, 1, 1);
         holder->setFocusPolicy(Qt::TabFocus);
         holder->setAttribute(Qt::WA_TransparentForMouseEvents);
         // A filler: Orca reads its name and no role after it (a label would end every sentence in "label").
