@@ -705,6 +705,41 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Formato de archivo incorrecto (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>la cabecera de la lista está cortada</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>la lista la hizo una versión posterior de este programa</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>la cabecera de la lista está dañada</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>lista clásica</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>lista Unicode</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>lista Unicode: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>lista Unicode: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -760,6 +795,10 @@
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 no se puede editar: su bloqueo %2 lo dejó un programa que ya no se ejecuta (%3) y pertenece al usuario %4, así que no se puede eliminar desde aquí; pida a %4 o a un administrador que lo elimine</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
+        <translation>No se puede abrir la lista de palabras %1: %2. Se ha dejado como estaba.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1143,45 @@
     </message>
 </context>
 <context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>Una lista en un idioma admite cualquier alfabeto y palabras de hasta %1 letras: cree una con «Crear una lista de palabras» o con hangman-words --language.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>«%1» no se puede guardar en una lista de palabras clásica: contiene %2, que Windows-1252 no tiene. %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>«%1» tiene %2 letras; una lista de palabras clásica admite palabras de hasta %3. %4</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>la definición de «%1» tiene %2 caracteres; una lista de palabras clásica admite como mucho %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>«%1» contiene un carácter que no es Unicode válido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>«%1» tiene %2 letras; una lista de palabras admite palabras de hasta %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>«%1» ocupa más de los %2 bytes que una lista de palabras guarda para una palabra</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>la definición de «%1» tiene %2 caracteres; una lista de palabras admite como mucho %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>la definición de «%1» ocupa más de los %2 bytes que una lista de palabras guarda para una definición</translation>
+    </message>
+</context>
+<context>
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
@@ -1116,6 +1194,10 @@
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>Demasiados registros: %1 tiene %2 registros, el máximo de una lista de palabras</translation>
+    </message>
+    <message>
+        <source>%1 is not empty: it cannot become a new list</source>
+        <translation>%1 no está vacío: no puede convertirse en una lista nueva</translation>
     </message>
 </context>
 <context>
@@ -1456,14 +1538,6 @@
         <translation>no es un documento kvtml: su elemento raíz es &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>el documento kvtml no indica versión; solo se lee la versión 2.0</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>la versión %1 de kvtml no se lee; solo la versión 2.0</translation>
-    </message>
-    <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>la entidad «%1» se declara para leerse de «%2»; no se lee nada de fuera del documento</translation>
     </message>
@@ -1592,97 +1666,6 @@
         <translation>sin compactar: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list&apos;s order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list&apos;s, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>uso: hangman-words ORDEN ARGUMENTOS
-
-  list FILE          cada registro: número, activo o borrado, palabra, definición (separados por tabuladores)
-  export FILE        los registros activos como líneas palabra&lt;TAB&gt;definición; un aviso por cada registro
-                     que una línea no puede reproducir exactamente (una palabra vacía se omite)
-  import TEXT FILE   añade las líneas palabra&lt;TAB&gt;definición del archivo UTF-8 TEXT a la lista FILE, y la
-                     crea; una línea que no cabe detiene la importación antes de escribir nada
-                     (las líneas terminan en LF, CRLF o CR)
-  check FILE         informa de un fragmento final, marcas distintas de 0 y -1 y más de 32767 registros
-  compact [--force] FILE
-                     quita los registros borrados como al guardar en el juego; la lista anterior va a
-                     DATABASE.BAK en la carpeta de trabajo; un archivo en el que check encuentra problemas
-                     no se toca salvo con --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     añade las entradas activas de un documento kvtml 2.0 (las colecciones de palabras de
-                     KDE): el texto de la traducción N, o de la traducción con el idioma L (--locale de
-                     también toma de_AT si ninguna traducción es solo de), por omisión la del primer
-                     identificador, como palabra, su comentario como definición; una entrada que no cabe
-                     detiene la importación antes de escribir nada, salvo con --skip-unfit, que añade las
-                     demás; cada una de esas entradas se nombra
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     escribe los registros activos como documento kvtml 2.0 con el título T (por omisión
-                     el nombre del archivo de la lista), su único identificador con el idioma L (por
-                     omisión en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     escribe una ficha de la lista en PDF en el papel de la configuración regional
-                     (Letter en América y Filipinas, si no A4), con el título T (por omisión el nombre de
-                     la lista sin su extensión), cada página con una línea para el nombre y la fecha.
-                     KIND vocabulary (por omisión): una tabla de las palabras y sus definiciones, en el
-                     orden de la lista; KIND puzzle: las palabras en un orden mezclado, como huecos para
-                     escribir con sus definiciones como pistas, y después las soluciones numeradas en el
-                     mismo orden. Las palabras son todas las de la lista, o con --words las nombradas
-                     (separadas por comas, sin importar mayúsculas; una que falte en la lista detiene la
-                     orden), con --random N elegidas al azar, con --missed las N que la clase más ha
-                     fallado (según las puntuaciones del juego). Una ficha que depende del azar lleva un
-                     número al pie: --seed con ese número vuelve a hacer la misma ficha. Una elección sin
-                     palabras detiene la orden
-
-Una opción con valor se da como --nombre=VALOR o --nombre VALOR; «--» termina las opciones.
-
-La salida es UTF-8; las listas guardan Windows-1252. Estado de salida: 0 hecho, 1 fallo o problemas
-encontrados, 2 uso incorrecto.
-
-Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, versión 3 o posterior
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SIN NINGUNA GARANTÍA.
-</translation>
-    </message>
-    <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 admite un número entero de %2 a %3, no «%4»</translation>
     </message>
@@ -1711,6 +1694,157 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
             <numerusform>%1: se añadió %n palabra como registros %2 a %3; %4</numerusform>
             <numerusform>%1: se añadieron %n palabras como registros %2 a %3; %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
+        <translation> (una lista hecha con --language L o --unicode admite cualquier alfabeto y palabras de hasta %1 letras)</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
+        <translation>la versión %1 de kvtml no se lee; solo las versiones 1.0 y 2.0</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation>«%1» no es una etiqueta de idioma (como de, pt-BR o sr-Latn)</translation>
+    </message>
+    <message>
+        <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
+        <translation>%1 es una %2; --language y --unicode eligen solo el tipo de una lista nueva (hangman-words convert hace una lista del otro tipo); no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
+        <translation>%1 es una %2: se convierte en una lista clásica, que no tiene idioma; omita --language</translation>
+    </message>
+    <message>
+        <source>%1 exists; convert writes a new list and changes no other</source>
+        <translation>%1 ya existe; convert escribe una lista nueva y no cambia ninguna otra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n palabra no cabe en una %2; no se escribió nada</numerusform>
+            <numerusform>%1: %n palabras no caben en una %2; no se escribió nada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n palabra de %2, como %3</numerusform>
+            <numerusform>%1: %n palabras de %2, como %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import [--language=L | --unicode] TEXT FILE
+                     adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+                     A new list is a classic one (Windows-1252, words of up to 11 letters); with
+                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any
+                     alphabet, words of up to 20 letters), with --unicode one of no language named.
+                     A list that holds words keeps its kind
+  convert [--language=L] LIST.DAT NEW.DAT
+                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a
+                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;
+                     a word that does not fit is named, and then nothing is written
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with
+                     --locale L, else a classic one
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>uso: hangman-words ORDEN ARGUMENTOS
+
+  list FILE          cada registro: número, activo o borrado, palabra, definición (separados por tabuladores)
+  export FILE        los registros activos como líneas palabra&lt;TAB&gt;definición; un aviso por cada registro
+                     que una línea no puede reproducir exactamente (una palabra vacía se omite)
+  import [--language=L | --unicode] TEXT FILE
+                     añade las líneas palabra&lt;TAB&gt;definición del archivo UTF-8 TEXT a la lista FILE, y la
+                     crea; una línea que no cabe detiene la importación antes de escribir nada
+                     (las líneas terminan en LF, CRLF o CR)
+                     Una lista nueva es clásica (Windows-1252, palabras de hasta 11 letras); con
+                     --language L (una etiqueta BCP 47: de, pt-BR), una lista Unicode de ese idioma
+                     (cualquier alfabeto, palabras de hasta 20 letras), con --unicode una sin idioma nombrado.
+                     Una lista que ya tiene palabras conserva su tipo
+  convert [--language=L] LIST.DAT NEW.DAT
+                     escribe las palabras activas de LIST.DAT en la lista nueva NEW.DAT del otro tipo: una
+                     lista clásica se convierte en una lista Unicode (del idioma L), una lista Unicode en una
+                     clásica; una palabra que no cabe se nombra, y entonces no se escribe nada
+  check FILE         informa de un fragmento final, marcas distintas de 0 y -1 y más de 32767 registros
+  compact [--force] FILE
+                     quita los registros borrados como al guardar en el juego; la lista anterior va a
+                     DATABASE.BAK en la carpeta de trabajo; un archivo en el que check encuentra problemas
+                     no se toca salvo con --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     añade las entradas activas de un documento kvtml 2.0 (las colecciones de palabras de
+                     KDE): el texto de la traducción N, o de la traducción con el idioma L (--locale de
+                     también toma de_AT si ninguna traducción es solo de), por omisión la del primer
+                     identificador, como palabra, su comentario como definición; una entrada que no cabe
+                     detiene la importación antes de escribir nada, salvo con --skip-unfit, que añade las
+                     demás; cada una de esas entradas se nombra
+                     También se leen los documentos kvtml 1.0. Una lista nueva es una lista Unicode de L
+                     con --locale L, si no, una clásica
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     escribe los registros activos como documento kvtml 2.0 con el título T (por omisión
+                     el nombre del archivo de la lista), su único identificador con el idioma L (por
+                     omisión en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     escribe una ficha de la lista en PDF en el papel de la configuración regional
+                     (Letter en América y Filipinas, si no A4), con el título T (por omisión el nombre de
+                     la lista sin su extensión), cada página con una línea para el nombre y la fecha.
+                     KIND vocabulary (por omisión): una tabla de las palabras y sus definiciones, en el
+                     orden de la lista; KIND puzzle: las palabras en un orden mezclado, como huecos para
+                     escribir con sus definiciones como pistas, y después las soluciones numeradas en el
+                     mismo orden. Las palabras son todas las de la lista, o con --words las nombradas
+                     (separadas por comas, sin importar mayúsculas; una que falte en la lista detiene la
+                     orden), con --random N elegidas al azar, con --missed las N que la clase más ha
+                     fallado (según las puntuaciones del juego). Una ficha que depende del azar lleva un
+                     número al pie: --seed con ese número vuelve a hacer la misma ficha. Una elección sin
+                     palabras detiene la orden
+
+Una opción con valor se da como --nombre=VALOR o --nombre VALOR; «--» termina las opciones.
+
+La salida es UTF-8; las listas clásicas guardan Windows-1252, las listas Unicode UTF-8. Estado de salida: 0 hecho, 1 fallo o problemas
+encontrados, 2 uso incorrecto.
+
+Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, versión 3 o posterior
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SIN NINGUNA GARANTÍA.
+</translation>
     </message>
 </context>
 <context>

@@ -705,6 +705,41 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Format de fichier incorrect (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>l&apos;en-tête de la liste est tronqué</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>la liste a été faite par une version plus récente de ce programme</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>l&apos;en-tête de la liste est endommagé</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>liste classique</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>liste Unicode</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>liste Unicode : %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>liste Unicode : %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -760,6 +795,10 @@
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 ne peut pas être modifiée : son verrou %2 a été laissé par un programme qui ne tourne plus (%3) et appartient à l&apos;utilisateur %4, il ne peut donc pas être supprimé d&apos;ici ; demandez à %4 ou à un administrateur de le supprimer</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
+        <translation>La liste de mots %1 ne peut pas être ouverte : %2. Elle a été laissée telle quelle.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1143,45 @@
     </message>
 </context>
 <context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>Une liste dans une langue accepte tout alphabet et des mots de %1 lettres au plus : créez-en une avec « Créer une liste de mots » ou avec hangman-words --language.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>« %1 » ne peut pas être stocké dans une liste de mots classique : il contient %2, absent de Windows-1252. %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>« %1 » a %2 lettres ; une liste de mots classique accepte des mots de %3 lettres au plus. %4</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>la définition de « %1 » a %2 caractères ; une liste de mots classique en accepte %3 au plus</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>« %1 » contient un caractère qui n&apos;est pas de l&apos;Unicode valide</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>« %1 » a %2 lettres ; une liste de mots accepte des mots de %3 lettres au plus</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>« %1 » occupe plus que les %2 octets qu&apos;une liste de mots réserve à un mot</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>la définition de « %1 » a %2 caractères ; une liste de mots en accepte %3 au plus</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>la définition de « %1 » occupe plus que les %2 octets qu&apos;une liste de mots réserve à une définition</translation>
+    </message>
+</context>
+<context>
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
@@ -1116,6 +1194,10 @@
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>Trop de fiches : %1 contient %2 fiches, le maximum d&apos;une liste de mots</translation>
+    </message>
+    <message>
+        <source>%1 is not empty: it cannot become a new list</source>
+        <translation>%1 n&apos;est pas vide : il ne peut pas devenir une nouvelle liste</translation>
     </message>
 </context>
 <context>
@@ -1456,14 +1538,6 @@
         <translation>pas un document kvtml : son élément racine est &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>le document kvtml ne donne pas de version ; seule la version 2.0 est lue</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>la version %1 de kvtml n&apos;est pas lue ; seule la version 2.0 l&apos;est</translation>
-    </message>
-    <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>l&apos;entité « %1 » doit être lue depuis « %2 » ; rien d&apos;extérieur au document n&apos;est lu</translation>
     </message>
@@ -1592,96 +1666,6 @@
         <translation>non compacté : %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list&apos;s order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list&apos;s, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>utilisation : hangman-words COMMANDE ARGUMENTS
-
-  list FILE          chaque fiche : numéro, active ou supprimée, mot, définition (séparés par des tabulations)
-  export FILE        les fiches actives en lignes mot&lt;TAB&gt;définition ; un avertissement pour chaque fiche
-                     qu&apos;une ligne ne peut pas rendre exactement (un mot vide est omis)
-  import TEXT FILE   ajoute les lignes mot&lt;TAB&gt;définition du fichier UTF-8 TEXT à la liste FILE, en la
-                     créant ; une ligne qui ne convient pas arrête l&apos;import avant toute écriture
-                     (lignes terminées par LF, CRLF ou CR)
-  check FILE         signale un fragment final, des marques autres que 0 et -1 et plus de 32767 fiches
-  compact [--force] FILE
-                     retire les fiches supprimées comme l&apos;enregistrement du jeu ; la liste d&apos;avant va dans
-                     DATABASE.BAK du dossier de travail ; un fichier où check trouve des problèmes reste
-                     intact sauf avec --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     ajoute les entrées actives d&apos;un document kvtml 2.0 (les collections de mots de KDE) :
-                     le texte de la traduction N, ou de la traduction de langue L (--locale de prend aussi
-                     de_AT quand aucune traduction n&apos;est juste de), par défaut celle du premier
-                     identifiant, comme mot, son commentaire comme définition ; une entrée qui ne convient
-                     pas arrête l&apos;import avant toute écriture, sauf avec --skip-unfit, qui ajoute les
-                     autres ; chacune de ces entrées est nommée
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     écrit les fiches actives en document kvtml 2.0 de titre T (par défaut le nom du
-                     fichier de la liste), son unique identifiant de langue L (par défaut en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     écrit une fiche de la liste en PDF sur le papier de la locale (Letter dans les
-                     Amériques et aux Philippines, sinon A4), de titre T (par défaut le nom de la liste
-                     sans son extension), chaque page avec une ligne pour le nom et la date. KIND
-                     vocabulary (par défaut) : un tableau des mots et de leurs définitions, dans l&apos;ordre
-                     de la liste ; KIND puzzle : les mots dans un ordre mélangé, en blancs à remplir avec
-                     leurs définitions pour indices, puis un corrigé numéroté dans le même ordre. Les
-                     mots sont tous ceux de la liste, ou avec --words ceux nommés (séparés par des
-                     virgules, sans égard à la casse ; un mot absent de la liste arrête la commande),
-                     avec --random N tirés au hasard, avec --missed les N que la classe a le plus souvent
-                     manqués (d&apos;après les scores du jeu). Une fiche laissée au hasard porte un numéro en
-                     bas : --seed avec ce numéro refait la même fiche. Un choix sans aucun mot arrête la
-                     commande
-
-Une option à valeur s&apos;écrit --nom=VALEUR ou --nom VALEUR ; « -- » termine les options.
-
-Sortie en UTF-8 ; les listes stockent du Windows-1252. Code de sortie : 0 fait, 1 échec ou problèmes
-trouvés, 2 mauvaise utilisation.
-
-Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, version 3 ou ultérieure
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright) ; AUCUNE GARANTIE.
-</translation>
-    </message>
-    <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 prend un nombre entier de %2 à %3, pas « %4 »</translation>
     </message>
@@ -1710,6 +1694,156 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
             <numerusform>%1 : %n mot ajouté comme fiches %2 à %3 ; %4</numerusform>
             <numerusform>%1 : %n mots ajoutés comme fiches %2 à %3 ; %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
+        <translation> (une liste faite avec --language L ou --unicode accepte tout alphabet et des mots de %1 lettres au plus)</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
+        <translation>la version %1 de kvtml n&apos;est pas lue ; seules les versions 1.0 et 2.0 le sont</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation>« %1 » n&apos;est pas une étiquette de langue (comme de, pt-BR ou sr-Latn)</translation>
+    </message>
+    <message>
+        <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
+        <translation>%1 est une %2 ; --language et --unicode ne choisissent que le type d&apos;une nouvelle liste (hangman-words convert fait une liste de l&apos;autre type) ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
+        <translation>%1 est une %2 : elle devient une liste classique, qui n&apos;a pas de langue ; omettez --language</translation>
+    </message>
+    <message>
+        <source>%1 exists; convert writes a new list and changes no other</source>
+        <translation>%1 existe ; convert écrit une nouvelle liste et n&apos;en modifie aucune autre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1 : %n mot ne convient pas à une %2 ; rien n&apos;a été écrit</numerusform>
+            <numerusform>%1 : %n mots ne conviennent pas à une %2 ; rien n&apos;a été écrit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) from %2, as a %3</source>
+        <translation>
+            <numerusform>%1 : %n mot de %2, en %3</numerusform>
+            <numerusform>%1 : %n mots de %2, en %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import [--language=L | --unicode] TEXT FILE
+                     adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+                     A new list is a classic one (Windows-1252, words of up to 11 letters); with
+                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any
+                     alphabet, words of up to 20 letters), with --unicode one of no language named.
+                     A list that holds words keeps its kind
+  convert [--language=L] LIST.DAT NEW.DAT
+                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a
+                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;
+                     a word that does not fit is named, and then nothing is written
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with
+                     --locale L, else a classic one
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>utilisation : hangman-words COMMANDE ARGUMENTS
+
+  list FILE          chaque fiche : numéro, active ou supprimée, mot, définition (séparés par des tabulations)
+  export FILE        les fiches actives en lignes mot&lt;TAB&gt;définition ; un avertissement pour chaque fiche
+                     qu&apos;une ligne ne peut pas rendre exactement (un mot vide est omis)
+  import [--language=L | --unicode] TEXT FILE
+                     ajoute les lignes mot&lt;TAB&gt;définition du fichier UTF-8 TEXT à la liste FILE, en la
+                     créant ; une ligne qui ne convient pas arrête l&apos;import avant toute écriture
+                     (lignes terminées par LF, CRLF ou CR)
+                     Une nouvelle liste est classique (Windows-1252, mots de 11 lettres au plus) ; avec
+                     --language L (une étiquette BCP 47 : de, pt-BR), une liste Unicode de cette langue
+                     (tout alphabet, mots de 20 lettres au plus), avec --unicode une liste sans langue nommée.
+                     Une liste qui contient des mots garde son type
+  convert [--language=L] LIST.DAT NEW.DAT
+                     écrit les mots actifs de LIST.DAT dans la nouvelle liste NEW.DAT de l&apos;autre type :
+                     une liste classique devient une liste Unicode (de la langue L), une liste Unicode une
+                     liste classique ; un mot qui ne convient pas est nommé, et rien n&apos;est alors écrit
+  check FILE         signale un fragment final, des marques autres que 0 et -1 et plus de 32767 fiches
+  compact [--force] FILE
+                     retire les fiches supprimées comme l&apos;enregistrement du jeu ; la liste d&apos;avant va dans
+                     DATABASE.BAK du dossier de travail ; un fichier où check trouve des problèmes reste
+                     intact sauf avec --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     ajoute les entrées actives d&apos;un document kvtml 2.0 (les collections de mots de KDE) :
+                     le texte de la traduction N, ou de la traduction de langue L (--locale de prend aussi
+                     de_AT quand aucune traduction n&apos;est juste de), par défaut celle du premier
+                     identifiant, comme mot, son commentaire comme définition ; une entrée qui ne convient
+                     pas arrête l&apos;import avant toute écriture, sauf avec --skip-unfit, qui ajoute les
+                     autres ; chacune de ces entrées est nommée
+                     Les documents kvtml 1.0 sont lus aussi. Une nouvelle liste est une liste Unicode de L
+                     avec --locale L, sinon une liste classique
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     écrit les fiches actives en document kvtml 2.0 de titre T (par défaut le nom du
+                     fichier de la liste), son unique identifiant de langue L (par défaut en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     écrit une fiche de la liste en PDF sur le papier de la locale (Letter dans les
+                     Amériques et aux Philippines, sinon A4), de titre T (par défaut le nom de la liste
+                     sans son extension), chaque page avec une ligne pour le nom et la date. KIND
+                     vocabulary (par défaut) : un tableau des mots et de leurs définitions, dans l&apos;ordre
+                     de la liste ; KIND puzzle : les mots dans un ordre mélangé, en blancs à remplir avec
+                     leurs définitions pour indices, puis un corrigé numéroté dans le même ordre. Les
+                     mots sont tous ceux de la liste, ou avec --words ceux nommés (séparés par des
+                     virgules, sans égard à la casse ; un mot absent de la liste arrête la commande),
+                     avec --random N tirés au hasard, avec --missed les N que la classe a le plus souvent
+                     manqués (d&apos;après les scores du jeu). Une fiche laissée au hasard porte un numéro en
+                     bas : --seed avec ce numéro refait la même fiche. Un choix sans aucun mot arrête la
+                     commande
+
+Une option à valeur s&apos;écrit --nom=VALEUR ou --nom VALEUR ; « -- » termine les options.
+
+Sortie en UTF-8 ; les listes classiques stockent du Windows-1252, les listes Unicode de l&apos;UTF-8. Code de sortie : 0 fait, 1 échec ou problèmes
+trouvés, 2 mauvaise utilisation.
+
+Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, version 3 ou ultérieure
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright) ; AUCUNE GARANTIE.
+</translation>
     </message>
 </context>
 <context>

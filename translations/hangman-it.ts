@@ -705,6 +705,41 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Formato di file non valido (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>l&apos;intestazione della lista è troncata</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>la lista è stata creata da una versione successiva di questo programma</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>l&apos;intestazione della lista è danneggiata</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>lista classica</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>lista Unicode</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>lista Unicode: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>lista Unicode: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -760,6 +795,10 @@
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 non può essere modificata: il suo blocco %2 è stato lasciato da un programma che non è più in esecuzione (%3) e appartiene all&apos;utente %4, quindi non può essere rimosso da qui; chiedere a %4 o a un amministratore di eliminarlo</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
+        <translation>Impossibile aprire la lista di parole %1: %2. È stata lasciata com&apos;era.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1143,45 @@
     </message>
 </context>
 <context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>Una lista in una lingua accetta qualsiasi alfabeto e parole fino a %1 lettere: creane una con &quot;Crea una nuova lista di parole&quot; o con hangman-words --language.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>&quot;%1&quot; non può essere salvata in una lista di parole classica: contiene %2, che Windows-1252 non ha. %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>&quot;%1&quot; ha %2 lettere; una lista di parole classica accetta parole fino a %3. %4</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>la definizione di &quot;%1&quot; ha %2 caratteri; una lista di parole classica ne accetta al massimo %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>&quot;%1&quot; contiene un carattere che non è Unicode valido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>&quot;%1&quot; ha %2 lettere; una lista di parole accetta parole fino a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>&quot;%1&quot; occupa più dei %2 byte che una lista di parole riserva a una parola</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>la definizione di &quot;%1&quot; ha %2 caratteri; una lista di parole ne accetta al massimo %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>la definizione di &quot;%1&quot; occupa più dei %2 byte che una lista di parole riserva a una definizione</translation>
+    </message>
+</context>
+<context>
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
@@ -1116,6 +1194,10 @@
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>Troppi record: %1 contiene %2 record, il massimo di una lista di parole</translation>
+    </message>
+    <message>
+        <source>%1 is not empty: it cannot become a new list</source>
+        <translation>%1 non è vuoto: non può diventare una nuova lista</translation>
     </message>
 </context>
 <context>
@@ -1456,14 +1538,6 @@
         <translation>non è un documento kvtml: il suo elemento radice è &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>il documento kvtml non indica la versione; si legge solo la versione 2.0</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>la versione %1 di kvtml non viene letta; solo la versione 2.0</translation>
-    </message>
-    <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>l&apos;entità «%1» dovrebbe essere letta da «%2»; nulla all&apos;esterno del documento viene letto</translation>
     </message>
@@ -1592,96 +1666,6 @@
         <translation>non compattato: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list&apos;s order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list&apos;s, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>uso: hangman-words COMANDO ARGOMENTI
-
-  list FILE          ogni record: numero, attivo o eliminato, parola, definizione (separati da tabulazioni)
-  export FILE        i record attivi come righe parola&lt;TAB&gt;definizione; un avviso per ogni record che una
-                     riga non può riportare esattamente (una parola vuota viene omessa)
-  import TEXT FILE   aggiunge le righe parola&lt;TAB&gt;definizione del file UTF-8 TEXT alla lista FILE,
-                     creandola; una riga che non va bene ferma l&apos;importazione prima di scrivere qualcosa
-                     (righe terminate da LF, CRLF o CR)
-  check FILE         segnala un frammento finale, indicatori diversi da 0 e -1 e più di 32767 record
-  compact [--force] FILE
-                     toglie i record eliminati come il salvataggio del gioco; la lista com&apos;era va in
-                     DATABASE.BAK nella cartella di lavoro; un file in cui check trova problemi resta
-                     com&apos;è, salvo con --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     aggiunge le voci attive di un documento kvtml 2.0 (le raccolte di parole di KDE): il
-                     testo della traduzione N, o della traduzione con la lingua L (--locale de prende anche
-                     de_AT se nessuna traduzione è solo de), altrimenti quella del primo identificatore,
-                     come parola, il suo commento come definizione; una voce che non va bene ferma
-                     l&apos;importazione prima di scrivere qualcosa, salvo con --skip-unfit, che aggiunge le
-                     altre; ognuna di queste voci viene indicata
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     scrive i record attivi come documento kvtml 2.0 con il titolo T (altrimenti il nome
-                     del file della lista), il suo unico identificatore con la lingua L (altrimenti en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     scrive una scheda della lista in PDF sulla carta della localizzazione (Letter nelle
-                     Americhe e nelle Filippine, altrimenti A4), con il titolo T (per impostazione il
-                     nome della lista senza estensione), ogni pagina con una riga per il nome e la data.
-                     KIND vocabulary (predefinito): una tabella delle parole e delle loro definizioni,
-                     nell&apos;ordine della lista; KIND puzzle: le parole in ordine mescolato, come spazi da
-                     riempire con le definizioni come indizi, poi le soluzioni numerate nello stesso
-                     ordine. Le parole sono tutte quelle della lista, o con --words quelle indicate
-                     (separate da virgole, maiuscole o minuscole; una che manca nella lista ferma il
-                     comando), con --random N estratte a sorte, con --missed le N che la classe ha
-                     sbagliato più spesso (dai punteggi del gioco). Una scheda lasciata al caso porta un
-                     numero in fondo: --seed con quel numero rifà la stessa scheda. Una scelta senza
-                     parole ferma il comando
-
-Un&apos;opzione con un valore si scrive --nome=VALORE o --nome VALORE; «--» chiude le opzioni.
-
-L&apos;uscita è in UTF-8; le liste salvano Windows-1252. Stato di uscita: 0 fatto, 1 fallito o problemi
-trovati, 2 uso errato.
-
-Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License, versione 3 o successiva
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); NESSUNA GARANZIA.
-</translation>
-    </message>
-    <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 vuole un numero intero da %2 a %3, non «%4»</translation>
     </message>
@@ -1710,6 +1694,156 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
             <numerusform>%1: aggiunta %n parola come record da %2 a %3; %4</numerusform>
             <numerusform>%1: aggiunte %n parole come record da %2 a %3; %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
+        <translation> (una lista creata con --language L o --unicode accetta qualsiasi alfabeto e parole fino a %1 lettere)</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
+        <translation>la versione %1 di kvtml non viene letta; solo le versioni 1.0 e 2.0</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation>&quot;%1&quot; non è un tag di lingua (come de, pt-BR o sr-Latn)</translation>
+    </message>
+    <message>
+        <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
+        <translation>%1 è una %2; --language e --unicode scelgono solo il tipo di una nuova lista (hangman-words convert crea una lista dell&apos;altro tipo); non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
+        <translation>%1 è una %2: diventa una lista classica, che non ha lingua; ometti --language</translation>
+    </message>
+    <message>
+        <source>%1 exists; convert writes a new list and changes no other</source>
+        <translation>%1 esiste già; convert scrive una nuova lista e non ne modifica altre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n parola non va bene per una %2; non è stato scritto nulla</numerusform>
+            <numerusform>%1: %n parole non vanno bene per una %2; non è stato scritto nulla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n parola da %2, come %3</numerusform>
+            <numerusform>%1: %n parole da %2, come %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import [--language=L | --unicode] TEXT FILE
+                     adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+                     A new list is a classic one (Windows-1252, words of up to 11 letters); with
+                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any
+                     alphabet, words of up to 20 letters), with --unicode one of no language named.
+                     A list that holds words keeps its kind
+  convert [--language=L] LIST.DAT NEW.DAT
+                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a
+                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;
+                     a word that does not fit is named, and then nothing is written
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with
+                     --locale L, else a classic one
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>uso: hangman-words COMANDO ARGOMENTI
+
+  list FILE          ogni record: numero, attivo o eliminato, parola, definizione (separati da tabulazioni)
+  export FILE        i record attivi come righe parola&lt;TAB&gt;definizione; un avviso per ogni record che una
+                     riga non può riportare esattamente (una parola vuota viene omessa)
+  import [--language=L | --unicode] TEXT FILE
+                     aggiunge le righe parola&lt;TAB&gt;definizione del file UTF-8 TEXT alla lista FILE,
+                     creandola; una riga che non va bene ferma l&apos;importazione prima di scrivere qualcosa
+                     (righe terminate da LF, CRLF o CR)
+                     Una nuova lista è classica (Windows-1252, parole fino a 11 lettere); con
+                     --language L (un tag BCP 47: de, pt-BR) una lista Unicode di quella lingua (qualsiasi
+                     alfabeto, parole fino a 20 lettere), con --unicode una senza lingua indicata.
+                     Una lista che contiene parole mantiene il suo tipo
+  convert [--language=L] LIST.DAT NEW.DAT
+                     scrive le parole attive di LIST.DAT nella nuova lista NEW.DAT dell&apos;altro tipo: una
+                     lista classica diventa una lista Unicode (della lingua L), una lista Unicode una
+                     classica; una parola che non va bene viene indicata, e allora non si scrive nulla
+  check FILE         segnala un frammento finale, indicatori diversi da 0 e -1 e più di 32767 record
+  compact [--force] FILE
+                     toglie i record eliminati come il salvataggio del gioco; la lista com&apos;era va in
+                     DATABASE.BAK nella cartella di lavoro; un file in cui check trova problemi resta
+                     com&apos;è, salvo con --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     aggiunge le voci attive di un documento kvtml 2.0 (le raccolte di parole di KDE): il
+                     testo della traduzione N, o della traduzione con la lingua L (--locale de prende anche
+                     de_AT se nessuna traduzione è solo de), altrimenti quella del primo identificatore,
+                     come parola, il suo commento come definizione; una voce che non va bene ferma
+                     l&apos;importazione prima di scrivere qualcosa, salvo con --skip-unfit, che aggiunge le
+                     altre; ognuna di queste voci viene indicata
+                     Si leggono anche i documenti kvtml 1.0. Una nuova lista è una lista Unicode di L con
+                     --locale L, altrimenti una classica
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     scrive i record attivi come documento kvtml 2.0 con il titolo T (altrimenti il nome
+                     del file della lista), il suo unico identificatore con la lingua L (altrimenti en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     scrive una scheda della lista in PDF sulla carta della localizzazione (Letter nelle
+                     Americhe e nelle Filippine, altrimenti A4), con il titolo T (per impostazione il
+                     nome della lista senza estensione), ogni pagina con una riga per il nome e la data.
+                     KIND vocabulary (predefinito): una tabella delle parole e delle loro definizioni,
+                     nell&apos;ordine della lista; KIND puzzle: le parole in ordine mescolato, come spazi da
+                     riempire con le definizioni come indizi, poi le soluzioni numerate nello stesso
+                     ordine. Le parole sono tutte quelle della lista, o con --words quelle indicate
+                     (separate da virgole, maiuscole o minuscole; una che manca nella lista ferma il
+                     comando), con --random N estratte a sorte, con --missed le N che la classe ha
+                     sbagliato più spesso (dai punteggi del gioco). Una scheda lasciata al caso porta un
+                     numero in fondo: --seed con quel numero rifà la stessa scheda. Una scelta senza
+                     parole ferma il comando
+
+Un&apos;opzione con un valore si scrive --nome=VALORE o --nome VALORE; «--» chiude le opzioni.
+
+L&apos;uscita è in UTF-8; le liste classiche salvano Windows-1252, le liste Unicode UTF-8. Stato di uscita: 0 fatto, 1 fallito o problemi
+trovati, 2 uso errato.
+
+Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License, versione 3 o successiva
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); NESSUNA GARANZIA.
+</translation>
     </message>
 </context>
 <context>

@@ -705,6 +705,41 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Ongeldige bestandsindeling (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>de kop van de lijst is afgebroken</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>de lijst is gemaakt door een nieuwere versie van dit programma</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>de kop van de lijst is beschadigd</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>klassieke lijst</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>Unicode-lijst</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>Unicode-lijst: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>Unicode-lijst: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -760,6 +795,10 @@
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 kan niet worden bewerkt: de vergrendeling %2 is achtergelaten door een programma dat niet meer draait (%3) en is van de gebruiker %4, dus kan hier niet worden verwijderd; vraag %4 of een beheerder om haar te verwijderen</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
+        <translation>De woordenlijst %1 kan niet worden geopend: %2. Ze is gelaten zoals ze was.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1143,45 @@
     </message>
 </context>
 <context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>Een lijst in een taal bevat elk alfabet en woorden van hoogstens %1 letters: maak er een met &quot;Nieuwe woordenlijst maken&quot; of met hangman-words --language.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>&quot;%1&quot; kan niet in een klassieke woordenlijst worden opgeslagen: het bevat %2, dat Windows-1252 niet heeft. %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>&quot;%1&quot; heeft %2 letters; een klassieke woordenlijst bevat woorden van hoogstens %3. %4</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>de betekenis van &quot;%1&quot; heeft %2 tekens; een klassieke woordenlijst bevat er hoogstens %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>&quot;%1&quot; bevat een teken dat geen geldige Unicode is</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>&quot;%1&quot; heeft %2 letters; een woordenlijst bevat woorden van hoogstens %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>&quot;%1&quot; neemt meer dan de %2 bytes in die een woordenlijst voor een woord opslaat</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>de betekenis van &quot;%1&quot; heeft %2 tekens; een woordenlijst bevat er hoogstens %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>de betekenis van &quot;%1&quot; neemt meer dan de %2 bytes in die een woordenlijst voor een betekenis opslaat</translation>
+    </message>
+</context>
+<context>
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
@@ -1116,6 +1194,10 @@
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>Te veel records: %1 bevat %2 records, het maximum van een woordenlijst</translation>
+    </message>
+    <message>
+        <source>%1 is not empty: it cannot become a new list</source>
+        <translation>%1 is niet leeg: het kan geen nieuwe lijst worden</translation>
     </message>
 </context>
 <context>
@@ -1456,14 +1538,6 @@
         <translation>geen kvtml-document: het hoofdelement is &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>het kvtml-document noemt geen versie; alleen versie 2.0 wordt gelezen</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>kvtml-versie %1 wordt niet gelezen; alleen versie 2.0</translation>
-    </message>
-    <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>de entiteit &quot;%1&quot; moet uit &quot;%2&quot; worden gelezen; niets buiten het document wordt gelezen</translation>
     </message>
@@ -1592,96 +1666,6 @@
         <translation>niet compact gemaakt: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list&apos;s order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list&apos;s, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>gebruik: hangman-words OPDRACHT ARGUMENTEN
-
-  list FILE          elk record: nummer, actief of gewist, woord, betekenis (gescheiden door tabs)
-  export FILE        de actieve records als regels woord&lt;TAB&gt;betekenis; een waarschuwing voor elk record
-                     dat een regel niet precies kan weergeven (een leeg woord blijft weg)
-  import TEXT FILE   voegt de regels woord&lt;TAB&gt;betekenis van het UTF-8-bestand TEXT toe aan de lijst FILE
-                     en maakt die zo nodig; een regel die niet past stopt de import voordat er iets
-                     geschreven is (regels eindigen op LF, CRLF of CR)
-  check FILE         meldt een los stuk aan het eind, vlaggen anders dan 0 en -1 en meer dan 32767 records
-  compact [--force] FILE
-                     haalt de gewiste records weg zoals opslaan in het spel; de lijst zoals hij was gaat
-                     naar DATABASE.BAK in de werkmap; een bestand waarin check problemen vindt blijft
-                     ongemoeid, behalve met --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     voegt de actieve items van een kvtml 2.0-document toe (de woordverzamelingen van KDE):
-                     de tekst van vertaling N, of van de vertaling met taal L (--locale de neemt ook de_AT
-                     als geen vertaling precies de is), anders die van de eerste identifier, als woord,
-                     het commentaar als betekenis; een item dat niet past stopt de import voordat er iets
-                     geschreven is, behalve met --skip-unfit, dat de andere toevoegt; elk zo&apos;n item wordt
-                     genoemd
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     schrijft de actieve records als kvtml 2.0-document met titel T (anders de
-                     bestandsnaam van de lijst), de enige identifier met taal L (anders en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     schrijft een werkblad van de lijst als PDF op het papier van de landinstelling
-                     (Letter in Amerika en op de Filipijnen, anders A4), met de titel T (standaard de
-                     naam van de lijst zonder extensie), elke pagina met een regel voor naam en datum.
-                     KIND vocabulary (standaard): een tabel van de woorden en hun definities, in de
-                     volgorde van de lijst; KIND puzzle: de woorden in een geschudde volgorde, als open
-                     plekken om in te vullen met hun definities als hints, daarna genummerde antwoorden
-                     in dezelfde volgorde. De woorden zijn alle woorden van de lijst, of met --words de
-                     genoemde (gescheiden door komma&apos;s, hoofdletters of niet; een woord dat de lijst mist
-                     stopt de opdracht), met --random N willekeurig gekozen, met --missed de N die de
-                     klas het vaakst miste (uit de scores van het spel). Een blad dat van het toeval
-                     afhangt heeft onderaan een nummer: --seed met dat nummer maakt hetzelfde blad
-                     opnieuw. Een keuze zonder woorden stopt de opdracht
-
-Een optie met een waarde wordt gegeven als --naam=WAARDE of --naam WAARDE; &quot;--&quot; beëindigt de opties.
-
-Uitvoer is UTF-8; lijsten slaan Windows-1252 op. Afsluitstatus: 0 klaar, 1 mislukt of problemen
-gevonden, 2 verkeerd gebruik.
-
-Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License, versie 3 of later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); er is GEEN GARANTIE.
-</translation>
-    </message>
-    <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 verwacht een geheel getal van %2 tot %3, niet &quot;%4&quot;</translation>
     </message>
@@ -1710,6 +1694,156 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
             <numerusform>%1: %n woord toegevoegd als records %2 tot en met %3; %4</numerusform>
             <numerusform>%1: %n woorden toegevoegd als records %2 tot en met %3; %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
+        <translation> (een lijst gemaakt met --language L of --unicode bevat elk alfabet en woorden van hoogstens %1 letters)</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
+        <translation>kvtml-versie %1 wordt niet gelezen; alleen de versies 1.0 en 2.0</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation>&quot;%1&quot; is geen taalcode (zoals de, pt-BR of sr-Latn)</translation>
+    </message>
+    <message>
+        <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
+        <translation>%1 is een %2; --language en --unicode kiezen alleen de soort van een nieuwe lijst (hangman-words convert maakt een lijst van de andere soort); er is niets geïmporteerd</translation>
+    </message>
+    <message>
+        <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
+        <translation>%1 is een %2: ze wordt een klassieke lijst, die geen taal heeft; laat --language weg</translation>
+    </message>
+    <message>
+        <source>%1 exists; convert writes a new list and changes no other</source>
+        <translation>%1 bestaat al; convert schrijft een nieuwe lijst en wijzigt geen andere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n woord past niet in een %2; er is niets geschreven</numerusform>
+            <numerusform>%1: %n woorden passen niet in een %2; er is niets geschreven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n woord uit %2, als %3</numerusform>
+            <numerusform>%1: %n woorden uit %2, als %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import [--language=L | --unicode] TEXT FILE
+                     adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+                     A new list is a classic one (Windows-1252, words of up to 11 letters); with
+                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any
+                     alphabet, words of up to 20 letters), with --unicode one of no language named.
+                     A list that holds words keeps its kind
+  convert [--language=L] LIST.DAT NEW.DAT
+                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a
+                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;
+                     a word that does not fit is named, and then nothing is written
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with
+                     --locale L, else a classic one
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>gebruik: hangman-words OPDRACHT ARGUMENTEN
+
+  list FILE          elk record: nummer, actief of gewist, woord, betekenis (gescheiden door tabs)
+  export FILE        de actieve records als regels woord&lt;TAB&gt;betekenis; een waarschuwing voor elk record
+                     dat een regel niet precies kan weergeven (een leeg woord blijft weg)
+  import [--language=L | --unicode] TEXT FILE
+                     voegt de regels woord&lt;TAB&gt;betekenis van het UTF-8-bestand TEXT toe aan de lijst FILE
+                     en maakt die zo nodig; een regel die niet past stopt de import voordat er iets
+                     geschreven is (regels eindigen op LF, CRLF of CR)
+                     Een nieuwe lijst is een klassieke (Windows-1252, woorden van hoogstens 11 letters); met
+                     --language L (een BCP 47-code: de, pt-BR) een Unicode-lijst van die taal (elk alfabet,
+                     woorden van hoogstens 20 letters), met --unicode een zonder genoemde taal.
+                     Een lijst die woorden bevat, houdt haar soort
+  convert [--language=L] LIST.DAT NEW.DAT
+                     schrijft de actieve woorden van LIST.DAT naar de nieuwe lijst NEW.DAT van de andere
+                     soort: een klassieke lijst wordt een Unicode-lijst (van taal L), een Unicode-lijst een
+                     klassieke; een woord dat niet past wordt genoemd, en dan wordt er niets geschreven
+  check FILE         meldt een los stuk aan het eind, vlaggen anders dan 0 en -1 en meer dan 32767 records
+  compact [--force] FILE
+                     haalt de gewiste records weg zoals opslaan in het spel; de lijst zoals hij was gaat
+                     naar DATABASE.BAK in de werkmap; een bestand waarin check problemen vindt blijft
+                     ongemoeid, behalve met --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     voegt de actieve items van een kvtml 2.0-document toe (de woordverzamelingen van KDE):
+                     de tekst van vertaling N, of van de vertaling met taal L (--locale de neemt ook de_AT
+                     als geen vertaling precies de is), anders die van de eerste identifier, als woord,
+                     het commentaar als betekenis; een item dat niet past stopt de import voordat er iets
+                     geschreven is, behalve met --skip-unfit, dat de andere toevoegt; elk zo&apos;n item wordt
+                     genoemd
+                     Ook kvtml 1.0-documenten worden gelezen. Een nieuwe lijst is met --locale L een
+                     Unicode-lijst van L, anders een klassieke
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     schrijft de actieve records als kvtml 2.0-document met titel T (anders de
+                     bestandsnaam van de lijst), de enige identifier met taal L (anders en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     schrijft een werkblad van de lijst als PDF op het papier van de landinstelling
+                     (Letter in Amerika en op de Filipijnen, anders A4), met de titel T (standaard de
+                     naam van de lijst zonder extensie), elke pagina met een regel voor naam en datum.
+                     KIND vocabulary (standaard): een tabel van de woorden en hun definities, in de
+                     volgorde van de lijst; KIND puzzle: de woorden in een geschudde volgorde, als open
+                     plekken om in te vullen met hun definities als hints, daarna genummerde antwoorden
+                     in dezelfde volgorde. De woorden zijn alle woorden van de lijst, of met --words de
+                     genoemde (gescheiden door komma&apos;s, hoofdletters of niet; een woord dat de lijst mist
+                     stopt de opdracht), met --random N willekeurig gekozen, met --missed de N die de
+                     klas het vaakst miste (uit de scores van het spel). Een blad dat van het toeval
+                     afhangt heeft onderaan een nummer: --seed met dat nummer maakt hetzelfde blad
+                     opnieuw. Een keuze zonder woorden stopt de opdracht
+
+Een optie met een waarde wordt gegeven als --naam=WAARDE of --naam WAARDE; &quot;--&quot; beëindigt de opties.
+
+Uitvoer is UTF-8; klassieke lijsten slaan Windows-1252 op, Unicode-lijsten UTF-8. Afsluitstatus: 0 klaar, 1 mislukt of problemen
+gevonden, 2 verkeerd gebruik.
+
+Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License, versie 3 of later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); er is GEEN GARANTIE.
+</translation>
     </message>
 </context>
 <context>

@@ -705,6 +705,41 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Formato de arquivo inválido (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>o cabeçalho da lista está cortado</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>a lista foi feita por uma versão mais nova deste programa</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>o cabeçalho da lista está danificado</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>lista clássica</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>lista Unicode</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>lista Unicode: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>lista Unicode: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -760,6 +795,10 @@
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 não pode ser editada: sua trava %2 foi deixada por um programa que não está mais em execução (%3) e pertence ao usuário %4, então não pode ser removida daqui; peça a %4 ou a um administrador que a exclua</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
+        <translation>Não é possível abrir a lista de palavras %1: %2. Ela foi deixada como estava.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1143,45 @@
     </message>
 </context>
 <context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>Uma lista em um idioma aceita qualquer alfabeto e palavras de até %1 letras: crie uma com &quot;Criar uma nova lista de palavras&quot; ou com hangman-words --language.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>&quot;%1&quot; não pode ser guardada em uma lista de palavras clássica: contém %2, que o Windows-1252 não tem. %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>&quot;%1&quot; tem %2 letras; uma lista de palavras clássica aceita palavras de até %3. %4</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>a definição de &quot;%1&quot; tem %2 caracteres; uma lista de palavras clássica aceita no máximo %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>&quot;%1&quot; contém um caractere que não é Unicode válido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>&quot;%1&quot; tem %2 letras; uma lista de palavras aceita palavras de até %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>&quot;%1&quot; ocupa mais que os %2 bytes que uma lista de palavras guarda para uma palavra</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>a definição de &quot;%1&quot; tem %2 caracteres; uma lista de palavras aceita no máximo %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>a definição de &quot;%1&quot; ocupa mais que os %2 bytes que uma lista de palavras guarda para uma definição</translation>
+    </message>
+</context>
+<context>
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
@@ -1116,6 +1194,10 @@
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>Registros demais: %1 tem %2 registros, o máximo de uma lista de palavras</translation>
+    </message>
+    <message>
+        <source>%1 is not empty: it cannot become a new list</source>
+        <translation>%1 não está vazio: não pode virar uma lista nova</translation>
     </message>
 </context>
 <context>
@@ -1456,14 +1538,6 @@
         <translation>não é um documento kvtml: seu elemento raiz é &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>o documento kvtml não informa a versão; só a versão 2.0 é lida</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>a versão %1 do kvtml não é lida; só a versão 2.0</translation>
-    </message>
-    <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>a entidade &quot;%1&quot; deveria ser lida de &quot;%2&quot;; nada de fora do documento é lido</translation>
     </message>
@@ -1592,95 +1666,6 @@
         <translation>não compactado: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list&apos;s order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list&apos;s, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>uso: hangman-words COMANDO ARGUMENTOS
-
-  list FILE          cada registro: número, ativo ou excluído, palavra, definição (separados por tabulações)
-  export FILE        os registros ativos como linhas palavra&lt;TAB&gt;definição; um aviso para cada registro
-                     que uma linha não consegue reproduzir exatamente (uma palavra vazia fica de fora)
-  import TEXT FILE   adiciona as linhas palavra&lt;TAB&gt;definição do arquivo UTF-8 TEXT à lista FILE,
-                     criando-a; uma linha que não cabe interrompe a importação antes de gravar qualquer
-                     coisa (linhas terminam em LF, CRLF ou CR)
-  check FILE         relata um fragmento no fim, marcas diferentes de 0 e -1 e mais de 32767 registros
-  compact [--force] FILE
-                     remove os registros excluídos como o salvamento do jogo; a lista como estava vai
-                     para DATABASE.BAK na pasta de trabalho; um arquivo em que check encontra problemas
-                     fica intocado, a não ser com --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adiciona as entradas ativas de um documento kvtml 2.0 (as coleções de palavras do
-                     KDE): o texto da tradução N, ou da tradução com o idioma L (--locale de também aceita
-                     de_AT quando nenhuma tradução é só de), por padrão a do primeiro identificador, como
-                     palavra, seu comentário como definição; uma entrada que não cabe interrompe a
-                     importação antes de gravar qualquer coisa, a não ser com --skip-unfit, que adiciona
-                     as outras; cada uma dessas entradas é nomeada
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     grava os registros ativos como documento kvtml 2.0 com o título T (por padrão o nome
-                     do arquivo da lista), seu único identificador com o idioma L (por padrão en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     grava uma folha de exercícios da lista em PDF no papel da localidade (Letter nas
-                     Américas e nas Filipinas, senão A4), com o título T (por padrão o nome da lista sem
-                     a extensão), cada página com uma linha para nome e data. KIND vocabulary (padrão):
-                     uma tabela das palavras e suas definições, na ordem da lista; KIND puzzle: as
-                     palavras em ordem embaralhada, como lacunas para escrever com as definições como
-                     dicas, depois as respostas numeradas na mesma ordem. As palavras são todas as da
-                     lista, ou com --words as indicadas (separadas por vírgulas, sem distinguir
-                     maiúsculas; uma que falte na lista interrompe o comando), com --random N sorteadas,
-                     com --missed as N que a turma mais errou (pela pontuação do jogo). Uma folha que
-                     depende do acaso traz um número no pé: --seed com esse número faz a mesma folha de
-                     novo. Uma escolha sem palavras interrompe o comando
-
-Uma opção com valor é dada como --nome=VALOR ou --nome VALOR; &quot;--&quot; encerra as opções.
-
-A saída é UTF-8; as listas guardam Windows-1252. Código de saída: 0 feito, 1 falhou ou problemas
-encontrados, 2 uso incorreto.
-
-Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, versão 3 ou posterior
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SEM NENHUMA GARANTIA.
-</translation>
-    </message>
-    <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 aceita um número inteiro de %2 a %3, não &quot;%4&quot;</translation>
     </message>
@@ -1709,6 +1694,155 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
             <numerusform>%1: %n palavra adicionada como registros %2 a %3; %4</numerusform>
             <numerusform>%1: %n palavras adicionadas como registros %2 a %3; %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
+        <translation> (uma lista feita com --language L ou --unicode aceita qualquer alfabeto e palavras de até %1 letras)</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
+        <translation>a versão %1 do kvtml não é lida; só as versões 1.0 e 2.0</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation>&quot;%1&quot; não é uma etiqueta de idioma (como de, pt-BR ou sr-Latn)</translation>
+    </message>
+    <message>
+        <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
+        <translation>%1 é uma %2; --language e --unicode escolhem só o tipo de uma lista nova (hangman-words convert faz uma lista do outro tipo); nada foi importado</translation>
+    </message>
+    <message>
+        <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
+        <translation>%1 é uma %2: vira uma lista clássica, que não tem idioma; omita --language</translation>
+    </message>
+    <message>
+        <source>%1 exists; convert writes a new list and changes no other</source>
+        <translation>%1 já existe; convert grava uma lista nova e não altera nenhuma outra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n palavra não cabe em uma %2; nada foi gravado</numerusform>
+            <numerusform>%1: %n palavras não cabem em uma %2; nada foi gravado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n palavra de %2, como %3</numerusform>
+            <numerusform>%1: %n palavras de %2, como %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import [--language=L | --unicode] TEXT FILE
+                     adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+                     A new list is a classic one (Windows-1252, words of up to 11 letters); with
+                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any
+                     alphabet, words of up to 20 letters), with --unicode one of no language named.
+                     A list that holds words keeps its kind
+  convert [--language=L] LIST.DAT NEW.DAT
+                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a
+                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;
+                     a word that does not fit is named, and then nothing is written
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with
+                     --locale L, else a classic one
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>uso: hangman-words COMANDO ARGUMENTOS
+
+  list FILE          cada registro: número, ativo ou excluído, palavra, definição (separados por tabulações)
+  export FILE        os registros ativos como linhas palavra&lt;TAB&gt;definição; um aviso para cada registro
+                     que uma linha não consegue reproduzir exatamente (uma palavra vazia fica de fora)
+  import [--language=L | --unicode] TEXT FILE
+                     adiciona as linhas palavra&lt;TAB&gt;definição do arquivo UTF-8 TEXT à lista FILE,
+                     criando-a; uma linha que não cabe interrompe a importação antes de gravar qualquer
+                     coisa (linhas terminam em LF, CRLF ou CR)
+                     Uma lista nova é clássica (Windows-1252, palavras de até 11 letras); com
+                     --language L (uma etiqueta BCP 47: de, pt-BR), uma lista Unicode desse idioma
+                     (qualquer alfabeto, palavras de até 20 letras), com --unicode uma sem idioma nomeado.
+                     Uma lista que já tem palavras mantém o seu tipo
+  convert [--language=L] LIST.DAT NEW.DAT
+                     grava as palavras ativas de LIST.DAT na lista nova NEW.DAT do outro tipo: uma lista
+                     clássica vira uma lista Unicode (do idioma L), uma lista Unicode uma clássica; uma
+                     palavra que não cabe é nomeada, e então nada é gravado
+  check FILE         relata um fragmento no fim, marcas diferentes de 0 e -1 e mais de 32767 registros
+  compact [--force] FILE
+                     remove os registros excluídos como o salvamento do jogo; a lista como estava vai
+                     para DATABASE.BAK na pasta de trabalho; um arquivo em que check encontra problemas
+                     fica intocado, a não ser com --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adiciona as entradas ativas de um documento kvtml 2.0 (as coleções de palavras do
+                     KDE): o texto da tradução N, ou da tradução com o idioma L (--locale de também aceita
+                     de_AT quando nenhuma tradução é só de), por padrão a do primeiro identificador, como
+                     palavra, seu comentário como definição; uma entrada que não cabe interrompe a
+                     importação antes de gravar qualquer coisa, a não ser com --skip-unfit, que adiciona
+                     as outras; cada uma dessas entradas é nomeada
+                     Documentos kvtml 1.0 também são lidos. Uma lista nova é uma lista Unicode de L com
+                     --locale L, senão uma clássica
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     grava os registros ativos como documento kvtml 2.0 com o título T (por padrão o nome
+                     do arquivo da lista), seu único identificador com o idioma L (por padrão en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     grava uma folha de exercícios da lista em PDF no papel da localidade (Letter nas
+                     Américas e nas Filipinas, senão A4), com o título T (por padrão o nome da lista sem
+                     a extensão), cada página com uma linha para nome e data. KIND vocabulary (padrão):
+                     uma tabela das palavras e suas definições, na ordem da lista; KIND puzzle: as
+                     palavras em ordem embaralhada, como lacunas para escrever com as definições como
+                     dicas, depois as respostas numeradas na mesma ordem. As palavras são todas as da
+                     lista, ou com --words as indicadas (separadas por vírgulas, sem distinguir
+                     maiúsculas; uma que falte na lista interrompe o comando), com --random N sorteadas,
+                     com --missed as N que a turma mais errou (pela pontuação do jogo). Uma folha que
+                     depende do acaso traz um número no pé: --seed com esse número faz a mesma folha de
+                     novo. Uma escolha sem palavras interrompe o comando
+
+Uma opção com valor é dada como --nome=VALOR ou --nome VALOR; &quot;--&quot; encerra as opções.
+
+A saída é UTF-8; as listas clássicas guardam Windows-1252, as listas Unicode UTF-8. Código de saída: 0 feito, 1 falhou ou problemas
+encontrados, 2 uso incorreto.
+
+Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, versão 3 ou posterior
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SEM NENHUMA GARANTIA.
+</translation>
     </message>
 </context>
 <context>

@@ -705,6 +705,41 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Felaktigt filformat (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>listans huvud är avkortat</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>listan gjordes av en senare version av det här programmet</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>listans huvud är skadat</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>klassisk lista</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>Unicode-lista</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>Unicode-lista: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>Unicode-lista: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -760,6 +795,10 @@
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 kan inte redigeras: dess lås %2 lämnades av ett program som inte längre körs (%3) och tillhör användaren %4, så det kan inte tas bort härifrån; be %4 eller en administratör att ta bort det</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
+        <translation>Ordlistan %1 kan inte öppnas: %2. Den har lämnats som den är.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1143,45 @@
     </message>
 </context>
 <context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>En lista på ett språk rymmer alla alfabet och ord på högst %1 bokstäver: gör en med ”Skapa en ny ordlista” eller med hangman-words --language.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>”%1” kan inte lagras i en klassisk ordlista: det innehåller %2, som Windows-1252 saknar. %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>”%1” har %2 bokstäver; en klassisk ordlista rymmer ord på högst %3. %4</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>förklaringen till ”%1” har %2 tecken; en klassisk ordlista rymmer högst %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>”%1” innehåller ett tecken som inte är giltig Unicode</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>”%1” har %2 bokstäver; en ordlista rymmer ord på högst %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>”%1” tar mer än de %2 byte som en ordlista lagrar för ett ord</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>förklaringen till ”%1” har %2 tecken; en ordlista rymmer högst %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>förklaringen till ”%1” tar mer än de %2 byte som en ordlista lagrar för en förklaring</translation>
+    </message>
+</context>
+<context>
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
@@ -1116,6 +1194,10 @@
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>För många poster: %1 rymmer %2 poster, det mesta en ordlista kan</translation>
+    </message>
+    <message>
+        <source>%1 is not empty: it cannot become a new list</source>
+        <translation>%1 är inte tom: den kan inte bli en ny lista</translation>
     </message>
 </context>
 <context>
@@ -1456,14 +1538,6 @@
         <translation>inget kvtml-dokument: dess rotelement är &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>kvtml-dokumentet anger ingen version; bara version 2.0 läses</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>kvtml version %1 läses inte; bara version 2.0</translation>
-    </message>
-    <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>entiteten ”%1” ska läsas från ”%2”; inget utanför dokumentet läses</translation>
     </message>
@@ -1592,93 +1666,6 @@
         <translation>inte komprimerad: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list&apos;s order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list&apos;s, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>användning: hangman-words KOMMANDO ARGUMENT
-
-  list FILE          varje post: nummer, aktiv eller borttagen, ord, förklaring (tabbavgränsade)
-  export FILE        de aktiva posterna som rader ord&lt;TAB&gt;förklaring; en varning för varje post som en rad
-                     inte kan återge exakt (ett tomt ord utelämnas)
-  import TEXT FILE   lägger till raderna ord&lt;TAB&gt;förklaring i UTF-8-filen TEXT till listan FILE och skapar
-                     den; en rad som inte passar stoppar importen innan något skrivs
-                     (rader slutar med LF, CRLF eller CR)
-  check FILE         rapporterar ett fragment i slutet, flaggor andra än 0 och -1 och fler än 32767 poster
-  compact [--force] FILE
-                     tar bort de borttagna posterna som spelets sparande gör; listan som den var hamnar i
-                     DATABASE.BAK i arbetskatalogen; en fil där check hittar problem lämnas orörd utom
-                     med --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     lägger till de aktiva posterna i ett kvtml 2.0-dokument (KDE:s ordsamlingar): texten
-                     i översättning N, eller i översättningen med språket L (--locale de tar också de_AT
-                     när ingen översättning är just de), annars den första identifierarens, som ord, dess
-                     kommentar som förklaring; en post som inte passar stoppar importen innan något
-                     skrivs, utom med --skip-unfit, som lägger till de andra; varje sådan post nämns
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     skriver de aktiva posterna som ett kvtml 2.0-dokument med titeln T (annars listans
-                     filnamn), dess enda identifierare med språket L (annars en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     skriver ett arbetsblad av listan som PDF på språkinställningens papper (Letter i
-                     Amerika och på Filippinerna, annars A4), med titeln T (annars listans namn utan
-                     filändelse), varje sida med en rad för namn och datum. KIND vocabulary (standard):
-                     en tabell över orden och deras definitioner i listans ordning; KIND puzzle: orden i
-                     blandad ordning, som luckor att skriva i med definitionerna som ledtrådar, sedan ett
-                     numrerat facit i samma ordning. Orden är alla listans, eller med --words de angivna
-                     (åtskilda med kommatecken, oavsett skiftläge; ett ord som listan saknar stoppar
-                     kommandot), med --random N slumpvis valda, med --missed de N som klassen missade
-                     oftast (från spelets poäng). Ett blad som beror på slumpen har ett nummer längst
-                     ner: --seed med det numret gör samma blad igen. Ett val utan ord stoppar kommandot
-
-En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
-
-Utdata är UTF-8; listor lagrar Windows-1252. Slutstatus: 0 klart, 1 misslyckades eller problem hittade,
-2 fel användning.
-
-Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
-</translation>
-    </message>
-    <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 tar ett heltal från %2 till %3, inte ”%4”</translation>
     </message>
@@ -1707,6 +1694,153 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
             <numerusform>%1: lade till %n ord som poster %2 till %3; %4</numerusform>
             <numerusform>%1: lade till %n ord som poster %2 till %3; %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
+        <translation> (en lista gjord med --language L eller --unicode rymmer alla alfabet och ord på högst %1 bokstäver)</translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
+        <translation>kvtml version %1 läses inte; bara version 1.0 och 2.0</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation>”%1” är ingen språkkod (som de, pt-BR eller sr-Latn)</translation>
+    </message>
+    <message>
+        <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
+        <translation>%1 är en %2; --language och --unicode väljer bara sorten för en ny lista (hangman-words convert gör en lista av den andra sorten); ingenting importerades</translation>
+    </message>
+    <message>
+        <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
+        <translation>%1 är en %2: den blir en klassisk lista, som inte har något språk; utelämna --language</translation>
+    </message>
+    <message>
+        <source>%1 exists; convert writes a new list and changes no other</source>
+        <translation>%1 finns redan; convert skriver en ny lista och ändrar ingen annan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
+            <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n word(s) from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n ord från %2, som %3</numerusform>
+            <numerusform>%1: %n ord från %2, som %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import [--language=L | --unicode] TEXT FILE
+                     adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+                     A new list is a classic one (Windows-1252, words of up to 11 letters); with
+                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any
+                     alphabet, words of up to 20 letters), with --unicode one of no language named.
+                     A list that holds words keeps its kind
+  convert [--language=L] LIST.DAT NEW.DAT
+                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a
+                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;
+                     a word that does not fit is named, and then nothing is written
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with
+                     --locale L, else a classic one
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation>användning: hangman-words KOMMANDO ARGUMENT
+
+  list FILE          varje post: nummer, aktiv eller borttagen, ord, förklaring (tabbavgränsade)
+  export FILE        de aktiva posterna som rader ord&lt;TAB&gt;förklaring; en varning för varje post som en rad
+                     inte kan återge exakt (ett tomt ord utelämnas)
+  import [--language=L | --unicode] TEXT FILE
+                     lägger till raderna ord&lt;TAB&gt;förklaring i UTF-8-filen TEXT till listan FILE och skapar
+                     den; en rad som inte passar stoppar importen innan något skrivs
+                     (rader slutar med LF, CRLF eller CR)
+                     En ny lista är en klassisk (Windows-1252, ord på högst 11 bokstäver); med
+                     --language L (en BCP 47-kod: de, pt-BR) en Unicode-lista för det språket (alla
+                     alfabet, ord på högst 20 bokstäver), med --unicode en utan angivet språk.
+                     En lista som har ord behåller sin sort
+  convert [--language=L] LIST.DAT NEW.DAT
+                     skriver de aktiva orden i LIST.DAT till den nya listan NEW.DAT av den andra sorten:
+                     en klassisk lista blir en Unicode-lista (för språket L), en Unicode-lista en klassisk;
+                     ett ord som inte passar nämns, och då skrivs ingenting
+  check FILE         rapporterar ett fragment i slutet, flaggor andra än 0 och -1 och fler än 32767 poster
+  compact [--force] FILE
+                     tar bort de borttagna posterna som spelets sparande gör; listan som den var hamnar i
+                     DATABASE.BAK i arbetskatalogen; en fil där check hittar problem lämnas orörd utom
+                     med --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     lägger till de aktiva posterna i ett kvtml 2.0-dokument (KDE:s ordsamlingar): texten
+                     i översättning N, eller i översättningen med språket L (--locale de tar också de_AT
+                     när ingen översättning är just de), annars den första identifierarens, som ord, dess
+                     kommentar som förklaring; en post som inte passar stoppar importen innan något
+                     skrivs, utom med --skip-unfit, som lägger till de andra; varje sådan post nämns
+                     Även kvtml 1.0-dokument läses. En ny lista är med --locale L en Unicode-lista för L,
+                     annars en klassisk
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     skriver de aktiva posterna som ett kvtml 2.0-dokument med titeln T (annars listans
+                     filnamn), dess enda identifierare med språket L (annars en)
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     skriver ett arbetsblad av listan som PDF på språkinställningens papper (Letter i
+                     Amerika och på Filippinerna, annars A4), med titeln T (annars listans namn utan
+                     filändelse), varje sida med en rad för namn och datum. KIND vocabulary (standard):
+                     en tabell över orden och deras definitioner i listans ordning; KIND puzzle: orden i
+                     blandad ordning, som luckor att skriva i med definitionerna som ledtrådar, sedan ett
+                     numrerat facit i samma ordning. Orden är alla listans, eller med --words de angivna
+                     (åtskilda med kommatecken, oavsett skiftläge; ett ord som listan saknar stoppar
+                     kommandot), med --random N slumpvis valda, med --missed de N som klassen missade
+                     oftast (från spelets poäng). Ett blad som beror på slumpen har ett nummer längst
+                     ner: --seed med det numret gör samma blad igen. Ett val utan ord stoppar kommandot
+
+En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
+
+Utdata är UTF-8; klassiska listor lagrar Windows-1252, Unicode-listor UTF-8. Slutstatus: 0 klart, 1 misslyckades eller problem hittade,
+2 fel användning.
+
+Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
+</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@ struct Failure
     static constexpr int PermissionDenied = 70;
     static constexpr int PathFileAccessError = 75;
     static constexpr int TooManyRecords = 94;
+    static constexpr int BadFileFormat = 321;
 
     static Failure fromFile(const QFileDevice &file);
     static Failure fileNotFound(const QString &path);
