@@ -1719,20 +1719,6 @@
         <source>%1 exists; convert writes a new list and changes no other</source>
         <translation>%1 existe ; convert écrit une nouvelle liste et n&apos;en modifie aucune autre</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n word(s) do not fit a %2; nothing was written</source>
-        <translation>
-            <numerusform>%1 : %n mot ne convient pas à une %2 ; rien n&apos;a été écrit</numerusform>
-            <numerusform>%1 : %n mots ne conviennent pas à une %2 ; rien n&apos;a été écrit</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n word(s) from %2, as a %3</source>
-        <translation>
-            <numerusform>%1 : %n mot de %2, en %3</numerusform>
-            <numerusform>%1 : %n mots de %2, en %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
 
@@ -1844,6 +1830,28 @@ trouvés, 2 mauvaise utilisation.
 Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, version 3 ou ultérieure
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright) ; AUCUNE GARANTIE.
 </translation>
+    </message>
+    <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation>%1 : 1 mot ne convient pas à une %2 ; rien n&apos;a été écrit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1 : %n mot ne convient pas à une %2 ; rien n&apos;a été écrit</numerusform>
+            <numerusform>%1 : %n mots ne conviennent pas à une %2 ; rien n&apos;a été écrit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation>%1 : 1 mot de %2, en %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1 : %n mot de %2, en %3</numerusform>
+            <numerusform>%1 : %n mots de %2, en %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1719,20 +1719,6 @@
         <source>%1 exists; convert writes a new list and changes no other</source>
         <translation>%1 bestaat al; convert schrijft een nieuwe lijst en wijzigt geen andere</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n word(s) do not fit a %2; nothing was written</source>
-        <translation>
-            <numerusform>%1: %n woord past niet in een %2; er is niets geschreven</numerusform>
-            <numerusform>%1: %n woorden passen niet in een %2; er is niets geschreven</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n word(s) from %2, as a %3</source>
-        <translation>
-            <numerusform>%1: %n woord uit %2, als %3</numerusform>
-            <numerusform>%1: %n woorden uit %2, als %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
 
@@ -1844,6 +1830,28 @@ gevonden, 2 verkeerd gebruik.
 Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License, versie 3 of later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); er is GEEN GARANTIE.
 </translation>
+    </message>
+    <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation>%1: 1 woord past niet in een %2; er is niets geschreven</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n woord past niet in een %2; er is niets geschreven</numerusform>
+            <numerusform>%1: %n woorden passen niet in een %2; er is niets geschreven</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation>%1: 1 woord uit %2, als %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n woord uit %2, als %3</numerusform>
+            <numerusform>%1: %n woorden uit %2, als %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1719,20 +1719,6 @@
         <source>%1 exists; convert writes a new list and changes no other</source>
         <translation>%1 finns redan; convert skriver en ny lista och ändrar ingen annan</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n word(s) do not fit a %2; nothing was written</source>
-        <translation>
-            <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
-            <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n word(s) from %2, as a %3</source>
-        <translation>
-            <numerusform>%1: %n ord från %2, som %3</numerusform>
-            <numerusform>%1: %n ord från %2, som %3</numerusform>
-        </translation>
-    </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
 
@@ -1841,6 +1827,28 @@ Utdata är UTF-8; klassiska listor lagrar Windows-1252, Unicode-listor UTF-8. Sl
 Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
 </translation>
+    </message>
+    <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation>%1: 1 ord passar inte i en %2; ingenting skrevs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
+            <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation>%1: 1 ord från %2, som %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n ord från %2, som %3</numerusform>
+            <numerusform>%1: %n ord från %2, som %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,14 @@ QString displayText(ListFormat::Kind kind, const char *field, int width)
                                              : Windows1252::decode(field + begin, end - begin);
 }
 
+QString storedText(ListFormat::Kind kind, const char *field, int width)
+{
+    int end = width;
+    while (end > 0 && field[end - 1] == ' ')
+        --end;
+    return kind == ListFormat::Kind::Unicode ? QString::fromUtf8(field, end) : Windows1252::decode(field, end);
+}
+
 int characterCount(QStringView text)
 {
     // Below U+0300 every code unit but CR is a character of its own; only other text needs the finder.

@@ -12,6 +12,9 @@ namespace FieldCodec {
 // The display text of a field: its characters with the spaces at both ends removed.
 QString displayText(ListFormat::Kind kind, const char *field, int width);
 
+// The text as it was stored: only the padding on the right removed, spaces typed first kept.
+QString storedText(ListFormat::Kind kind, const char *field, int width);
+
 // Characters as a reader sees them (grapheme clusters): "é" is one, written with one code point or two.
 int characterCount(QStringView text);
 

@@ -101,8 +101,9 @@ std::optional<WordEntry> WordEntry::convertedTo(ListFormat::Kind target) const
         return *this;
     WordEntry converted = blank(target);
     converted.Deleted = Deleted;
-    const QString word = wordText();
-    const QString definition = definitionText();
+    // Spaces typed before the text are kept; those after it are the field's padding.
+    const QString word = FieldCodec::storedText(kind, Word.constData(), int(Word.size()));
+    const QString definition = FieldCodec::storedText(kind, Definition.constData(), int(Definition.size()));
     const int wordLimit = target == ListFormat::Kind::Unicode ? ListFormat::UnicodeWordLimit : WordWidth;
     // A classic record would cut what is too long: refused here, never cut.
     if (FieldCodec::fitOf(target, word, wordLimit, converted.layout().wordBytes) != FieldCodec::Fit::Fits

@@ -84,14 +84,18 @@ int convert(const QString &fromPath, const QString &toPath, const QString &langu
     if (!read)
         return Commands::Failed;
     if (unfit > 0) {
-        Console::error(QCoreApplication::translate("hangman-words", "%1: %n word(s) do not fit a %2; nothing was written", nullptr, unfit)
+        // One word is said as one; for more, each language's plural forms (%n) of the count.
+        Console::error((unfit == 1 ? QCoreApplication::translate("hangman-words", "%1: 1 word does not fit a %2; nothing was written")
+                                   : QCoreApplication::translate("hangman-words", "%1: %n words do not fit a %2; nothing was written", nullptr, unfit))
                            .arg(fromPath, target->description()));
         return Commands::Failed;
     }
     // With no live word, the new list is an empty one of its kind all the same.
     if (!appendAllOrNothing(toPath, converted, *target))
         return Commands::Failed;
-    Console::out(QCoreApplication::translate("hangman-words", "%1: %n word(s) from %2, as a %3", nullptr, int(converted.size()))
+    const int count = int(converted.size());
+    Console::out((count == 1 ? QCoreApplication::translate("hangman-words", "%1: 1 word from %2, as a %3")
+                             : QCoreApplication::translate("hangman-words", "%1: %n words from %2, as a %3", nullptr, count))
                      .arg(toPath, fromPath, target->description()));
     return Commands::Succeeded;
 }
