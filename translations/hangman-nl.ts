@@ -738,6 +738,10 @@
         <source>Unicode list: %1 (%2)</source>
         <translation>Unicode-lijst: %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ListLock</name>

@@ -7,7 +7,8 @@
 struct Failure
 {
     // What a caller may do about it: a list changed by another program can be loaded again.
-    enum class Cause { Other, NotRegularFile, Replaced, Gone, CutShort, InUse };
+    // Unfit: a word the list cannot hold, told as a message that names it rather than as an error.
+    enum class Cause { Other, NotRegularFile, Replaced, Gone, CutShort, InUse, Unfit };
 
     int number = 0;
     QString description;

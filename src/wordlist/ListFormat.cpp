@@ -131,6 +131,13 @@ ListFormat ListFormat::ofList(QByteArrayView list)
     return ofHeader(list.first(qMin<qsizetype>(list.size(), UnicodeLayout.headerSize)), &ignored).value_or(classic());
 }
 
+QString ListFormat::captionOf(const QString &listName) const
+{
+    if (!isUnicode() || listName.isEmpty())
+        return listName;
+    return QCoreApplication::translate("ListFormat", "%1, %2").arg(listName, description());
+}
+
 QString ListFormat::description() const
 {
     if (!isUnicode())

@@ -69,6 +69,9 @@ struct ListFormat
 
     // The list's kind and language as users read it ("classic list", "Unicode list: Deutsch (de)").
     QString description() const;
+    // A list's name as the windows show it: a classic list's alone, as always; a Unicode list's with
+    // its kind and language.
+    QString captionOf(const QString &listName) const;
 
     bool operator==(const ListFormat &other) const
     {

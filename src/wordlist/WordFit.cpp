@@ -65,5 +65,5 @@ QString unfitReason(const ListFormat &format, QStringView word, QStringView defi
 
 Failure unfitFailure(const ListFormat &format, QStringView word, QStringView definition)
 {
-    return {Failure::InvalidArgument, unfitReason(format, word, definition)};
+    return {Failure::InvalidArgument, unfitReason(format, word, definition), Failure::Cause::Unfit};
 }
