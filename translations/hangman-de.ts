@@ -132,6 +132,14 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1 oder %2. Gewählt: %3.</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation>Eine Liste in einer Sprache (jedes Alphabet, Wörter bis 20 Buchstaben)</translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation>Die Sprache der Liste</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>

@@ -132,6 +132,14 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, o %2. Elegido: %3.</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation>Una lista en un idioma (cualquier alfabeto, palabras de hasta 20 letras)</translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation>El idioma de la lista</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>

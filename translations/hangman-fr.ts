@@ -132,6 +132,14 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, ou %2. Choisi : %3.</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation>Une liste dans une langue (tout alphabet, mots de 20 lettres au plus)</translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation>La langue de la liste</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>

@@ -132,6 +132,14 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, oppure %2. Scelto: %3.</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation>Una lista in una lingua (qualsiasi alfabeto, parole fino a 20 lettere)</translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation>La lingua della lista</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>

@@ -132,6 +132,14 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, of %2. Gekozen: %3.</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation>Een lijst in een taal (elk alfabet, woorden tot 20 letters)</translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation>De taal van de lijst</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>

@@ -132,6 +132,14 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, ou %2. Escolhido: %3.</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation>Uma lista em um idioma (qualquer alfabeto, palavras de até 20 letras)</translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation>O idioma da lista</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>

@@ -132,6 +132,14 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, eller %2. Valt: %3.</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation>En lista på ett språk (alla alfabet, ord på upp till 20 bokstäver)</translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation>Listans språk</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
