@@ -135,6 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     checkRecords(bytes);
     checkImport(bytes);
-    checkListFile(bytes);
+    // A header makes it another kind of list, which fuzz_unicode_list takes.
+    Failure failure;
+    const auto format = ListFormat::ofHeader(bytes.left(ListFormat::UnicodeLayout.headerSize), &failure);
+    if (format && !format->isUnicode())
+        checkListFile(bytes);
     return 0;
 }
