@@ -5,21 +5,29 @@
 #   compact:                    cp of the list, then sync of the copy
 #   import (text):              the tool's own start-up, then cat of the text into a new file
 #   import-kvtml:               xmllint --noout on the same document
-# Needs the build (./tools/setup.sh) and xmllint (libxml2-utils): ./bench/tool_commands.sh [rounds]
+# With --unicode the list is a Unicode list of the same words, and the imports make one (--language en,
+# --locale en).
+# Needs the build (./tools/setup.sh) and xmllint (libxml2-utils): ./bench/tool_commands.sh [--unicode] [rounds]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
+kind=classic
+if [ "${1:-}" = --unicode ]; then
+  kind=unicode
+  shift
+fi
 rounds=${1:-10}
 cmake --build "$build" --target hangman-words >/dev/null
 command -v xmllint >/dev/null || { echo "tool_commands.sh: xmllint is missing (apt-get install libxml2-utils)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-python3 - "$build/hangman-words" "$scratch" "$rounds" <<'EOF'
-import os, random, statistics, subprocess, sys, time
+python3 - "$build/hangman-words" "$scratch" "$rounds" "$kind" <<'EOF'
+import os, random, statistics, struct, subprocess, sys, time
 from xml.sax.saxutils import escape
 
-tool, scratch, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+tool, scratch, rounds, kind = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+unicode = kind == "unicode"
 os.chdir(scratch)  # compact leaves DATABASE.BAK in the working folder
 
 random.seed(16)
@@ -48,9 +56,14 @@ def definition():
 
 entries = [(word(), definition()) for _ in range(32767)]
 records = bytearray()
+if unicode:  # the header of a Unicode list of English: signature, version, its size, limits, widths, language
+    records += b"\x89WHL\r\n\x1a\n" + struct.pack("<6H", 1, 64, 20, 120, 80, 480) + b"en".ljust(36, b"\0") + bytes(8)
 for n, (w, d) in enumerate(entries):
     flag = b"\xff\xff" if n % 10 == 9 else b"\x00\x00"
-    records += w.encode("cp1252").ljust(11, b" ") + d.encode("cp1252").ljust(120, b" ") + flag
+    if unicode:
+        records += w.encode("utf-8").ljust(80, b" ") + d.encode("utf-8").ljust(480, b" ") + flag
+    else:
+        records += w.encode("cp1252").ljust(11, b" ") + d.encode("cp1252").ljust(120, b" ") + flag
 with open("full.dat", "wb") as f:
     f.write(records)
 with open("words.txt", "w", encoding="utf-8") as f:
@@ -95,6 +108,8 @@ def copy_full():
         dst.write(src.read())
 
 startup = lambda: run(tool, "--help")
+new_kind = ["--language", "en"] if unicode else []
+kvtml_kind = ["--locale", "en"] if unicode else []
 measures = [
     ("export", [into("out", tool, "export", "full.dat")], None,
      [startup, into("out", "cat", "full.dat")], None),
@@ -104,9 +119,9 @@ measures = [
      [startup, into("out.kvtml", "cat", "full.dat")], None),
     ("compact", [lambda: run(tool, "compact", "list.dat")], copy_full,
      [lambda: run("cp", "full.dat", "copy.dat"), lambda: run("sync", "copy.dat")], fresh("copy.dat")),
-    ("import (text)", [lambda: run(tool, "import", "words.txt", "new.dat")], fresh("new.dat"),
+    ("import (text)", [lambda: run(tool, "import", *new_kind, "words.txt", "new.dat")], fresh("new.dat"),
      [startup, into("new.dat", "cat", "words.txt")], fresh("new.dat")),
-    ("import-kvtml", [lambda: run(tool, "import-kvtml", "words.kvtml", "new.dat")], fresh("new.dat"),
+    ("import-kvtml", [lambda: run(tool, "import-kvtml", *kvtml_kind, "words.kvtml", "new.dat")], fresh("new.dat"),
      [lambda: run("xmllint", "--noout", "words.kvtml")], None),
 ]
 goals = {"export": 3, "list": 3, "export-kvtml": 3, "compact": 2, "import (text)": 3, "import-kvtml": 1.3}

@@ -1732,6 +1732,28 @@
         <translation>%1 gibt es schon; convert schreibt eine neue Liste und ändert keine andere</translation>
     </message>
     <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation>%1: 1 Wort passt nicht in eine %2; nichts wurde geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n Wort passt nicht in eine %2; nichts wurde geschrieben</numerusform>
+            <numerusform>%1: %n Wörter passen nicht in eine %2; nichts wurde geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation>%1: 1 Wort aus %2, als %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n Wort aus %2, als %3</numerusform>
+            <numerusform>%1: %n Wörter aus %2, als %3</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
 
   list FILE          every record: number, live or deleted, word, definition (tab-separated)
@@ -1766,6 +1788,7 @@
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
                      Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
@@ -1820,6 +1843,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      schreibt die aktiven Einträge als kvtml-2.0-Dokument mit dem Titel T (sonst der
                      Dateiname der Liste), sein einziger Bezeichner mit dem Gebietsschema L (sonst en)
+                     Die Sammlung einer Unicode-Liste hat deren Sprache, außer mit --locale
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      schreibt ein Arbeitsblatt der Liste als PDF auf dem Papier des Gebietsschemas
                      (Letter in Amerika und auf den Philippinen, sonst A4) mit dem Titel T (sonst der
@@ -1842,28 +1866,6 @@ gefunden, 2 falscher Aufruf.
 Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License, Version 3 oder später
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); OHNE JEDE GEWÄHRLEISTUNG.
 </translation>
-    </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 Wort passt nicht in eine %2; nichts wurde geschrieben</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation>
-            <numerusform>%1: %n Wort passt nicht in eine %2; nichts wurde geschrieben</numerusform>
-            <numerusform>%1: %n Wörter passen nicht in eine %2; nichts wurde geschrieben</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 Wort aus %2, als %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words from %2, as a %3</source>
-        <translation>
-            <numerusform>%1: %n Wort aus %2, als %3</numerusform>
-            <numerusform>%1: %n Wörter aus %2, als %3</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1732,6 +1732,28 @@
         <translation>%1 ya existe; convert escribe una lista nueva y no cambia ninguna otra</translation>
     </message>
     <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation>%1: 1 palabra no cabe en una %2; no se escribió nada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n palabra no cabe en una %2; no se escribió nada</numerusform>
+            <numerusform>%1: %n palabras no caben en una %2; no se escribió nada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation>%1: 1 palabra de %2, como %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n palabra de %2, como %3</numerusform>
+            <numerusform>%1: %n palabras de %2, como %3</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
 
   list FILE          every record: number, live or deleted, word, definition (tab-separated)
@@ -1766,6 +1788,7 @@
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
                      Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
@@ -1821,6 +1844,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      escribe los registros activos como documento kvtml 2.0 con el título T (por omisión
                      el nombre del archivo de la lista), su único identificador con el idioma L (por
                      omisión en)
+                     La colección de una lista Unicode tiene el idioma de la lista, salvo con --locale
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      escribe una ficha de la lista en PDF en el papel de la configuración regional
                      (Letter en América y Filipinas, si no A4), con el título T (por omisión el nombre de
@@ -1843,28 +1867,6 @@ encontrados, 2 uso incorrecto.
 Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, versión 3 o posterior
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SIN NINGUNA GARANTÍA.
 </translation>
-    </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 palabra no cabe en una %2; no se escribió nada</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation>
-            <numerusform>%1: %n palabra no cabe en una %2; no se escribió nada</numerusform>
-            <numerusform>%1: %n palabras no caben en una %2; no se escribió nada</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 palabra de %2, como %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words from %2, as a %3</source>
-        <translation>
-            <numerusform>%1: %n palabra de %2, como %3</numerusform>
-            <numerusform>%1: %n palabras de %2, como %3</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1732,6 +1732,28 @@
         <translation>%1 existe ; convert écrit une nouvelle liste et n&apos;en modifie aucune autre</translation>
     </message>
     <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation>%1 : 1 mot ne convient pas à une %2 ; rien n&apos;a été écrit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1 : %n mot ne convient pas à une %2 ; rien n&apos;a été écrit</numerusform>
+            <numerusform>%1 : %n mots ne conviennent pas à une %2 ; rien n&apos;a été écrit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation>%1 : 1 mot de %2, en %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1 : %n mot de %2, en %3</numerusform>
+            <numerusform>%1 : %n mots de %2, en %3</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
 
   list FILE          every record: number, live or deleted, word, definition (tab-separated)
@@ -1766,6 +1788,7 @@
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
                      Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
@@ -1820,6 +1843,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      écrit les fiches actives en document kvtml 2.0 de titre T (par défaut le nom du
                      fichier de la liste), son unique identifiant de langue L (par défaut en)
+                     La collection d&apos;une liste Unicode a la langue de la liste, sauf avec --locale
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      écrit une fiche de la liste en PDF sur le papier de la locale (Letter dans les
                      Amériques et aux Philippines, sinon A4), de titre T (par défaut le nom de la liste
@@ -1842,28 +1866,6 @@ trouvés, 2 mauvaise utilisation.
 Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, version 3 ou ultérieure
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright) ; AUCUNE GARANTIE.
 </translation>
-    </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1 : 1 mot ne convient pas à une %2 ; rien n&apos;a été écrit</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation>
-            <numerusform>%1 : %n mot ne convient pas à une %2 ; rien n&apos;a été écrit</numerusform>
-            <numerusform>%1 : %n mots ne conviennent pas à une %2 ; rien n&apos;a été écrit</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1 : 1 mot de %2, en %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words from %2, as a %3</source>
-        <translation>
-            <numerusform>%1 : %n mot de %2, en %3</numerusform>
-            <numerusform>%1 : %n mots de %2, en %3</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1732,6 +1732,28 @@
         <translation>%1 esiste già; convert scrive una nuova lista e non ne modifica altre</translation>
     </message>
     <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation>%1: 1 parola non va bene per una %2; non è stato scritto nulla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n parola non va bene per una %2; non è stato scritto nulla</numerusform>
+            <numerusform>%1: %n parole non vanno bene per una %2; non è stato scritto nulla</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation>%1: 1 parola da %2, come %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n parola da %2, come %3</numerusform>
+            <numerusform>%1: %n parole da %2, come %3</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
 
   list FILE          every record: number, live or deleted, word, definition (tab-separated)
@@ -1766,6 +1788,7 @@
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
                      Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
@@ -1820,6 +1843,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      scrive i record attivi come documento kvtml 2.0 con il titolo T (altrimenti il nome
                      del file della lista), il suo unico identificatore con la lingua L (altrimenti en)
+                     La raccolta di una lista Unicode ha la lingua della lista, salvo con --locale
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      scrive una scheda della lista in PDF sulla carta della localizzazione (Letter nelle
                      Americhe e nelle Filippine, altrimenti A4), con il titolo T (per impostazione il
@@ -1842,28 +1866,6 @@ trovati, 2 uso errato.
 Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License, versione 3 o successiva
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); NESSUNA GARANZIA.
 </translation>
-    </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 parola non va bene per una %2; non è stato scritto nulla</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation>
-            <numerusform>%1: %n parola non va bene per una %2; non è stato scritto nulla</numerusform>
-            <numerusform>%1: %n parole non vanno bene per una %2; non è stato scritto nulla</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 parola da %2, come %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words from %2, as a %3</source>
-        <translation>
-            <numerusform>%1: %n parola da %2, come %3</numerusform>
-            <numerusform>%1: %n parole da %2, come %3</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1732,6 +1732,28 @@
         <translation>%1 bestaat al; convert schrijft een nieuwe lijst en wijzigt geen andere</translation>
     </message>
     <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation>%1: 1 woord past niet in een %2; er is niets geschreven</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n woord past niet in een %2; er is niets geschreven</numerusform>
+            <numerusform>%1: %n woorden passen niet in een %2; er is niets geschreven</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation>%1: 1 woord uit %2, als %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n woord uit %2, als %3</numerusform>
+            <numerusform>%1: %n woorden uit %2, als %3</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
 
   list FILE          every record: number, live or deleted, word, definition (tab-separated)
@@ -1766,6 +1788,7 @@
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
                      Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
@@ -1820,6 +1843,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      schrijft de actieve records als kvtml 2.0-document met titel T (anders de
                      bestandsnaam van de lijst), de enige identifier met taal L (anders en)
+                     De verzameling van een Unicode-lijst heeft de taal van de lijst, behalve met --locale
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      schrijft een werkblad van de lijst als PDF op het papier van de landinstelling
                      (Letter in Amerika en op de Filipijnen, anders A4), met de titel T (standaard de
@@ -1842,28 +1866,6 @@ gevonden, 2 verkeerd gebruik.
 Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License, versie 3 of later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); er is GEEN GARANTIE.
 </translation>
-    </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 woord past niet in een %2; er is niets geschreven</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation>
-            <numerusform>%1: %n woord past niet in een %2; er is niets geschreven</numerusform>
-            <numerusform>%1: %n woorden passen niet in een %2; er is niets geschreven</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 woord uit %2, als %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words from %2, as a %3</source>
-        <translation>
-            <numerusform>%1: %n woord uit %2, als %3</numerusform>
-            <numerusform>%1: %n woorden uit %2, als %3</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1732,6 +1732,28 @@
         <translation>%1 já existe; convert grava uma lista nova e não altera nenhuma outra</translation>
     </message>
     <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation>%1: 1 palavra não cabe em uma %2; nada foi gravado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n palavra não cabe em uma %2; nada foi gravado</numerusform>
+            <numerusform>%1: %n palavras não cabem em uma %2; nada foi gravado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation>%1: 1 palavra de %2, como %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n palavra de %2, como %3</numerusform>
+            <numerusform>%1: %n palavras de %2, como %3</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
 
   list FILE          every record: number, live or deleted, word, definition (tab-separated)
@@ -1766,6 +1788,7 @@
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
                      Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
@@ -1820,6 +1843,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      grava os registros ativos como documento kvtml 2.0 com o título T (por padrão o nome
                      do arquivo da lista), seu único identificador com o idioma L (por padrão en)
+                     A coleção de uma lista Unicode tem o idioma da lista, salvo com --locale
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      grava uma folha de exercícios da lista em PDF no papel da localidade (Letter nas
                      Américas e nas Filipinas, senão A4), com o título T (por padrão o nome da lista sem
@@ -1841,28 +1865,6 @@ encontrados, 2 uso incorreto.
 Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, versão 3 ou posterior
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SEM NENHUMA GARANTIA.
 </translation>
-    </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 palavra não cabe em uma %2; nada foi gravado</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation>
-            <numerusform>%1: %n palavra não cabe em uma %2; nada foi gravado</numerusform>
-            <numerusform>%1: %n palavras não cabem em uma %2; nada foi gravado</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 palavra de %2, como %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words from %2, as a %3</source>
-        <translation>
-            <numerusform>%1: %n palavra de %2, como %3</numerusform>
-            <numerusform>%1: %n palavras de %2, como %3</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1732,6 +1732,28 @@
         <translation>%1 finns redan; convert skriver en ny lista och ändrar ingen annan</translation>
     </message>
     <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation>%1: 1 ord passar inte i en %2; ingenting skrevs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
+            <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation>%1: 1 ord från %2, som %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n ord från %2, som %3</numerusform>
+            <numerusform>%1: %n ord från %2, som %3</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
 
   list FILE          every record: number, live or deleted, word, definition (tab-separated)
@@ -1766,6 +1788,7 @@
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
                      Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
@@ -1819,6 +1842,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      skriver de aktiva posterna som ett kvtml 2.0-dokument med titeln T (annars listans
                      filnamn), dess enda identifierare med språket L (annars en)
+                     En Unicode-listas samling har listans språk, utom med --locale
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
                      skriver ett arbetsblad av listan som PDF på språkinställningens papper (Letter i
                      Amerika och på Filippinerna, annars A4), med titeln T (annars listans namn utan
@@ -1839,28 +1863,6 @@ Utdata är UTF-8; klassiska listor lagrar Windows-1252, Unicode-listor UTF-8. Sl
 Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
 </translation>
-    </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 ord passar inte i en %2; ingenting skrevs</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation>
-            <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
-            <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 ord från %2, som %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n words from %2, as a %3</source>
-        <translation>
-            <numerusform>%1: %n ord från %2, som %3</numerusform>
-            <numerusform>%1: %n ord från %2, som %3</numerusform>
-        </translation>
     </message>
 </context>
 <context>

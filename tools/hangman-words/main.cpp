@@ -55,6 +55,7 @@ const char Usage[] = QT_TRANSLATE_NOOP("hangman-words",
     "  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml\n"
     "                     writes the live records as a kvtml 2.0 document titled T (default: the list's\n"
     "                     file name), its one identifier with locale L (default: en)\n"
+    "                     A Unicode list's collection has the list's language unless --locale is given\n"
     "  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf\n"
     "                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the\n"
     "                     Americas and the Philippines, else A4), titled T (default: the list's name without\n"
