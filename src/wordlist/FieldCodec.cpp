@@ -28,13 +28,21 @@ QString storedText(ListFormat::Kind kind, const char *field, int width)
     return kind == ListFormat::Kind::Unicode ? QString::fromUtf8(field, end) : Windows1252::decode(field, end);
 }
 
+namespace {
+// Below U+0300 every code unit but CR is a character of its own, and already in NFC: only other text
+// needs the boundary finder and the normalisation.
+bool isPlain(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x300 || c == QLatin1Char('\r'))
+            return false;
+    return true;
+}
+} // namespace
+
 int characterCount(QStringView text)
 {
-    // Below U+0300 every code unit but CR is a character of its own; only other text needs the finder.
-    bool plain = true;
-    for (const QChar c : text)
-        plain = plain && c.unicode() < 0x300 && c != QLatin1Char('\r');
-    if (plain)
+    if (isPlain(text))
         return int(text.size());
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
     int count = 0;
@@ -50,12 +58,24 @@ Fit fitOf(ListFormat::Kind kind, QStringView text, int limit, int width)
             return Fit::Unencodable;
         return text.size() > limit ? Fit::TooLong : Fit::Fits;
     }
-    if (!text.isValidUtf16())
+    return encodeUnicode(text, limit, width, nullptr);
+}
+
+Fit encodeUnicode(QStringView text, int limit, int width, QByteArray *out)
+{
+    const bool plain = isPlain(text);
+    if (!plain && !text.isValidUtf16())
         return Fit::Unencodable;
-    if (characterCount(text) > limit)
+    if ((plain ? int(text.size()) : characterCount(text)) > limit)
         return Fit::TooLong;
-    const QString normal = text.toString().normalized(QString::NormalizationForm_C);
-    return normal.toUtf8().size() > width ? Fit::TooLong : Fit::Fits;
+    QByteArray bytes = plain ? text.toUtf8() : text.toString().normalized(QString::NormalizationForm_C).toUtf8();
+    if (bytes.size() > width)
+        return Fit::TooLong;
+    if (out) {
+        bytes.append(width - bytes.size(), ' ');
+        *out = std::move(bytes);
+    }
+    return Fit::Fits;
 }
 
 bool encode(ListFormat::Kind kind, QStringView text, int width, QByteArray *out)
@@ -64,11 +84,8 @@ bool encode(ListFormat::Kind kind, QStringView text, int width, QByteArray *out)
     if (kind == ListFormat::Kind::Classic) {
         if (!Windows1252::encodeInto(text.left(width), bytes.data()))
             return false;
-    } else {
-        const QByteArray utf8 = text.toString().normalized(QString::NormalizationForm_C).toUtf8();
-        if (utf8.size() > width || !text.isValidUtf16())
-            return false;
-        memcpy(bytes.data(), utf8.constData(), size_t(utf8.size()));
+    } else if (encodeUnicode(text, int(text.size()), width, &bytes) != Fit::Fits) {
+        return false;
     }
     *out = bytes;
     return true;

@@ -23,6 +23,10 @@ enum class Fit { Fits, Unencodable, TooLong };
 // is cut to its width on write; a Unicode one refuses what is too long.
 Fit fitOf(ListFormat::Kind kind, QStringView text, int limit, int width);
 
+// A Unicode field's bytes (width of them, when out is given) from the text, normalised, counted and
+// encoded once: what every writer and every fit check of a Unicode list goes through.
+Fit encodeUnicode(QStringView text, int limit, int width, QByteArray *out);
+
 // The field's bytes, exactly width of them; false (out untouched) when the text does not fit. A
 // classic field keeps the first width characters of a longer text.
 bool encode(ListFormat::Kind kind, QStringView text, int width, QByteArray *out);

@@ -80,10 +80,15 @@ void appendField(QByteArray &record, const QByteArray &field, int width)
 bool WordEntry::setText(QStringView word, QStringView definition)
 {
     if (kind == ListFormat::Kind::Unicode) {
-        const ListFormat format = ListFormat::unicode(QString());
-        if (FieldCodec::fitOf(kind, word, format.wordLimit, layout().wordBytes) != FieldCodec::Fit::Fits
-            || FieldCodec::fitOf(kind, definition, format.definitionLimit, layout().definitionBytes) != FieldCodec::Fit::Fits)
+        QByteArray wordBytes;
+        QByteArray definitionBytes;
+        if (FieldCodec::encodeUnicode(word, ListFormat::UnicodeWordLimit, layout().wordBytes, &wordBytes) != FieldCodec::Fit::Fits
+            || FieldCodec::encodeUnicode(definition, ListFormat::UnicodeDefinitionLimit, layout().definitionBytes, &definitionBytes)
+                   != FieldCodec::Fit::Fits)
             return false;
+        Word = wordBytes;
+        Definition = definitionBytes;
+        return true;
     }
     QByteArray wordBytes;
     QByteArray definitionBytes;
