@@ -353,6 +353,10 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Zugriff verweigert (%1 wird von einem anderen Programm benutzt%2: hier nur zum Spielen geöffnet)</translation>
     </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation>Ungültiger Aufruf oder ungültiges Argument: das erste Wort von %1 finge an wie eine Liste in einer Sprache, und die Liste ließe sich nicht mehr lesen, wie sie ist</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>

@@ -353,6 +353,10 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Permiso denegado (%1 está en uso por otro programa%2: aquí está abierta solo para jugar)</translation>
     </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation>Llamada a procedimiento o argumento no válido: la primera palabra de %1 empezaría como una lista en un idioma, y la lista ya no se leería como es</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>

@@ -353,6 +353,10 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Permission refusée (%1 est utilisée par un autre programme%2 : elle est ouverte ici pour jouer seulement)</translation>
     </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation>Appel de procédure ou argument non valide : le premier mot de %1 commencerait comme une liste dans une langue, et la liste ne se lirait plus telle qu&apos;elle est</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>

@@ -353,6 +353,10 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Permesso negato (%1 è usata da un altro programma%2: qui è aperta solo per giocare)</translation>
     </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation>Chiamata di routine o argomento non valido: la prima parola di %1 comincerebbe come una lista in una lingua, e la lista non si leggerebbe più com&apos;è</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>

@@ -353,6 +353,10 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Toegang geweigerd (%1 is in gebruik door een ander programma%2: hij is hier alleen geopend om te spelen)</translation>
     </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation>Ongeldige aanroep of ongeldig argument: het eerste woord van %1 zou beginnen zoals een lijst in een taal, en de lijst zou niet meer gelezen worden zoals ze is</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>

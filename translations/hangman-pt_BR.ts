@@ -353,6 +353,10 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Permissão negada (%1 está em uso por outro programa%2: aqui está aberta só para jogar)</translation>
     </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation>Chamada de procedimento ou argumento inválido: a primeira palavra de %1 começaria como uma lista em um idioma, e a lista não seria mais lida como é</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>

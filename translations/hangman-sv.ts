@@ -353,6 +353,10 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Åtkomst nekad (%1 används av ett annat program%2: den är öppen här bara för spel)</translation>
     </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation>Ogiltigt proceduranrop eller argument: det första ordet i %1 skulle börja som en lista på ett språk, och listan skulle inte längre läsas som den är</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogService</name>

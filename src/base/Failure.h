@@ -33,6 +33,8 @@ struct Failure
     static Failure diskFull(const QString &detail);
     static Failure notOpen(); // a handle that holds no open file
     static Failure unstorableText(); // a character Windows-1252 has no byte for
+    // A classic list whose first record would begin as the header of a Unicode list does.
+    static Failure firstRecordLikeHeader(const QString &path);
     static Failure fromFileError(QFileDevice::FileError error, const QString &detail);
     // A failed open, named by its file: the system's own text does not say which file it was.
     static Failure fromOpenError(int error, const QString &path);

@@ -97,9 +97,14 @@ QByteArray ListFormat::header() const
     return bytes;
 }
 
+bool ListFormat::beginsWithSignature(QByteArrayView bytes)
+{
+    return bytes.size() >= qsizetype(sizeof Signature) && memcmp(bytes.data(), Signature, sizeof Signature) == 0;
+}
+
 std::optional<ListFormat> ListFormat::ofHeader(QByteArrayView start, Failure *failure)
 {
-    if (start.size() < qsizetype(sizeof Signature) || memcmp(start.data(), Signature, sizeof Signature) != 0)
+    if (!beginsWithSignature(start))
         return classic();
     const RecordLayout &l = UnicodeLayout;
     if (start.size() < l.headerSize) {

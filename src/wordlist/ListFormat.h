@@ -61,6 +61,9 @@ struct ListFormat
     // The format of a list from its first bytes: classic unless they begin with the signature. A
     // header that is cut short, damaged or of a later version gives nullopt and why in *failure.
     static std::optional<ListFormat> ofHeader(QByteArrayView start, Failure *failure);
+    // Whether bytes begin as a Unicode list does: a classic list must never come to begin so, or it
+    // would be read as another kind.
+    static bool beginsWithSignature(QByteArrayView bytes);
     // The same for a list read whole that opened: a header that cannot be read counts as classic.
     static ListFormat ofList(QByteArrayView list);
 

@@ -338,6 +338,11 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
     if (!replacement)
         return std::nullopt;
     QByteArray compacted = compactRecords(*before);
+    if (!sourceList.format().isUnicode() && ListFormat::beginsWithSignature(compacted)) {
+        *failure = Failure::firstRecordLikeHeader(path);
+        replacement->cancelWriting();
+        return std::nullopt;
+    }
     if (!writeFully(*replacement, compacted, failure)) {
         replacement->cancelWriting();
         return std::nullopt;

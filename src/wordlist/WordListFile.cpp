@@ -74,6 +74,14 @@ bool WordListFile::startAs(const ListFormat &format, Failure *failure)
     return true;
 }
 
+bool WordListFile::takesFirstRecord(const QByteArray &record, Failure *failure) const
+{
+    if (m_format.isUnicode() || !ListFormat::beginsWithSignature(record))
+        return true;
+    *failure = Failure::firstRecordLikeHeader(path());
+    return false;
+}
+
 bool WordListFile::inFormat(const WordEntry &entry, WordEntry *stored, Failure *failure) const
 {
     if (entry.kind == m_format.kind) {
@@ -221,7 +229,10 @@ bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *f
     WordEntry stored;
     if (!inFormat(entry, &stored, failure))
         return false;
-    return writeAt(m_format.layout().offsetOf(recordNumber), stored.toRecord(), failure);
+    const QByteArray record = stored.toRecord();
+    if (recordNumber == 1 && !takesFirstRecord(record, failure))
+        return false;
+    return writeAt(m_format.layout().offsetOf(recordNumber), record, failure);
 }
 
 qint64 WordListFile::append(const WordEntry &entry, Failure *failure)
@@ -266,6 +277,8 @@ bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *fai
             return false;
         stored.appendRecordTo(records);
     }
+    if (offset == 0 && !takesFirstRecord(records, failure))
+        return false;
     if (writeAt(offset, records, failure))
         return true;
     Failure undo;

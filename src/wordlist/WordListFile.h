@@ -58,6 +58,8 @@ private:
     bool writeAt(qint64 offset, const QByteArray &bytes, Failure *failure);
 
     bool inFormat(const WordEntry &entry, WordEntry *stored, Failure *failure) const;
+    // A classic list's first record may not begin as a Unicode list's header does.
+    bool takesFirstRecord(const QByteArray &record, Failure *failure) const;
     void readFormat();
 
     std::unique_ptr<QFileDevice> m_device;

@@ -110,6 +110,8 @@ void checkListFile(const QByteArray &bytes)
     for (qint64 n = 1; n <= check.records; ++n)
         if (const WordEntry entry = WordEntry::fromListBytes(bytes, n); entry.isLive())
             live += entry.toRecord();
+    if (ListFormat::beginsWithSignature(live))
+        return; // a save is refused that would make the list read as another kind (fuzz_editor checks it)
     errors.tell(lists.SaveDatabase());
     require(messages.shown == 0, "a save reports nothing");
     QFile saved(path);

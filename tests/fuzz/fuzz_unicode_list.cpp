@@ -84,6 +84,8 @@ void checkListFile(const QByteArray &bytes)
     for (const WordIndex::Item &item : lists.index().items())
         require(lists.index().FindWordInList(item.text) >= 0, "every indexed word is found");
 
+    if (!format->isUnicode() && ListFormat::beginsWithSignature(live))
+        return; // a classic list is not saved into one that reads as another kind
     errors.tell(lists.SaveDatabase());
     require(messages.shown == 0, "a save reports nothing");
     QFile saved(path);

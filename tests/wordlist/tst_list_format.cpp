@@ -205,6 +205,26 @@ private slots:
         QCOMPARE(lists->currentFormat(), ListFormat::classic());
     }
 
+    // A classic list never comes to begin as a Unicode list does: it would read as another list.
+    void classicListNeverBeginsAsAHeader()
+    {
+        const QByteArray lookalike = ListFormat::unicode(QStringLiteral("de")).header().left(WordEntry::RecordSize)
+                                     + QByteArray(WordEntry::RecordSize - 64, ' ');
+        QByteArray record2 = lookalike;
+        record2[131] = record2[132] = '\0';
+        const QByteArray before = deletedRecord("gone") + record2;
+        WordListFile *list = openList(before);
+        QVERIFY(list);
+        QCOMPARE(lists->recordCount(), qint16(2));
+        Failure failure;
+        QVERIFY(!list->write(1, WordEntry::fromRecord(record2.constData(), WordEntry::RecordSize), &failure));
+        QVERIFY2(failure.description.contains(QLatin1String("would begin as a list in a language")), qPrintable(failure.description));
+        tell(lists->SaveDatabase());
+        QCOMPARE(platform->messages().size(), size_t(1));
+        QVERIFY(platform->messages().front().text.contains(QLatin1String("would begin as a list in a language")));
+        QCOMPARE(readBytes(listPath()), before);
+    }
+
     // The save of a Unicode list keeps its header, and every load knows its kind and language.
     void unicodeListLoadsAndSaves()
     {
