@@ -66,4 +66,11 @@ void RatioReporter::printRatios() const
                seconds("EditorOpen_Floor/SameWindow"), 0);
     printRatio("kvtml import       import-kvtml / QXmlStreamReader pass", seconds("KvtmlImport_ImportFile"),
                seconds("KvtmlImport_Floor"), 2);
+    // The same words in both kinds: the classic list is the Unicode list's floor.
+    for (const char *step : {"Load", "Search", "Compact"}) {
+        const std::string name = std::string("Kinds_") + step;
+        char label[96];
+        std::snprintf(label, sizeof label, "Unicode list       %s / the same on a classic list", step);
+        printRatio(label, seconds(name + "/Unicode"), seconds(name + "/Classic"), 1.2);
+    }
 }

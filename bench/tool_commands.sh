@@ -9,10 +9,17 @@
 #   import-kvtml:               xmllint --noout on the same document
 # With HANGMAN_BEFORE_BUILD=folder, another build's tool (an older commit's) runs in the same rounds, in
 # turn with this one and the floor, and its ratios are printed beside.
-# Needs the build (./tools/setup.sh) and xmllint (libxml2-utils): ./bench/tool_commands.sh [rounds]
+# With --unicode the list is a Unicode list of the same words, and the imports make one (--language en,
+# --locale en).
+# Needs the build (./tools/setup.sh) and xmllint (libxml2-utils): ./bench/tool_commands.sh [--unicode] [rounds]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
+kind=classic
+if [ "${1:-}" = --unicode ]; then
+  kind=unicode
+  shift
+fi
 rounds=${1:-10}
 before="${HANGMAN_BEFORE_BUILD:-}"
 cmake --build "$build" --target hangman-words bare-qt-core-program >/dev/null
@@ -21,11 +28,12 @@ command -v xmllint >/dev/null || { echo "tool_commands.sh: xmllint is missing (a
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-python3 - "$build/hangman-words" "$scratch" "$rounds" "$build/bare-qt-core-program" "${before:+$before/hangman-words}" <<'EOF'
-import os, random, statistics, subprocess, sys, time
+python3 - "$build/hangman-words" "$scratch" "$rounds" "$build/bare-qt-core-program" "${before:+$before/hangman-words}" "$kind" <<'EOF'
+import os, random, statistics, struct, subprocess, sys, time
 from xml.sax.saxutils import escape
 
 tool, scratch, rounds, bare, before = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
+unicode = sys.argv[6] == "unicode"
 os.chdir(scratch)  # compact leaves DATABASE.BAK in the working folder
 
 random.seed(16)
@@ -54,9 +62,14 @@ def definition():
 
 entries = [(word(), definition()) for _ in range(32767)]
 records = bytearray()
+if unicode:  # the header of a Unicode list of English: signature, version, its size, limits, widths, language
+    records += b"\x89WHL\r\n\x1a\n" + struct.pack("<6H", 1, 64, 20, 120, 80, 480) + b"en".ljust(36, b"\0") + bytes(8)
 for n, (w, d) in enumerate(entries):
     flag = b"\xff\xff" if n % 10 == 9 else b"\x00\x00"
-    records += w.encode("cp1252").ljust(11, b" ") + d.encode("cp1252").ljust(120, b" ") + flag
+    if unicode:
+        records += w.encode("utf-8").ljust(80, b" ") + d.encode("utf-8").ljust(480, b" ") + flag
+    else:
+        records += w.encode("cp1252").ljust(11, b" ") + d.encode("cp1252").ljust(120, b" ") + flag
 with open("full.dat", "wb") as f:
     f.write(records)
 with open("words.txt", "w", encoding="utf-8") as f:
@@ -101,6 +114,8 @@ def copy_full():
         dst.write(src.read())
 
 startup = lambda: run(bare)
+new_kind = ["--language", "en"] if unicode else []
+kvtml_kind = ["--locale", "en"] if unicode else []
 
 # The steps of each command run by the tool at path.
 def command_steps(path):

@@ -39,6 +39,14 @@ Failure Failure::permissionDenied(const QString &path)
     return {PermissionDenied, QCoreApplication::translate("Failure", "Permission denied (%1)").arg(path)};
 }
 
+Failure Failure::firstRecordLikeHeader(const QString &path)
+{
+    return {InvalidArgument, QCoreApplication::translate("Failure", "Invalid procedure call or argument: the first word of %1 "
+                                                                    "would begin as a list in a language does, and the list "
+                                                                    "would no longer read as it is")
+                                 .arg(path)};
+}
+
 Failure Failure::unstorableText()
 {
     return {InvalidArgument, QCoreApplication::translate("Failure", "Invalid procedure call or argument: the text holds a character a word list cannot store")};

@@ -7,7 +7,8 @@
 struct Failure
 {
     // What a caller may do about it: a list changed by another program can be loaded again.
-    enum class Cause { Other, NotRegularFile, Replaced, Gone, CutShort, InUse };
+    // Unfit: a word the list cannot hold, told as a message that names it rather than as an error.
+    enum class Cause { Other, NotRegularFile, Replaced, Gone, CutShort, InUse, Unfit };
 
     int number = 0;
     QString description;
@@ -24,6 +25,7 @@ struct Failure
     static constexpr int PermissionDenied = 70;
     static constexpr int PathFileAccessError = 75;
     static constexpr int TooManyRecords = 94;
+    static constexpr int BadFileFormat = 321;
 
     static Failure fromFile(const QFileDevice &file);
     static Failure fileNotFound(const QString &path);
@@ -31,6 +33,8 @@ struct Failure
     static Failure diskFull(const QString &detail);
     static Failure notOpen(); // a handle that holds no open file
     static Failure unstorableText(); // a character Windows-1252 has no byte for
+    // A classic list whose first record would begin as the header of a Unicode list does.
+    static Failure firstRecordLikeHeader(const QString &path);
     static Failure fromFileError(QFileDevice::FileError error, const QString &detail);
     // A failed open, named by its file: the system's own text does not say which file it was.
     static Failure fromOpenError(int error, const QString &path);

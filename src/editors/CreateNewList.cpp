@@ -14,8 +14,29 @@ CreateNewList::CreateNewList(ListState &lists, Platform &platform, CreateNewList
 {
 }
 
-void CreateNewList::OKCommand_Click(Way way)
+QStringList CreateNewList::languageChoices(const QString &interfaceLanguage)
 {
+    QStringList tags = {QStringLiteral("bg"), QStringLiteral("ca"), QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"),
+                        QStringLiteral("el"), QStringLiteral("en"), QStringLiteral("en-GB"), QStringLiteral("es"), QStringLiteral("et"),
+                        QStringLiteral("fi"), QStringLiteral("fr"), QStringLiteral("ga"), QStringLiteral("gl"), QStringLiteral("hu"),
+                        QStringLiteral("it"), QStringLiteral("nb"), QStringLiteral("nds"), QStringLiteral("nl"), QStringLiteral("nn"),
+                        QStringLiteral("pa"), QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("pt-BR"), QStringLiteral("ro"),
+                        QStringLiteral("ru"), QStringLiteral("sk"), QStringLiteral("sl"), QStringLiteral("sr"), QStringLiteral("sr-Latn"),
+                        QStringLiteral("sv"), QStringLiteral("tg"), QStringLiteral("tr"), QStringLiteral("uk")};
+    // The interface's language alone, without its country, unless the list has that country's.
+    QString own = ListFormat::languageTag(interfaceLanguage);
+    if (!tags.contains(own))
+        own = own.section(QLatin1Char('-'), 0, 0);
+    if (own.isEmpty())
+        own = QStringLiteral("en");
+    tags.removeAll(own);
+    tags.prepend(own);
+    return tags;
+}
+
+void CreateNewList::OKCommand_Click(Way way, const ListFormat &format)
+{
+    m_format = format;
     if (way == Way::EnteringWords)
         createByEnteringWords();
     else
@@ -43,21 +64,24 @@ void CreateNewList::createByEnteringWords()
 
     const bool exists = m_lists.listFileExists(name);
     m_lists.index().clear();
-    m_view.showEditorListPath(name);
+    // A new list's label is shown once it is made, with its kind.
     if (exists) {
+        m_view.showEditorListPath(name);
         m_view.tell({Notice::message(translated("CreateNewList", ExistsText).arg(name))});
         m_resetBoard();
         m_view.tell(m_lists.LoadWordList());
     }
     if (!m_lists.currentList()) {
         // A list that cannot be opened or created is told now, not at the first word that will not save.
-        if (const auto failure = m_lists.openFile(ListRole::Current, name)) {
+        if (const auto failure = m_lists.createFile(ListRole::Current, name, m_format)) {
             // The window stays open for another name; the editor would only fail on it again.
             m_view.tell({Notice::report(OKCommandLabel, *failure)});
             m_lists.closeCurrentList();
             return;
         }
     }
+    if (!exists)
+        m_view.showEditorListPath(name);
 
     m_view.showEditorModal();
     m_view.hideWindow();
@@ -79,7 +103,7 @@ void CreateNewList::createByTransferringWords()
     const QString name = chosen.path;
     if (m_lists.listFileExists(name))
         m_view.tell({Notice::message(translated("CreateNewList", ExistsText).arg(name))});
-    if (const auto failure = m_lists.openFile(ListRole::Destination, name)) {
+    if (const auto failure = m_lists.createFile(ListRole::Destination, name, m_format)) {
         m_view.tell({Notice::report(OKCommandLabel, *failure)});
         m_lists.closeDestinationList();
         return;

@@ -2,9 +2,11 @@
 
 #include "platform/FileDialogService.h"
 #include "base/Notice.h"
+#include "wordlist/ListFormat.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class ListState;
@@ -36,7 +38,11 @@ public:
     // Ends any game on the main window's board; the list it was drawn from is closed or replaced.
     void setResetBoard(std::function<void()> reset) { m_resetBoard = std::move(reset); }
 
-    void OKCommand_Click(Way way);
+    // format: of the list when it is new; one that exists keeps its own.
+    void OKCommand_Click(Way way, const ListFormat &format = ListFormat::classic());
+    // The languages a new list is offered in, as BCP 47 tags: the interface's first, then those of
+    // KDE's word collections and the sample lists.
+    static QStringList languageChoices(const QString &interfaceLanguage);
 
     static inline const QString DialogTitle = QT_TRANSLATE_NOOP("CreateNewList", "Enter a name for the new file");
     static inline const QString EmptyNameText = QT_TRANSLATE_NOOP("CreateNewList", "You must enter the name for the new file.");
@@ -52,4 +58,5 @@ private:
     Platform &m_platform;
     CreateNewListView &m_view;
     std::function<void()> m_resetBoard = [] {};
+    ListFormat m_format;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "base/ErrorReporter.h"
+#include "wordlist/WordFit.h"
 #include "wordlist/ListState.h"
 #include "base/Translated.h"
 #include "wordlist/WordOrder.h"
@@ -261,11 +262,22 @@ void DatabaseEditor::ShowEntry(const WordEntry &entry)
     m_view.setDefinitionText(entry.definitionText());
 }
 
+ListFormat DatabaseEditor::listFormat() const
+{
+    return m_lists.currentFormat();
+}
+
+// In the list's own kind; a Unicode list refuses what does not fit, saying why.
 bool DatabaseEditor::ReadEntry(WordEntry *entry, const QString &label)
 {
+    const ListFormat format = m_lists.currentFormat();
+    *entry = WordEntry::blank(format.kind);
     if (entry->setText(m_view.wordText(), m_view.definitionText()))
         return true;
-    m_view.tell({Notice::report(label, Failure::unstorableText())});
+    if (format.isUnicode())
+        m_view.tell({Notice::message(unfitReason(format, trimSpaces(m_view.wordText()), m_view.definitionText()))});
+    else
+        m_view.tell({Notice::report(label, Failure::unstorableText())});
     return false;
 }
 
@@ -347,6 +359,10 @@ qint64 DatabaseEditor::appendRecord(const WordEntry &entry, const QString &label
 // are from the file as it was.
 void DatabaseEditor::reportFailure(const QString &label, const Failure &failure)
 {
+    if (failure.cause == Failure::Cause::Unfit) {
+        m_view.tell({Notice::message(failure.description)});
+        return;
+    }
     if (failure.cause != Failure::Cause::Replaced && failure.cause != Failure::Cause::CutShort) {
         m_view.tell({Notice::report(label, failure)});
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/DatabaseEditorView.h"
+#include "wordlist/ListFormat.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -18,6 +19,7 @@ struct WordEntry;
 class DatabaseEditor
 {
 public:
+    ListFormat listFormat() const; // of the list it edits
     DatabaseEditor(ListState &lists, Platform &platform, DatabaseEditorView &view);
     ~DatabaseEditor();
     DatabaseEditor(const DatabaseEditor &) = delete;

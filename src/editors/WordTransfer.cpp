@@ -2,11 +2,14 @@
 
 #include "platform/Platform.h"
 #include "base/Translated.h"
+#include "base/Windows1252.h"
+#include "wordlist/WordFit.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
+#include <utility>
 
 const QString WordTransfer::NoDestinationText = QT_TRANSLATE_NOOP("WordTransfer", "You must select a destination word list.");
 const QString WordTransfer::NoSourceText = QT_TRANSLATE_NOOP("WordTransfer", "You must select a source word list.");
@@ -193,6 +196,16 @@ void WordTransfer::AddButton_Click()
     m_view.confirm(addedText(entry->wordText(), m_lists.destinationPath()));
 }
 
+ListFormat WordTransfer::sourceFormat() const
+{
+    return m_lists.format(ListRole::Current);
+}
+
+ListFormat WordTransfer::destinationFormat() const
+{
+    return m_lists.format(ListRole::Destination);
+}
+
 QString WordTransfer::addedText(const QString &word, const QString &listPath)
 {
     return QCoreApplication::translate("WordTransfer", "%1 added to %2.").arg(word, QFileInfo(listPath).fileName());
@@ -290,25 +303,37 @@ void WordTransfer::addNewWord(const QString &word, const QString &definition, bo
 {
     if (trimSpaces(word).isEmpty())
         return;
-    WordEntry entry;
-    if (!entry.setText(word, definition)) {
-        m_view.tell({Notice::report(NewWordLabel, Failure::unstorableText())});
-        return;
-    }
     Failure failure;
     QStringList added;
+    // Each list takes the word in its own kind, or refuses it with a message that names it, never cut.
+    // A character no classic list stores is reported once, as before there were other kinds.
+    bool unstorableTold = false;
+    const auto entryFor = [&](ListRole which, WordEntry *entry) {
+        const ListFormat format = m_lists.format(which);
+        *entry = WordEntry::blank(format.kind);
+        const QString unfit = format.isUnicode() || Windows1252::firstUnencodable(word) < 0 ? unfitReason(format, trimSpaces(word), definition)
+                                                                                          : QString();
+        if (unfit.isEmpty() && entry->setText(word, definition))
+            return true;
+        if (!unfit.isEmpty())
+            m_view.tell({Notice::message(unfit)});
+        else if (!std::exchange(unstorableTold, true))
+            m_view.tell({Notice::report(NewWordLabel, Failure::unstorableText())});
+        return false;
+    };
     // A failure on the source does not keep the word from the destination.
-    if (toSource) {
+    WordEntry entry;
+    if (toSource && entryFor(ListRole::Current, &entry)) {
         if (appendEntry(sourceRole(), entry, &failure))
             added << addedText(entry.wordText(), m_lists.currentListPath());
         else
-            m_view.tell({Notice::report(NewWordLabel, failure)});
+            report(NewWordLabel, failure);
     }
-    if (toDestination && !alreadyInDestination(entry.wordText())) {
+    if (toDestination && !alreadyInDestination(trimSpaces(word)) && entryFor(ListRole::Destination, &entry)) {
         if (appendEntry(destinationRole(), entry, &failure))
             added << addedText(entry.wordText(), m_lists.destinationPath());
         else
-            m_view.tell({Notice::report(NewWordLabel, failure)});
+            report(NewWordLabel, failure);
     }
     if (!added.isEmpty())
         m_view.confirm(added.join(QLatin1Char(' ')));
@@ -317,7 +342,7 @@ void WordTransfer::addNewWord(const QString &word, const QString &definition, bo
 // A list another program replaced or shortened is shown again as it is now, after the report.
 void WordTransfer::report(const QString &label, const Failure &failure)
 {
-    m_view.tell({Notice::report(label, failure)});
+    m_view.tell({failure.cause == Failure::Cause::Unfit ? Notice::message(failure.description) : Notice::report(label, failure)});
     if (failure.cause == Failure::Cause::Replaced || failure.cause == Failure::Cause::CutShort)
         activate();
 }

@@ -22,6 +22,9 @@ public:
     void setResetBoard(std::function<void()> reset) { m_resetBoard = std::move(reset); }
 
     WordIndex &source() { return m_source; }           // DatabaseListBox
+    // Which kind of list each is: what their boxes take.
+    ListFormat sourceFormat() const;
+    ListFormat destinationFormat() const;
     WordIndex &destination() { return m_destination; } // CustomWordListBox
 
     // The window became active after another window of the program was: both lists are rebuilt.

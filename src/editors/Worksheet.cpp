@@ -1,6 +1,7 @@
 #include "editors/Worksheet.h"
 
 #include "game/TileRules.h"
+#include "wordlist/FieldCodec.h"
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
@@ -22,11 +23,13 @@ bool Worksheet::kindFromName(const QString &name, Kind *kind)
 std::vector<WorksheetWord> Worksheet::liveWordsInOrder(const QByteArray &list, const QLocale &language)
 {
     std::vector<WorksheetWord> words;
-    words.reserve(size_t(recordCountOfLength(list.size())));
-    forEachRecord(list, [&words](qint64 n, const char *record) {
-        if (WordEntry::isLiveRecord(record))
-            words.push_back({displayText(record, WordEntry::WordWidth),
-                             displayText(record + WordEntry::WordWidth, WordEntry::DefinitionWidth), qint16(n)});
+    const ListFormat::Kind kind = ListFormat::ofList(list).kind;
+    const RecordLayout &layout = ListFormat::layoutOf(kind);
+    words.reserve(size_t(layout.recordCount(list.size())));
+    forEachRecord(list, [&](qint64 n, const char *record) {
+        if (WordEntry::isLiveRecord(layout, record))
+            words.push_back({FieldCodec::displayText(kind, record, layout.wordBytes),
+                             FieldCodec::displayText(kind, record + layout.definitionOffset(), layout.definitionBytes), qint16(n)});
     });
     const WordOrder order(language);
     std::stable_sort(words.begin(), words.end(),

@@ -1,6 +1,7 @@
 #include "wordlist/ListState.h"
 
 #include "wordlist/WordOrder.h"
+#include "wordlist/FieldCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,14 +25,16 @@ Failure tooManyRecords(const QString &path, qint64 count)
                                          .arg(path, QString::number(count), QString::number(MaxRecordCount))};
 }
 
-// The live records in their order, renumbered from 1.
+// The header as it was, then the live records in their order, renumbered from 1.
 QByteArray compactRecords(const QByteArray &bytes)
 {
+    const RecordLayout &layout = ListFormat::ofList(bytes).layout();
     QByteArray compacted;
     compacted.reserve(bytes.size());
-    forEachRecord(bytes, [&compacted](qint64, const char *record) {
-        if (WordEntry::isLiveRecord(record))
-            compacted.append(record, WordEntry::RecordSize);
+    compacted.append(bytes.constData(), qMin<qsizetype>(bytes.size(), layout.headerSize));
+    forEachRecord(bytes, [&compacted, &layout](qint64, const char *record) {
+        if (WordEntry::isLiveRecord(layout, record))
+            compacted.append(record, layout.recordSize());
     });
     return compacted;
 }
@@ -39,13 +42,14 @@ QByteArray compactRecords(const QByteArray &bytes)
 // What an index is built from: the word field and the flag of each record.
 QByteArray indexedBytes(const QByteArray &listBytes)
 {
-    constexpr int Kept = WordEntry::WordWidth + 2;
-    QByteArray words(qsizetype(recordCountOfLength(listBytes.size())) * Kept, Qt::Uninitialized);
+    const RecordLayout &layout = ListFormat::ofList(listBytes).layout();
+    const int kept = layout.wordBytes + 2;
+    QByteArray words(qsizetype(layout.recordCount(listBytes.size())) * kept, Qt::Uninitialized);
     char *out = words.data();
-    forEachRecord(listBytes, [&out](qint64, const char *record) {
-        memcpy(out, record, WordEntry::WordWidth);
-        memcpy(out + WordEntry::WordWidth, record + WordEntry::WordWidth + WordEntry::DefinitionWidth, 2);
-        out += Kept;
+    forEachRecord(listBytes, [&](qint64, const char *record) {
+        memcpy(out, record, size_t(layout.wordBytes));
+        memcpy(out + layout.wordBytes, record + layout.flagOffset(), 2);
+        out += kept;
     });
     return words;
 }
@@ -53,10 +57,11 @@ QByteArray indexedBytes(const QByteArray &listBytes)
 // The number each record of listBytes has once it is compacted; 0 for a deleted one.
 std::vector<qint16> compactedNumbers(const QByteArray &listBytes)
 {
-    std::vector<qint16> numbers(size_t(recordCountOfLength(listBytes.size())) + 1, 0);
+    const RecordLayout &layout = ListFormat::ofList(listBytes).layout();
+    std::vector<qint16> numbers(size_t(layout.recordCount(listBytes.size())) + 1, 0);
     qint16 live = 0;
     forEachRecord(listBytes, [&](qint64 n, const char *record) {
-        if (WordEntry::isLiveRecord(record))
+        if (WordEntry::isLiveRecord(layout, record))
             numbers[size_t(n)] = ++live;
     });
     return numbers;
@@ -113,6 +118,11 @@ FileTable::Handle ListState::openList(const QString &path, Failure *failure)
     if (!device)
         return 0;
     auto file = std::make_unique<WordListFile>(std::move(device));
+    if (file->unreadable()) {
+        // Records read past a header this program does not know would be nonsense, and writes would damage it.
+        *failure = *file->unreadable();
+        return 0;
+    }
     const qint64 count = file->recordCount();
     if (count > MaxRecordCount) {
         // Record numbers are 16-bit: such a list cannot be used without losing words, so it is not opened.
@@ -139,6 +149,26 @@ std::optional<Failure> ListState::openFile(ListRole role, const QString &path)
     return std::nullopt;
 }
 
+ListFormat ListState::format(ListRole role) const
+{
+    const WordListFile *file = list(role);
+    return file ? file->format() : ListFormat::classic();
+}
+
+std::optional<Failure> ListState::createFile(ListRole role, const QString &path, const ListFormat &format)
+{
+    if (auto failure = openFile(role, path))
+        return failure;
+    WordListFile *file = list(role);
+    Failure failure;
+    if (file->length() == 0 && format.isUnicode() && !file->startAs(format, &failure)) {
+        m_files.close(m_handles[int(role)]);
+        m_handles[int(role)] = 0;
+        return failure;
+    }
+    return std::nullopt;
+}
+
 bool ListState::fillIndex(WordListFile &list, WordIndex &index, const QLocale &language, Failure *failure)
 {
     const auto bytes = list.readAll(failure);
@@ -150,11 +180,13 @@ bool ListState::fillIndex(WordListFile &list, WordIndex &index, const QLocale &l
 
 void ListState::fillIndex(const QByteArray &listBytes, WordIndex &index, const QLocale &language)
 {
+    const ListFormat::Kind kind = ListFormat::ofList(listBytes).kind;
+    const RecordLayout &layout = ListFormat::layoutOf(kind);
     std::vector<WordIndex::Item> items;
-    items.reserve(size_t(recordCountOfLength(listBytes.size())));
-    forEachRecord(listBytes, [&items](qint64 n, const char *record) {
-        if (WordEntry::isLiveRecord(record))
-            items.push_back({displayText(record, WordEntry::WordWidth), qint16(n)}); // the word alone, in place
+    items.reserve(size_t(layout.recordCount(listBytes.size())));
+    forEachRecord(listBytes, [&](qint64 n, const char *record) {
+        if (WordEntry::isLiveRecord(layout, record))
+            items.push_back({FieldCodec::displayText(kind, record, layout.wordBytes), qint16(n)}); // the word alone, in place
     });
     index.assign(std::move(items), language);
 }
@@ -183,6 +215,10 @@ Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *befor
         told.push_back(Notice::message(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it is %2, not a file. "
                                                                                 "It has been left as it is.")
                                            .arg(QDir::toNativeSeparators(listPath), nonRegularKind(listPath))));
+    if (failure.number == Failure::BadFileFormat)
+        told.push_back(Notice::message(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: %2. "
+                                                                                "It has been left as it is.")
+                                           .arg(QDir::toNativeSeparators(listPath), failure.description)));
     if (failure.number == Failure::TooManyRecords)
         told.push_back(Notice::message(QCoreApplication::translate("ListState", "The word list %1 cannot be opened: it has more than %2 records. "
                                                                                 "It has been left as it is.")
@@ -215,6 +251,7 @@ Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *befor
             m_view->selectFirstIndexEntry();
         m_view->setRestartGameEnabled(true);
         m_view->showListPath(currentListPath());
+        m_view->showListFormat(currentFormat());
     }
     return told;
 }
@@ -291,7 +328,7 @@ std::optional<qint64> ListState::compactDatabase(Notices *told, const std::funct
             told->push_back(Notice::report(SaveDatabaseLabel, failure));
         return std::nullopt;
     }
-    return recordCountOfLength(saved->size());
+    return recordCountOfList(*saved);
 }
 
 // The compacted list is written beside the list and put in its place in one rename, after the
@@ -307,13 +344,17 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
     auto source = m_fileSystem.openForReading(path, failure);
     if (!source)
         return std::nullopt;
+    WordListFile sourceList(std::move(source));
+    if (sourceList.unreadable()) {
+        *failure = *sourceList.unreadable();
+        return std::nullopt;
+    }
     // The length decides first: a file far too long for a list is refused before it is read.
-    const qint64 count = recordCountOfLength(source->size());
+    const qint64 count = sourceList.recordCount();
     if (count > MaxRecordCount) {
         *failure = tooManyRecords(path, count);
         return std::nullopt;
     }
-    WordListFile sourceList(std::move(source));
     const auto before = sourceList.readAll(failure);
     if (!before)
         return std::nullopt;
@@ -330,6 +371,11 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
     if (!replacement)
         return std::nullopt;
     QByteArray compacted = compactRecords(*before);
+    if (!sourceList.format().isUnicode() && ListFormat::beginsWithSignature(compacted)) {
+        *failure = Failure::firstRecordLikeHeader(path);
+        replacement->cancelWriting();
+        return std::nullopt;
+    }
     if (!writeFully(*replacement, compacted, failure)) {
         replacement->cancelWriting();
         return std::nullopt;
@@ -447,6 +493,7 @@ void ListState::closeCurrentList()
     if (m_view) {
         m_view->clearEditorBoxes();
         m_view->showListPath(currentListPath());
+        m_view->showListFormat(currentFormat());
     }
 }
 

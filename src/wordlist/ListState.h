@@ -36,6 +36,11 @@ public:
     WordListFile *destinationList() const { return list(ListRole::Destination); }
     WordListFile *list(ListRole role) const { return m_files.file(m_handles[int(role)]); }
 
+    // The kind and language of the role's open list (a classic list when none is open): the letters
+    // of the board and the order of the words follow its language.
+    ListFormat format(ListRole role) const;
+    ListFormat currentFormat() const { return format(ListRole::Current); }
+
     qint16 recordCount() const { return m_recordCount; } // of the current list, at its last load
     WordIndex &index() { return m_index; } // the word index of the current list
     const FileTable &files() const { return m_files; }
@@ -60,6 +65,9 @@ public:
     // Opens the role's list under this name on a free handle, closing the one it held: nullopt when it
     // is open, else why it could not be (the role then holds no file). The index is not built.
     std::optional<Failure> openFile(ListRole role, const QString &path);
+    // openFile, and a file that is new (missing or empty) becomes a list of this format; one that
+    // holds anything stays as it is.
+    std::optional<Failure> createFile(ListRole role, const QString &path, const ListFormat &format);
     // The same on the name the role has.
     std::optional<Failure> reopen(ListRole role) { return openFile(role, path(role)); }
     bool listFileExists(const QString &path) { return m_fileSystem.exists(path); }

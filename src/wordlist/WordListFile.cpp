@@ -1,6 +1,7 @@
 #include "wordlist/WordListFile.h"
 
 #include "wordlist/FileSystem.h"
+#include "wordlist/WordFit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,7 +37,63 @@ WordListFile::WordListFile(std::unique_ptr<QFileDevice> device) : m_device(std::
         m_deviceNumber = quint64(info.st_dev);
         m_inode = quint64(info.st_ino);
     }
+    readFormat();
     noteOwnChange();
+}
+
+void WordListFile::readFormat()
+{
+    if (!m_device || !m_device->isReadable() || m_device->size() == 0)
+        return;
+    char start[ListFormat::UnicodeLayout.headerSize];
+    qint64 got = -1;
+    if (m_device->seek(0))
+        got = m_device->read(start, sizeof start);
+    Failure failure;
+    if (const auto format = ListFormat::ofHeader(QByteArrayView(start, qMax<qint64>(got, 0)), &failure))
+        m_format = *format;
+    else
+        m_unreadable = failure;
+}
+
+bool WordListFile::startAs(const ListFormat &format, Failure *failure)
+{
+    if (!mayWrite(failure))
+        return false;
+    if (length() != 0) {
+        *failure = {Failure::PathFileAccessError,
+                    QCoreApplication::translate("WordListFile", "%1 is not empty: it cannot become a new list").arg(path())};
+        return false;
+    }
+    if (!writeAt(0, format.header(), failure)) {
+        Failure ignored;
+        truncate(0, &ignored);
+        return false;
+    }
+    m_format = format;
+    return true;
+}
+
+bool WordListFile::takesFirstRecord(const QByteArray &record, Failure *failure) const
+{
+    if (m_format.isUnicode() || !ListFormat::beginsWithSignature(record))
+        return true;
+    *failure = Failure::firstRecordLikeHeader(path());
+    return false;
+}
+
+bool WordListFile::inFormat(const WordEntry &entry, WordEntry *stored, Failure *failure) const
+{
+    if (entry.kind == m_format.kind) {
+        *stored = entry;
+        return true;
+    }
+    if (const auto converted = entry.convertedTo(m_format.kind)) {
+        *stored = *converted;
+        return true;
+    }
+    *failure = unfitFailure(m_format, entry.wordText(), entry.definitionText());
+    return false;
 }
 
 void WordListFile::noteOwnChange()
@@ -94,7 +151,7 @@ bool WordListFile::mayWrite(Failure *failure) const
 bool WordListFile::writeAt(qint64 offset, const QByteArray &bytes, Failure *failure)
 {
     if (offset > length()) {
-        *failure = badRecordNumber(offset / WordEntry::RecordSize + 1);
+        *failure = badRecordNumber((offset - m_format.layout().headerSize) / m_format.layout().recordSize() + 1);
         return false;
     }
     if (!m_device->seek(offset)) {
@@ -123,7 +180,7 @@ qint64 WordListFile::length() const
 
 qint64 WordListFile::recordCount() const
 {
-    return recordCountOfLength(length());
+    return m_format.recordCount(length());
 }
 
 qint64 WordListFile::appendPosition() const
@@ -143,17 +200,18 @@ std::optional<WordEntry> WordListFile::read(qint64 recordNumber, Failure *failur
             *failure = badRecordNumber(recordNumber);
         return std::nullopt;
     }
-    char bytes[WordEntry::RecordSize];
-    if (!m_device->seek((recordNumber - 1) * WordEntry::RecordSize)) {
+    const RecordLayout &layout = m_format.layout();
+    char bytes[ListFormat::UnicodeLayout.recordSize()];
+    if (!m_device->seek(layout.offsetOf(recordNumber))) {
         *failure = Failure::fromFile(*m_device);
         return std::nullopt;
     }
-    const qint64 got = m_device->read(bytes, WordEntry::RecordSize);
+    const qint64 got = m_device->read(bytes, layout.recordSize());
     if (got < 0) {
         *failure = Failure::fromFile(*m_device);
         return std::nullopt;
     }
-    return WordEntry::fromRecord(bytes, int(got));
+    return WordEntry::fromRecord(m_format.kind, bytes, int(got));
 }
 
 bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *failure)
@@ -168,7 +226,13 @@ bool WordListFile::write(qint64 recordNumber, const WordEntry &entry, Failure *f
         *failure = badRecordNumber(recordNumber);
         return false;
     }
-    return writeAt((recordNumber - 1) * WordEntry::RecordSize, entry.toRecord(), failure);
+    WordEntry stored;
+    if (!inFormat(entry, &stored, failure))
+        return false;
+    const QByteArray record = stored.toRecord();
+    if (recordNumber == 1 && !takesFirstRecord(record, failure))
+        return false;
+    return writeAt(m_format.layout().offsetOf(recordNumber), record, failure);
 }
 
 qint64 WordListFile::append(const WordEntry &entry, Failure *failure)
@@ -186,24 +250,35 @@ bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *fai
         *failure = tooManyRecords(path());
         return false;
     }
+    const RecordLayout &layout = m_format.layout();
     QByteArray records;
-    records.reserve(qsizetype(entries.size() + 1) * WordEntry::RecordSize);
+    records.reserve(qsizetype(entries.size() + 1) * layout.recordSize());
     const qint64 lengthBefore = length();
-    qint64 offset = (first - 1) * WordEntry::RecordSize;
+    qint64 offset = layout.offsetOf(first);
     if (offset > lengthBefore) {
         // A fragment long enough to count as a record is made whole, as a load reads it, so that the
         // new records follow it with no gap.
-        const qint64 fragment = offset - WordEntry::RecordSize;
+        const qint64 fragment = offset - layout.recordSize();
         QByteArray bytes(int(lengthBefore - fragment), Qt::Uninitialized);
         if (!m_device->seek(fragment) || m_device->read(bytes.data(), bytes.size()) != bytes.size()) {
             *failure = Failure::fromFile(*m_device);
             return false;
         }
-        records += WordEntry::fromRecord(bytes.constData(), int(bytes.size())).toRecord();
+        records += WordEntry::fromRecord(m_format.kind, bytes.constData(), int(bytes.size())).toRecord();
         offset = fragment;
     }
-    for (const WordEntry &entry : entries)
-        entry.appendRecordTo(records);
+    for (const WordEntry &entry : entries) {
+        if (entry.kind == m_format.kind) {
+            entry.appendRecordTo(records);
+            continue;
+        }
+        WordEntry stored;
+        if (!inFormat(entry, &stored, failure))
+            return false;
+        stored.appendRecordTo(records);
+    }
+    if (offset == 0 && !takesFirstRecord(records, failure))
+        return false;
     if (writeAt(offset, records, failure))
         return true;
     Failure undo;

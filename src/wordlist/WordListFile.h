@@ -14,6 +14,13 @@ class WordListFile
 public:
     explicit WordListFile(std::unique_ptr<QFileDevice> device);
 
+    // Read from the file's first bytes when it is opened.
+    const ListFormat &format() const { return m_format; }
+    // Why the file cannot be used as a list (its header is damaged or of a later version), if so.
+    const std::optional<Failure> &unreadable() const { return m_unreadable; }
+    // Makes an empty file a list of this format, writing its header; refused on a file that holds anything.
+    bool startAs(const ListFormat &format, Failure *failure);
+
     QString path() const;
     bool isWritable() const;
     qint64 length() const;         // in bytes
@@ -22,6 +29,7 @@ public:
 
     std::optional<WordEntry> read(qint64 recordNumber, Failure *failure);
     // Writes over a record the file holds, or at the append position; never beyond the file's end.
+    // An entry of the other kind is stored as this list's kind, or refused when it does not fit.
     bool write(qint64 recordNumber, const WordEntry &entry, Failure *failure);
     // Every append goes through here: the record number it took, or 0 when nothing was added (a part
     // of the record that reached the file is cut off again, so it cannot pass for a word).
@@ -49,7 +57,14 @@ public:
 private:
     bool writeAt(qint64 offset, const QByteArray &bytes, Failure *failure);
 
+    bool inFormat(const WordEntry &entry, WordEntry *stored, Failure *failure) const;
+    // A classic list's first record may not begin as a Unicode list's header does.
+    bool takesFirstRecord(const QByteArray &record, Failure *failure) const;
+    void readFormat();
+
     std::unique_ptr<QFileDevice> m_device;
+    ListFormat m_format;
+    std::optional<Failure> m_unreadable;
     bool m_identityKnown = false;
     quint64 m_deviceNumber = 0;
     quint64 m_inode = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordlist/ListFormat.h"
+
 #include <QString>
 
 // What loading a list shows in the windows; the windows implement it.
@@ -11,4 +13,5 @@ public:
     virtual void selectFirstIndexEntry() = 0;  // as if the user picked it: the editor shows it
     virtual void setRestartGameEnabled(bool enabled) = 0;
     virtual void showListPath(const QString &path) = 0; // the editor's path label and the status line
+    virtual void showListFormat(const ListFormat &) {} // its kind and language, where a window says them
 };

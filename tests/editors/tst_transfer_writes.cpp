@@ -86,13 +86,14 @@ private slots:
         QTest::addColumn<bool>("toDestination");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("said");
-        QTest::newRow("both") << "plum" << true << true << "plum" << "plum added to SOURCE.DAT. plum added to DEST.DAT.";
-        QTest::newRow("source only") << "plum" << true << false << "plum" << "plum added to SOURCE.DAT.";
-        QTest::newRow("destination only") << "plum" << false << true << "plum" << "plum added to DEST.DAT.";
-        QTest::newRow("neither") << "plum" << false << false << "" << "";
-        QTest::newRow("blank word") << "   " << true << true << "" << "";
-        QTest::newRow("over-long word") << "abcdefghijklmn" << true << true << "abcdefghijk"
-                                        << "abcdefghijk added to SOURCE.DAT. abcdefghijk added to DEST.DAT.";
+        QTest::addColumn<int>("refusals"); // messages naming the word, one for each list that cannot hold it
+        QTest::newRow("both") << "plum" << true << true << "plum" << "plum added to SOURCE.DAT. plum added to DEST.DAT." << 0;
+        QTest::newRow("source only") << "plum" << true << false << "plum" << "plum added to SOURCE.DAT." << 0;
+        QTest::newRow("destination only") << "plum" << false << true << "plum" << "plum added to DEST.DAT." << 0;
+        QTest::newRow("neither") << "plum" << false << false << "" << "" << 0;
+        QTest::newRow("blank word") << "   " << true << true << "" << "" << 0;
+        // Refused, never cut: a classic list holds 11 letters, and the message says how to hold more.
+        QTest::newRow("over-long word") << "abcdefghijklmn" << true << true << "" << "" << 2;
     }
     void aNewWordGoesToTheChosenLists()
     {
@@ -115,7 +116,10 @@ private slots:
             QCOMPARE(view->destination, destRowOf(stored)); // the last list added to is the selected one
         }
         QCOMPARE(view->confirmed.join(QLatin1Char('|')), said);
-        QVERIFY(platform->messages().empty());
+        QFETCH(int, refusals);
+        QCOMPARE(platform->messages().size(), size_t(refusals));
+        for (const QString &text : platform->messageTexts())
+            QVERIFY2(text.contains(word) && text.contains(QLatin1String("--language")), qPrintable(text));
     }
 
     // Word Not Found offers words the source lacks; the destination may hold one already.
@@ -127,6 +131,29 @@ private slots:
         QCOMPARE(readBytes(destPath()), records({"fig"}));
         QCOMPARE(platform->messageTexts(), QStringList({"fig is already in DEST.DAT."}));
         QCOMPARE(view->confirmed, QStringList({"Fig added to SOURCE.DAT."}));
+    }
+
+    // Between the kinds a word is stored as the destination's kind, or refused with a message naming it.
+    void transferBetweenTheKinds_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("fits a classic list") << QStringLiteral("Bär") << true;
+        QTest::newRow("too long for one") << QStringLiteral("Eichhörnchen") << false;
+        QTest::newRow("letters it lacks") << QStringLiteral("жук") << false;
+    }
+    void transferBetweenTheKinds()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, fits);
+        openBoth(unicodeHeader("de") + unicodeRecord(word, "Tier"), records({"fig"}));
+        view->clickSource(0);
+        transfer->AddButton_Click();
+        QCOMPARE(readBytes(destPath()), records({"fig"}) + (fits ? record(word, "Tier") : QByteArray()));
+        QCOMPARE(transfer->destination().count(), fits ? 2 : 1);
+        QCOMPARE(platform->messages().size(), size_t(fits ? 0 : 1));
+        if (!fits) // a message, not an error report
+            QVERIFY(platform->messageTexts().first().startsWith(QLatin1Char('"') + word));
     }
 
     void aNewWordWithACharacterNoListHoldsIsStoredNowhere()

@@ -23,11 +23,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     f.editor.OKButton_Click();
     f.editor.ExitMenu_Click();
 
+    // In the list's own layout: a Unicode list keeps its header; one whose header cannot be read is untouched.
     const QByteArray after = f.onDisk();
-    require(after.size() % WordEntry::RecordSize == 0, "whole records after the save");
-    for (qsizetype at = 0; at < after.size(); at += WordEntry::RecordSize)
-        require(WordEntry::isLiveRecord(after.constData() + at), "only live records after the save");
-    require(f.lists.index().count() == after.size() / WordEntry::RecordSize, "the index shows every record");
+    Failure failure;
+    const auto format = ListFormat::ofHeader(bytes.left(ListFormat::UnicodeLayout.headerSize), &failure);
+    if (!format) {
+        require(after == bytes, "a list that cannot be read stays as it was");
+        f.scripted.clearMessages();
+        return 0;
+    }
+    // A classic list whose save would begin as a Unicode list's header is refused, and left as it is.
+    for (const QString &text : f.scripted.messageTexts())
+        if (text.contains(QLatin1String("would begin as a list in a language"))) {
+            f.scripted.clearMessages();
+            return 0;
+        }
+    const RecordLayout &layout = format->layout();
+    require(after.left(layout.headerSize) == bytes.left(layout.headerSize), "the header stays");
+    const qsizetype records = after.size() - layout.headerSize;
+    require(records >= 0 && records % layout.recordSize() == 0, "whole records after the save");
+    for (qsizetype at = layout.headerSize; at < after.size(); at += layout.recordSize())
+        require(WordEntry::isLiveRecord(layout, after.constData() + at), "only live records after the save");
+    require(f.lists.index().count() == records / layout.recordSize(), "the index shows every record");
     f.scripted.clearMessages();
     return 0;
 }

@@ -110,6 +110,8 @@ void checkListFile(const QByteArray &bytes)
     for (qint64 n = 1; n <= check.records; ++n)
         if (const WordEntry entry = WordEntry::fromListBytes(bytes, n); entry.isLive())
             live += entry.toRecord();
+    if (ListFormat::beginsWithSignature(live))
+        return; // a save is refused that would make the list read as another kind (fuzz_editor checks it)
     errors.tell(lists.SaveDatabase());
     require(messages.shown == 0, "a save reports nothing");
     QFile saved(path);
@@ -135,6 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     checkRecords(bytes);
     checkImport(bytes);
-    checkListFile(bytes);
+    // A header makes it another kind of list, which fuzz_unicode_list takes.
+    Failure failure;
+    const auto format = ListFormat::ofHeader(bytes.left(ListFormat::UnicodeLayout.headerSize), &failure);
+    if (format && !format->isUnicode())
+        checkListFile(bytes);
     return 0;
 }

@@ -29,7 +29,8 @@ have() { command -v "$1" >/dev/null || { missing+=("$1"); return 1; }; }
 for f in bin/wendle-hangman bin/hangman-words share/wendle-hangman/words.dat share/wendle-hangman/HANGMAN.HLP \
          share/wendle-hangman/words-de.dat share/wendle-hangman/words-fr.dat share/wendle-hangman/words-es.dat \
          share/wendle-hangman/words-it.dat share/wendle-hangman/words-nl.dat share/wendle-hangman/words-pt_BR.dat \
-         share/wendle-hangman/words-sv.dat \
+         share/wendle-hangman/words-sv.dat share/wendle-hangman/words-pl.dat share/wendle-hangman/words-ru.dat \
+         share/wendle-hangman/words-el.dat \
          share/wendle-hangman/HANGMAN-de.HLP share/wendle-hangman/HANGMAN-fr.HLP share/wendle-hangman/HANGMAN-es.HLP \
          share/wendle-hangman/HANGMAN-it.HLP share/wendle-hangman/HANGMAN-nl.HLP share/wendle-hangman/HANGMAN-pt_BR.HLP \
          share/wendle-hangman/HANGMAN-sv.HLP \

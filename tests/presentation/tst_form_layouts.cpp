@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("welcome") << "Welcome" << "Welcome to Wendle Hangman" << true << false
                                  << QRect(100, 166, 446, 128);
         QTest::newRow("create") << "CreateNewList" << "Create a New Word List" << false << true
-                                << QRect(141, 150, 418, 91);
+                                << QRect(141, 150, 418, 123); // taller by the row of a list in a language
         QTest::newRow("editor") << "DatabaseEditor" << "Word List Editor" << false << true
                                 << QRect(73, 118, 433, 255);
         QTest::newRow("transfer") << "CustomWordListEditor" << "Word Transfer" << false << true

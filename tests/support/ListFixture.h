@@ -16,6 +16,20 @@ inline QByteArray record(const QString &word, const QString &definition = QStrin
     return entry.toRecord();
 }
 
+// A record of a Unicode list, and the header such a list of the language begins with.
+inline QByteArray unicodeRecord(const QString &word, const QString &definition = QString(), qint16 deleted = 0)
+{
+    WordEntry entry = WordEntry::blank(ListFormat::Kind::Unicode);
+    entry.setText(word, definition);
+    entry.Deleted = deleted;
+    return entry.toRecord();
+}
+
+inline QByteArray unicodeHeader(const QString &language)
+{
+    return ListFormat::unicode(language).header();
+}
+
 inline QByteArray deletedRecord(const QString &word, const QString &definition = QString())
 {
     return record(word, definition, WordEntry::DeletedMark);

@@ -28,7 +28,7 @@ private slots:
         QTest::newRow("unknown command") << QStringList{"frob", "x"} << 2 << QByteArray("unknown command \"frob\"") << true;
         QTest::newRow("file missing") << QStringList{"list"} << 2 << QByteArray("usage: hangman-words list FILE") << true;
         QTest::newRow("list file missing") << QStringList{"import", "words.txt"} << 2
-                                           << QByteArray("usage: hangman-words import TEXT FILE") << true;
+                                           << QByteArray("usage: hangman-words import [--language=L] [--unicode] TEXT FILE") << true;
         QTest::newRow("one too many") << QStringList{"check", "a", "b"} << 2 << QByteArray("check FILE") << true;
     }
     void badUsage()
@@ -48,7 +48,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("start");
         QTest::addColumn<QByteArray>("contains");
-        QTest::newRow("help") << QStringList{"--help"} << QByteArray("usage: hangman-words COMMAND") << QByteArray("\n  import TEXT FILE ");
+        QTest::newRow("help") << QStringList{"--help"} << QByteArray("usage: hangman-words COMMAND") << QByteArray("\n  import [--language=L | --unicode] TEXT FILE\n");
         QTest::newRow("-h") << QStringList{"-h"} << QByteArray("usage: hangman-words COMMAND") << QByteArray("Exit status");
         QTest::newRow("version") << QStringList{"--version"} << QByteArray("hangman-words (Wendle Hangman) 2.") << QByteArray("\n");
     }

@@ -76,7 +76,7 @@ private slots:
                                                       "<text>dog</text></translation></entry>\n")
                                         << record("dog", QString()) << QByteArray();
         QTest::newRow("long word") << entry("7", "abcdefghijkl", "Twelve") << QByteArray()
-                                   << QByteArray("the word \"abcdefghijkl\" has 12 characters; at most 11 fit");
+                                   << QByteArray("the word \"abcdefghijkl\" has 12 characters; at most 11 fit (a list made with --language L or --unicode holds any alphabet and words of up to 20 letters)");
         QTest::newRow("long definition") << entry("7", "dog", definition120 + "d") << QByteArray()
                                          << QByteArray("the definition of \"dog\" has 121 characters; at most 120 fit");
         QTest::newRow("empty word") << entry("7", "", "Nothing") << QByteArray() << QByteArray("the word is empty");
@@ -86,9 +86,9 @@ private slots:
                                                "</translation></entry>\n")
                                  << QByteArray() << QByteArray("the word is empty");
         QTest::newRow("Greek word") << entry("7", "\xCE\xB3\xCE\xAC\xCF\x84\xCE\xB1", "Cat") << QByteArray()
-                                    << QByteArray("\"\xCE\xB3\" (U+03B3) cannot be stored in a word list (Windows-1252)");
+                                    << QByteArray("\"\xCE\xB3\" (U+03B3) cannot be stored in a word list (Windows-1252) (a list made with --language L or --unicode holds any alphabet and words of up to 20 letters)");
         QTest::newRow("emoji in the comment") << entry("7", "smile", "\xF0\x9F\x98\x80") << QByteArray()
-                                              << QByteArray("\"\xF0\x9F\x98\x80\" (U+1F600) cannot be stored in a word list (Windows-1252)");
+                                              << QByteArray("\"\xF0\x9F\x98\x80\" (U+1F600) cannot be stored in a word list (Windows-1252) (a list made with --language L or --unicode holds any alphabet and words of up to 20 letters)");
         QTest::newRow("other translation only")
             << QByteArray("  <entry id=\"7\"><translation id=\"1\"><text>chien</text></translation></entry>\n")
             << QByteArray() << QByteArray("it has no translation with id \"0\"");
@@ -182,11 +182,14 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("exactly, before the same language of a country") << QStringList{"--locale", "de"}
-                                                                        << record("Katze", "Schnurrt");
-        QTest::newRow("letter case and =") << QStringList{"--locale=DE"} << record("Katze", "Schnurrt");
-        QTest::newRow("a country, with - for _") << QStringList{"--locale", "de-at"} << record("Katz", "Schnurrt");
-        QTest::newRow("the language of a country") << QStringList{"--locale", "pt"} << record("gato", "Ronrona");
+        // A locale makes a new list one of its language.
+        QTest::newRow("exactly, before the same language of a country")
+            << QStringList{"--locale", "de"} << unicodeHeader("de") + unicodeRecord("Katze", "Schnurrt");
+        QTest::newRow("letter case and =") << QStringList{"--locale=DE"} << unicodeHeader("de") + unicodeRecord("Katze", "Schnurrt");
+        QTest::newRow("a country, with - for _")
+            << QStringList{"--locale", "de-at"} << unicodeHeader("de-AT") + unicodeRecord("Katz", "Schnurrt");
+        QTest::newRow("the language of a country")
+            << QStringList{"--locale", "pt"} << unicodeHeader("pt") + unicodeRecord("gato", "Ronrona");
         QTest::newRow("by number still") << QStringList{"--translation", "1"} << record("Katz", "Schnurrt");
     }
     void localeIsChosen()
@@ -205,6 +208,32 @@ private slots:
         const ToolRun r = importKvtml(kvtml("  <entry id=\"0\">" + translations + "</entry>\n", identifiers), options);
         QVERIFY2(r.exitCode == 0, r.err);
         QCOMPARE(readBytes(listPath()), stored);
+    }
+
+    // kvtml 1.0, as Norwegian Bokmål's collections are kept: <e> entries of an original <o> and translations <t>.
+    void version1IsRead_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray bokmaal = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n<kvtml encoding=\"UTF-8\">\n"
+                                   "<e>\n\t<o>bj\xC3\xB8rn</o>\n\t<t></t>\n</e>\n<e>\n\t<o>\xC3\xB8rn</o>\n</e>\n</kvtml>\n";
+        const QByteArray languages = "<kvtml version=\"1.0\"><e><o l=\"en\">cat</o><t l=\"fr\">chat</t></e></kvtml>";
+        QTest::newRow("no language named: the original, as a list of the locale")
+            << bokmaal << QStringList{"--locale", "nb"}
+            << unicodeHeader("nb") + unicodeRecord(QStringLiteral("bjørn")) + unicodeRecord(QStringLiteral("ørn"));
+        QTest::newRow("the original by default, in a classic list") << languages << QStringList() << record("cat");
+        QTest::newRow("a translation by number") << languages << QStringList{"--translation", "1"} << record("chat");
+        QTest::newRow("a translation by its language") << languages << QStringList{"--locale", "fr"}
+                                                       << unicodeHeader("fr") + unicodeRecord("chat");
+    }
+    void version1IsRead()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QStringList, options);
+        const ToolRun r = importKvtml(document, options);
+        QVERIFY2(r.exitCode == 0, r.err);
+        QTEST(readBytes(listPath()), "stored");
     }
 
     void roundTrip()
@@ -299,10 +328,13 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << QStringList() << QByteArray("line 1, column 0: Premature end");
         QTest::newRow("not kvtml") << QByteArray("<html><body>cat</body></html>") << QStringList()
                                    << QByteArray("not a kvtml document: its root element is <html>");
-        QTest::newRow("version 1") << QByteArray("<kvtml version=\"1.0\"><e><o>cat</o></e></kvtml>") << QStringList()
-                                   << QByteArray("kvtml version 1.0 is not read; only version 2.0 is");
-        QTest::newRow("no version") << QByteArray("<kvtml><entries/></kvtml>") << QStringList()
-                                    << QByteArray("names no version");
+        QTest::newRow("a later version") << QByteArray("<kvtml version=\"3.0\"><entries/></kvtml>") << QStringList()
+                                         << QByteArray("kvtml version 3.0 is not read; only versions 1.0 and 2.0 are");
+        QTest::newRow("no version, no entries") << QByteArray("<kvtml><entries/></kvtml>") << QStringList()
+                                                << QByteArray("the document has no entries");
+        QTest::newRow("version 1.0, unknown language")
+            << QByteArray("<kvtml><e><o l=\"en\">cat</o><t l=\"fr\">chat</t></e></kvtml>") << QStringList{"--locale", "de"}
+            << QByteArray("no identifier has the locale \"de\" (the locales: en, fr)");
         QTest::newRow("no entries") << kvtml(QByteArray()) << QStringList() << QByteArray("the document has no entries");
         QTest::newRow("only inactive entries")
             << kvtml("  <entry id=\"1\"><inactive>true</inactive><translation id=\"0\"><text>dog</text></translation></entry>\n")

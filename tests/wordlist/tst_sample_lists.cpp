@@ -21,6 +21,9 @@ private slots:
         QTest::newRow("Dutch") << QStringList{"nl-NL", "nl"} << "words-nl.dat";
         QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "words-pt_BR.dat";
         QTest::newRow("Swedish") << QStringList{"sv-SE", "sv"} << "words-sv.dat";
+        QTest::newRow("Polish") << QStringList{"pl-PL", "pl"} << "words-pl.dat";
+        QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << "words-ru.dat";
+        QTest::newRow("Greek") << QStringList{"el-GR", "el"} << "words-el.dat";
         QTest::newRow("English") << QStringList{"en-US", "en"} << "words.dat";
     }
     void eachLanguageFindsItsList()

@@ -5,7 +5,8 @@
 
 #include <QCoreApplication>
 
-std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries)
+std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries,
+                                         const ListFormat &newFormat)
 {
     FileSystem fileSystem;
     ListState lists(fileSystem);
@@ -26,9 +27,18 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
         return std::nullopt;
     }
     WordListFile *list = lists.currentList();
+    Failure failure;
+    const bool started = list->length() == 0 && newFormat.isUnicode();
+    if (started && !list->startAs(newFormat, &failure)) {
+        Console::error(QCoreApplication::translate("hangman-words", "writing to %1 failed: %2; nothing was imported")
+                           .arg(listPath, failure.description));
+        return std::nullopt;
+    }
     const qint64 before = list->recordCount();
     const qint64 adding = qint64(entries.size());
     if (before + adding > MaxRecordCount) {
+        if (started)
+            list->truncate(0, &failure);
         Console::error(QCoreApplication::translate("hangman-words", "%1 has %2 records; %3 more would make %4, and a word list holds at most %5; "
                                       "nothing was imported")
                            .arg(listPath, QString::number(before), QString::number(adding),
@@ -37,8 +47,10 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
     }
 
     const qint64 first = list->appendPosition();
-    Failure failure;
     if (!list->appendAll(entries, &failure)) {
+        Failure ignored;
+        if (started)
+            list->truncate(0, &ignored); // a new list that took no word is left empty, as it was
         const bool takenBack = list->recordCount() == before;
         Console::error((takenBack ? QCoreApplication::translate("hangman-words", "writing to %1 failed: %2; nothing was imported")
                                   : QCoreApplication::translate("hangman-words", "writing to %1 failed: %2"))

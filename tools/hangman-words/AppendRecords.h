@@ -7,9 +7,10 @@
 #include <vector>
 
 // Appends the entries to the list (created when missing) all or nothing: a write that fails takes back
-// what of them reached the file. Gives the number of the first new record, or nullopt once the reason
-// nothing was added has been told.
-std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries);
+// what of them reached the file. A list that is new (missing or empty) is made one of newFormat.
+// Gives the number of the first new record, or nullopt once the reason nothing was added has been told.
+std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries,
+                                         const ListFormat &newFormat = ListFormat::classic());
 
 class ListState;
 

@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "KvtmlExport.h"
 #include "KvtmlImport.h"
+#include "ListKinds.h"
 #include "platform/InterfaceLanguage.h"
 #include "presentation/ProgramVersion.h"
 
@@ -25,9 +26,18 @@ const char Usage[] = QT_TRANSLATE_NOOP("hangman-words",
     "  list FILE          every record: number, live or deleted, word, definition (tab-separated)\n"
     "  export FILE        the live records as word<TAB>definition lines; a warning for each record a line\n"
     "                     cannot carry exactly (a blank word is left out)\n"
-    "  import TEXT FILE   adds the word<TAB>definition lines of the UTF-8 file TEXT to the list FILE,\n"
+    "  import [--language=L | --unicode] TEXT FILE\n"
+    "                     adds the word<TAB>definition lines of the UTF-8 file TEXT to the list FILE,\n"
     "                     creating it; a line that does not fit stops the import before anything is written\n"
     "                     (lines end in LF, CRLF or CR)\n"
+    "                     A new list is a classic one (Windows-1252, words of up to 11 letters); with\n"
+    "                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any\n"
+    "                     alphabet, words of up to 20 letters), with --unicode one of no language named.\n"
+    "                     A list that holds words keeps its kind\n"
+    "  convert [--language=L] LIST.DAT NEW.DAT\n"
+    "                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a\n"
+    "                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;\n"
+    "                     a word that does not fit is named, and then nothing is written\n"
     "  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records\n"
     "  compact [--force] FILE\n"
     "                     drops the deleted records as the game's save does; the list as it was goes to\n"
@@ -40,9 +50,12 @@ const char Usage[] = QT_TRANSLATE_NOOP("hangman-words",
     "                     as the word, its comment as the definition; an entry that does not fit stops the\n"
     "                     import before anything is written, unless --skip-unfit, which adds the others;\n"
     "                     each such entry is named\n"
+    "                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with\n"
+    "                     --locale L, else a classic one\n"
     "  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml\n"
     "                     writes the live records as a kvtml 2.0 document titled T (default: the list's\n"
     "                     file name), its one identifier with locale L (default: en)\n"
+    "                     A Unicode list's collection has the list's language unless --locale is given\n"
     "  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf\n"
     "                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the\n"
     "                     Americas and the Philippines, else A4), titled T (default: the list's name without\n"
@@ -58,7 +71,7 @@ const char Usage[] = QT_TRANSLATE_NOOP("hangman-words",
     "\n"
     "An option that takes a value is given as --name=VALUE or --name VALUE; \"--\" ends the options.\n"
     "\n"
-    "Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.\n"
+    "Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.\n"
     "\n"
     "Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later\n"
     "(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.\n");
@@ -66,8 +79,17 @@ const char Usage[] = QT_TRANSLATE_NOOP("hangman-words",
 const Command CommandTable[] = {
     {"list", "FILE", 1, "", [](const Invocation &i) { return Commands::listRecords(i.arguments.at(0)); }},
     {"export", "FILE", 1, "", [](const Invocation &i) { return Commands::exportLive(i.arguments.at(0)); }},
-    {"import", "TEXT FILE", 2, "",
-     [](const Invocation &i) { return Commands::importText(i.arguments.at(0), i.arguments.at(1)); }},
+    {"import", "TEXT FILE", 2, "--language=L --unicode",
+     [](const Invocation &i) {
+         std::optional<ListFormat> asked;
+         if (!ListKinds::askedFormat(i.options.value(QStringLiteral("--language")), i.has("--unicode"), &asked))
+             return int(Commands::BadUsage);
+         return Commands::importText(i.arguments.at(0), i.arguments.at(1), asked);
+     }},
+    {"convert", "LIST.DAT NEW.DAT", 2, "--language=L",
+     [](const Invocation &i) {
+         return ListKinds::convert(i.arguments.at(0), i.arguments.at(1), i.options.value(QStringLiteral("--language")));
+     }},
     {"check", "FILE", 1, "", [](const Invocation &i) { return Commands::check(i.arguments.at(0)); }},
     {"compact", "FILE", 1, "--force",
      [](const Invocation &i) { return Commands::compact(i.arguments.at(0), i.has("--force")); }},

@@ -5,6 +5,7 @@
 #include "ExportLine.h"
 #include "ImportText.h"
 #include "ListCheck.h"
+#include "ListKinds.h"
 #include "platform/MessageBoxService.h"
 #include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
@@ -35,6 +36,20 @@ std::unique_ptr<WordListFile> openToRead(const QString &path)
     return std::make_unique<WordListFile>(std::move(device));
 }
 
+} // namespace
+
+std::unique_ptr<WordListFile> Commands::openListToRead(const QString &listPath)
+{
+    auto file = openToRead(listPath);
+    if (file && file->unreadable()) {
+        cannotRead(listPath, *file->unreadable());
+        return nullptr;
+    }
+    return file;
+}
+
+namespace {
+
 QString tooManyRecords(const QString &listPath, qint64 count)
 {
     return QCoreApplication::translate("hangman-words", "%1 has %2 records; a word list holds at most %3")
@@ -44,12 +59,18 @@ QString tooManyRecords(const QString &listPath, qint64 count)
 // What check finds in a list; nullopt once the reason it could not be read has been told.
 std::optional<ListCheck> checkList(const QString &listPath)
 {
-    const qint64 length = QFileInfo(listPath).size();
-    if (recordCountOfLength(length) > MaxRecordCount)
-        return ListCheck::ofLength(length); // all a list that long needs to be told
-    const auto bytes = Commands::readWhole(listPath);
-    if (!bytes)
+    const auto file = Commands::openListToRead(listPath);
+    if (!file)
         return std::nullopt;
+    const qint64 length = file->length();
+    if (file->recordCount() > MaxRecordCount)
+        return ListCheck::ofLength(length, file->format()); // all a list that long needs to be told
+    Failure failure;
+    const auto bytes = file->readAll(&failure);
+    if (!bytes) {
+        cannotRead(listPath, failure);
+        return std::nullopt;
+    }
     return ListCheck::of(*bytes);
 }
 
@@ -88,7 +109,7 @@ std::optional<QByteArray> readWhole(const QString &path)
 
 bool forEachRecord(const QString &listPath, const std::function<void(qint64, const ListRecord &)> &visit)
 {
-    const auto file = openToRead(listPath);
+    const auto file = openListToRead(listPath);
     if (!file)
         return false;
     const qint64 count = file->recordCount();
@@ -102,7 +123,8 @@ bool forEachRecord(const QString &listPath, const std::function<void(qint64, con
         cannotRead(listPath, failure);
         return false;
     }
-    ::forEachRecord(*bytes, [&visit](qint64 n, const char *record) { visit(n, ListRecord{record}); });
+    const ListFormat::Kind kind = file->format().kind;
+    ::forEachRecord(*bytes, [&visit, kind](qint64 n, const char *record) { visit(n, ListRecord{record, kind}); });
     return true;
 }
 
@@ -136,13 +158,16 @@ int exportLive(const QString &listPath)
     return read ? Succeeded : Failed;
 }
 
-int importText(const QString &textPath, const QString &listPath)
+int importText(const QString &textPath, const QString &listPath, const std::optional<ListFormat> &asked)
 {
+    const std::optional<ListFormat> format = ListKinds::formatForWriting(listPath, asked);
+    if (!format)
+        return Failed;
     const auto textBytes = readWhole(textPath);
     if (!textBytes)
         return Failed;
     // Every line is checked before the list is touched: a refused import writes nothing.
-    const ImportText text = ImportText::parse(*textBytes);
+    const ImportText text = ImportText::parse(*textBytes, *format);
     if (text.errorLine > 0) {
         Console::error(QCoreApplication::translate("hangman-words", "%1 line %2: %3; nothing was imported")
                            .arg(textPath, QString::number(text.errorLine), text.error));
@@ -155,7 +180,7 @@ int importText(const QString &textPath, const QString &listPath)
         return Failed;
     }
 
-    const std::optional<qint64> first = appendAllOrNothing(listPath, text.entries);
+    const std::optional<qint64> first = appendAllOrNothing(listPath, text.entries, *format);
     if (!first)
         return Failed;
     // One word is one record; for more, each language's plural forms (%n) of the count.
@@ -199,12 +224,14 @@ int compact(const QString &listPath, bool force)
                            .arg(listPath));
         return Failed;
     };
-    const qint64 length = QFileInfo(listPath).size();
-    if (recordCountOfLength(length) > MaxRecordCount)
-        return refuse(ListCheck::ofLength(length)); // refused before it is read
     // The save's own read is checked: a file that cannot be opened is told as check tells it.
-    if (!openToRead(listPath))
-        return Failed;
+    {
+        const auto file = openListToRead(listPath);
+        if (!file)
+            return Failed;
+        if (file->recordCount() > MaxRecordCount)
+            return refuse(ListCheck::ofLength(file->length(), file->format())); // refused before it is read
+    }
 
     ListState lists(fileSystem);
     if (const auto failed = lists.openFile(ListRole::Current, listPath)) {

@@ -1,6 +1,7 @@
 #include "ImportText.h"
 
 #include "base/Windows1252.h"
+#include "wordlist/WordFit.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,15 @@ QString describeCharacter(QStringView text, int at)
     return QLatin1Char('"') + text.mid(at, length).toString() + QStringLiteral("\" (U+") + hex + QLatin1Char(')');
 }
 
+// What a classic list cannot hold, a Unicode list can.
+QString unicodeHint()
+{
+    return QCoreApplication::translate("hangman-words", " (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)")
+        .arg(ListFormat::UnicodeWordLimit);
+}
+
 // Empty when the line fits; *entry is filled only then. One decoder serves every line.
-QString problemOf(QStringDecoder &decoder, QByteArrayView bytes, WordEntry *entry)
+QString problemOf(QStringDecoder &decoder, QByteArrayView bytes, WordEntry *entry, const ListFormat &format)
 {
     // Each line on its own, as from a new decoder; stateless, a sequence cut off at its end is an error.
     decoder.resetState();
@@ -32,7 +40,7 @@ QString problemOf(QStringDecoder &decoder, QByteArrayView bytes, WordEntry *entr
     const int tab = line.indexOf(QLatin1Char('\t'));
     if (tab < 0)
         return QCoreApplication::translate("hangman-words", "no tab between the word and its definition");
-    return fitProblem(QStringView(line).left(tab), QStringView(line).mid(tab + 1), entry);
+    return fitProblem(QStringView(line).left(tab), QStringView(line).mid(tab + 1), entry, format);
 }
 
 // Lines end in LF, CRLF or a lone CR (old Mac texts); the last line may have no end.
@@ -54,10 +62,18 @@ void forEachLine(QByteArrayView text, Visit visit)
 }
 } // namespace
 
-QString fitProblem(QStringView word, QStringView definition, WordEntry *entry)
+QString fitProblem(QStringView word, QStringView definition, WordEntry *entry, const ListFormat &format)
 {
     if (trimSpaces(word).isEmpty())
         return QCoreApplication::translate("hangman-words", "the word is empty");
+    if (format.isUnicode()) {
+        WordEntry stored = WordEntry::blank(format.kind);
+        if (stored.setText(word, definition)) {
+            *entry = stored;
+            return QString();
+        }
+        return unfitReason(format, word, definition);
+    }
     // The usual line fits: encoding it is the whole check. Only a line that does not is looked at
     // again, in the order the reasons are told.
     if (word.size() <= WordEntry::WordWidth && definition.size() <= WordEntry::DefinitionWidth
@@ -65,12 +81,14 @@ QString fitProblem(QStringView word, QStringView definition, WordEntry *entry)
         return QString();
     for (const QStringView text : {word, definition}) {
         if (const int at = Windows1252::firstUnencodable(text); at >= 0)
-            return QCoreApplication::translate("hangman-words", "%1 cannot be stored in a word list (Windows-1252)").arg(describeCharacter(text, at));
+            return QCoreApplication::translate("hangman-words", "%1 cannot be stored in a word list (Windows-1252)").arg(describeCharacter(text, at))
+                   + unicodeHint();
     }
     // Every character left is a single UTF-16 unit, so sizes count characters.
     if (word.size() > WordEntry::WordWidth)
         return QCoreApplication::translate("hangman-words", "the word \"%1\" has %2 characters; at most %3 fit")
-            .arg(word.toString(), QString::number(word.size()), QString::number(WordEntry::WordWidth));
+                   .arg(word.toString(), QString::number(word.size()), QString::number(WordEntry::WordWidth))
+               + unicodeHint();
     if (definition.size() > WordEntry::DefinitionWidth)
         return QCoreApplication::translate("hangman-words", "the definition of \"%1\" has %2 characters; at most %3 fit")
             .arg(word.toString(), QString::number(definition.size()), QString::number(WordEntry::DefinitionWidth));
@@ -78,7 +96,7 @@ QString fitProblem(QStringView word, QStringView definition, WordEntry *entry)
     return QString();
 }
 
-ImportText ImportText::parse(const QByteArray &utf8)
+ImportText ImportText::parse(const QByteArray &utf8, const ListFormat &format)
 {
     QByteArrayView text(utf8);
     if (text.startsWith("\xEF\xBB\xBF"))
@@ -91,7 +109,7 @@ ImportText ImportText::parse(const QByteArray &utf8)
     forEachLine(text, [&](QByteArrayView line) {
         ++lineNumber;
         WordEntry entry;
-        const QString problem = problemOf(decoder, line, &entry);
+        const QString problem = problemOf(decoder, line, &entry, format);
         if (!problem.isEmpty()) {
             result.errorLine = lineNumber;
             result.error = problem;

@@ -13,8 +13,10 @@ struct ImportText
     int errorLine = 0;              // 1-based line of the first line that does not fit
     QString error;
 
-    static ImportText parse(const QByteArray &utf8);
+    static ImportText parse(const QByteArray &utf8, const ListFormat &format = ListFormat::classic());
 };
 
-// Empty when the word and definition fit a record exactly as given (*entry is filled only then), else why not.
-QString fitProblem(QStringView word, QStringView definition, WordEntry *entry);
+// Empty when the word and definition fit a record of the format exactly as given (*entry is filled
+// only then), else why not.
+QString fitProblem(QStringView word, QStringView definition, WordEntry *entry,
+                   const ListFormat &format = ListFormat::classic());

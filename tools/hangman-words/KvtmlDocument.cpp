@@ -263,10 +263,14 @@ private:
             fail(QCoreApplication::translate("hangman-words", "not a kvtml document: its root element is <%1>").arg(fromXml(name())));
             return;
         }
+        // Version 1.0 documents (KDE's older collections) mostly name no version at all.
         const QString version = attribute("version");
+        if (version.isEmpty() || version == QLatin1String("1.0")) {
+            readVersion1();
+            return;
+        }
         if (version != QLatin1String("2.0")) {
-            fail(version.isEmpty() ? QCoreApplication::translate("hangman-words", "the kvtml document names no version; only version 2.0 is read")
-                                   : QCoreApplication::translate("hangman-words", "kvtml version %1 is not read; only version 2.0 is").arg(version));
+            fail(QCoreApplication::translate("hangman-words", "kvtml version %1 is not read; only versions 1.0 and 2.0 are").arg(version));
             return;
         }
         const int root = enter();
@@ -384,6 +388,76 @@ private:
                 entry->text = elementText();
             else if (isNamed(name(), "comment"))
                 entry->comment = elementText();
+        }
+    }
+
+    // kvtml 1.0: each <e> holds the original <o> and its translations <t>, which may name their
+    // language in an "l" attribute. Translation 0 is the original, 1 the first <t>, and so on; a
+    // locale chooses by "l", or where no element names a language, takes the original.
+    void readVersion1()
+    {
+        struct Column
+        {
+            QString language;
+            QString text;
+        };
+        std::vector<std::vector<Column>> rows;
+        std::vector<qint64> lines;
+        QStringList languages; // as written, in the order first met
+        const int root = enter();
+        while (nextChild(root)) {
+            if (!isNamed(name(), "e"))
+                continue;
+            lines.push_back(xmlGetLineNo(xmlTextReaderCurrentNode(m_xml.get())));
+            std::vector<Column> columns;
+            const int own = enter();
+            while (nextChild(own)) {
+                if (!isNamed(name(), "o") && !isNamed(name(), "t"))
+                    continue;
+                const QString language = attribute("l");
+                if (!language.isEmpty() && !languages.contains(language))
+                    languages << language;
+                columns.push_back({language, elementText()});
+            }
+            rows.push_back(std::move(columns));
+        }
+        if (m_hasError)
+            return;
+
+        int wanted = 0;
+        QString wantedLanguage;
+        if (!m_document.translation.isEmpty()) {
+            bool ok = false;
+            wanted = m_document.translation.toInt(&ok);
+            if (!ok || wanted < 0)
+                wanted = -1;
+        } else if (!m_locale.isEmpty() && !languages.isEmpty()) {
+            for (const QString &language : languages)
+                if (normalLocale(language) == m_locale)
+                    wantedLanguage = language;
+            for (const QString &language : languages)
+                if (wantedLanguage.isEmpty() && !m_locale.contains(QLatin1Char('_'))
+                    && normalLocale(language).section(QLatin1Char('_'), 0, 0) == m_locale)
+                    wantedLanguage = language;
+            if (wantedLanguage.isEmpty()) {
+                fail(QCoreApplication::translate("hangman-words", "no identifier has the locale \"%1\" (the locales: %2)")
+                         .arg(m_askedLocale, languages.join(QStringLiteral(", "))));
+                return;
+            }
+        }
+        m_document.translation = wantedLanguage.isEmpty() ? QString::number(wanted) : wantedLanguage;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            KvtmlEntry entry;
+            entry.line = lines[i];
+            const std::vector<Column> &columns = rows[i];
+            for (size_t c = 0; c < columns.size(); ++c) {
+                const bool chosen = wantedLanguage.isEmpty() ? int(c) == wanted : columns[c].language == wantedLanguage;
+                if (chosen && !entry.translated) {
+                    entry.translated = true;
+                    entry.text = columns[c].text;
+                }
+            }
+            m_document.entries.push_back(std::move(entry));
         }
     }
 

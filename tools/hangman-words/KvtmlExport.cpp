@@ -225,8 +225,14 @@ int run(const QString &listPath, const QString &kvtmlPath, const QString &title,
         Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2").arg(kvtmlPath, file.errorString()));
         return Commands::Failed;
     }
-    const std::optional<QByteArray> document = kvtmlDocument(entries, title.isEmpty() ? QFileInfo(listPath).fileName() : title,
-                                              locale.isEmpty() ? QStringLiteral("en") : locale);
+    // By default the collection is in the list's language; a classic list's, which names none, is English.
+    QString language = locale;
+    if (language.isEmpty()) {
+        const auto list = Commands::openListToRead(listPath);
+        const QString own = list ? list->format().language : QString();
+        language = own.isEmpty() || own == ListFormat::UndeterminedLanguage ? QStringLiteral("en") : own;
+    }
+    const std::optional<QByteArray> document = kvtmlDocument(entries, title.isEmpty() ? QFileInfo(listPath).fileName() : title, language);
     if (!document || file.write(*document) != document->size() || !commitChecked(file, &refused)) {
         Console::error(QCoreApplication::translate("hangman-words", "cannot write %1: %2")
                            .arg(kvtmlPath, refused.description.isEmpty() ? file.errorString() : refused.description));

@@ -4,7 +4,9 @@
 #include "Commands.h"
 #include "Console.h"
 #include "ImportText.h"
+#include "KvtmlDocument.h"
 #include "KvtmlReader.h"
+#include "ListKinds.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,6 +51,16 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
         return Commands::Failed;
     }
 
+    // A locale asked for makes a new list one of that language.
+    std::optional<ListFormat> asked;
+    if (!locale.isEmpty() && !ListKinds::askedFormat(locale, true, &asked))
+        return Commands::BadUsage;
+    const std::optional<ListFormat> format = ListKinds::formatForWriting(listPath, std::nullopt);
+    if (!format)
+        return Commands::Failed;
+    const bool isNew = !QFileInfo(listPath).exists() || QFileInfo(listPath).size() == 0;
+    const ListFormat target = isNew && asked ? *asked : *format;
+
     // Every entry is checked before the list is touched.
     std::vector<WordEntry> fitting;
     fitting.reserve(document.entries.size());
@@ -61,7 +73,7 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
         }
         WordEntry record;
         const QString problem = entry.translated
-                                    ? fitProblem(entry.text, entry.comment, &record)
+                                    ? fitProblem(entry.text, entry.comment, &record, target)
                                     : QCoreApplication::translate("hangman-words", "it has no translation with id \"%1\"").arg(document.translation);
         if (problem.isEmpty()) {
             fitting.push_back(record);
@@ -85,7 +97,7 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
         return Commands::Failed;
     }
 
-    const std::optional<qint64> first = appendAllOrNothing(listPath, fitting);
+    const std::optional<qint64> first = appendAllOrNothing(listPath, fitting, target);
     if (!first)
         return Commands::Failed;
     // As the text import says it: one word is one record; for more, each language's plural forms.

@@ -6,11 +6,10 @@
 
 ListCheck ListCheck::of(const QByteArray &bytes)
 {
-    ListCheck check;
-    check.records = recordCountOfLength(bytes.size());
-    check.fragmentBytes = int(bytes.size() % WordEntry::RecordSize);
-    forEachRecord(bytes, [&check](qint64 n, const char *record) {
-        const qint16 flag = WordEntry::flagOfRecord(record);
+    ListCheck check = ofLength(bytes.size(), ListFormat::ofList(bytes));
+    const RecordLayout &layout = check.format.layout();
+    forEachRecord(bytes, [&check, &layout](qint64 n, const char *record) {
+        const qint16 flag = WordEntry::flagOfRecord(layout, record);
         if (WordEntry::isLiveFlag(flag))
             ++check.live;
         else
@@ -21,17 +20,20 @@ ListCheck ListCheck::of(const QByteArray &bytes)
     return check;
 }
 
-ListCheck ListCheck::ofLength(qint64 length)
+ListCheck ListCheck::ofLength(qint64 length, const ListFormat &format)
 {
+    const RecordLayout &layout = format.layout();
     ListCheck check;
-    check.records = recordCountOfLength(length);
-    check.fragmentBytes = int(length % WordEntry::RecordSize);
+    check.format = format;
+    check.records = layout.recordCount(length);
+    check.fragmentBytes = int(qMax<qint64>(0, length - layout.headerSize) % layout.recordSize());
     return check;
 }
 
 bool ListCheck::fragmentCounts() const
 {
-    return fragmentBytes > 0 && recordCountOfLength(fragmentBytes) == 1;
+    const RecordLayout &layout = format.layout();
+    return fragmentBytes > 0 && layout.recordCount(layout.headerSize + fragmentBytes) == 1;
 }
 
 bool ListCheck::tooManyRecords() const
@@ -63,5 +65,7 @@ QStringList ListCheck::findings() const
 
 QString ListCheck::summary() const
 {
-    return QCoreApplication::translate("hangman-words", "%n records, %1 live, %2 deleted", nullptr, int(records)).arg(live).arg(deleted);
+    const QString counts = QCoreApplication::translate("hangman-words", "%n records, %1 live, %2 deleted", nullptr, int(records)).arg(live).arg(deleted);
+    // A classic list's line stays as scripts know it.
+    return format.isUnicode() ? counts + QStringLiteral("; ") + format.description() : counts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordlist/ListFormat.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <utility>
@@ -13,10 +15,11 @@ struct ListCheck
     qint64 deleted = 0;
     int fragmentBytes = 0; // bytes after the last whole record
     std::vector<std::pair<qint64, qint16>> oddFlags; // record number and its flag, neither 0 nor -1
+    ListFormat format;
 
     static ListCheck of(const QByteArray &bytes);
     // What the length alone tells, for a file too long to be read as a list.
-    static ListCheck ofLength(qint64 length);
+    static ListCheck ofLength(qint64 length, const ListFormat &format = ListFormat::classic());
     bool fragmentCounts() const;
     bool tooManyRecords() const;
     QStringList findings() const; // empty when the list is sound

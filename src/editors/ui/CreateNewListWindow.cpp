@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QLocale>
 
 CreateNewListWindow::CreateNewListWindow(ListState &lists, Platform &platform, ErrorReporter &errors, QWidget *parent)
     : QDialog(parent), m_errors(errors), m_form(buildForm(createNewListForm(), this)), m_create(lists, platform, *this)
@@ -16,6 +18,9 @@ CreateNewListWindow::CreateNewListWindow(ListState &lists, Platform &platform, E
     m_ui.transferWordsOption = m_form->control<QAbstractButton>(QStringLiteral("CreateOption"), 1);
     m_ui.okButton = m_form->control<QAbstractButton>(QStringLiteral("OKCommand"));
     m_ui.cancelButton = m_form->control<QAbstractButton>(QStringLiteral("CancelCommand"));
+    m_ui.languageCheck = m_form->control<QAbstractButton>(QStringLiteral("LanguageCheck"));
+    m_ui.languageList = m_form->control<QComboBox>(QStringLiteral("LanguageList"));
+    fillLanguages();
 
     // Hidden, never destroyed: the chosen way is still selected at the next opening.
     connect(m_ui.cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -24,6 +29,17 @@ CreateNewListWindow::CreateNewListWindow(ListState &lists, Platform &platform, E
     // The window opens on OK: a listener hears both ways with it, and which one OK takes.
     connect(m_ui.enterWordsOption, &QAbstractButton::toggled, this, &CreateNewListWindow::describeOptions);
     describeOptions();
+}
+
+// Each language by its own name, the interface's first and chosen; chosen from only for a list in a language.
+void CreateNewListWindow::fillLanguages()
+{
+    for (const QString &tag : CreateNewList::languageChoices(QLocale::system().uiLanguages().value(0))) {
+        const QString name = QLocale(tag).nativeLanguageName();
+        m_ui.languageList->addItem(name.isEmpty() ? tag : QStringLiteral("%1 (%2)").arg(name, tag), tag);
+    }
+    m_ui.languageList->setEnabled(false);
+    connect(m_ui.languageCheck, &QAbstractButton::toggled, m_ui.languageList, &QWidget::setEnabled);
 }
 
 void CreateNewListWindow::describeOptions()
@@ -46,7 +62,9 @@ bool CreateNewListWindow::event(QEvent *event)
 void CreateNewListWindow::okClicked()
 {
     const bool entering = m_ui.enterWordsOption->isChecked();
-    m_create.OKCommand_Click(entering ? CreateNewList::Way::EnteringWords : CreateNewList::Way::TransferringWords);
+    const ListFormat format = m_ui.languageCheck->isChecked() ? ListFormat::unicode(m_ui.languageList->currentData().toString())
+                                                              : ListFormat::classic();
+    m_create.OKCommand_Click(entering ? CreateNewList::Way::EnteringWords : CreateNewList::Way::TransferringWords, format);
 }
 
 void CreateNewListWindow::tell(const Notices &notices)

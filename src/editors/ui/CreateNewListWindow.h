@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class ErrorReporter;
 class QAbstractButton;
 
@@ -41,10 +42,13 @@ private:
         QAbstractButton *transferWordsOption = nullptr;
         QAbstractButton *okButton = nullptr;
         QAbstractButton *cancelButton = nullptr;
+        QAbstractButton *languageCheck = nullptr;
+        QComboBox *languageList = nullptr;
     };
 
     void okClicked();
     void describeOptions();
+    void fillLanguages();
 
     // CreateNewListView
     void showEditorListPath(const QString &path) override;

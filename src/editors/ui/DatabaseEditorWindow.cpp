@@ -187,9 +187,15 @@ void DatabaseEditorWindow::showMode(bool editing)
     m_ui.definitionBox->setReadOnly(!editing);
 }
 
+// A Unicode list's boxes take any letters, a word's up to twice its limit in characters (a letter
+// may take more than one): the list refuses, saying why, what does not fit.
 void DatabaseEditorWindow::showListPath(const QString &path)
 {
-    m_ui.listPath->setText(path);
+    const ListFormat format = m_editor.listFormat();
+    m_ui.listPath->setText(format.captionOf(path));
+    takeAnyText(this, format.isUnicode());
+    m_ui.wordBox->setMaxLength(format.isUnicode() ? 2 * format.wordLimit : WordEntry::WordWidth);
+    m_ui.definitionBox->setMaxLength(format.isUnicode() ? 2 * format.definitionLimit : WordEntry::DefinitionWidth);
 }
 
 void DatabaseEditorWindow::hideWindow()

@@ -3,6 +3,8 @@
 #include "editors/WordTransfer.h"
 #include "presentation/forms/FormBuilder.h"
 #include "presentation/forms/FormDefinitions.h"
+#include "presentation/widgets/StorableTextValidator.h"
+#include "wordlist/WordEntry.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -26,6 +28,11 @@ WordNotFoundDialog::~WordNotFoundDialog() = default;
 
 void WordNotFoundDialog::ask(const QString &word)
 {
+    // A word for a Unicode list may hold any letters, each of one or more characters: the list refuses,
+    // naming it, what is more than it holds.
+    const bool unicode = m_transfer.sourceFormat().isUnicode() || m_transfer.destinationFormat().isUnicode();
+    takeAnyText(this, unicode);
+    m_ui.wordBox->setMaxLength(unicode ? 2 * ListFormat::UnicodeWordLimit : WordEntry::WordWidth);
     m_ui.wordBox->setText(word);
     m_ui.wordBox->setFocus();
     exec();

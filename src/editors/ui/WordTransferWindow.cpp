@@ -77,13 +77,15 @@ void WordTransferWindow::connectControls()
 
 void WordTransferWindow::showSourceName(const QString &path)
 {
-    m_ui.sourceName->setText(path);
+    m_ui.sourceName->setText(m_transfer.sourceFormat().captionOf(path));
+    // The source's field searches its words, in whatever letters they are.
+    takeAnyText(this, m_transfer.sourceFormat().isUnicode());
     showPathsToListeners();
 }
 
 void WordTransferWindow::showDestinationName(const QString &path)
 {
-    m_ui.destinationName->setText(path);
+    m_ui.destinationName->setText(m_transfer.destinationFormat().captionOf(path));
     showPathsToListeners();
 }
 

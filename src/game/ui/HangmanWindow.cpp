@@ -498,7 +498,7 @@ void HangmanWindow::selectWordList()
 void HangmanWindow::showListPath(const QString &path)
 {
     m_listPath = path;
-    m_ui.listPath->setText(isFullScreen() && !path.isEmpty() ? QFileInfo(path).fileName() : path);
+    m_ui.listPath->setText(m_lists.currentFormat().captionOf(isFullScreen() && !path.isEmpty() ? QFileInfo(path).fileName() : path));
 }
 
 void HangmanWindow::clearTiles()

@@ -10,6 +10,7 @@
 #include "presentation/widgets/SpokenControls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,8 @@ QWidget *makeWidget(const ControlDefinition &d, QWidget *container)
         combo->setText(d.caption);
         return combo;
     }
+    case ControlKind::DropDownList:
+        return new QComboBox(container);
     case ControlKind::SortedListBox:
         return new SortedListBox(container);
     case ControlKind::Frame:

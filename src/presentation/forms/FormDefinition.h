@@ -20,6 +20,7 @@ enum class ControlKind {
     CheckBox,
     TextBox,
     SimpleComboBox,
+    DropDownList, // chosen from, never typed into
     SortedListBox,
     Frame,
     Panel3D,

@@ -13,13 +13,23 @@ class StorableTextValidator : public QValidator
 public:
     explicit StorableTextValidator(QObject *parent = nullptr) : QValidator(parent) {}
 
+    // A Unicode list stores any text: the boxes of its windows take everything but broken UTF-16.
+    void setAnyText(bool any) { m_anyText = any; }
+
     State validate(QString &input, int &pos) const override;
     // For boxes that take text themselves: false, after refused(), when text cannot be stored.
     bool accepts(const QString &text);
 
 signals:
     void refused();
+
+private:
+    bool storable(const QString &text) const;
+    bool m_anyText = false;
 };
+
+// Every text box of the window takes any text, or only what Windows-1252 holds.
+void takeAnyText(QWidget *window, bool any);
 
 // Every refusal of the text boxes in window goes to onRefused (the window's beep).
 void connectRefusedText(QWidget *window, const std::function<void()> &onRefused);
