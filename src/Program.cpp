@@ -114,7 +114,7 @@ WorksheetWindow &Program::worksheet()
             ScoreBook kept(m_scores.folder(), m_fileSystem);
             kept.useList(listPath);
             QStringList words;
-            for (const ScoreBook::Missed &m : kept.mostMissed(classicListLanguage()))
+            for (const ScoreBook::Missed &m : kept.mostMissed(orderLanguageOf(m_lists.currentFormat())))
                 words << m.word;
             return words;
         });

@@ -132,12 +132,12 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1 oder %2. Gewählt: %3.</translation>
     </message>
-<message>
+    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Eine Liste in einer Sprache (jedes Alphabet, Wörter bis 20 Buchstaben)</translation>
     </message>
     <message>
-        <source>The list's language</source>
+        <source>The list&apos;s language</source>
         <translation>Die Sprache der Liste</translation>
     </message>
 </context>
@@ -353,7 +353,7 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Zugriff verweigert (%1 wird von einem anderen Programm benutzt%2: hier nur zum Spielen geöffnet)</translation>
     </message>
-<message>
+    <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
         <translation>Ungültiger Aufruf oder ungültiges Argument: das erste Wort von %1 finge an wie eine Liste in einer Sprache, und die Liste ließe sich nicht mehr lesen, wie sie ist</translation>
     </message>
@@ -439,27 +439,7 @@
             <numerusform> in %n Wörtern</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 von %2 Fehlversuchen.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Neues Spiel: 1 Buchstabe</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Neues Spiel: %1 Buchstaben</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> in %1 Wörtern</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HMTitlePage</name>
     <message>
@@ -689,15 +669,7 @@
             <numerusform>%n von %1 Fehlversuchen</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 von %2 Fehlversuchen</translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 Versuch übrig</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HelpFile</name>
     <message>
@@ -745,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Ungültiges Dateiformat (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>der Kopf der Liste ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>die Liste wurde von einer neueren Version dieses Programms angelegt</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>der Kopf der Liste ist beschädigt</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>klassische Liste</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>Unicode-Liste</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>Unicode-Liste: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>Unicode-Liste: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -786,12 +797,12 @@
         <translation>ein Programm</translation>
     </message>
     <message>
-        <source>The word list %1 is in use by another program (%2).<byte value="xd" />It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd" />If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>Die Wortliste %1 wird von einem anderen Programm benutzt (%2).<byte value="xd" />Die Liste ist hier nur zum Spielen geöffnet: ihre Wörter können hier nicht hinzugefügt, geändert oder gelöscht werden, bis das Programm sie geschlossen hat.<byte value="xd" />Läuft das Programm nicht mehr, lösche %3 und öffne die Liste erneut.</translation>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>Die Wortliste %1 wird von einem anderen Programm benutzt (%2).<byte value="xd"/>Die Liste ist hier nur zum Spielen geöffnet: ihre Wörter können hier nicht hinzugefügt, geändert oder gelöscht werden, bis das Programm sie geschlossen hat.<byte value="xd"/>Läuft das Programm nicht mehr, lösche %3 und öffne die Liste erneut.</translation>
     </message>
     <message>
-        <source>%1.<byte value="xd" />The list is open here for playing only.</source>
-        <translation>%1.<byte value="xd" />Die Liste ist hier nur zum Spielen geöffnet.</translation>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>Die Liste ist hier nur zum Spielen geöffnet.</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
@@ -801,7 +812,7 @@
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 kann nicht bearbeitet werden: die Sperre %2 stammt von einem Programm, das nicht mehr läuft (%3), und gehört dem Benutzer %4, daher kann sie von hier aus nicht entfernt werden; bitte %4 oder einen Administrator, sie zu löschen</translation>
     </message>
-<message>
+    <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
         <translation>Die Wortliste %1 kann nicht geöffnet werden: %2. Sie wurde gelassen, wie sie ist.</translation>
     </message>
@@ -1144,21 +1155,44 @@
             <numerusform>Noch %n Minuten</numerusform>
         </translation>
     </message>
-<message>
-        <source>1 second left</source>
-        <translation>Noch 1 Sekunde</translation>
+</context>
+<context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>Eine Liste in einer Sprache nimmt jedes Alphabet und Wörter bis %1 Buchstaben: Legen Sie eine mit „Neue Wortliste anlegen“ an oder mit hangman-words --language.</translation>
     </message>
     <message>
-        <source>%1 seconds left</source>
-        <translation>Noch %1 Sekunden</translation>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>„%1“ kann nicht in einer klassischen Wortliste gespeichert werden: es enthält %2, das Windows-1252 fehlt. %3</translation>
     </message>
     <message>
-        <source>1 minute left</source>
-        <translation>Noch 1 Minute</translation>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>„%1“ hat %2 Buchstaben; eine klassische Wortliste nimmt Wörter bis %3. %4</translation>
     </message>
     <message>
-        <source>%1 minutes left</source>
-        <translation>Noch %1 Minuten</translation>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>die Definition von „%1“ hat %2 Zeichen; eine klassische Wortliste nimmt höchstens %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>„%1“ enthält ein Zeichen, das kein gültiges Unicode ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>„%1“ hat %2 Buchstaben; eine Wortliste nimmt Wörter bis %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>„%1“ braucht mehr als die %2 Bytes, die eine Wortliste für ein Wort speichert</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>die Definition von „%1“ hat %2 Zeichen; eine Wortliste nimmt höchstens %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>die Definition von „%1“ braucht mehr als die %2 Bytes, die eine Wortliste für eine Definition speichert</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1209,7 @@
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>Zu viele Einträge: %1 fasst %2 Einträge, das Maximum einer Wortliste</translation>
     </message>
-<message>
+    <message>
         <source>%1 is not empty: it cannot become a new list</source>
         <translation>%1 ist nicht leer: daraus kann keine neue Liste werden</translation>
     </message>
@@ -1398,19 +1432,19 @@
         <translation>--translation oder --locale angeben, nicht beide</translation>
     </message>
     <message>
-        <source>unknown option "%1"; %2</source>
+        <source>unknown option &quot;%1&quot;; %2</source>
         <translation>unbekannte Option „%1“; %2</translation>
     </message>
     <message>
-        <source>"%1" needs a value; %2</source>
+        <source>&quot;%1&quot; needs a value; %2</source>
         <translation>„%1“ braucht einen Wert; %2</translation>
     </message>
     <message>
-        <source>"%1" is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
         <translation>„%1“ ist kein gültiges UTF-8; dieses Werkzeug kann die Datei nicht benennen (erst umbenennen)</translation>
     </message>
     <message>
-        <source>unknown command "%1"; see hangman-words --help</source>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
         <translation>unbekannter Befehl „%1“; siehe hangman-words --help</translation>
     </message>
     <message>
@@ -1502,15 +1536,15 @@
         <translation>%1 kann nicht in einer Wortliste gespeichert werden (Windows-1252)</translation>
     </message>
     <message>
-        <source>the word "%1" has %2 characters; at most %3 fit</source>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
         <translation>das Wort „%1“ hat %2 Zeichen; höchstens %3 passen</translation>
     </message>
     <message>
-        <source>the definition of "%1" has %2 characters; at most %3 fit</source>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
         <translation>die Definition von „%1“ hat %2 Zeichen; höchstens %3 passen</translation>
     </message>
     <message>
-        <source>the entity "&amp;%1;" is not defined in the document, and nothing outside it is read</source>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
         <translation>die Entität „&amp;%1;“ ist im Dokument nicht definiert, und nichts außerhalb wird gelesen</translation>
     </message>
     <message>
@@ -1522,15 +1556,7 @@
         <translation>kein kvtml-Dokument: sein Wurzelelement ist &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>das kvtml-Dokument nennt keine Version; nur Version 2.0 wird gelesen</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>kvtml-Version %1 wird nicht gelesen; nur Version 2.0</translation>
-    </message>
-    <message>
-        <source>the entity "%1" is declared to be read from "%2"; nothing outside the document is read</source>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>die Entität „%1“ soll aus „%2“ gelesen werden; nichts außerhalb des Dokuments wird gelesen</translation>
     </message>
     <message>
@@ -1538,7 +1564,7 @@
         <translation>(keines)</translation>
     </message>
     <message>
-        <source>no identifier has the locale "%1" (the locales: %2)</source>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
         <translation>kein Bezeichner hat das Gebietsschema „%1“ (die Gebietsschemas: %2)</translation>
     </message>
     <message>
@@ -1554,7 +1580,7 @@
         <translation>das Dokument hat keine Einträge</translation>
     </message>
     <message>
-        <source>no entry has a translation with id "%1" (the identifiers: %2)</source>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
         <translation>kein Eintrag hat eine Übersetzung mit der ID „%1“ (die Bezeichner: %2)</translation>
     </message>
     <message>
@@ -1590,7 +1616,7 @@
         <translation>%1: %2; nichts wurde importiert</translation>
     </message>
     <message>
-        <source>it has no translation with id "%1"</source>
+        <source>it has no translation with id &quot;%1&quot;</source>
         <translation>er hat keine Übersetzung mit der ID „%1“</translation>
     </message>
     <message>
@@ -1610,7 +1636,7 @@
         <translation>%1 Einträge: eine Wortliste fasst höchstens %2, also öffnet das Spiel sie nicht</translation>
     </message>
     <message>
-        <source>unknown kind "%1"; use vocabulary or puzzle</source>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>unbekannte Art „%1“; vocabulary oder puzzle verwenden</translation>
     </message>
     <message>
@@ -1622,97 +1648,7 @@
         <translation>nicht verdichtet: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>Aufruf: hangman-words BEFEHL ARGUMENTE
-
-  list FILE          jeder Eintrag: Nummer, aktiv oder gelöscht, Wort, Definition (durch Tabulatoren getrennt)
-  export FILE        die aktiven Einträge als Zeilen Wort&lt;TAB&gt;Definition; eine Warnung für jeden Eintrag,
-                     den eine Zeile nicht genau wiedergeben kann (ein leeres Wort fehlt)
-  import TEXT FILE   fügt die Zeilen Wort&lt;TAB&gt;Definition der UTF-8-Datei TEXT zur Liste FILE hinzu und legt
-                     sie an; eine Zeile, die nicht passt, bricht den Import ab, bevor etwas geschrieben wird
-                     (Zeilen enden mit LF, CRLF oder CR)
-  check FILE         meldet ein Bruchstück am Ende, Kennungen außer 0 und -1 und mehr als 32767 Einträge
-  compact [--force] FILE
-                     entfernt die gelöschten Einträge wie das Speichern im Spiel; die Liste wie sie war
-                     kommt nach DATABASE.BAK im Arbeitsverzeichnis; eine Datei, in der check Probleme
-                     findet, bleibt unberührt, außer mit --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     fügt die aktiven Einträge eines kvtml-2.0-Dokuments hinzu (KDEs Wortsammlungen): den
-                     Text der Übersetzung N oder der Übersetzung mit dem Gebietsschema L (--locale de nimmt
-                     auch de_AT, wenn keine Übersetzung genau de ist), sonst die des ersten Bezeichners,
-                     als Wort, ihren Kommentar als Definition; ein Eintrag, der nicht passt, bricht den
-                     Import ab, bevor etwas geschrieben wird, außer mit --skip-unfit, das die anderen
-                     hinzufügt; jeder solche Eintrag wird genannt
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     schreibt die aktiven Einträge als kvtml-2.0-Dokument mit dem Titel T (sonst der
-                     Dateiname der Liste), sein einziger Bezeichner mit dem Gebietsschema L (sonst en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     schreibt ein Arbeitsblatt der Liste als PDF auf dem Papier des Gebietsschemas
-                     (Letter in Amerika und auf den Philippinen, sonst A4) mit dem Titel T (sonst der
-                     Name der Liste ohne Endung), jede Seite mit einer Zeile für Name und Datum. KIND
-                     vocabulary (Vorgabe): eine Tabelle der Wörter und ihrer Definitionen in der
-                     Reihenfolge der Liste; KIND puzzle: die Wörter gemischt, als Lücken zum Ausfüllen
-                     mit ihren Definitionen als Tipps, danach nummerierte Lösungen in derselben
-                     Reihenfolge. Die Wörter sind alle der Liste, oder mit --words die genannten (durch
-                     Kommas getrennt, Groß- und Kleinschreibung egal; eines, das der Liste fehlt, bricht
-                     den Befehl ab), mit --random N zufällig gezogene, mit --missed die N, die die Klasse
-                     am häufigsten verfehlt hat (aus dem Spielstand des Spiels). Ein Blatt, das der Zufall
-                     mitbestimmt, trägt unten eine Nummer: --seed mit dieser Nummer macht dasselbe Blatt
-                     wieder. Eine Wahl ohne Wörter bricht den Befehl ab
-
-Eine Option mit Wert wird als --name=WERT oder --name WERT angegeben; „--“ beendet die Optionen.
-
-Ausgabe in UTF-8; Listen speichern Windows-1252. Rückgabewert: 0 erledigt, 1 fehlgeschlagen oder Probleme
-gefunden, 2 falscher Aufruf.
-
-Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License, Version 3 oder später
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); OHNE JEDE GEWÄHRLEISTUNG.
-</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole number from %2 to %3, not "%4"</source>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 nimmt eine ganze Zahl von %2 bis %3, nicht „%4“</translation>
     </message>
     <message>
@@ -1805,46 +1741,6 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
         <source>cannot load the kvtml reader: %1</source>
         <translation>der kvtml-Leser kann nicht geladen werden: %1</translation>
     </message>
-<message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 Einträge vorher, %3 nachher; die Liste wie sie war liegt in %4</translation>
-    </message>
-    <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: %2 Einträge aus %3 geschrieben</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 übersprungen: %2 inaktiv, %3, der nicht passt</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 übersprungen: %2 inaktiv, %3, die nicht passen</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 von %3 passen nicht; nichts wurde importiert (--skip-unfit fügt die anderen hinzu)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 Eintrag</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 Einträge</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>Bruchstück von %1 Bytes am Ende: es zählt als Eintrag %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>Bruchstück von %1 Bytes am Ende: kein Eintrag; das nächste hinzugefügte Wort überschreibt es</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 Einträge, %2 aktiv, %3 gelöscht</translation>
-    </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
         <translation> (eine mit --language L oder --unicode angelegte Liste nimmt jedes Alphabet und Wörter bis %1 Buchstaben)</translation>
@@ -1854,7 +1750,7 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
         <translation>kvtml-Version %1 wird nicht gelesen; nur die Versionen 1.0 und 2.0</translation>
     </message>
     <message>
-        <source>"%1" is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
         <translation>„%1“ ist kein Sprachkürzel (wie de, pt-BR oder sr-Latn)</translation>
     </message>
     <message>
@@ -1911,36 +1807,36 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
                      a word that does not fit is named, and then nothing is written
   check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
   compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
                      DATABASE.BAK in the working directory; a file check finds problems in is left
                      alone unless --force is given
   import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
                      text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
                      as the word, its comment as the definition; an entry that does not fit stops the
                      import before anything is written, unless --skip-unfit, which adds the others;
                      each such entry is named
                      kvtml 1.0 documents are read too. A new list is a Unicode list of L with
                      --locale L, else a classic one
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
-                     A Unicode list's collection has the list's language unless --locale is given
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
                      its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
                      puzzle: the words in a shuffled order, as blanks to write in with their definitions
                      as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
                      list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
                      number at its foot: --seed with that number makes the same sheet again. A choice
                      of no words stops the command
 
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
 
 Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
 
@@ -2027,84 +1923,6 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
   --help             diesen Text zeigen
   --version          die Version zeigen
 </translation>
-    </message>
-</context>
-<context>
-    <name>ListFormat</name>
-    <message>
-        <source>Bad file format (%1)</source>
-        <translation>Ungültiges Dateiformat (%1)</translation>
-    </message>
-    <message>
-        <source>the list's header is cut short</source>
-        <translation>der Kopf der Liste ist abgeschnitten</translation>
-    </message>
-    <message>
-        <source>the list was made by a later version of this program</source>
-        <translation>die Liste wurde von einer neueren Version dieses Programms angelegt</translation>
-    </message>
-    <message>
-        <source>the list's header is damaged</source>
-        <translation>der Kopf der Liste ist beschädigt</translation>
-    </message>
-    <message>
-        <source>classic list</source>
-        <translation>klassische Liste</translation>
-    </message>
-    <message>
-        <source>Unicode list</source>
-        <translation>Unicode-Liste</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1</source>
-        <translation>Unicode-Liste: %1</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1 (%2)</source>
-        <translation>Unicode-Liste: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>WordFit</name>
-    <message>
-        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation>Eine Liste in einer Sprache nimmt jedes Alphabet und Wörter bis %1 Buchstaben: Legen Sie eine mit „Neue Wortliste anlegen“ an oder mit hangman-words --language.</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation>„%1“ kann nicht in einer klassischen Wortliste gespeichert werden: es enthält %2, das Windows-1252 fehlt. %3</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation>„%1“ hat %2 Buchstaben; eine klassische Wortliste nimmt Wörter bis %3. %4</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a classic word list holds at most %3</source>
-        <translation>die Definition von „%1“ hat %2 Zeichen; eine klassische Wortliste nimmt höchstens %3</translation>
-    </message>
-    <message>
-        <source>"%1" holds a character that is not valid Unicode</source>
-        <translation>„%1“ enthält ein Zeichen, das kein gültiges Unicode ist</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a word list holds words of at most %3</source>
-        <translation>„%1“ hat %2 Buchstaben; eine Wortliste nimmt Wörter bis %3</translation>
-    </message>
-    <message>
-        <source>"%1" takes more than the %2 bytes a word list stores for a word</source>
-        <translation>„%1“ braucht mehr als die %2 Bytes, die eine Wortliste für ein Wort speichert</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a word list holds at most %3</source>
-        <translation>die Definition von „%1“ hat %2 Zeichen; eine Wortliste nimmt höchstens %3</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" takes more than the %2 bytes a word list stores for a definition</source>
-        <translation>die Definition von „%1“ braucht mehr als die %2 Bytes, die eine Wortliste für eine Definition speichert</translation>
     </message>
 </context>
 </TS>

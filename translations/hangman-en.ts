@@ -138,5 +138,19 @@
             <numerusform>%n records, %1 live, %2 deleted</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation>
+            <numerusform>%1: %n word does not fit a %2; nothing was written</numerusform>
+            <numerusform>%1: %n words do not fit a %2; nothing was written</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation>
+            <numerusform>%1: %n word from %2, as a %3</numerusform>
+            <numerusform>%1: %n words from %2, as a %3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

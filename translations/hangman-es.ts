@@ -132,12 +132,12 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, o %2. Elegido: %3.</translation>
     </message>
-<message>
+    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Una lista en un idioma (cualquier alfabeto, palabras de hasta 20 letras)</translation>
     </message>
     <message>
-        <source>The list's language</source>
+        <source>The list&apos;s language</source>
         <translation>El idioma de la lista</translation>
     </message>
 </context>
@@ -353,7 +353,7 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Permiso denegado (%1 está en uso por otro programa%2: aquí está abierta solo para jugar)</translation>
     </message>
-<message>
+    <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
         <translation>Llamada a procedimiento o argumento no válido: la primera palabra de %1 empezaría como una lista en un idioma, y la lista ya no se leería como es</translation>
     </message>
@@ -439,27 +439,7 @@
             <numerusform> en %n palabras</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 de %2 fallos.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>hueco</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Partida nueva: 1 letra</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Partida nueva: %1 letras</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> en %1 palabras</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HMTitlePage</name>
     <message>
@@ -689,15 +669,7 @@
             <numerusform>%n de %1 fallos</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 de %2 fallos</translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Queda 1 intento</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HelpFile</name>
     <message>
@@ -745,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Formato de archivo incorrecto (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>la cabecera de la lista está cortada</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>la lista la hizo una versión posterior de este programa</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>la cabecera de la lista está dañada</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>lista clásica</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>lista Unicode</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>lista Unicode: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>lista Unicode: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -786,12 +797,12 @@
         <translation>un programa</translation>
     </message>
     <message>
-        <source>The word list %1 is in use by another program (%2).<byte value="xd" />It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd" />If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>La lista de palabras %1 está en uso por otro programa (%2).<byte value="xd" />Aquí está abierta solo para jugar: sus palabras no se pueden añadir, cambiar ni borrar aquí hasta que ese programa la cierre.<byte value="xd" />Si ese programa ya no se está ejecutando, borra %3 y vuelve a abrir la lista.</translation>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>La lista de palabras %1 está en uso por otro programa (%2).<byte value="xd"/>Aquí está abierta solo para jugar: sus palabras no se pueden añadir, cambiar ni borrar aquí hasta que ese programa la cierre.<byte value="xd"/>Si ese programa ya no se está ejecutando, borra %3 y vuelve a abrir la lista.</translation>
     </message>
     <message>
-        <source>%1.<byte value="xd" />The list is open here for playing only.</source>
-        <translation>%1.<byte value="xd" />La lista está abierta aquí solo para jugar.</translation>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>La lista está abierta aquí solo para jugar.</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
@@ -801,7 +812,7 @@
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 no se puede editar: su bloqueo %2 lo dejó un programa que ya no se ejecuta (%3) y pertenece al usuario %4, así que no se puede eliminar desde aquí; pide a %4 o a un administrador que lo elimine</translation>
     </message>
-<message>
+    <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
         <translation>No se puede abrir la lista de palabras %1: %2. Se ha dejado como estaba.</translation>
     </message>
@@ -1144,21 +1155,44 @@
             <numerusform>Quedan %n minutos</numerusform>
         </translation>
     </message>
-<message>
-        <source>1 second left</source>
-        <translation>Queda 1 segundo</translation>
+</context>
+<context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>Una lista en un idioma admite cualquier alfabeto y palabras de hasta %1 letras: cree una con «Crear una lista de palabras» o con hangman-words --language.</translation>
     </message>
     <message>
-        <source>%1 seconds left</source>
-        <translation>Quedan %1 segundos</translation>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>«%1» no se puede guardar en una lista de palabras clásica: contiene %2, que Windows-1252 no tiene. %3</translation>
     </message>
     <message>
-        <source>1 minute left</source>
-        <translation>Queda 1 minuto</translation>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>«%1» tiene %2 letras; una lista de palabras clásica admite palabras de hasta %3. %4</translation>
     </message>
     <message>
-        <source>%1 minutes left</source>
-        <translation>Quedan %1 minutos</translation>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>la definición de «%1» tiene %2 caracteres; una lista de palabras clásica admite como mucho %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>«%1» contiene un carácter que no es Unicode válido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>«%1» tiene %2 letras; una lista de palabras admite palabras de hasta %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>«%1» ocupa más de los %2 bytes que una lista de palabras guarda para una palabra</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>la definición de «%1» tiene %2 caracteres; una lista de palabras admite como mucho %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>la definición de «%1» ocupa más de los %2 bytes que una lista de palabras guarda para una definición</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1209,7 @@
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>Demasiados registros: %1 tiene %2 registros, el máximo de una lista de palabras</translation>
     </message>
-<message>
+    <message>
         <source>%1 is not empty: it cannot become a new list</source>
         <translation>%1 no está vacío: no puede convertirse en una lista nueva</translation>
     </message>
@@ -1398,19 +1432,19 @@
         <translation>indique --translation o --locale, no ambos</translation>
     </message>
     <message>
-        <source>unknown option "%1"; %2</source>
+        <source>unknown option &quot;%1&quot;; %2</source>
         <translation>opción desconocida «%1»; %2</translation>
     </message>
     <message>
-        <source>"%1" needs a value; %2</source>
+        <source>&quot;%1&quot; needs a value; %2</source>
         <translation>«%1» necesita un valor; %2</translation>
     </message>
     <message>
-        <source>"%1" is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
         <translation>«%1» no es UTF-8 válido; esta herramienta no puede nombrar ese archivo (cámbiele el nombre antes)</translation>
     </message>
     <message>
-        <source>unknown command "%1"; see hangman-words --help</source>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
         <translation>orden desconocida «%1»; vea hangman-words --help</translation>
     </message>
     <message>
@@ -1502,15 +1536,15 @@
         <translation>%1 no se puede guardar en una lista de palabras (Windows-1252)</translation>
     </message>
     <message>
-        <source>the word "%1" has %2 characters; at most %3 fit</source>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
         <translation>la palabra «%1» tiene %2 caracteres; caben como mucho %3</translation>
     </message>
     <message>
-        <source>the definition of "%1" has %2 characters; at most %3 fit</source>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
         <translation>la definición de «%1» tiene %2 caracteres; caben como mucho %3</translation>
     </message>
     <message>
-        <source>the entity "&amp;%1;" is not defined in the document, and nothing outside it is read</source>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
         <translation>la entidad «&amp;%1;» no está definida en el documento, y no se lee nada de fuera</translation>
     </message>
     <message>
@@ -1522,15 +1556,7 @@
         <translation>no es un documento kvtml: su elemento raíz es &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>el documento kvtml no indica versión; solo se lee la versión 2.0</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>la versión %1 de kvtml no se lee; solo la versión 2.0</translation>
-    </message>
-    <message>
-        <source>the entity "%1" is declared to be read from "%2"; nothing outside the document is read</source>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>la entidad «%1» se declara para leerse de «%2»; no se lee nada de fuera del documento</translation>
     </message>
     <message>
@@ -1538,7 +1564,7 @@
         <translation>(ninguno)</translation>
     </message>
     <message>
-        <source>no identifier has the locale "%1" (the locales: %2)</source>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
         <translation>ningún identificador tiene el idioma «%1» (los idiomas: %2)</translation>
     </message>
     <message>
@@ -1554,7 +1580,7 @@
         <translation>el documento no tiene entradas</translation>
     </message>
     <message>
-        <source>no entry has a translation with id "%1" (the identifiers: %2)</source>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
         <translation>ninguna entrada tiene una traducción con id «%1» (los identificadores: %2)</translation>
     </message>
     <message>
@@ -1590,7 +1616,7 @@
         <translation>%1: %2; no se importó nada</translation>
     </message>
     <message>
-        <source>it has no translation with id "%1"</source>
+        <source>it has no translation with id &quot;%1&quot;</source>
         <translation>no tiene traducción con id «%1»</translation>
     </message>
     <message>
@@ -1610,7 +1636,7 @@
         <translation>%1 registros: una lista de palabras tiene como mucho %2, así que el juego no la abrirá</translation>
     </message>
     <message>
-        <source>unknown kind "%1"; use vocabulary or puzzle</source>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tipo desconocido «%1»; use vocabulary o puzzle</translation>
     </message>
     <message>
@@ -1622,98 +1648,7 @@
         <translation>sin compactar: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>uso: hangman-words ORDEN ARGUMENTOS
-
-  list FILE          cada registro: número, activo o borrado, palabra, definición (separados por tabuladores)
-  export FILE        los registros activos como líneas palabra&lt;TAB&gt;definición; un aviso por cada registro
-                     que una línea no puede reproducir exactamente (una palabra vacía se omite)
-  import TEXT FILE   añade las líneas palabra&lt;TAB&gt;definición del archivo UTF-8 TEXT a la lista FILE, y la
-                     crea; una línea que no cabe detiene la importación antes de escribir nada
-                     (las líneas terminan en LF, CRLF o CR)
-  check FILE         informa de un fragmento final, marcas distintas de 0 y -1 y más de 32767 registros
-  compact [--force] FILE
-                     quita los registros borrados como al guardar en el juego; la lista anterior va a
-                     DATABASE.BAK en la carpeta de trabajo; un archivo en el que check encuentra problemas
-                     no se toca salvo con --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     añade las entradas activas de un documento kvtml 2.0 (las colecciones de palabras de
-                     KDE): el texto de la traducción N, o de la traducción con el idioma L (--locale de
-                     también toma de_AT si ninguna traducción es solo de), por omisión la del primer
-                     identificador, como palabra, su comentario como definición; una entrada que no cabe
-                     detiene la importación antes de escribir nada, salvo con --skip-unfit, que añade las
-                     demás; cada una de esas entradas se nombra
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     escribe los registros activos como documento kvtml 2.0 con el título T (por omisión
-                     el nombre del archivo de la lista), su único identificador con el idioma L (por
-                     omisión en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     escribe una ficha de la lista en PDF en el papel de la configuración regional
-                     (Letter en América y Filipinas, si no A4), con el título T (por omisión el nombre de
-                     la lista sin su extensión), cada página con una línea para el nombre y la fecha.
-                     KIND vocabulary (por omisión): una tabla de las palabras y sus definiciones, en el
-                     orden de la lista; KIND puzzle: las palabras en un orden mezclado, como huecos para
-                     escribir con sus definiciones como pistas, y después las soluciones numeradas en el
-                     mismo orden. Las palabras son todas las de la lista, o con --words las nombradas
-                     (separadas por comas, sin importar mayúsculas; una que falte en la lista detiene la
-                     orden), con --random N elegidas al azar, con --missed las N que la clase más ha
-                     fallado (según las puntuaciones del juego). Una ficha que depende del azar lleva un
-                     número al pie: --seed con ese número vuelve a hacer la misma ficha. Una elección sin
-                     palabras detiene la orden
-
-Una opción con valor se da como --nombre=VALOR o --nombre VALOR; «--» termina las opciones.
-
-La salida es UTF-8; las listas guardan Windows-1252. Estado de salida: 0 hecho, 1 fallo o problemas
-encontrados, 2 uso incorrecto.
-
-Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, versión 3 o posterior
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SIN NINGUNA GARANTÍA.
-</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole number from %2 to %3, not "%4"</source>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 admite un número entero de %2 a %3, no «%4»</translation>
     </message>
     <message>
@@ -1806,46 +1741,6 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
         <source>cannot load the kvtml reader: %1</source>
         <translation>no se puede cargar el lector de kvtml: %1</translation>
     </message>
-<message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 registros antes, %3 después; la lista anterior está en %4</translation>
-    </message>
-    <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: se escribieron %2 entradas de %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 omitidas: %2 inactivas, %3 que no cabe</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 omitidas: %2 inactivas, %3 que no caben</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 de %3 no caben; no se importó nada (--skip-unfit añade las demás)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 entrada</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entradas</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>fragmento final de %1 bytes: cuenta como registro %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>fragmento final de %1 bytes: no es un registro; la próxima palabra añadida lo sobrescribe</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 registros, %2 activos, %3 borrados</translation>
-    </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
         <translation> (una lista hecha con --language L o --unicode admite cualquier alfabeto y palabras de hasta %1 letras)</translation>
@@ -1855,7 +1750,7 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
         <translation>la versión %1 de kvtml no se lee; solo las versiones 1.0 y 2.0</translation>
     </message>
     <message>
-        <source>"%1" is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
         <translation>«%1» no es una etiqueta de idioma (como de, pt-BR o sr-Latn)</translation>
     </message>
     <message>
@@ -1912,36 +1807,36 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
                      a word that does not fit is named, and then nothing is written
   check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
   compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
                      DATABASE.BAK in the working directory; a file check finds problems in is left
                      alone unless --force is given
   import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
                      text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
                      as the word, its comment as the definition; an entry that does not fit stops the
                      import before anything is written, unless --skip-unfit, which adds the others;
                      each such entry is named
                      kvtml 1.0 documents are read too. A new list is a Unicode list of L with
                      --locale L, else a classic one
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
-                     A Unicode list's collection has the list's language unless --locale is given
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
                      its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
                      puzzle: the words in a shuffled order, as blanks to write in with their definitions
                      as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
                      list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
                      number at its foot: --seed with that number makes the same sheet again. A choice
                      of no words stops the command
 
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
 
 Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
 
@@ -2029,84 +1924,6 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
   --help             mostrar este texto
   --version          mostrar la versión
 </translation>
-    </message>
-</context>
-<context>
-    <name>ListFormat</name>
-    <message>
-        <source>Bad file format (%1)</source>
-        <translation>Formato de archivo incorrecto (%1)</translation>
-    </message>
-    <message>
-        <source>the list's header is cut short</source>
-        <translation>la cabecera de la lista está cortada</translation>
-    </message>
-    <message>
-        <source>the list was made by a later version of this program</source>
-        <translation>la lista la hizo una versión posterior de este programa</translation>
-    </message>
-    <message>
-        <source>the list's header is damaged</source>
-        <translation>la cabecera de la lista está dañada</translation>
-    </message>
-    <message>
-        <source>classic list</source>
-        <translation>lista clásica</translation>
-    </message>
-    <message>
-        <source>Unicode list</source>
-        <translation>lista Unicode</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1</source>
-        <translation>lista Unicode: %1</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1 (%2)</source>
-        <translation>lista Unicode: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>WordFit</name>
-    <message>
-        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation>Una lista en un idioma admite cualquier alfabeto y palabras de hasta %1 letras: cree una con «Crear una lista de palabras» o con hangman-words --language.</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation>«%1» no se puede guardar en una lista de palabras clásica: contiene %2, que Windows-1252 no tiene. %3</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation>«%1» tiene %2 letras; una lista de palabras clásica admite palabras de hasta %3. %4</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a classic word list holds at most %3</source>
-        <translation>la definición de «%1» tiene %2 caracteres; una lista de palabras clásica admite como mucho %3</translation>
-    </message>
-    <message>
-        <source>"%1" holds a character that is not valid Unicode</source>
-        <translation>«%1» contiene un carácter que no es Unicode válido</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a word list holds words of at most %3</source>
-        <translation>«%1» tiene %2 letras; una lista de palabras admite palabras de hasta %3</translation>
-    </message>
-    <message>
-        <source>"%1" takes more than the %2 bytes a word list stores for a word</source>
-        <translation>«%1» ocupa más de los %2 bytes que una lista de palabras guarda para una palabra</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a word list holds at most %3</source>
-        <translation>la definición de «%1» tiene %2 caracteres; una lista de palabras admite como mucho %3</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" takes more than the %2 bytes a word list stores for a definition</source>
-        <translation>la definición de «%1» ocupa más de los %2 bytes que una lista de palabras guarda para una definición</translation>
     </message>
 </context>
 </TS>

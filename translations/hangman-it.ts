@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation>Crea trasferendo parole da un'altra lista</translation>
+        <translation>Crea trasferendo parole da un&apos;altra lista</translation>
     </message>
     <message>
         <source>%1 already exists. Opening existing file.</source>
@@ -132,12 +132,12 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, oppure %2. Scelto: %3.</translation>
     </message>
-<message>
+    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Una lista in una lingua (qualsiasi alfabeto, parole fino a 20 lettere)</translation>
     </message>
     <message>
-        <source>The list's language</source>
+        <source>The list&apos;s language</source>
         <translation>La lingua della lista</translation>
     </message>
 </context>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Load the word list again, as it is now?</source>
-        <translation>Ricaricare la lista di parole così com'è ora?</translation>
+        <translation>Ricaricare la lista di parole così com&apos;è ora?</translation>
     </message>
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
@@ -335,15 +335,15 @@
     </message>
     <message>
         <source>%1 has changed: another program replaced it after it was opened here.</source>
-        <translation>%1 è cambiata: un altro programma l'ha sostituita dopo che è stata aperta qui.</translation>
+        <translation>%1 è cambiata: un altro programma l&apos;ha sostituita dopo che è stata aperta qui.</translation>
     </message>
     <message>
         <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
-        <translation>%1 non c'è più: un altro programma l'ha eliminata o spostata dopo che è stata aperta qui.</translation>
+        <translation>%1 non c&apos;è più: un altro programma l&apos;ha eliminata o spostata dopo che è stata aperta qui.</translation>
     </message>
     <message>
         <source>%1 has changed: another program shortened it after it was read here.</source>
-        <translation>%1 è cambiata: un altro programma l'ha accorciata dopo che è stata letta qui.</translation>
+        <translation>%1 è cambiata: un altro programma l&apos;ha accorciata dopo che è stata letta qui.</translation>
     </message>
     <message>
         <source>%1 has changed: another program wrote to it after it was read here.</source>
@@ -353,9 +353,9 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Permesso negato (%1 è usata da un altro programma%2: qui è aperta solo per giocare)</translation>
     </message>
-<message>
+    <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation>Chiamata di routine o argomento non valido: la prima parola di %1 comincerebbe come una lista in una lingua, e la lista non si leggerebbe più com'è</translation>
+        <translation>Chiamata di routine o argomento non valido: la prima parola di %1 comincerebbe come una lista in una lingua, e la lista non si leggerebbe più com&apos;è</translation>
     </message>
 </context>
 <context>
@@ -439,27 +439,7 @@
             <numerusform> in %n parole</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 errori su %2.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>vuoto</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nuova partita: 1 lettera</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nuova partita: %1 lettere</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> in %1 parole</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HMTitlePage</name>
     <message>
@@ -689,15 +669,7 @@
             <numerusform>%n errori su %1</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 errori su %2</translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 tentativo rimasto</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HelpFile</name>
     <message>
@@ -709,7 +681,7 @@
     <name>HelpWindow</name>
     <message>
         <source>&amp;Type a word, then choose it from the list:</source>
-        <translation>&amp;Scrivi una parola, poi sceglila dall'elenco:</translation>
+        <translation>&amp;Scrivi una parola, poi sceglila dall&apos;elenco:</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -725,7 +697,7 @@
     </message>
     <message>
         <source>Sorry, there is no help topic number %1.</source>
-        <translation>Spiacente, non c'è un argomento della guida numero %1.</translation>
+        <translation>Spiacente, non c&apos;è un argomento della guida numero %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -742,6 +714,45 @@
     <message>
         <source>Topic</source>
         <translation>Argomento</translation>
+    </message>
+</context>
+<context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Formato di file non valido (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>l&apos;intestazione della lista è troncata</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>la lista è stata creata da una versione successiva di questo programma</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>l&apos;intestazione della lista è danneggiata</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>lista classica</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>lista Unicode</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>lista Unicode: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>lista Unicode: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -767,7 +778,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
-        <translation>La lista di parole %1 non può essere aperta: ha più di %2 record. È stata lasciata com'era.</translation>
+        <translation>La lista di parole %1 non può essere aperta: ha più di %2 record. È stata lasciata com&apos;era.</translation>
     </message>
     <message>
         <source>Permission denied (%1 could not be made as private as the list)</source>
@@ -775,7 +786,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
-        <translation>La lista di parole %1 non può essere aperta: è %2, non un file. È stata lasciata com'era.</translation>
+        <translation>La lista di parole %1 non può essere aperta: è %2, non un file. È stata lasciata com&apos;era.</translation>
     </message>
     <message>
         <source>%1, process %2 on %3</source>
@@ -786,12 +797,12 @@
         <translation>un programma</translation>
     </message>
     <message>
-        <source>The word list %1 is in use by another program (%2).<byte value="xd" />It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd" />If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>La lista di parole %1 è usata da un altro programma (%2).<byte value="xd" />Qui è aperta solo per giocare: le sue parole non possono essere aggiunte, modificate o eliminate qui finché quel programma non l'ha chiusa.<byte value="xd" />Se quel programma non è più in esecuzione, elimina %3 e riapri la lista.</translation>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>La lista di parole %1 è usata da un altro programma (%2).<byte value="xd"/>Qui è aperta solo per giocare: le sue parole non possono essere aggiunte, modificate o eliminate qui finché quel programma non l&apos;ha chiusa.<byte value="xd"/>Se quel programma non è più in esecuzione, elimina %3 e riapri la lista.</translation>
     </message>
     <message>
-        <source>%1.<byte value="xd" />The list is open here for playing only.</source>
-        <translation>%1.<byte value="xd" />La lista è aperta qui solo per giocare.</translation>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>La lista è aperta qui solo per giocare.</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
@@ -799,11 +810,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 non può essere modificata: il suo blocco %2 è stato lasciato da un programma che non è più in esecuzione (%3) e appartiene all'utente %4, quindi non può essere rimosso da qui; chiedi a %4 o a un amministratore di eliminarlo</translation>
+        <translation>%1 non può essere modificata: il suo blocco %2 è stato lasciato da un programma che non è più in esecuzione (%3) e appartiene all&apos;utente %4, quindi non può essere rimosso da qui; chiedi a %4 o a un amministratore di eliminarlo</translation>
     </message>
-<message>
+    <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation>Impossibile aprire la lista di parole %1: %2. È stata lasciata com'era.</translation>
+        <translation>Impossibile aprire la lista di parole %1: %2. È stata lasciata com&apos;era.</translation>
     </message>
 </context>
 <context>
@@ -1144,21 +1155,44 @@
             <numerusform>Mancano %n minuti</numerusform>
         </translation>
     </message>
-<message>
-        <source>1 second left</source>
-        <translation>Manca 1 secondo</translation>
+</context>
+<context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>Una lista in una lingua accetta qualsiasi alfabeto e parole fino a %1 lettere: creane una con &quot;Crea una nuova lista di parole&quot; o con hangman-words --language.</translation>
     </message>
     <message>
-        <source>%1 seconds left</source>
-        <translation>Mancano %1 secondi</translation>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>&quot;%1&quot; non può essere salvata in una lista di parole classica: contiene %2, che Windows-1252 non ha. %3</translation>
     </message>
     <message>
-        <source>1 minute left</source>
-        <translation>Manca 1 minuto</translation>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>&quot;%1&quot; ha %2 lettere; una lista di parole classica accetta parole fino a %3. %4</translation>
     </message>
     <message>
-        <source>%1 minutes left</source>
-        <translation>Mancano %1 minuti</translation>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>la definizione di &quot;%1&quot; ha %2 caratteri; una lista di parole classica ne accetta al massimo %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>&quot;%1&quot; contiene un carattere che non è Unicode valido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>&quot;%1&quot; ha %2 lettere; una lista di parole accetta parole fino a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>&quot;%1&quot; occupa più dei %2 byte che una lista di parole riserva a una parola</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>la definizione di &quot;%1&quot; ha %2 caratteri; una lista di parole ne accetta al massimo %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>la definizione di &quot;%1&quot; occupa più dei %2 byte che una lista di parole riserva a una definizione</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1209,7 @@
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>Troppi record: %1 contiene %2 record, il massimo di una lista di parole</translation>
     </message>
-<message>
+    <message>
         <source>%1 is not empty: it cannot become a new list</source>
         <translation>%1 non è vuoto: non può diventare una nuova lista</translation>
     </message>
@@ -1349,7 +1383,7 @@
     </message>
     <message>
         <source>The words selected in the editor: %1</source>
-        <translation>Le parole selezionate nell'editor: %1</translation>
+        <translation>Le parole selezionate nell&apos;editor: %1</translation>
     </message>
     <message>
         <source>The worksheet was saved as %1.</source>
@@ -1376,7 +1410,7 @@
     </message>
     <message>
         <source>No words are selected in the editor.</source>
-        <translation>Nessuna parola è selezionata nell'editor.</translation>
+        <translation>Nessuna parola è selezionata nell&apos;editor.</translation>
     </message>
     <message>
         <source>The class has missed no word of this list yet.</source>
@@ -1398,19 +1432,19 @@
         <translation>indica --translation o --locale, non entrambi</translation>
     </message>
     <message>
-        <source>unknown option "%1"; %2</source>
+        <source>unknown option &quot;%1&quot;; %2</source>
         <translation>opzione sconosciuta «%1»; %2</translation>
     </message>
     <message>
-        <source>"%1" needs a value; %2</source>
+        <source>&quot;%1&quot; needs a value; %2</source>
         <translation>«%1» richiede un valore; %2</translation>
     </message>
     <message>
-        <source>"%1" is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
         <translation>«%1» non è UTF-8 valido; questo strumento non può nominare quel file (rinominalo prima)</translation>
     </message>
     <message>
-        <source>unknown command "%1"; see hangman-words --help</source>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
         <translation>comando sconosciuto «%1»; vedi hangman-words --help</translation>
     </message>
     <message>
@@ -1479,7 +1513,7 @@
     </message>
     <message>
         <source>the word is blank, so import would refuse the line; not written</source>
-        <translation>la parola è vuota, quindi l'importazione rifiuterebbe la riga; non scritta</translation>
+        <translation>la parola è vuota, quindi l&apos;importazione rifiuterebbe la riga; non scritta</translation>
     </message>
     <message>
         <source>a line break or tab in it is written as a space</source>
@@ -1502,16 +1536,16 @@
         <translation>%1 non può essere salvato in una lista di parole (Windows-1252)</translation>
     </message>
     <message>
-        <source>the word "%1" has %2 characters; at most %3 fit</source>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
         <translation>la parola «%1» ha %2 caratteri; ne stanno al massimo %3</translation>
     </message>
     <message>
-        <source>the definition of "%1" has %2 characters; at most %3 fit</source>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
         <translation>la definizione di «%1» ha %2 caratteri; ne stanno al massimo %3</translation>
     </message>
     <message>
-        <source>the entity "&amp;%1;" is not defined in the document, and nothing outside it is read</source>
-        <translation>l'entità «&amp;%1;» non è definita nel documento, e nulla all'esterno viene letto</translation>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>l&apos;entità «&amp;%1;» non è definita nel documento, e nulla all&apos;esterno viene letto</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
@@ -1522,23 +1556,15 @@
         <translation>non è un documento kvtml: il suo elemento radice è &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>il documento kvtml non indica la versione; si legge solo la versione 2.0</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>la versione %1 di kvtml non viene letta; solo la versione 2.0</translation>
-    </message>
-    <message>
-        <source>the entity "%1" is declared to be read from "%2"; nothing outside the document is read</source>
-        <translation>l'entità «%1» dovrebbe essere letta da «%2»; nulla all'esterno del documento viene letto</translation>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>l&apos;entità «%1» dovrebbe essere letta da «%2»; nulla all&apos;esterno del documento viene letto</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(nessuna)</translation>
     </message>
     <message>
-        <source>no identifier has the locale "%1" (the locales: %2)</source>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
         <translation>nessun identificatore ha la lingua «%1» (le lingue: %2)</translation>
     </message>
     <message>
@@ -1554,7 +1580,7 @@
         <translation>il documento non ha voci</translation>
     </message>
     <message>
-        <source>no entry has a translation with id "%1" (the identifiers: %2)</source>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
         <translation>nessuna voce ha una traduzione con id «%1» (gli identificatori: %2)</translation>
     </message>
     <message>
@@ -1567,7 +1593,7 @@
     </message>
     <message>
         <source>record %1: the word is empty; importing the document skips it</source>
-        <translation>record %1: la parola è vuota; l'importazione del documento la salta</translation>
+        <translation>record %1: la parola è vuota; l&apos;importazione del documento la salta</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -1590,7 +1616,7 @@
         <translation>%1: %2; non è stato importato nulla</translation>
     </message>
     <message>
-        <source>it has no translation with id "%1"</source>
+        <source>it has no translation with id &quot;%1&quot;</source>
         <translation>non ha una traduzione con id «%1»</translation>
     </message>
     <message>
@@ -1603,14 +1629,14 @@
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
-        <translation>record %1: l'indicatore %2 non è né 0 (attivo) né -1 (eliminato); viene letto come attivo</translation>
+        <translation>record %1: l&apos;indicatore %2 non è né 0 (attivo) né -1 (eliminato); viene letto come attivo</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 record: una lista di parole ne contiene al massimo %2, quindi il gioco non la aprirà</translation>
     </message>
     <message>
-        <source>unknown kind "%1"; use vocabulary or puzzle</source>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tipo sconosciuto «%1»; usa vocabulary o puzzle</translation>
     </message>
     <message>
@@ -1622,97 +1648,7 @@
         <translation>non compattato: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>uso: hangman-words COMANDO ARGOMENTI
-
-  list FILE          ogni record: numero, attivo o eliminato, parola, definizione (separati da tabulazioni)
-  export FILE        i record attivi come righe parola&lt;TAB&gt;definizione; un avviso per ogni record che una
-                     riga non può riportare esattamente (una parola vuota viene omessa)
-  import TEXT FILE   aggiunge le righe parola&lt;TAB&gt;definizione del file UTF-8 TEXT alla lista FILE,
-                     creandola; una riga che non va bene ferma l'importazione prima di scrivere qualcosa
-                     (righe terminate da LF, CRLF o CR)
-  check FILE         segnala un frammento finale, indicatori diversi da 0 e -1 e più di 32767 record
-  compact [--force] FILE
-                     toglie i record eliminati come il salvataggio del gioco; la lista com'era va in
-                     DATABASE.BAK nella cartella di lavoro; un file in cui check trova problemi resta
-                     com'è, salvo con --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     aggiunge le voci attive di un documento kvtml 2.0 (le raccolte di parole di KDE): il
-                     testo della traduzione N, o della traduzione con la lingua L (--locale de prende anche
-                     de_AT se nessuna traduzione è solo de), altrimenti quella del primo identificatore,
-                     come parola, il suo commento come definizione; una voce che non va bene ferma
-                     l'importazione prima di scrivere qualcosa, salvo con --skip-unfit, che aggiunge le
-                     altre; ognuna di queste voci viene indicata
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     scrive i record attivi come documento kvtml 2.0 con il titolo T (altrimenti il nome
-                     del file della lista), il suo unico identificatore con la lingua L (altrimenti en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     scrive una scheda della lista in PDF sulla carta della localizzazione (Letter nelle
-                     Americhe e nelle Filippine, altrimenti A4), con il titolo T (per impostazione il
-                     nome della lista senza estensione), ogni pagina con una riga per il nome e la data.
-                     KIND vocabulary (predefinito): una tabella delle parole e delle loro definizioni,
-                     nell'ordine della lista; KIND puzzle: le parole in ordine mescolato, come spazi da
-                     riempire con le definizioni come suggerimenti, poi le soluzioni numerate nello stesso
-                     ordine. Le parole sono tutte quelle della lista, o con --words quelle indicate
-                     (separate da virgole, maiuscole o minuscole; una che manca nella lista ferma il
-                     comando), con --random N estratte a sorte, con --missed le N che la classe ha
-                     sbagliato più spesso (dai punteggi del gioco). Una scheda lasciata al caso porta un
-                     numero in fondo: --seed con quel numero rifà la stessa scheda. Una scelta senza
-                     parole ferma il comando
-
-Un'opzione con un valore si scrive --nome=VALORE o --nome VALORE; «--» chiude le opzioni.
-
-L'uscita è in UTF-8; le liste salvano Windows-1252. Stato di uscita: 0 fatto, 1 fallito o problemi
-trovati, 2 uso errato.
-
-Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License, versione 3 o successiva
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); NESSUNA GARANZIA.
-</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole number from %2 to %3, not "%4"</source>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 vuole un numero intero da %2 a %3, non «%4»</translation>
     </message>
     <message>
@@ -1744,8 +1680,8 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
     <message numerus="yes">
         <source>%1: %n records before, %2 after; the list as it was is in %3</source>
         <translation>
-            <numerusform>%1: %n record prima, %2 dopo; la lista com'era è in %3</numerusform>
-            <numerusform>%1: %n record prima, %2 dopo; la lista com'era è in %3</numerusform>
+            <numerusform>%1: %n record prima, %2 dopo; la lista com&apos;era è in %3</numerusform>
+            <numerusform>%1: %n record prima, %2 dopo; la lista com&apos;era è in %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1805,46 +1741,6 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
         <source>cannot load the kvtml reader: %1</source>
         <translation>impossibile caricare il lettore kvtml: %1</translation>
     </message>
-<message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 record prima, %3 dopo; la lista com'era è in %4</translation>
-    </message>
-    <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: scritte %2 voci da %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>saltate %1: %2 inattive, %3 che non sta</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>saltate %1: %2 inattive, %3 che non stanno</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 di %3 non stanno; non è stato importato nulla (--skip-unfit aggiunge le altre)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 voce</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 voci</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>frammento finale di %1 byte: conta come record %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>frammento finale di %1 byte: non è un record; la prossima parola aggiunta lo sovrascrive</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 record, %2 attivi, %3 eliminati</translation>
-    </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
         <translation> (una lista creata con --language L o --unicode accetta qualsiasi alfabeto e parole fino a %1 lettere)</translation>
@@ -1854,12 +1750,12 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
         <translation>la versione %1 di kvtml non viene letta; solo le versioni 1.0 e 2.0</translation>
     </message>
     <message>
-        <source>"%1" is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation>"%1" non è un tag di lingua (come de, pt-BR o sr-Latn)</translation>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation>&quot;%1&quot; non è un tag di lingua (come de, pt-BR o sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation>%1 è una %2; --language e --unicode scelgono solo il tipo di una nuova lista (hangman-words convert crea una lista dell'altro tipo); non è stato importato nulla</translation>
+        <translation>%1 è una %2; --language e --unicode scelgono solo il tipo di una nuova lista (hangman-words convert crea una lista dell&apos;altro tipo); non è stato importato nulla</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
@@ -1911,36 +1807,36 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
                      a word that does not fit is named, and then nothing is written
   check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
   compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
                      DATABASE.BAK in the working directory; a file check finds problems in is left
                      alone unless --force is given
   import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
                      text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
                      as the word, its comment as the definition; an entry that does not fit stops the
                      import before anything is written, unless --skip-unfit, which adds the others;
                      each such entry is named
                      kvtml 1.0 documents are read too. A new list is a Unicode list of L with
                      --locale L, else a classic one
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
-                     A Unicode list's collection has the list's language unless --locale is given
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
                      its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
                      puzzle: the words in a shuffled order, as blanks to write in with their definitions
                      as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
                      list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
                      number at its foot: --seed with that number makes the same sheet again. A choice
                      of no words stops the command
 
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
 
 Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
 
@@ -1954,27 +1850,27 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      riga non può riportare esattamente (una parola vuota viene omessa)
   import [--language=L | --unicode] TEXT FILE
                      aggiunge le righe parola&lt;TAB&gt;definizione del file UTF-8 TEXT alla lista FILE,
-                     creandola; una riga che non va bene ferma l'importazione prima di scrivere qualcosa
+                     creandola; una riga che non va bene ferma l&apos;importazione prima di scrivere qualcosa
                      (righe terminate da LF, CRLF o CR)
                      Una nuova lista è classica (Windows-1252, parole fino a 11 lettere); con
                      --language L (un tag BCP 47: de, pt-BR) una lista Unicode di quella lingua (qualsiasi
                      alfabeto, parole fino a 20 lettere), con --unicode una senza lingua indicata.
                      Una lista che contiene parole mantiene il suo tipo
   convert [--language=L] LIST.DAT NEW.DAT
-                     scrive le parole attive di LIST.DAT nella nuova lista NEW.DAT dell'altro tipo: una
+                     scrive le parole attive di LIST.DAT nella nuova lista NEW.DAT dell&apos;altro tipo: una
                      lista classica diventa una lista Unicode (della lingua L), una lista Unicode una
                      classica; una parola che non va bene viene indicata, e allora non si scrive nulla
   check FILE         segnala un frammento finale, indicatori diversi da 0 e -1 e più di 32767 record
   compact [--force] FILE
-                     toglie i record eliminati come il salvataggio del gioco; la lista com'era va in
+                     toglie i record eliminati come il salvataggio del gioco; la lista com&apos;era va in
                      DATABASE.BAK nella cartella di lavoro; un file in cui check trova problemi resta
-                     com'è, salvo con --force
+                     com&apos;è, salvo con --force
   import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
                      aggiunge le voci attive di un documento kvtml 2.0 (le raccolte di parole di KDE): il
                      testo della traduzione N, o della traduzione con la lingua L (--locale de prende anche
                      de_AT se nessuna traduzione è solo de), altrimenti quella del primo identificatore,
                      come parola, il suo commento come definizione; una voce che non va bene ferma
-                     l'importazione prima di scrivere qualcosa, salvo con --skip-unfit, che aggiunge le
+                     l&apos;importazione prima di scrivere qualcosa, salvo con --skip-unfit, che aggiunge le
                      altre; ognuna di queste voci viene indicata
                      Si leggono anche i documenti kvtml 1.0. Una nuova lista è una lista Unicode di L con
                      --locale L, altrimenti una classica
@@ -1987,7 +1883,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      Americhe e nelle Filippine, altrimenti A4), con il titolo T (per impostazione il
                      nome della lista senza estensione), ogni pagina con una riga per il nome e la data.
                      KIND vocabulary (predefinito): una tabella delle parole e delle loro definizioni,
-                     nell'ordine della lista; KIND puzzle: le parole in ordine mescolato, come spazi da
+                     nell&apos;ordine della lista; KIND puzzle: le parole in ordine mescolato, come spazi da
                      riempire con le definizioni come indizi, poi le soluzioni numerate nello stesso
                      ordine. Le parole sono tutte quelle della lista, o con --words quelle indicate
                      (separate da virgole, maiuscole o minuscole; una che manca nella lista ferma il
@@ -1996,9 +1892,9 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      numero in fondo: --seed con quel numero rifà la stessa scheda. Una scelta senza
                      parole ferma il comando
 
-Un'opzione con un valore si scrive --nome=VALORE o --nome VALORE; «--» chiude le opzioni.
+Un&apos;opzione con un valore si scrive --nome=VALORE o --nome VALORE; «--» chiude le opzioni.
 
-L'uscita è in UTF-8; le liste classiche salvano Windows-1252, le liste Unicode UTF-8. Stato di uscita: 0 fatto, 1 fallito o problemi
+L&apos;uscita è in UTF-8; le liste classiche salvano Windows-1252, le liste Unicode UTF-8. Stato di uscita: 0 fatto, 1 fallito o problemi
 trovati, 2 uso errato.
 
 Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License, versione 3 o successiva
@@ -2020,91 +1916,13 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
 </source>
         <translation>uso: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
 
-  LIST.DAT           gioca questa lista di parole invece dell'ultima giocata; il gioco la ricorda
+  LIST.DAT           gioca questa lista di parole invece dell&apos;ultima giocata; il gioco la ricorda
   --backups-in-data-folder
                      tieni le copie di sicurezza delle liste salvate in ~/.local/share/Hangman
                      invece che nella cartella di lavoro (così il menu del desktop avvia il gioco)
   --help             mostra questo testo
   --version          mostra la versione
 </translation>
-    </message>
-</context>
-<context>
-    <name>ListFormat</name>
-    <message>
-        <source>Bad file format (%1)</source>
-        <translation>Formato di file non valido (%1)</translation>
-    </message>
-    <message>
-        <source>the list's header is cut short</source>
-        <translation>l'intestazione della lista è troncata</translation>
-    </message>
-    <message>
-        <source>the list was made by a later version of this program</source>
-        <translation>la lista è stata creata da una versione successiva di questo programma</translation>
-    </message>
-    <message>
-        <source>the list's header is damaged</source>
-        <translation>l'intestazione della lista è danneggiata</translation>
-    </message>
-    <message>
-        <source>classic list</source>
-        <translation>lista classica</translation>
-    </message>
-    <message>
-        <source>Unicode list</source>
-        <translation>lista Unicode</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1</source>
-        <translation>lista Unicode: %1</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1 (%2)</source>
-        <translation>lista Unicode: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>WordFit</name>
-    <message>
-        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation>Una lista in una lingua accetta qualsiasi alfabeto e parole fino a %1 lettere: creane una con "Crea una nuova lista di parole" o con hangman-words --language.</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation>"%1" non può essere salvata in una lista di parole classica: contiene %2, che Windows-1252 non ha. %3</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation>"%1" ha %2 lettere; una lista di parole classica accetta parole fino a %3. %4</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a classic word list holds at most %3</source>
-        <translation>la definizione di "%1" ha %2 caratteri; una lista di parole classica ne accetta al massimo %3</translation>
-    </message>
-    <message>
-        <source>"%1" holds a character that is not valid Unicode</source>
-        <translation>"%1" contiene un carattere che non è Unicode valido</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a word list holds words of at most %3</source>
-        <translation>"%1" ha %2 lettere; una lista di parole accetta parole fino a %3</translation>
-    </message>
-    <message>
-        <source>"%1" takes more than the %2 bytes a word list stores for a word</source>
-        <translation>"%1" occupa più dei %2 byte che una lista di parole riserva a una parola</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a word list holds at most %3</source>
-        <translation>la definizione di "%1" ha %2 caratteri; una lista di parole ne accetta al massimo %3</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" takes more than the %2 bytes a word list stores for a definition</source>
-        <translation>la definizione di "%1" occupa più dei %2 byte che una lista di parole riserva a una definizione</translation>
     </message>
 </context>
 </TS>

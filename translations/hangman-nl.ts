@@ -132,12 +132,12 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, of %2. Gekozen: %3.</translation>
     </message>
-<message>
+    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Een lijst in een taal (elk alfabet, woorden tot 20 letters)</translation>
     </message>
     <message>
-        <source>The list's language</source>
+        <source>The list&apos;s language</source>
         <translation>De taal van de lijst</translation>
     </message>
 </context>
@@ -353,7 +353,7 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Toegang geweigerd (%1 is in gebruik door een ander programma%2: hij is hier alleen geopend om te spelen)</translation>
     </message>
-<message>
+    <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
         <translation>Ongeldige aanroep of ongeldig argument: het eerste woord van %1 zou beginnen zoals een lijst in een taal, en de lijst zou niet meer gelezen worden zoals ze is</translation>
     </message>
@@ -439,27 +439,7 @@
             <numerusform> in %n woorden</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 van %2 foute pogingen.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>leeg</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nieuw spel: 1 letter</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nieuw spel: %1 letters</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> in %1 woorden</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HMTitlePage</name>
     <message>
@@ -689,15 +669,7 @@
             <numerusform>%n van %1 foute pogingen</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 van %2 foute pogingen</translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Nog 1 poging</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HelpFile</name>
     <message>
@@ -745,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Ongeldige bestandsindeling (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>de kop van de lijst is afgebroken</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>de lijst is gemaakt door een nieuwere versie van dit programma</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>de kop van de lijst is beschadigd</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>klassieke lijst</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>Unicode-lijst</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>Unicode-lijst: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>Unicode-lijst: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -786,12 +797,12 @@
         <translation>een programma</translation>
     </message>
     <message>
-        <source>The word list %1 is in use by another program (%2).<byte value="xd" />It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd" />If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>De woordenlijst %1 is in gebruik door een ander programma (%2).<byte value="xd" />Hij is hier alleen geopend om te spelen: de woorden kunnen hier niet worden toegevoegd, gewijzigd of gewist tot dat programma hem heeft gesloten.<byte value="xd" />Draait dat programma niet meer, wis dan %3 en open de lijst opnieuw.</translation>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>De woordenlijst %1 is in gebruik door een ander programma (%2).<byte value="xd"/>Hij is hier alleen geopend om te spelen: de woorden kunnen hier niet worden toegevoegd, gewijzigd of gewist tot dat programma hem heeft gesloten.<byte value="xd"/>Draait dat programma niet meer, wis dan %3 en open de lijst opnieuw.</translation>
     </message>
     <message>
-        <source>%1.<byte value="xd" />The list is open here for playing only.</source>
-        <translation>%1.<byte value="xd" />De lijst is hier alleen geopend om te spelen.</translation>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>De lijst is hier alleen geopend om te spelen.</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
@@ -801,7 +812,7 @@
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 kan niet worden bewerkt: de vergrendeling %2 is achtergelaten door een programma dat niet meer draait (%3) en is van de gebruiker %4, dus kan hier niet worden verwijderd; vraag %4 of een beheerder om haar te verwijderen</translation>
     </message>
-<message>
+    <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
         <translation>De woordenlijst %1 kan niet worden geopend: %2. Ze is gelaten zoals ze was.</translation>
     </message>
@@ -1144,21 +1155,44 @@
             <numerusform>Nog %n minuten</numerusform>
         </translation>
     </message>
-<message>
-        <source>1 second left</source>
-        <translation>Nog 1 seconde</translation>
+</context>
+<context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>Een lijst in een taal bevat elk alfabet en woorden van hoogstens %1 letters: maak er een met &quot;Nieuwe woordenlijst maken&quot; of met hangman-words --language.</translation>
     </message>
     <message>
-        <source>%1 seconds left</source>
-        <translation>Nog %1 seconden</translation>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>&quot;%1&quot; kan niet in een klassieke woordenlijst worden opgeslagen: het bevat %2, dat Windows-1252 niet heeft. %3</translation>
     </message>
     <message>
-        <source>1 minute left</source>
-        <translation>Nog 1 minuut</translation>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>&quot;%1&quot; heeft %2 letters; een klassieke woordenlijst bevat woorden van hoogstens %3. %4</translation>
     </message>
     <message>
-        <source>%1 minutes left</source>
-        <translation>Nog %1 minuten</translation>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>de betekenis van &quot;%1&quot; heeft %2 tekens; een klassieke woordenlijst bevat er hoogstens %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>&quot;%1&quot; bevat een teken dat geen geldige Unicode is</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>&quot;%1&quot; heeft %2 letters; een woordenlijst bevat woorden van hoogstens %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>&quot;%1&quot; neemt meer dan de %2 bytes in die een woordenlijst voor een woord opslaat</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>de betekenis van &quot;%1&quot; heeft %2 tekens; een woordenlijst bevat er hoogstens %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>de betekenis van &quot;%1&quot; neemt meer dan de %2 bytes in die een woordenlijst voor een betekenis opslaat</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1209,7 @@
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>Te veel records: %1 bevat %2 records, het maximum van een woordenlijst</translation>
     </message>
-<message>
+    <message>
         <source>%1 is not empty: it cannot become a new list</source>
         <translation>%1 is niet leeg: het kan geen nieuwe lijst worden</translation>
     </message>
@@ -1238,7 +1272,7 @@
     </message>
     <message>
         <source>the pages could not be drawn</source>
-        <translation>de pagina's konden niet worden getekend</translation>
+        <translation>de pagina&apos;s konden niet worden getekend</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1357,7 +1391,7 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation>De pagina's worden voorbereid…</translation>
+        <translation>De pagina&apos;s worden voorbereid…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1398,20 +1432,20 @@
         <translation>geef --translation of --locale, niet allebei</translation>
     </message>
     <message>
-        <source>unknown option "%1"; %2</source>
-        <translation>onbekende optie "%1"; %2</translation>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>onbekende optie &quot;%1&quot;; %2</translation>
     </message>
     <message>
-        <source>"%1" needs a value; %2</source>
-        <translation>"%1" heeft een waarde nodig; %2</translation>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>&quot;%1&quot; heeft een waarde nodig; %2</translation>
     </message>
     <message>
-        <source>"%1" is not valid UTF-8; this tool cannot name that file (rename it first)</source>
-        <translation>"%1" is geen geldige UTF-8; dit programma kan dat bestand niet noemen (geef het eerst een andere naam)</translation>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>&quot;%1&quot; is geen geldige UTF-8; dit programma kan dat bestand niet noemen (geef het eerst een andere naam)</translation>
     </message>
     <message>
-        <source>unknown command "%1"; see hangman-words --help</source>
-        <translation>onbekende opdracht "%1"; zie hangman-words --help</translation>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>onbekende opdracht &quot;%1&quot;; zie hangman-words --help</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -1502,16 +1536,16 @@
         <translation>%1 kan niet in een woordenlijst worden opgeslagen (Windows-1252)</translation>
     </message>
     <message>
-        <source>the word "%1" has %2 characters; at most %3 fit</source>
-        <translation>het woord "%1" heeft %2 tekens; er passen er hoogstens %3</translation>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>het woord &quot;%1&quot; heeft %2 tekens; er passen er hoogstens %3</translation>
     </message>
     <message>
-        <source>the definition of "%1" has %2 characters; at most %3 fit</source>
-        <translation>de betekenis van "%1" heeft %2 tekens; er passen er hoogstens %3</translation>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>de betekenis van &quot;%1&quot; heeft %2 tekens; er passen er hoogstens %3</translation>
     </message>
     <message>
-        <source>the entity "&amp;%1;" is not defined in the document, and nothing outside it is read</source>
-        <translation>de entiteit "&amp;%1;" is niet gedefinieerd in het document, en niets daarbuiten wordt gelezen</translation>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>de entiteit &quot;&amp;%1;&quot; is niet gedefinieerd in het document, en niets daarbuiten wordt gelezen</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
@@ -1522,24 +1556,16 @@
         <translation>geen kvtml-document: het hoofdelement is &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>het kvtml-document noemt geen versie; alleen versie 2.0 wordt gelezen</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>kvtml-versie %1 wordt niet gelezen; alleen versie 2.0</translation>
-    </message>
-    <message>
-        <source>the entity "%1" is declared to be read from "%2"; nothing outside the document is read</source>
-        <translation>de entiteit "%1" moet uit "%2" worden gelezen; niets buiten het document wordt gelezen</translation>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>de entiteit &quot;%1&quot; moet uit &quot;%2&quot; worden gelezen; niets buiten het document wordt gelezen</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <source>no identifier has the locale "%1" (the locales: %2)</source>
-        <translation>geen identifier heeft de taal "%1" (de talen: %2)</translation>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>geen identifier heeft de taal &quot;%1&quot; (de talen: %2)</translation>
     </message>
     <message>
         <source>none</source>
@@ -1554,8 +1580,8 @@
         <translation>het document heeft geen items</translation>
     </message>
     <message>
-        <source>no entry has a translation with id "%1" (the identifiers: %2)</source>
-        <translation>geen item heeft een vertaling met id "%1" (de identifiers: %2)</translation>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>geen item heeft een vertaling met id &quot;%1&quot; (de identifiers: %2)</translation>
     </message>
     <message>
         <source>record %1: a control character in it is written as a space</source>
@@ -1590,8 +1616,8 @@
         <translation>%1: %2; er is niets geïmporteerd</translation>
     </message>
     <message>
-        <source>it has no translation with id "%1"</source>
-        <translation>het heeft geen vertaling met id "%1"</translation>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>het heeft geen vertaling met id &quot;%1&quot;</translation>
     </message>
     <message>
         <source>skipped 0</source>
@@ -1610,8 +1636,8 @@
         <translation>%1 records: een woordenlijst bevat er hoogstens %2, dus het spel opent hem niet</translation>
     </message>
     <message>
-        <source>unknown kind "%1"; use vocabulary or puzzle</source>
-        <translation>onbekende soort "%1"; gebruik vocabulary of puzzle</translation>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>onbekende soort &quot;%1&quot;; gebruik vocabulary of puzzle</translation>
     </message>
     <message>
         <source>%1; nothing was imported</source>
@@ -1622,98 +1648,8 @@
         <translation>niet compact gemaakt: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>gebruik: hangman-words OPDRACHT ARGUMENTEN
-
-  list FILE          elk record: nummer, actief of gewist, woord, betekenis (gescheiden door tabs)
-  export FILE        de actieve records als regels woord&lt;TAB&gt;betekenis; een waarschuwing voor elk record
-                     dat een regel niet precies kan weergeven (een leeg woord blijft weg)
-  import TEXT FILE   voegt de regels woord&lt;TAB&gt;betekenis van het UTF-8-bestand TEXT toe aan de lijst FILE
-                     en maakt die zo nodig; een regel die niet past stopt de import voordat er iets
-                     geschreven is (regels eindigen op LF, CRLF of CR)
-  check FILE         meldt een los stuk aan het eind, vlaggen anders dan 0 en -1 en meer dan 32767 records
-  compact [--force] FILE
-                     haalt de gewiste records weg zoals opslaan in het spel; de lijst zoals hij was gaat
-                     naar DATABASE.BAK in de werkmap; een bestand waarin check problemen vindt blijft
-                     ongemoeid, behalve met --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     voegt de actieve items van een kvtml 2.0-document toe (de woordverzamelingen van KDE):
-                     de tekst van vertaling N, of van de vertaling met taal L (--locale de neemt ook de_AT
-                     als geen vertaling precies de is), anders die van de eerste identifier, als woord,
-                     het commentaar als betekenis; een item dat niet past stopt de import voordat er iets
-                     geschreven is, behalve met --skip-unfit, dat de andere toevoegt; elk zo'n item wordt
-                     genoemd
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     schrijft de actieve records als kvtml 2.0-document met titel T (anders de
-                     bestandsnaam van de lijst), de enige identifier met taal L (anders en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     schrijft een werkblad van de lijst als PDF op het papier van de landinstelling
-                     (Letter in Amerika en op de Filipijnen, anders A4), met de titel T (standaard de
-                     naam van de lijst zonder extensie), elke pagina met een regel voor naam en datum.
-                     KIND vocabulary (standaard): een tabel van de woorden en hun definities, in de
-                     volgorde van de lijst; KIND puzzle: de woorden in een geschudde volgorde, als open
-                     plekken om in te vullen met hun definities als hints, daarna genummerde antwoorden
-                     in dezelfde volgorde. De woorden zijn alle woorden van de lijst, of met --words de
-                     genoemde (gescheiden door komma's, hoofdletters of niet; een woord dat de lijst mist
-                     stopt de opdracht), met --random N willekeurig gekozen, met --missed de N die de
-                     klas het vaakst miste (uit de scores van het spel). Een blad dat van het toeval
-                     afhangt heeft onderaan een nummer: --seed met dat nummer maakt hetzelfde blad
-                     opnieuw. Een keuze zonder woorden stopt de opdracht
-
-Een optie met een waarde wordt gegeven als --naam=WAARDE of --naam WAARDE; "--" beëindigt de opties.
-
-Uitvoer is UTF-8; lijsten slaan Windows-1252 op. Afsluitstatus: 0 klaar, 1 mislukt of problemen
-gevonden, 2 verkeerd gebruik.
-
-Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License, versie 3 of later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); er is GEEN GARANTIE.
-</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole number from %2 to %3, not "%4"</source>
-        <translation>%1 verwacht een geheel getal van %2 tot %3, niet "%4"</translation>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 verwacht een geheel getal van %2 tot %3, niet &quot;%4&quot;</translation>
     </message>
     <message>
         <source>give one of --words, --random and --missed, not more</source>
@@ -1805,46 +1741,6 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
         <source>cannot load the kvtml reader: %1</source>
         <translation>kan de kvtml-lezer niet laden: %1</translation>
     </message>
-<message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 records ervoor, %3 erna; de lijst zoals hij was staat in %4</translation>
-    </message>
-    <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: %2 items geschreven uit %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 overgeslagen: %2 inactief, %3 dat niet past</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 overgeslagen: %2 inactief, %3 die niet passen</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 van %3 passen niet; er is niets geïmporteerd (--skip-unfit voegt de andere toe)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 item</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 items</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>los stuk van %1 bytes aan het eind: het telt als record %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>los stuk van %1 bytes aan het eind: geen record; het volgende toegevoegde woord overschrijft het</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 records, %2 actief, %3 gewist</translation>
-    </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
         <translation> (een lijst gemaakt met --language L of --unicode bevat elk alfabet en woorden van hoogstens %1 letters)</translation>
@@ -1854,8 +1750,8 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
         <translation>kvtml-versie %1 wordt niet gelezen; alleen de versies 1.0 en 2.0</translation>
     </message>
     <message>
-        <source>"%1" is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation>"%1" is geen taalcode (zoals de, pt-BR of sr-Latn)</translation>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation>&quot;%1&quot; is geen taalcode (zoals de, pt-BR of sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
@@ -1911,36 +1807,36 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
                      a word that does not fit is named, and then nothing is written
   check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
   compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
                      DATABASE.BAK in the working directory; a file check finds problems in is left
                      alone unless --force is given
   import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
                      text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
                      as the word, its comment as the definition; an entry that does not fit stops the
                      import before anything is written, unless --skip-unfit, which adds the others;
                      each such entry is named
                      kvtml 1.0 documents are read too. A new list is a Unicode list of L with
                      --locale L, else a classic one
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
-                     A Unicode list's collection has the list's language unless --locale is given
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
                      its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
                      puzzle: the words in a shuffled order, as blanks to write in with their definitions
                      as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
                      list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
                      number at its foot: --seed with that number makes the same sheet again. A choice
                      of no words stops the command
 
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
 
 Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
 
@@ -1974,7 +1870,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      de tekst van vertaling N, of van de vertaling met taal L (--locale de neemt ook de_AT
                      als geen vertaling precies de is), anders die van de eerste identifier, als woord,
                      het commentaar als betekenis; een item dat niet past stopt de import voordat er iets
-                     geschreven is, behalve met --skip-unfit, dat de andere toevoegt; elk zo'n item wordt
+                     geschreven is, behalve met --skip-unfit, dat de andere toevoegt; elk zo&apos;n item wordt
                      genoemd
                      Ook kvtml 1.0-documenten worden gelezen. Een nieuwe lijst is met --locale L een
                      Unicode-lijst van L, anders een klassieke
@@ -1990,13 +1886,13 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      volgorde van de lijst; KIND puzzle: de woorden in een geschudde volgorde, als open
                      plekken om in te vullen met hun definities als hints, daarna genummerde antwoorden
                      in dezelfde volgorde. De woorden zijn alle woorden van de lijst, of met --words de
-                     genoemde (gescheiden door komma's, hoofdletters of niet; een woord dat de lijst mist
+                     genoemde (gescheiden door komma&apos;s, hoofdletters of niet; een woord dat de lijst mist
                      stopt de opdracht), met --random N willekeurig gekozen, met --missed de N die de
                      klas het vaakst miste (uit de scores van het spel). Een blad dat van het toeval
                      afhangt heeft onderaan een nummer: --seed met dat nummer maakt hetzelfde blad
                      opnieuw. Een keuze zonder woorden stopt de opdracht
 
-Een optie met een waarde wordt gegeven als --naam=WAARDE of --naam WAARDE; "--" beëindigt de opties.
+Een optie met een waarde wordt gegeven als --naam=WAARDE of --naam WAARDE; &quot;--&quot; beëindigt de opties.
 
 Uitvoer is UTF-8; klassieke lijsten slaan Windows-1252 op, Unicode-lijsten UTF-8. Afsluitstatus: 0 klaar, 1 mislukt of problemen
 gevonden, 2 verkeerd gebruik.
@@ -2027,84 +1923,6 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
   --help             deze tekst tonen
   --version          de versie tonen
 </translation>
-    </message>
-</context>
-<context>
-    <name>ListFormat</name>
-    <message>
-        <source>Bad file format (%1)</source>
-        <translation>Ongeldige bestandsindeling (%1)</translation>
-    </message>
-    <message>
-        <source>the list's header is cut short</source>
-        <translation>de kop van de lijst is afgebroken</translation>
-    </message>
-    <message>
-        <source>the list was made by a later version of this program</source>
-        <translation>de lijst is gemaakt door een nieuwere versie van dit programma</translation>
-    </message>
-    <message>
-        <source>the list's header is damaged</source>
-        <translation>de kop van de lijst is beschadigd</translation>
-    </message>
-    <message>
-        <source>classic list</source>
-        <translation>klassieke lijst</translation>
-    </message>
-    <message>
-        <source>Unicode list</source>
-        <translation>Unicode-lijst</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1</source>
-        <translation>Unicode-lijst: %1</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1 (%2)</source>
-        <translation>Unicode-lijst: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>WordFit</name>
-    <message>
-        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation>Een lijst in een taal bevat elk alfabet en woorden van hoogstens %1 letters: maak er een met "Nieuwe woordenlijst maken" of met hangman-words --language.</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation>"%1" kan niet in een klassieke woordenlijst worden opgeslagen: het bevat %2, dat Windows-1252 niet heeft. %3</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation>"%1" heeft %2 letters; een klassieke woordenlijst bevat woorden van hoogstens %3. %4</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a classic word list holds at most %3</source>
-        <translation>de betekenis van "%1" heeft %2 tekens; een klassieke woordenlijst bevat er hoogstens %3</translation>
-    </message>
-    <message>
-        <source>"%1" holds a character that is not valid Unicode</source>
-        <translation>"%1" bevat een teken dat geen geldige Unicode is</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a word list holds words of at most %3</source>
-        <translation>"%1" heeft %2 letters; een woordenlijst bevat woorden van hoogstens %3</translation>
-    </message>
-    <message>
-        <source>"%1" takes more than the %2 bytes a word list stores for a word</source>
-        <translation>"%1" neemt meer dan de %2 bytes in die een woordenlijst voor een woord opslaat</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a word list holds at most %3</source>
-        <translation>de betekenis van "%1" heeft %2 tekens; een woordenlijst bevat er hoogstens %3</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" takes more than the %2 bytes a word list stores for a definition</source>
-        <translation>de betekenis van "%1" neemt meer dan de %2 bytes in die een woordenlijst voor een betekenis opslaat</translation>
     </message>
 </context>
 </TS>

@@ -132,12 +132,12 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, ou %2. Escolhido: %3.</translation>
     </message>
-<message>
+    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Uma lista em um idioma (qualquer alfabeto, palavras de até 20 letras)</translation>
     </message>
     <message>
-        <source>The list's language</source>
+        <source>The list&apos;s language</source>
         <translation>O idioma da lista</translation>
     </message>
 </context>
@@ -353,7 +353,7 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Permissão negada (%1 está em uso por outro programa%2: aqui está aberta só para jogar)</translation>
     </message>
-<message>
+    <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
         <translation>Chamada de procedimento ou argumento inválido: a primeira palavra de %1 começaria como uma lista em um idioma, e a lista não seria mais lida como é</translation>
     </message>
@@ -439,27 +439,7 @@
             <numerusform> em %n palavras</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 de %2 erros.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>vazio</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Novo jogo: 1 letra</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Novo jogo: %1 letras</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> em %1 palavras</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HMTitlePage</name>
     <message>
@@ -689,15 +669,7 @@
             <numerusform>%n de %1 erros</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 de %2 erros</translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Resta 1 tentativa</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HelpFile</name>
     <message>
@@ -745,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Formato de arquivo inválido (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>o cabeçalho da lista está cortado</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>a lista foi feita por uma versão mais nova deste programa</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>o cabeçalho da lista está danificado</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>lista clássica</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>lista Unicode</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>lista Unicode: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>lista Unicode: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -786,12 +797,12 @@
         <translation>um programa</translation>
     </message>
     <message>
-        <source>The word list %1 is in use by another program (%2).<byte value="xd" />It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd" />If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>A lista de palavras %1 está em uso por outro programa (%2).<byte value="xd" />Aqui ela está aberta só para jogar: suas palavras não podem ser adicionadas, alteradas nem excluídas aqui até aquele programa fechá-la.<byte value="xd" />Se aquele programa não está mais rodando, exclua %3 e abra a lista de novo.</translation>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>A lista de palavras %1 está em uso por outro programa (%2).<byte value="xd"/>Aqui ela está aberta só para jogar: suas palavras não podem ser adicionadas, alteradas nem excluídas aqui até aquele programa fechá-la.<byte value="xd"/>Se aquele programa não está mais rodando, exclua %3 e abra a lista de novo.</translation>
     </message>
     <message>
-        <source>%1.<byte value="xd" />The list is open here for playing only.</source>
-        <translation>%1.<byte value="xd" />A lista está aberta aqui apenas para jogar.</translation>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>A lista está aberta aqui apenas para jogar.</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
@@ -801,7 +812,7 @@
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 não pode ser editada: sua trava %2 foi deixada por um programa que não está mais em execução (%3) e pertence ao usuário %4, então não pode ser removida daqui; peça a %4 ou a um administrador que a exclua</translation>
     </message>
-<message>
+    <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
         <translation>Não é possível abrir a lista de palavras %1: %2. Ela foi deixada como estava.</translation>
     </message>
@@ -1144,21 +1155,44 @@
             <numerusform>Faltam %n minutos</numerusform>
         </translation>
     </message>
-<message>
-        <source>1 second left</source>
-        <translation>Falta 1 segundo</translation>
+</context>
+<context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>Uma lista em um idioma aceita qualquer alfabeto e palavras de até %1 letras: crie uma com &quot;Criar uma nova lista de palavras&quot; ou com hangman-words --language.</translation>
     </message>
     <message>
-        <source>%1 seconds left</source>
-        <translation>Faltam %1 segundos</translation>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>&quot;%1&quot; não pode ser guardada em uma lista de palavras clássica: contém %2, que o Windows-1252 não tem. %3</translation>
     </message>
     <message>
-        <source>1 minute left</source>
-        <translation>Falta 1 minuto</translation>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>&quot;%1&quot; tem %2 letras; uma lista de palavras clássica aceita palavras de até %3. %4</translation>
     </message>
     <message>
-        <source>%1 minutes left</source>
-        <translation>Faltam %1 minutos</translation>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>a definição de &quot;%1&quot; tem %2 caracteres; uma lista de palavras clássica aceita no máximo %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>&quot;%1&quot; contém um caractere que não é Unicode válido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>&quot;%1&quot; tem %2 letras; uma lista de palavras aceita palavras de até %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>&quot;%1&quot; ocupa mais que os %2 bytes que uma lista de palavras guarda para uma palavra</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>a definição de &quot;%1&quot; tem %2 caracteres; uma lista de palavras aceita no máximo %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>a definição de &quot;%1&quot; ocupa mais que os %2 bytes que uma lista de palavras guarda para uma definição</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1209,7 @@
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>Registros demais: %1 tem %2 registros, o máximo de uma lista de palavras</translation>
     </message>
-<message>
+    <message>
         <source>%1 is not empty: it cannot become a new list</source>
         <translation>%1 não está vazio: não pode virar uma lista nova</translation>
     </message>
@@ -1398,20 +1432,20 @@
         <translation>informe --translation ou --locale, não ambos</translation>
     </message>
     <message>
-        <source>unknown option "%1"; %2</source>
-        <translation>opção desconhecida "%1"; %2</translation>
+        <source>unknown option &quot;%1&quot;; %2</source>
+        <translation>opção desconhecida &quot;%1&quot;; %2</translation>
     </message>
     <message>
-        <source>"%1" needs a value; %2</source>
-        <translation>"%1" precisa de um valor; %2</translation>
+        <source>&quot;%1&quot; needs a value; %2</source>
+        <translation>&quot;%1&quot; precisa de um valor; %2</translation>
     </message>
     <message>
-        <source>"%1" is not valid UTF-8; this tool cannot name that file (rename it first)</source>
-        <translation>"%1" não é UTF-8 válido; esta ferramenta não consegue nomear esse arquivo (renomeie-o antes)</translation>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <translation>&quot;%1&quot; não é UTF-8 válido; esta ferramenta não consegue nomear esse arquivo (renomeie-o antes)</translation>
     </message>
     <message>
-        <source>unknown command "%1"; see hangman-words --help</source>
-        <translation>comando desconhecido "%1"; veja hangman-words --help</translation>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
+        <translation>comando desconhecido &quot;%1&quot;; veja hangman-words --help</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -1502,16 +1536,16 @@
         <translation>%1 não pode ser guardado em uma lista de palavras (Windows-1252)</translation>
     </message>
     <message>
-        <source>the word "%1" has %2 characters; at most %3 fit</source>
-        <translation>a palavra "%1" tem %2 caracteres; cabem no máximo %3</translation>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>a palavra &quot;%1&quot; tem %2 caracteres; cabem no máximo %3</translation>
     </message>
     <message>
-        <source>the definition of "%1" has %2 characters; at most %3 fit</source>
-        <translation>a definição de "%1" tem %2 caracteres; cabem no máximo %3</translation>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
+        <translation>a definição de &quot;%1&quot; tem %2 caracteres; cabem no máximo %3</translation>
     </message>
     <message>
-        <source>the entity "&amp;%1;" is not defined in the document, and nothing outside it is read</source>
-        <translation>a entidade "&amp;%1;" não está definida no documento, e nada de fora é lido</translation>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
+        <translation>a entidade &quot;&amp;%1;&quot; não está definida no documento, e nada de fora é lido</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
@@ -1522,24 +1556,16 @@
         <translation>não é um documento kvtml: seu elemento raiz é &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>o documento kvtml não informa a versão; só a versão 2.0 é lida</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>a versão %1 do kvtml não é lida; só a versão 2.0</translation>
-    </message>
-    <message>
-        <source>the entity "%1" is declared to be read from "%2"; nothing outside the document is read</source>
-        <translation>a entidade "%1" deveria ser lida de "%2"; nada de fora do documento é lido</translation>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
+        <translation>a entidade &quot;%1&quot; deveria ser lida de &quot;%2&quot;; nada de fora do documento é lido</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(nenhum)</translation>
     </message>
     <message>
-        <source>no identifier has the locale "%1" (the locales: %2)</source>
-        <translation>nenhum identificador tem o idioma "%1" (os idiomas: %2)</translation>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
+        <translation>nenhum identificador tem o idioma &quot;%1&quot; (os idiomas: %2)</translation>
     </message>
     <message>
         <source>none</source>
@@ -1554,8 +1580,8 @@
         <translation>o documento não tem entradas</translation>
     </message>
     <message>
-        <source>no entry has a translation with id "%1" (the identifiers: %2)</source>
-        <translation>nenhuma entrada tem uma tradução com id "%1" (os identificadores: %2)</translation>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
+        <translation>nenhuma entrada tem uma tradução com id &quot;%1&quot; (os identificadores: %2)</translation>
     </message>
     <message>
         <source>record %1: a control character in it is written as a space</source>
@@ -1590,8 +1616,8 @@
         <translation>%1: %2; nada foi importado</translation>
     </message>
     <message>
-        <source>it has no translation with id "%1"</source>
-        <translation>ela não tem tradução com id "%1"</translation>
+        <source>it has no translation with id &quot;%1&quot;</source>
+        <translation>ela não tem tradução com id &quot;%1&quot;</translation>
     </message>
     <message>
         <source>skipped 0</source>
@@ -1610,8 +1636,8 @@
         <translation>%1 registros: uma lista de palavras tem no máximo %2, então o jogo não a abrirá</translation>
     </message>
     <message>
-        <source>unknown kind "%1"; use vocabulary or puzzle</source>
-        <translation>tipo desconhecido "%1"; use vocabulary ou puzzle</translation>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
+        <translation>tipo desconhecido &quot;%1&quot;; use vocabulary ou puzzle</translation>
     </message>
     <message>
         <source>%1; nothing was imported</source>
@@ -1622,97 +1648,8 @@
         <translation>não compactado: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>uso: hangman-words COMANDO ARGUMENTOS
-
-  list FILE          cada registro: número, ativo ou excluído, palavra, definição (separados por tabulações)
-  export FILE        os registros ativos como linhas palavra&lt;TAB&gt;definição; um aviso para cada registro
-                     que uma linha não consegue reproduzir exatamente (uma palavra vazia fica de fora)
-  import TEXT FILE   adiciona as linhas palavra&lt;TAB&gt;definição do arquivo UTF-8 TEXT à lista FILE,
-                     criando-a; uma linha que não cabe interrompe a importação antes de gravar qualquer
-                     coisa (linhas terminam em LF, CRLF ou CR)
-  check FILE         relata um fragmento no fim, marcas diferentes de 0 e -1 e mais de 32767 registros
-  compact [--force] FILE
-                     remove os registros excluídos como o salvamento do jogo; a lista como estava vai
-                     para DATABASE.BAK na pasta de trabalho; um arquivo em que check encontra problemas
-                     fica intocado, a não ser com --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adiciona as entradas ativas de um documento kvtml 2.0 (as coleções de palavras do
-                     KDE): o texto da tradução N, ou da tradução com o idioma L (--locale de também aceita
-                     de_AT quando nenhuma tradução é só de), por padrão a do primeiro identificador, como
-                     palavra, seu comentário como definição; uma entrada que não cabe interrompe a
-                     importação antes de gravar qualquer coisa, a não ser com --skip-unfit, que adiciona
-                     as outras; cada uma dessas entradas é nomeada
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     grava os registros ativos como documento kvtml 2.0 com o título T (por padrão o nome
-                     do arquivo da lista), seu único identificador com o idioma L (por padrão en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     grava uma folha de exercícios da lista em PDF no papel da localidade (Letter nas
-                     Américas e nas Filipinas, senão A4), com o título T (por padrão o nome da lista sem
-                     a extensão), cada página com uma linha para nome e data. KIND vocabulary (padrão):
-                     uma tabela das palavras e suas definições, na ordem da lista; KIND puzzle: as
-                     palavras em ordem embaralhada, como lacunas para escrever com as definições como
-                     dicas, depois as respostas numeradas na mesma ordem. As palavras são todas as da
-                     lista, ou com --words as indicadas (separadas por vírgulas, sem distinguir
-                     maiúsculas; uma que falte na lista interrompe o comando), com --random N sorteadas,
-                     com --missed as N que a turma mais errou (pela pontuação do jogo). Uma folha que
-                     depende do acaso traz um número no pé: --seed com esse número faz a mesma folha de
-                     novo. Uma escolha sem palavras interrompe o comando
-
-Uma opção com valor é dada como --nome=VALOR ou --nome VALOR; "--" encerra as opções.
-
-A saída é UTF-8; as listas guardam Windows-1252. Código de saída: 0 feito, 1 falhou ou problemas
-encontrados, 2 uso incorreto.
-
-Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, versão 3 ou posterior
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SEM NENHUMA GARANTIA.
-</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole number from %2 to %3, not "%4"</source>
-        <translation>%1 aceita um número inteiro de %2 a %3, não "%4"</translation>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 aceita um número inteiro de %2 a %3, não &quot;%4&quot;</translation>
     </message>
     <message>
         <source>give one of --words, --random and --missed, not more</source>
@@ -1804,46 +1741,6 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
         <source>cannot load the kvtml reader: %1</source>
         <translation>não é possível carregar o leitor de kvtml: %1</translation>
     </message>
-<message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 registros antes, %3 depois; a lista como estava está em %4</translation>
-    </message>
-    <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: %2 entradas gravadas de %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 ignoradas: %2 inativas, %3 que não cabe</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 ignoradas: %2 inativas, %3 que não cabem</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 de %3 não cabem; nada foi importado (--skip-unfit adiciona as outras)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 entrada</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entradas</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>fragmento final de %1 bytes: conta como registro %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>fragmento final de %1 bytes: não é um registro; a próxima palavra adicionada o sobrescreve</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 registros, %2 ativos, %3 excluídos</translation>
-    </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
         <translation> (uma lista feita com --language L ou --unicode aceita qualquer alfabeto e palavras de até %1 letras)</translation>
@@ -1853,8 +1750,8 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
         <translation>a versão %1 do kvtml não é lida; só as versões 1.0 e 2.0</translation>
     </message>
     <message>
-        <source>"%1" is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation>"%1" não é uma etiqueta de idioma (como de, pt-BR ou sr-Latn)</translation>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation>&quot;%1&quot; não é uma etiqueta de idioma (como de, pt-BR ou sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
@@ -1910,36 +1807,36 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
                      a word that does not fit is named, and then nothing is written
   check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
   compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
                      DATABASE.BAK in the working directory; a file check finds problems in is left
                      alone unless --force is given
   import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
                      text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
                      as the word, its comment as the definition; an entry that does not fit stops the
                      import before anything is written, unless --skip-unfit, which adds the others;
                      each such entry is named
                      kvtml 1.0 documents are read too. A new list is a Unicode list of L with
                      --locale L, else a classic one
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
-                     A Unicode list's collection has the list's language unless --locale is given
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
                      its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
                      puzzle: the words in a shuffled order, as blanks to write in with their definitions
                      as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
                      list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
                      number at its foot: --seed with that number makes the same sheet again. A choice
                      of no words stops the command
 
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
 
 Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
 
@@ -1994,7 +1891,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      depende do acaso traz um número no pé: --seed com esse número faz a mesma folha de
                      novo. Uma escolha sem palavras interrompe o comando
 
-Uma opção com valor é dada como --nome=VALOR ou --nome VALOR; "--" encerra as opções.
+Uma opção com valor é dada como --nome=VALOR ou --nome VALOR; &quot;--&quot; encerra as opções.
 
 A saída é UTF-8; as listas clássicas guardam Windows-1252, as listas Unicode UTF-8. Código de saída: 0 feito, 1 falhou ou problemas
 encontrados, 2 uso incorreto.
@@ -2025,84 +1922,6 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
   --help             mostrar este texto
   --version          mostrar a versão
 </translation>
-    </message>
-</context>
-<context>
-    <name>ListFormat</name>
-    <message>
-        <source>Bad file format (%1)</source>
-        <translation>Formato de arquivo inválido (%1)</translation>
-    </message>
-    <message>
-        <source>the list's header is cut short</source>
-        <translation>o cabeçalho da lista está cortado</translation>
-    </message>
-    <message>
-        <source>the list was made by a later version of this program</source>
-        <translation>a lista foi feita por uma versão mais nova deste programa</translation>
-    </message>
-    <message>
-        <source>the list's header is damaged</source>
-        <translation>o cabeçalho da lista está danificado</translation>
-    </message>
-    <message>
-        <source>classic list</source>
-        <translation>lista clássica</translation>
-    </message>
-    <message>
-        <source>Unicode list</source>
-        <translation>lista Unicode</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1</source>
-        <translation>lista Unicode: %1</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1 (%2)</source>
-        <translation>lista Unicode: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>WordFit</name>
-    <message>
-        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation>Uma lista em um idioma aceita qualquer alfabeto e palavras de até %1 letras: crie uma com "Criar uma nova lista de palavras" ou com hangman-words --language.</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation>"%1" não pode ser guardada em uma lista de palavras clássica: contém %2, que o Windows-1252 não tem. %3</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation>"%1" tem %2 letras; uma lista de palavras clássica aceita palavras de até %3. %4</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a classic word list holds at most %3</source>
-        <translation>a definição de "%1" tem %2 caracteres; uma lista de palavras clássica aceita no máximo %3</translation>
-    </message>
-    <message>
-        <source>"%1" holds a character that is not valid Unicode</source>
-        <translation>"%1" contém um caractere que não é Unicode válido</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a word list holds words of at most %3</source>
-        <translation>"%1" tem %2 letras; uma lista de palavras aceita palavras de até %3</translation>
-    </message>
-    <message>
-        <source>"%1" takes more than the %2 bytes a word list stores for a word</source>
-        <translation>"%1" ocupa mais que os %2 bytes que uma lista de palavras guarda para uma palavra</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a word list holds at most %3</source>
-        <translation>a definição de "%1" tem %2 caracteres; uma lista de palavras aceita no máximo %3</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" takes more than the %2 bytes a word list stores for a definition</source>
-        <translation>a definição de "%1" ocupa mais que os %2 bytes que uma lista de palavras guarda para uma definição</translation>
     </message>
 </context>
 </TS>

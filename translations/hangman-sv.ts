@@ -132,12 +132,12 @@
         <source>%1, or %2. Chosen: %3.</source>
         <translation>%1, eller %2. Valt: %3.</translation>
     </message>
-<message>
+    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>En lista på ett språk (alla alfabet, ord på upp till 20 bokstäver)</translation>
     </message>
     <message>
-        <source>The list's language</source>
+        <source>The list&apos;s language</source>
         <translation>Listans språk</translation>
     </message>
 </context>
@@ -353,7 +353,7 @@
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Åtkomst nekad (%1 används av ett annat program%2: den är öppen här bara för spel)</translation>
     </message>
-<message>
+    <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
         <translation>Ogiltigt proceduranrop eller argument: det första ordet i %1 skulle börja som en lista på ett språk, och listan skulle inte längre läsas som den är</translation>
     </message>
@@ -439,27 +439,7 @@
             <numerusform> i %n ord</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 av %2 felgissningar.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>tom</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nytt spel: 1 bokstav</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nytt spel: %1 bokstäver</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> i %1 ord</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HMTitlePage</name>
     <message>
@@ -689,15 +669,7 @@
             <numerusform>%n av %1 felgissningar</numerusform>
         </translation>
     </message>
-<message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 av %2 felgissningar</translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 gissning kvar</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>HelpFile</name>
     <message>
@@ -745,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation>Felaktigt filformat (%1)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation>listans huvud är avkortat</translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation>listan gjordes av en senare version av det här programmet</translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation>listans huvud är skadat</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation>klassisk lista</translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation>Unicode-lista</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation>Unicode-lista: %1</translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation>Unicode-lista: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -786,12 +797,12 @@
         <translation>ett program</translation>
     </message>
     <message>
-        <source>The word list %1 is in use by another program (%2).<byte value="xd" />It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd" />If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>Ordlistan %1 används av ett annat program (%2).<byte value="xd" />Den är öppen här bara för spel: dess ord kan inte läggas till, ändras eller tas bort här förrän det programmet har stängt den.<byte value="xd" />Om det programmet inte längre körs, ta bort %3 och öppna listan igen.</translation>
+        <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
+        <translation>Ordlistan %1 används av ett annat program (%2).<byte value="xd"/>Den är öppen här bara för spel: dess ord kan inte läggas till, ändras eller tas bort här förrän det programmet har stängt den.<byte value="xd"/>Om det programmet inte längre körs, ta bort %3 och öppna listan igen.</translation>
     </message>
     <message>
-        <source>%1.<byte value="xd" />The list is open here for playing only.</source>
-        <translation>%1.<byte value="xd" />Listan är öppen här endast för spel.</translation>
+        <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
+        <translation>%1.<byte value="xd"/>Listan är öppen här endast för spel.</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
@@ -801,7 +812,7 @@
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 kan inte redigeras: dess lås %2 lämnades av ett program som inte längre körs (%3) och tillhör användaren %4, så det kan inte tas bort härifrån; be %4 eller en administratör att ta bort det</translation>
     </message>
-<message>
+    <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
         <translation>Ordlistan %1 kan inte öppnas: %2. Den har lämnats som den är.</translation>
     </message>
@@ -1144,21 +1155,44 @@
             <numerusform>%n minuter kvar</numerusform>
         </translation>
     </message>
-<message>
-        <source>1 second left</source>
-        <translation>1 sekund kvar</translation>
+</context>
+<context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation>En lista på ett språk rymmer alla alfabet och ord på högst %1 bokstäver: gör en med ”Skapa en ny ordlista” eller med hangman-words --language.</translation>
     </message>
     <message>
-        <source>%1 seconds left</source>
-        <translation>%1 sekunder kvar</translation>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation>”%1” kan inte lagras i en klassisk ordlista: det innehåller %2, som Windows-1252 saknar. %3</translation>
     </message>
     <message>
-        <source>1 minute left</source>
-        <translation>1 minut kvar</translation>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation>”%1” har %2 bokstäver; en klassisk ordlista rymmer ord på högst %3. %4</translation>
     </message>
     <message>
-        <source>%1 minutes left</source>
-        <translation>%1 minuter kvar</translation>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation>förklaringen till ”%1” har %2 tecken; en klassisk ordlista rymmer högst %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation>”%1” innehåller ett tecken som inte är giltig Unicode</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation>”%1” har %2 bokstäver; en ordlista rymmer ord på högst %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation>”%1” tar mer än de %2 byte som en ordlista lagrar för ett ord</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation>förklaringen till ”%1” har %2 tecken; en ordlista rymmer högst %3</translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation>förklaringen till ”%1” tar mer än de %2 byte som en ordlista lagrar för en förklaring</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1209,7 @@
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
         <translation>För många poster: %1 rymmer %2 poster, det mesta en ordlista kan</translation>
     </message>
-<message>
+    <message>
         <source>%1 is not empty: it cannot become a new list</source>
         <translation>%1 är inte tom: den kan inte bli en ny lista</translation>
     </message>
@@ -1398,19 +1432,19 @@
         <translation>ange --translation eller --locale, inte båda</translation>
     </message>
     <message>
-        <source>unknown option "%1"; %2</source>
+        <source>unknown option &quot;%1&quot;; %2</source>
         <translation>okänd flagga ”%1”; %2</translation>
     </message>
     <message>
-        <source>"%1" needs a value; %2</source>
+        <source>&quot;%1&quot; needs a value; %2</source>
         <translation>”%1” behöver ett värde; %2</translation>
     </message>
     <message>
-        <source>"%1" is not valid UTF-8; this tool cannot name that file (rename it first)</source>
+        <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
         <translation>”%1” är inte giltig UTF-8; verktyget kan inte namnge den filen (byt namn på den först)</translation>
     </message>
     <message>
-        <source>unknown command "%1"; see hangman-words --help</source>
+        <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
         <translation>okänt kommando ”%1”; se hangman-words --help</translation>
     </message>
     <message>
@@ -1502,15 +1536,15 @@
         <translation>%1 kan inte lagras i en ordlista (Windows-1252)</translation>
     </message>
     <message>
-        <source>the word "%1" has %2 characters; at most %3 fit</source>
+        <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
         <translation>ordet ”%1” har %2 tecken; högst %3 får plats</translation>
     </message>
     <message>
-        <source>the definition of "%1" has %2 characters; at most %3 fit</source>
+        <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
         <translation>förklaringen till ”%1” har %2 tecken; högst %3 får plats</translation>
     </message>
     <message>
-        <source>the entity "&amp;%1;" is not defined in the document, and nothing outside it is read</source>
+        <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
         <translation>entiteten ”&amp;%1;” är inte definierad i dokumentet, och inget utanför läses</translation>
     </message>
     <message>
@@ -1522,15 +1556,7 @@
         <translation>inget kvtml-dokument: dess rotelement är &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>kvtml-dokumentet anger ingen version; bara version 2.0 läses</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>kvtml version %1 läses inte; bara version 2.0</translation>
-    </message>
-    <message>
-        <source>the entity "%1" is declared to be read from "%2"; nothing outside the document is read</source>
+        <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>entiteten ”%1” ska läsas från ”%2”; inget utanför dokumentet läses</translation>
     </message>
     <message>
@@ -1538,7 +1564,7 @@
         <translation>(ingen)</translation>
     </message>
     <message>
-        <source>no identifier has the locale "%1" (the locales: %2)</source>
+        <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
         <translation>ingen identifierare har språket ”%1” (språken: %2)</translation>
     </message>
     <message>
@@ -1554,7 +1580,7 @@
         <translation>dokumentet har inga poster</translation>
     </message>
     <message>
-        <source>no entry has a translation with id "%1" (the identifiers: %2)</source>
+        <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
         <translation>ingen post har en översättning med id ”%1” (identifierarna: %2)</translation>
     </message>
     <message>
@@ -1590,7 +1616,7 @@
         <translation>%1: %2; inget importerades</translation>
     </message>
     <message>
-        <source>it has no translation with id "%1"</source>
+        <source>it has no translation with id &quot;%1&quot;</source>
         <translation>den har ingen översättning med id ”%1”</translation>
     </message>
     <message>
@@ -1610,7 +1636,7 @@
         <translation>%1 poster: en ordlista rymmer högst %2, så spelet öppnar den inte</translation>
     </message>
     <message>
-        <source>unknown kind "%1"; use vocabulary or puzzle</source>
+        <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>okänd sort ”%1”; använd vocabulary eller puzzle</translation>
     </message>
     <message>
@@ -1622,94 +1648,7 @@
         <translation>inte komprimerad: %1</translation>
     </message>
     <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>användning: hangman-words KOMMANDO ARGUMENT
-
-  list FILE          varje post: nummer, aktiv eller borttagen, ord, förklaring (tabbavgränsade)
-  export FILE        de aktiva posterna som rader ord&lt;TAB&gt;förklaring; en varning för varje post som en rad
-                     inte kan återge exakt (ett tomt ord utelämnas)
-  import TEXT FILE   lägger till raderna ord&lt;TAB&gt;förklaring i UTF-8-filen TEXT till listan FILE och skapar
-                     den; en rad som inte passar stoppar importen innan något skrivs
-                     (rader slutar med LF, CRLF eller CR)
-  check FILE         rapporterar ett fragment i slutet, flaggor andra än 0 och -1 och fler än 32767 poster
-  compact [--force] FILE
-                     tar bort de borttagna posterna som spelets sparande gör; listan som den var hamnar i
-                     DATABASE.BAK i arbetskatalogen; en fil där check hittar problem lämnas orörd utom
-                     med --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     lägger till de aktiva posterna i ett kvtml 2.0-dokument (KDE:s ordsamlingar): texten
-                     i översättning N, eller i översättningen med språket L (--locale de tar också de_AT
-                     när ingen översättning är just de), annars den första identifierarens, som ord, dess
-                     kommentar som förklaring; en post som inte passar stoppar importen innan något
-                     skrivs, utom med --skip-unfit, som lägger till de andra; varje sådan post nämns
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     skriver de aktiva posterna som ett kvtml 2.0-dokument med titeln T (annars listans
-                     filnamn), dess enda identifierare med språket L (annars en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     skriver ett arbetsblad av listan som PDF på språkinställningens papper (Letter i
-                     Amerika och på Filippinerna, annars A4), med titeln T (annars listans namn utan
-                     filändelse), varje sida med en rad för namn och datum. KIND vocabulary (standard):
-                     en tabell över orden och deras definitioner i listans ordning; KIND puzzle: orden i
-                     blandad ordning, som luckor att skriva i med definitionerna som ledtrådar, sedan ett
-                     numrerat facit i samma ordning. Orden är alla listans, eller med --words de angivna
-                     (åtskilda med kommatecken, oavsett skiftläge; ett ord som listan saknar stoppar
-                     kommandot), med --random N slumpvis valda, med --missed de N som klassen missade
-                     oftast (från spelets resultat). Ett blad som beror på slumpen har ett nummer längst
-                     ner: --seed med det numret gör samma blad igen. Ett val utan ord stoppar kommandot
-
-En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
-
-Utdata är UTF-8; listor lagrar Windows-1252. Slutstatus: 0 klart, 1 misslyckades eller problem hittade,
-2 fel användning.
-
-Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, version 3 eller senare
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det finns INGEN GARANTI.
-</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole number from %2 to %3, not "%4"</source>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 tar ett heltal från %2 till %3, inte ”%4”</translation>
     </message>
     <message>
@@ -1802,46 +1741,6 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
         <source>cannot load the kvtml reader: %1</source>
         <translation>kan inte läsa in kvtml-läsaren: %1</translation>
     </message>
-<message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 poster före, %3 efter; listan som den var finns i %4</translation>
-    </message>
-    <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: skrev %2 poster från %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>hoppade över %1: %2 inaktiva, %3 som inte passar</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>hoppade över %1: %2 inaktiva, %3 som inte passar</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 av %3 passar inte; inget importerades (--skip-unfit lägger till de andra)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 post</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 poster</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>fragment på %1 byte i slutet: det räknas som post %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>fragment på %1 byte i slutet: ingen post; nästa ord som läggs till skriver över det</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 poster, %2 aktiva, %3 borttagna</translation>
-    </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
         <translation> (en lista gjord med --language L eller --unicode rymmer alla alfabet och ord på högst %1 bokstäver)</translation>
@@ -1851,7 +1750,7 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
         <translation>kvtml version %1 läses inte; bara version 1.0 och 2.0</translation>
     </message>
     <message>
-        <source>"%1" is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
         <translation>”%1” är ingen språkkod (som de, pt-BR eller sr-Latn)</translation>
     </message>
     <message>
@@ -1908,36 +1807,36 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
                      a word that does not fit is named, and then nothing is written
   check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
   compact [--force] FILE
-                     drops the deleted records as the game's save does; the list as it was goes to
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
                      DATABASE.BAK in the working directory; a file check finds problems in is left
                      alone unless --force is given
   import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE's word collections): the
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
                      text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier's,
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
                      as the word, its comment as the definition; an entry that does not fit stops the
                      import before anything is written, unless --skip-unfit, which adds the others;
                      each such entry is named
                      kvtml 1.0 documents are read too. A new list is a Unicode list of L with
                      --locale L, else a classic one
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list's
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
                      file name), its one identifier with locale L (default: en)
-                     A Unicode list's collection has the list's language unless --locale is given
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
   worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale's paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list's name without
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
                      its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list's order; KIND
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
                      puzzle: the words in a shuffled order, as blanks to write in with their definitions
                      as clues, then a numbered answer key in the same order. The words are all the
-                     list's, or with --words those named (separated by commas, in any case; one the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
                      list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game's scores). A sheet left to chance has a
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
                      number at its foot: --seed with that number makes the same sheet again. A choice
                      of no words stops the command
 
-An option that takes a value is given as --name=VALUE or --name VALUE; "--" ends the options.
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
 
 Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
 
@@ -2021,84 +1920,6 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
   --help             visa den här texten
   --version          visa versionen
 </translation>
-    </message>
-</context>
-<context>
-    <name>ListFormat</name>
-    <message>
-        <source>Bad file format (%1)</source>
-        <translation>Felaktigt filformat (%1)</translation>
-    </message>
-    <message>
-        <source>the list's header is cut short</source>
-        <translation>listans huvud är avkortat</translation>
-    </message>
-    <message>
-        <source>the list was made by a later version of this program</source>
-        <translation>listan gjordes av en senare version av det här programmet</translation>
-    </message>
-    <message>
-        <source>the list's header is damaged</source>
-        <translation>listans huvud är skadat</translation>
-    </message>
-    <message>
-        <source>classic list</source>
-        <translation>klassisk lista</translation>
-    </message>
-    <message>
-        <source>Unicode list</source>
-        <translation>Unicode-lista</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1</source>
-        <translation>Unicode-lista: %1</translation>
-    </message>
-    <message>
-        <source>Unicode list: %1 (%2)</source>
-        <translation>Unicode-lista: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>WordFit</name>
-    <message>
-        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation>En lista på ett språk rymmer alla alfabet och ord på högst %1 bokstäver: gör en med ”Skapa en ny ordlista” eller med hangman-words --language.</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation>”%1” kan inte lagras i en klassisk ordlista: det innehåller %2, som Windows-1252 saknar. %3</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation>”%1” har %2 bokstäver; en klassisk ordlista rymmer ord på högst %3. %4</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a classic word list holds at most %3</source>
-        <translation>förklaringen till ”%1” har %2 tecken; en klassisk ordlista rymmer högst %3</translation>
-    </message>
-    <message>
-        <source>"%1" holds a character that is not valid Unicode</source>
-        <translation>”%1” innehåller ett tecken som inte är giltig Unicode</translation>
-    </message>
-    <message>
-        <source>"%1" has %2 letters; a word list holds words of at most %3</source>
-        <translation>”%1” har %2 bokstäver; en ordlista rymmer ord på högst %3</translation>
-    </message>
-    <message>
-        <source>"%1" takes more than the %2 bytes a word list stores for a word</source>
-        <translation>”%1” tar mer än de %2 byte som en ordlista lagrar för ett ord</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" has %2 characters; a word list holds at most %3</source>
-        <translation>förklaringen till ”%1” har %2 tecken; en ordlista rymmer högst %3</translation>
-    </message>
-    <message>
-        <source>the definition of "%1" takes more than the %2 bytes a word list stores for a definition</source>
-        <translation>förklaringen till ”%1” tar mer än de %2 byte som en ordlista lagrar för en förklaring</translation>
     </message>
 </context>
 </TS>

@@ -95,7 +95,7 @@ void WordTransfer::loadList(const Role &role)
     role.index.clear();
     if (WordListFile *file = m_lists.list(role.which)) {
         Failure failure;
-        if (!ListState::fillIndex(*file, role.index, classicListLanguage(), &failure))
+        if (!ListState::fillIndex(*file, role.index, orderLanguageOf(file->format()), &failure))
             told.push_back(Notice::report(role.loadLabel, failure));
     }
     (m_view.*role.showName)(m_lists.path(role.which));

@@ -103,7 +103,7 @@ WorksheetOutcome make(const QByteArray &list, const WorksheetRequest &request, R
     Worksheet &sheet = outcome.sheet;
     sheet.kind = request.kind;
     sheet.title = request.title;
-    const std::vector<WorksheetWord> live = Worksheet::liveWordsInOrder(list, classicListLanguage());
+    const std::vector<WorksheetWord> live = Worksheet::liveWordsInOrder(list, orderLanguageOfList(list));
     if (live.empty()) {
         outcome.problem = QCoreApplication::translate("WorksheetWords", "The list has no words to put on a worksheet.");
         return outcome;

@@ -236,11 +236,11 @@ Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *befor
         m_index.renumber(*renumbering);
         m_indexedBytes = indexedBytes(*saved);
     } else if (list && saved) {
-        fillIndex(*saved, m_index, classicListLanguage());
+        fillIndex(*saved, m_index, orderLanguageOfList(*saved));
         m_indexedBytes = indexedBytes(*saved);
     } else if (list) {
         if (const auto bytes = list->readAll(&failure)) {
-            fillIndex(*bytes, m_index, classicListLanguage());
+            fillIndex(*bytes, m_index, orderLanguageOfList(*bytes));
             m_indexedBytes = indexedBytes(*bytes);
         }
     }

@@ -115,6 +115,18 @@ QLocale classicListLanguage()
     return languages.isEmpty() ? QLocale(QLocale::English) : QLocale(languages.first());
 }
 
+QLocale orderLanguageOf(const ListFormat &format)
+{
+    if (!format.isUnicode() || format.language.isEmpty() || format.language == QLatin1String("und"))
+        return classicListLanguage();
+    return QLocale(format.language);
+}
+
+QLocale orderLanguageOfList(QByteArrayView list)
+{
+    return orderLanguageOf(ListFormat::ofList(list));
+}
+
 QStringView trimSpaces(QStringView text)
 {
     qsizetype begin = 0;

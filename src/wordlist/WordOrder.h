@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordlist/ListFormat.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <QString>
@@ -30,6 +32,10 @@ private:
 // The language of a list that names none (a classic list): the interface's, English when the desktop
 // gives none.
 QLocale classicListLanguage();
+// The language a list's words are ordered in: a Unicode list's own, else the classic one's.
+QLocale orderLanguageOf(const ListFormat &format);
+// The same for a list read whole (or its first bytes, which hold the header).
+QLocale orderLanguageOfList(QByteArrayView list);
 
 // Spaces at both ends removed; other white space stays, as it was typed.
 QString trimSpaces(const QString &text);

@@ -11,6 +11,7 @@
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <limits>
@@ -53,7 +54,9 @@ bool readChoice(const QString &listPath, const Options &options, WordChoice *cho
         FileSystem fileSystem;
         ScoreBook scores(ScoreBook::defaultFolder(), fileSystem);
         scores.useList(listPath);
-        for (const ScoreBook::Missed &m : scores.mostMissed(classicListLanguage()))
+        QFile list(listPath); // its header names the language the missed words are ordered in
+        const QByteArray header = list.open(QIODevice::ReadOnly) ? list.read(64) : QByteArray();
+        for (const ScoreBook::Missed &m : scores.mostMissed(orderLanguageOfList(header)))
             choice->missed << m.word;
     }
     return true;

@@ -462,6 +462,7 @@ void HangmanWindow::runActivation()
         m_game.ResetBoard();
         FirstActivation = false;
     }
+    followListLanguage();
     apply(m_game.startGameOnActivation());
     --m_busy;
     // The windows this activation showed (the Welcome window) are behind it now.
@@ -490,8 +491,15 @@ void HangmanWindow::selectWordList()
     }
     m_game.ResetBoard();
     m_errors.tell(m_lists.openCurrentList(chosen.path));
+    followListLanguage();
     if (!m_lists.currentListPath().isEmpty())
         apply(m_game.StartNewGame());
+}
+
+// The board offers the letters of the list played: an editor or another list may have changed it.
+void HangmanWindow::followListLanguage()
+{
+    m_game.setListLanguage(m_lists.currentFormat().language);
 }
 
 // In full screen, on a projector, the list's folders are nobody else's business: its name alone.

@@ -135,6 +135,7 @@ private:
     void loadSettings();
     void showHintsEnabled();
     void connectControls();
+    void followListLanguage();
     void selectWordList();
     void Tilepaper();
     void describeTiles();
