@@ -1,6 +1,7 @@
 
 #include "platform/InterfaceLanguage.h"
 #include "platform/LanguageFile.h"
+#include "platform/OlderQtContexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,9 +40,11 @@ QString installInterfaceLanguage(QCoreApplication &application, const QStringLis
     const QString language = catalogueLanguage(catalogue);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto *qt = new QTranslator(&application);
-    if (qt->load(QStringLiteral("qtbase_") + language, qtFolder) || qt->load(QStringLiteral("qt_") + language, qtFolder))
+    if (qt->load(QStringLiteral("qtbase_") + language, qtFolder) || qt->load(QStringLiteral("qt_") + language, qtFolder)) {
         QCoreApplication::installTranslator(qt);
-    else
+        QCoreApplication::installTranslator(new OlderQtContexts(*qt, &application));
+    } else {
         delete qt;
+    }
     return language;
 }
