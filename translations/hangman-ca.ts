@@ -369,18 +369,18 @@
     </message>
     <message>
         <source>blank</source>
-        <translation>en blanc</translation>
+        <translation>buit</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n espai en blanc</numerusform>
-            <numerusform>%n espais en blanc</numerusform>
+            <numerusform>%n buit</numerusform>
+            <numerusform>%n buits</numerusform>
         </translation>
     </message>
     <message>
         <source>gap</source>
-        <translation>buit</translation>
+        <translation>espai</translation>
     </message>
     <message>
         <source>New game: 1 letter</source>

@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>blank</source>
-        <translation>tom</translation>
+        <translation>tom plads</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>gap</source>
-        <translation>hul</translation>
+        <translation>mellemrum</translation>
     </message>
     <message>
         <source>New game: 1 letter</source>

@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>gap</source>
-        <translation>aukko</translation>
+        <translation>väli</translation>
     </message>
     <message>
         <source>New game: 1 letter</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source> in %1 words</source>
-        <translation> ja %1 sanaa</translation>
+        <translation> %1 sanassa</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>

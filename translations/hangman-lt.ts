@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>blank</source>
-        <translation>tuščia</translation>
+        <translation>tuščias langelis</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>

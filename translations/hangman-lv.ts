@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>blank</source>
-        <translation>tukšs</translation>
+        <translation>tukša vieta</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>gap</source>
-        <translation>sprauga</translation>
+        <translation>atstarpe</translation>
     </message>
     <message>
         <source>New game: 1 letter</source>

@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>blank</source>
-        <translation>tom</translation>
+        <translation>tom plass</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>gap</source>
-        <translation>hull</translation>
+        <translation>mellomrom</translation>
     </message>
     <message>
         <source>New game: 1 letter</source>

@@ -369,19 +369,19 @@
     </message>
     <message>
         <source>blank</source>
-        <translation>пусто</translation>
+        <translation>прочерк</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n пустая клетка</numerusform>
-            <numerusform>%n пустые клетки</numerusform>
-            <numerusform>%n пустых клеток</numerusform>
+            <numerusform>%n прочерк</numerusform>
+            <numerusform>%n прочерка</numerusform>
+            <numerusform>%n прочерков</numerusform>
         </translation>
     </message>
     <message>
         <source>gap</source>
-        <translation>пропуск</translation>
+        <translation>пробел</translation>
     </message>
     <message>
         <source>New game: 1 letter</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Головоломка: пропуски и подсказки, с ответами</translation>
+        <translation>Задание: пропуски и подсказки, с ответами</translation>
     </message>
     <message>
         <source>Words</source>
@@ -1237,7 +1237,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Головоломка или случайные слова получатся такими же снова с тем же номером; он печатается внизу листа.</translation>
+        <translation>Задание с пропусками или случайные слова получатся такими же снова с тем же номером; он печатается внизу листа.</translation>
     </message>
     <message>
         <source>Title:</source>

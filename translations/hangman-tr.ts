@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>blank</source>
-        <translation>boş</translation>
+        <translation>boş yer</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Bulmaca: boşluklar ve ipuçları, cevap anahtarıyla</translation>
+        <translation>Boşluk doldurma: ipuçları ve cevap anahtarıyla</translation>
     </message>
     <message>
         <source>Words</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Bir bulmaca ya da rastgele seçilen kelimeler aynı numarayla yine aynı çıkar; numara yaprağın altına basılır.</translation>
+        <translation>Bir boşluk doldurma yaprağı ya da rastgele seçilen kelimeler aynı numarayla yine aynı çıkar; numara yaprağın altına basılır.</translation>
     </message>
     <message>
         <source>Title:</source>

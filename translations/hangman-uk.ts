@@ -369,19 +369,19 @@
     </message>
     <message>
         <source>blank</source>
-        <translation>порожньо</translation>
+        <translation>прочерк</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n порожня клітинка</numerusform>
-            <numerusform>%n порожні клітинки</numerusform>
-            <numerusform>%n порожніх клітинок</numerusform>
+            <numerusform>%n прочерк</numerusform>
+            <numerusform>%n прочерки</numerusform>
+            <numerusform>%n прочерків</numerusform>
         </translation>
     </message>
     <message>
         <source>gap</source>
-        <translation>пропуск</translation>
+        <translation>пробіл</translation>
     </message>
     <message>
         <source>New game: 1 letter</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Головоломка: пропуски й підказки, з відповідями</translation>
+        <translation>Завдання: пропуски й підказки, з відповідями</translation>
     </message>
     <message>
         <source>Words</source>
@@ -1237,7 +1237,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Головоломка або випадкові слова вийдуть такими самими знову з тим самим номером; його надруковано внизу аркуша.</translation>
+        <translation>Завдання з пропусками або випадкові слова вийдуть такими самими знову з тим самим номером; його надруковано внизу аркуша.</translation>
     </message>
     <message>
         <source>Title:</source>
