@@ -1,7 +1,8 @@
-// The editor's File > Exit on a full list, nothing edited, timed through the real path (the menu command,
-// offscreen) until the window is gone, against the save's floor: one read of the list, the backup
-// written, the compacted list written beside it, synced and put in its place. Ten rounds in turns; the
-// median ratio: QT_QPA_PLATFORM=offscreen build/editor-exit-bench [rounds]
+// The editor's File > Exit on a full list after edits (a word changed and one deleted, in the file and in
+// the index as the editor leaves them), timed through the real path (the menu command, offscreen) until
+// the window is gone, against the save's floor: one read of the list, the backup written, the compacted
+// list written beside it, synced and put in its place. Ten rounds in turns; the median ratio:
+// QT_QPA_PLATFORM=offscreen build/editor-exit-bench [rounds]
 #include "GeneratedList.h"
 
 #include "Program.h"
@@ -13,6 +14,7 @@
 #include "wordlist/ListState.h"
 #include "base/SettingsStore.h"
 #include "wordlist/WordEntry.h"
+#include "wordlist/WordListFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +44,30 @@ QByteArray liveRecords(const QByteArray &bytes)
             live.append(bytes.constData() + at, WordEntry::RecordSize);
     }
     return live;
+}
+
+// Two edits as the editor leaves them, each in the file and in the index: a word changed, one deleted.
+// Returns the list's bytes after them.
+QByteArray editBoth(ListState &lists)
+{
+    WordIndex &index = lists.index();
+    WordListFile &list = *lists.currentList();
+    Failure failure;
+    const qint16 changed = index.at(index.count() / 2).recordNumber;
+    WordEntry entry;
+    entry.setText(QStringLiteral("zebra"), QStringLiteral("An animal with stripes."));
+    if (!list.write(changed, entry, &failure))
+        qFatal("cannot edit the list");
+    index.removeAt(index.count() / 2);
+    index.insert(QStringLiteral("zebra"), changed);
+    const qint16 deleted = index.at(index.count() / 3).recordNumber;
+    entry.Deleted = WordEntry::DeletedMark;
+    if (!list.write(deleted, entry, &failure))
+        qFatal("cannot edit the list");
+    index.removeAt(index.count() / 3);
+    QFile file(lists.currentListPath());
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
 }
 
 // What any save of this list must do at the least.
@@ -78,7 +104,6 @@ int main(int argc, char **argv)
     Program program(scripted.platform(), settings, dir.path());
     QAction *edit = program.mainWindow().form().action(QStringLiteral("EditDatabaseMenu"));
     QAction *exit = program.databaseEditor().form().action(QStringLiteral("ExitMenu"));
-    const QByteArray compacted = liveRecords(generated.bytes());
 
     std::vector<double> exits, floors, ratios;
     for (int round = 0; round < rounds; ++round) {
@@ -90,6 +115,8 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents();
         if (!program.databaseEditor().isVisible())
             qFatal("the editor did not open");
+        const QByteArray edited = editBoth(program.lists());
+        const QByteArray compacted = liveRecords(edited);
 
         QElapsedTimer timer;
         timer.start();
@@ -100,8 +127,11 @@ int main(int argc, char **argv)
         if (QFile(generated.path()).size() != compacted.size() || !scripted.verifyNothingUnexpected())
             qFatal("the editor's exit did not save the list");
 
-        generated.restore();
         QFile::remove(backup);
+        QFile original(generated.path());
+        original.open(QIODevice::WriteOnly);
+        original.write(edited);
+        original.close();
         timer.start();
         saveFloor(generated.path(), backup, compacted);
         const double floorMs = timer.nsecsElapsed() / 1e6;
@@ -111,7 +141,7 @@ int main(int argc, char **argv)
         ratios.push_back(exitMs / floorMs);
         std::printf("round %2d   exit %7.1f ms   floor %7.1f ms\n", round + 1, exitMs, floorMs);
     }
-    std::printf("median: File > Exit %.1f ms, the save's floor %.1f ms, ratio %.2f (goal 2)\n", median(exits),
+    std::printf("median: File > Exit %.1f ms, the save's floor %.1f ms, ratio %.2f (goal 1.5)\n", median(exits),
                 median(floors), median(ratios));
     return 0;
 }

@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # The word list tool's commands against their floors, whole processes on a full list (32,767 records, one
 # in ten deleted): each command and its floor run in turns, ten rounds, and the median ratio is printed.
-#   export, list, export-kvtml: the tool's own start-up (--help) and then cat of the list into a file
+# "Start-up" is a bare Qt Core program's (bench/startup/bare_core_program.cpp).
+#   --help:                     start-up
+#   export, list, export-kvtml: start-up, then cat of the list into a file
 #   compact:                    cp of the list, then sync of the copy
-#   import (text):              the tool's own start-up, then cat of the text into a new file
+#   import (text):              start-up, then cat of the text into a new file
 #   import-kvtml:               xmllint --noout on the same document
+# With HANGMAN_BEFORE_BUILD=folder, another build's tool (an older commit's) runs in the same rounds, in
+# turn with this one and the floor, and its ratios are printed beside.
 # Needs the build (./tools/setup.sh) and xmllint (libxml2-utils): ./bench/tool_commands.sh [rounds]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HANGMAN_BUILD_DIR:-$root/build}"
 rounds=${1:-10}
-cmake --build "$build" --target hangman-words >/dev/null
+before="${HANGMAN_BEFORE_BUILD:-}"
+cmake --build "$build" --target hangman-words bare-qt-core-program >/dev/null
+[ -z "$before" ] || cmake --build "$before" --target hangman-words >/dev/null
 command -v xmllint >/dev/null || { echo "tool_commands.sh: xmllint is missing (apt-get install libxml2-utils)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-python3 - "$build/hangman-words" "$scratch" "$rounds" <<'EOF'
+python3 - "$build/hangman-words" "$scratch" "$rounds" "$build/bare-qt-core-program" "${before:+$before/hangman-words}" <<'EOF'
 import os, random, statistics, subprocess, sys, time
 from xml.sax.saxutils import escape
 
-tool, scratch, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+tool, scratch, rounds, bare, before = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
 os.chdir(scratch)  # compact leaves DATABASE.BAK in the working folder
 
 random.seed(16)
@@ -94,32 +100,51 @@ def copy_full():
     with open("full.dat", "rb") as src, open("list.dat", "wb") as dst:
         dst.write(src.read())
 
-startup = lambda: run(tool, "--help")
-measures = [
-    ("export", [into("out", tool, "export", "full.dat")], None,
-     [startup, into("out", "cat", "full.dat")], None),
-    ("list", [into("out", tool, "list", "full.dat")], None,
-     [startup, into("out", "cat", "full.dat")], None),
-    ("export-kvtml", [lambda: run(tool, "export-kvtml", "full.dat", "out.kvtml")], None,
-     [startup, into("out.kvtml", "cat", "full.dat")], None),
-    ("compact", [lambda: run(tool, "compact", "list.dat")], copy_full,
-     [lambda: run("cp", "full.dat", "copy.dat"), lambda: run("sync", "copy.dat")], fresh("copy.dat")),
-    ("import (text)", [lambda: run(tool, "import", "words.txt", "new.dat")], fresh("new.dat"),
-     [startup, into("new.dat", "cat", "words.txt")], fresh("new.dat")),
-    ("import-kvtml", [lambda: run(tool, "import-kvtml", "words.kvtml", "new.dat")], fresh("new.dat"),
-     [lambda: run("xmllint", "--noout", "words.kvtml")], None),
-]
-goals = {"export": 3, "list": 3, "export-kvtml": 3, "compact": 2, "import (text)": 3, "import-kvtml": 1.3}
+startup = lambda: run(bare)
 
-print(f"{'command':<15} {'median ms':>10} {'floor ms':>10} {'ratio':>7} {'goal':>6}")
-for name, steps, setup, floor_steps, floor_setup in measures:
-    tool_ms, floor_ms, ratios = [], [], []
-    for _ in range(rounds):
-        a = timed(steps, setup)
-        b = timed(floor_steps, floor_setup)
-        tool_ms.append(a * 1000)
-        floor_ms.append(b * 1000)
-        ratios.append(a / b)
-    print(f"{name:<15} {statistics.median(tool_ms):10.1f} {statistics.median(floor_ms):10.1f} "
-          f"{statistics.median(ratios):7.2f} {goals[name]:>5}x")
+# The steps of each command run by the tool at path.
+def command_steps(path):
+    return [
+        ("--help", [lambda: run(path, "--help")], None),
+        ("export", [into("out", path, "export", "full.dat")], None),
+        ("list", [into("out", path, "list", "full.dat")], None),
+        ("export-kvtml", [lambda: run(path, "export-kvtml", "full.dat", "out.kvtml")], None),
+        ("compact", [lambda: run(path, "compact", "list.dat")], copy_full),
+        ("import (text)", [lambda: run(path, "import", "words.txt", "new.dat")], fresh("new.dat")),
+        ("import-kvtml", [lambda: run(path, "import-kvtml", "words.kvtml", "new.dat")], fresh("new.dat")),
+    ]
+
+floors = {
+    "--help": ([startup], None),
+    "export": ([startup, into("out", "cat", "full.dat")], None),
+    "list": ([startup, into("out", "cat", "full.dat")], None),
+    "export-kvtml": ([startup, into("out.kvtml", "cat", "full.dat")], None),
+    "compact": ([lambda: run("cp", "full.dat", "copy.dat"), lambda: run("sync", "copy.dat")], fresh("copy.dat")),
+    "import (text)": ([startup, into("new.dat", "cat", "words.txt")], fresh("new.dat")),
+    "import-kvtml": ([lambda: run("xmllint", "--noout", "words.kvtml")], None),
+}
+goals = {"--help": 1.1, "export": 2, "list": 2, "export-kvtml": 2.5, "compact": 2, "import (text)": 2, "import-kvtml": 1.1}
+
+after_steps = command_steps(tool)
+before_steps = command_steps(before) if before else [None] * len(after_steps)
+print(f"{'command':<15} {'median ms':>10} {'floor ms':>10} {'ratio':>7} {'goal':>6}" + ("  before ms  ratio" if before else ""))
+for (name, steps, setup), old in zip(after_steps, before_steps):
+    floor_steps, floor_setup = floors[name]
+    tool_ms, floor_ms, ratios, old_ms, old_ratios = [], [], [], [], []
+    for n in range(rounds):
+        # The order turns each round, so that neither side always runs on the other's warm caches.
+        sides = [("new", steps, setup), ("floor", floor_steps, floor_setup)] + ([("old", old[1], old[2])] if old else [])
+        sides = sides[n % len(sides):] + sides[:n % len(sides)]
+        took = {side: timed(s, u) for side, s, u in sides}
+        tool_ms.append(took["new"] * 1000)
+        floor_ms.append(took["floor"] * 1000)
+        ratios.append(took["new"] / took["floor"])
+        if old:
+            old_ms.append(took["old"] * 1000)
+            old_ratios.append(took["old"] / took["floor"])
+    line = (f"{name:<15} {statistics.median(tool_ms):10.1f} {statistics.median(floor_ms):10.1f} "
+            f"{statistics.median(ratios):7.2f} {goals[name]:>5}x")
+    if old:
+        line += f" {statistics.median(old_ms):10.1f} {statistics.median(old_ratios):6.2f}"
+    print(line)
 EOF

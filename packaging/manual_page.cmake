@@ -1,5 +1,6 @@
 # Writes the manual page of hangman-words from the tool's own usage text, so that the two cannot drift:
-# cmake -DTOOL=hangman-words -DTEMPLATE=hangman-words.1.in -DOUTPUT=hangman-words.1 -DVERSION=v -DRELEASE_DATE=d -P manual_page.cmake
+# cmake -DTOOL=hangman-words -DTEMPLATE=hangman-words.1.in -DOUTPUT=hangman-words.1 -DVERSION=v -DRELEASE_DATE=d
+#       -DWORKSHEET_PROGRAM=path -P manual_page.cmake
 # The usage is a first line "usage: ...", a table of commands (a command two spaces in, its description
 # at column 21, continued on lines indented that far), then paragraphs; a layout it does not know stops the build.
 cmake_policy(VERSION 3.22)
@@ -136,6 +137,7 @@ foreach(name IN ITEMS synopsis commands details copyright)
   string(REPLACE "@OPEN@" "[" ${upper} "${${upper}}")
   string(REPLACE "@CLOSE@" "]" ${upper} "${${upper}}")
 endforeach()
+string(REPLACE "-" "\\-" WORKSHEET_PROGRAM "${WORKSHEET_PROGRAM}")
 file(READ ${TEMPLATE} page)
 string(CONFIGURE "${page}" page @ONLY)
 file(WRITE ${OUTPUT} "${page}")

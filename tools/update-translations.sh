@@ -11,4 +11,10 @@ for language in "$@"; do
   [ -e "translations/hangman-$language.ts" ] || \
     "$lupdate" -silent -locations none src tools -target-language "$language" -ts "translations/hangman-$language.ts"
 done
-"$lupdate" -silent -locations none -no-obsolete src tools -ts translations/hangman-*.ts
+languages=()
+for ts in translations/hangman-*.ts; do
+  [ "$ts" = translations/hangman-en.ts ] || languages+=("$ts")
+done
+"$lupdate" -silent -locations none -no-obsolete src tools -ts "${languages[@]}"
+# English: the sources are the texts, so only their plural forms ("%n guesses left": "1 guess left").
+"$lupdate" -silent -locations none -no-obsolete -pluralonly src tools -target-language en -ts translations/hangman-en.ts

@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 de %2 intents errats.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Es pot fer servir Mostra pista.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>No hi ha partida: la llista necessita almenys dues paraules.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>buit</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -381,18 +373,6 @@
     <message>
         <source>gap</source>
         <translation>espai</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Partida nova: 1 lletra</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Partida nova: %1 lletres</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> en %1 paraules</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>No hi ha partida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n de %1 intents errats.</numerusform>
+            <numerusform>%n de %1 intents errats.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Partida nova: %n lletra</numerusform>
+            <numerusform>Partida nova: %n lletres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> en %n paraula</numerusform>
+            <numerusform> en %n paraules</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -630,20 +631,12 @@
         <source>%1: off</source>
         <translation>%1: desactivat</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Queda 1 intent</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
             <numerusform>Queda %n intent</numerusform>
             <numerusform>Queden %n intents</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 de %2 intents errats</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n de %1 intents errats</numerusform>
+            <numerusform>%n de %1 intents errats</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Queda 1 segon</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Queda %n segon</numerusform>
+            <numerusform>Queden %n segons</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Queden %1 segons</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Queda 1 minut</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Queden %1 minuts</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Queda %n minut</numerusform>
+            <numerusform>Queden %n minuts</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>S&apos;ha desat la fitxa com a %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Es preparen les pàgines…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel·la</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1399,10 +1405,6 @@
         <translation>el desament de %1 ha informat d&apos;un problema (a dalt)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 registres abans, %3 després; la llista tal com era és a %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>la paraula és buida, així que la importació rebutjaria la línia; no s&apos;ha escrit</translation>
     </message>
@@ -1499,10 +1501,6 @@
         <translation>no es pot escriure %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: s&apos;han escrit %2 entrades de %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>l&apos;entrada sense id a la línia %1</translation>
     </message>
@@ -1527,26 +1525,6 @@
         <translation>se n&apos;han saltat 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>se n&apos;han saltat %1: %2 inactives, %3 que no hi cap</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>se n&apos;han saltat %1: %2 inactives, %3 que no hi caben</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 de %3 no hi caben; no s&apos;ha importat res (--skip-unfit afegeix les altres)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 entrada</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entrades</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: no hi ha paraules per afegir: %2; no s&apos;ha importat res</translation>
     </message>
@@ -1562,24 +1540,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>fragment final de %1 bytes: compta com el registre %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>fragment final de %1 bytes: no és un registre; la paraula següent que s&apos;afegeixi s&apos;hi escriurà a sobre</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>registre %1: la marca %2 no és ni 0 (vigent) ni -1 (suprimit); es llegeix com a vigent</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 registres: una llista de paraules en pot contenir com a màxim %2, així que el joc no l&apos;obrirà</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 registres, %2 vigents, %3 suprimits</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1712,6 +1678,70 @@ Copyright (C) 2026 Larkspur. Programari lliure sota la GNU General Public Licens
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tipus desconegut «%1»; fes servir vocabulary o puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n registre abans, %2 després; la llista tal com era és a %3</numerusform>
+            <numerusform>%1: %n registres abans, %2 després; la llista tal com era és a %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: s&apos;ha escrit %n entrada de %2</numerusform>
+            <numerusform>%1: s&apos;han escrit %n entrades de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>se n&apos;han saltat %1: %2 inactives, %n que no hi cap</numerusform>
+            <numerusform>se n&apos;han saltat %1: %2 inactives, %n que no hi caben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n de %2 no hi cap; no s&apos;ha importat res (--skip-unfit afegeix les altres)</numerusform>
+            <numerusform>%1: %n de %2 no hi caben; no s&apos;ha importat res (--skip-unfit afegeix les altres)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entrades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>no es pot carregar el lector de kvtml: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>fragment final de %n byte: compta com el registre %1</numerusform>
+            <numerusform>fragment final de %n bytes: compta com el registre %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>fragment final de %n byte: no és un registre; la paraula següent que s&apos;afegeixi s&apos;hi escriurà a sobre</numerusform>
+            <numerusform>fragment final de %n bytes: no és un registre; la paraula següent que s&apos;afegeixi s&apos;hi escriurà a sobre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n registre, %1 vigents, %2 suprimits</numerusform>
+            <numerusform>%n registres, %1 vigents, %2 suprimits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>no es pot iniciar %1: %2</translation>
     </message>
 </context>
 <context>

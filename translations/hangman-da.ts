@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 af %2 forkerte gæt.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Vis tip kan bruges.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Intet spil: listen skal have mindst to ord.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>tom plads</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -381,18 +373,6 @@
     <message>
         <source>gap</source>
         <translation>mellemrum</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nyt spil: 1 bogstav</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nyt spil: %1 bogstaver</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> i %1 ord</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Intet spil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n af %1 forkerte gæt.</numerusform>
+            <numerusform>%n af %1 forkerte gæt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Nyt spil: %n bogstav</numerusform>
+            <numerusform>Nyt spil: %n bogstaver</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> i %n ord</numerusform>
+            <numerusform> i %n ord</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -630,20 +631,12 @@
         <source>%1: off</source>
         <translation>%1: fra</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 gæt tilbage</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
             <numerusform>%n gæt tilbage</numerusform>
             <numerusform>%n gæt tilbage</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 af %2 forkerte gæt</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n af %1 forkerte gæt</numerusform>
+            <numerusform>%n af %1 forkerte gæt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>1 sekund tilbage</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>%n sekund tilbage</numerusform>
+            <numerusform>%n sekunder tilbage</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>%1 sekunder tilbage</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>1 minut tilbage</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>%1 minutter tilbage</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>%n minut tilbage</numerusform>
+            <numerusform>%n minutter tilbage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Arbejdsarket blev gemt som %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Siderne forberedes…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1399,10 +1405,6 @@
         <translation>gemningen af %1 meldte et problem (ovenfor)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 poster før, %3 efter; listen, som den var, ligger i %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>ordet er tomt, så import ville afvise linjen; ikke skrevet</translation>
     </message>
@@ -1499,10 +1501,6 @@
         <translation>kan ikke skrive %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: skrev %2 poster fra %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>posten uden id i linje %1</translation>
     </message>
@@ -1527,26 +1525,6 @@
         <translation>sprang 0 over</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>sprang %1 over: %2 inaktive, %3, der ikke passer</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>sprang %1 over: %2 inaktive, %3, der ikke passer</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 af %3 passer ikke; intet blev importeret (--skip-unfit tilføjer de andre)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 post</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 poster</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: ingen ord at tilføje: %2; intet blev importeret</translation>
     </message>
@@ -1562,24 +1540,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>rest på %1 byte til sidst: den tæller som post %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>rest på %1 byte til sidst: ikke en post; det næste ord, der tilføjes, skrives oven i den</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>post %1: mærket %2 er hverken 0 (aktiv) eller -1 (slettet); den læses som aktiv</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 poster: en ordliste kan højst rumme %2, så spillet vil ikke åbne den</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 poster, %2 aktive, %3 slettede</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1709,6 +1675,70 @@ Copyright (C) 2026 Larkspur. Fri software under GNU General Public License, vers
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>ukendt slags &quot;%1&quot;; brug vocabulary eller puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n post før, %2 efter; listen, som den var, ligger i %3</numerusform>
+            <numerusform>%1: %n poster før, %2 efter; listen, som den var, ligger i %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: skrev %n post fra %2</numerusform>
+            <numerusform>%1: skrev %n poster fra %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>sprang %1 over: %2 inaktive, %n, der ikke passer</numerusform>
+            <numerusform>sprang %1 over: %2 inaktive, %n, der ikke passer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n af %2 passer ikke; intet blev importeret (--skip-unfit tilføjer de andre)</numerusform>
+            <numerusform>%1: %n af %2 passer ikke; intet blev importeret (--skip-unfit tilføjer de andre)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n post</numerusform>
+            <numerusform>%n poster</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>kan ikke indlæse kvtml-læseren: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>rest på %n byte til sidst: den tæller som post %1</numerusform>
+            <numerusform>rest på %n byte til sidst: den tæller som post %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>rest på %n byte til sidst: ikke en post; det næste ord, der tilføjes, skrives oven i den</numerusform>
+            <numerusform>rest på %n byte til sidst: ikke en post; det næste ord, der tilføjes, skrives oven i den</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n post, %1 aktive, %2 slettede</numerusform>
+            <numerusform>%n poster, %1 aktive, %2 slettede</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>kan ikke starte %1: %2</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation>Sie müssen einen Namen für die neue Datei eingeben.</translation>
+        <translation>Du musst einen Namen für die neue Datei eingeben.</translation>
     </message>
     <message>
         <source>Create a New Word List</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
-        <translation>Keine Wortliste geöffnet. Wählen Sie zuerst eine mit Datei &gt; Öffnen.</translation>
+        <translation>Keine Wortliste geöffnet. Wähle zuerst eine mit Datei &gt; Öffnen.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -356,32 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 von %2 Fehlversuchen.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Tipp zeigen ist verfügbar.</translation>
     </message>
     <message>
         <source>gap</source>
         <translation>Lücke</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Neues Spiel: 1 Buchstabe</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Neues Spiel: %1 Buchstaben</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> in %1 Wörtern</translation>
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
@@ -398,7 +378,7 @@
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n Leerstelle</numerusform>
+            <numerusform>leer</numerusform>
             <numerusform>%n Leerstellen</numerusform>
         </translation>
     </message>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Kein Spiel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n von %1 Fehlversuchen.</numerusform>
+            <numerusform>%n von %1 Fehlversuchen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Neues Spiel: %n Buchstabe</numerusform>
+            <numerusform>Neues Spiel: %n Buchstaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> in %n Wort</numerusform>
+            <numerusform> in %n Wörtern</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -474,7 +475,7 @@
     </message>
     <message>
         <source>Sc&amp;ores…</source>
-        <translation>&amp;Punkte…</translation>
+        <translation>Spielst&amp;and…</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
@@ -601,7 +602,7 @@
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation>Ihre Wortliste hat weniger als 2 Wörter. Wählen Sie eine Wortliste mit mindestens 2 Wörtern, um zu spielen.</translation>
+        <translation>Deine Wortliste hat weniger als 2 Wörter. Wähle eine Wortliste mit mindestens 2 Wörtern, um zu spielen.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 von %2 Fehlversuchen</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Buchstabe %1</translation>
     </message>
@@ -632,10 +629,6 @@
             <numerusform>%n Versuch übrig</numerusform>
             <numerusform>%n Versuche übrig</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 Versuch übrig</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: off</source>
         <translation>%1: aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n von %1 Fehlversuchen</numerusform>
+            <numerusform>%n von %1 Fehlversuchen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>Die Wortliste %1 wird von einem anderen Programm benutzt (%2).<byte value="xd"/>Sie ist hier nur zum Spielen geöffnet: Ihre Wörter können hier nicht hinzugefügt, geändert oder gelöscht werden, bis das Programm sie geschlossen hat.<byte value="xd"/>Läuft das Programm nicht mehr, löschen Sie %3 und öffnen Sie die Liste erneut.</translation>
+        <translation>Die Wortliste %1 wird von einem anderen Programm benutzt (%2).<byte value="xd"/>Die Liste ist hier nur zum Spielen geöffnet: ihre Wörter können hier nicht hinzugefügt, geändert oder gelöscht werden, bis das Programm sie geschlossen hat.<byte value="xd"/>Läuft das Programm nicht mehr, lösche %3 und öffne die Liste erneut.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
@@ -755,11 +755,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
-        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 ist %3, keine Sperrdatei; entfernen Sie %2, um die Liste zu bearbeiten</translation>
+        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 ist %3, keine Sperrdatei; entferne %2, um die Liste zu bearbeiten</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 stammt von einem Programm, das nicht mehr läuft (%3), und gehört dem Benutzer %4, daher kann sie von hier aus nicht entfernt werden; bitten Sie %4 oder einen Administrator, sie zu löschen</translation>
+        <translation>%1 kann nicht bearbeitet werden: die Sperre %2 stammt von einem Programm, das nicht mehr läuft (%3), und gehört dem Benutzer %4, daher kann sie von hier aus nicht entfernt werden; bitte %4 oder einen Administrator, sie zu löschen</translation>
     </message>
 </context>
 <context>
@@ -871,14 +871,14 @@
     </message>
     <message>
         <source>%1 could not be read as scores, nor moved aside</source>
-        <translation>%1 ließ sich weder als Punkte lesen noch beiseitelegen</translation>
+        <translation>%1 ließ sich weder als Spielstand lesen noch beiseitelegen</translation>
     </message>
 </context>
 <context>
     <name>ScoresWindow</name>
     <message>
         <source>Scores</source>
-        <translation>Punkte</translation>
+        <translation>Spielstand</translation>
     </message>
     <message>
         <source>Since this list was opened</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Clear Scores</source>
-        <translation>Punkte löschen</translation>
+        <translation>Spielstand löschen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>Clear the scores and the missed words of %1?</source>
-        <translation>Punkte und verfehlte Wörter von %1 löschen?</translation>
+        <translation>Spielstand und verfehlte Wörter von %1 löschen?</translation>
     </message>
     <message>
         <source>Word list: %1</source>
@@ -934,11 +934,11 @@
     </message>
     <message>
         <source>The scores could not be kept: %1</source>
-        <translation>Die Punkte konnten nicht gespeichert werden: %1</translation>
+        <translation>Der Spielstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>The scores could not be cleared: %1</source>
-        <translation>Die Punkte konnten nicht gelöscht werden: %1</translation>
+        <translation>Der Spielstand konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
-        <translation>Frühere Punkte dieser Liste ließen sich nicht lesen; sie liegen in %1.</translation>
+        <translation>Der frühere Spielstand dieser Liste ließ sich nicht lesen; er liegt in %1.</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -965,7 +965,7 @@
     <name>SecretWord</name>
     <message>
         <source>Type a word.</source>
-        <translation>Geben Sie ein Wort ein.</translation>
+        <translation>Gib ein Wort ein.</translation>
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation>Willkommen bei Wendle Hangman. Öffnen Sie zuerst eine Wortliste. Wählen Sie unten aus.</translation>
+        <translation>Willkommen bei Wendle Hangman. Öffne zuerst eine Wortliste. Wähle unten aus.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Noch 1 Sekunde</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Noch %n Sekunde</numerusform>
+            <numerusform>Noch %n Sekunden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Noch %1 Sekunden</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Noch 1 Minute</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Noch %1 Minuten</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Noch %n Minute</numerusform>
+            <numerusform>Noch %n Minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1122,11 +1120,11 @@
     <name>WordTransfer</name>
     <message>
         <source>You must select a destination word list.</source>
-        <translation>Sie müssen eine Zielliste auswählen.</translation>
+        <translation>Du musst eine Zielliste auswählen.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation>Sie müssen eine Quellliste auswählen.</translation>
+        <translation>Du musst eine Quellliste auswählen.</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
@@ -1164,7 +1162,7 @@
     <name>WorksheetPainter</name>
     <message>
         <source>(no clue)</source>
-        <translation>(kein Hinweis)</translation>
+        <translation>(kein Tipp)</translation>
     </message>
     <message>
         <source>%1: answer key</source>
@@ -1211,7 +1209,7 @@
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Rätsel: Lücken und Hinweise, mit Lösungen</translation>
+        <translation>Rätsel: Lücken und Tipps, mit Lösungen</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1292,6 +1290,14 @@
     <message>
         <source>The worksheet was saved as %1.</source>
         <translation>Das Arbeitsblatt wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Die Seiten werden vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1408,10 +1414,6 @@
         <translation>das Speichern von %1 meldete ein Problem (siehe oben)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 Einträge vorher, %3 nachher; die Liste wie sie war liegt in %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>das Wort ist leer, also würde der Import die Zeile ablehnen; nicht geschrieben</translation>
     </message>
@@ -1508,10 +1510,6 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: %2 Einträge aus %3 geschrieben</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>der Eintrag ohne ID in Zeile %1</translation>
     </message>
@@ -1536,36 +1534,8 @@
         <translation>0 übersprungen</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 übersprungen: %2 inaktiv, %3, der nicht passt</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 übersprungen: %2 inaktiv, %3, die nicht passen</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 von %3 passen nicht; nichts wurde importiert (--skip-unfit fügt die anderen hinzu)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 Eintrag</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 Einträge</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: keine Wörter zum Hinzufügen: %2; nichts wurde importiert</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>Bruchstück von %1 Bytes am Ende: es zählt als Eintrag %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>Bruchstück von %1 Bytes am Ende: kein Eintrag; das nächste hinzugefügte Wort überschreibt es</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
@@ -1574,10 +1544,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 Einträge: eine Wortliste fasst höchstens %2, also öffnet das Spiel sie nicht</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 Einträge, %2 aktiv, %3 gelöscht</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
@@ -1664,11 +1630,11 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      Name der Liste ohne Endung), jede Seite mit einer Zeile für Name und Datum. KIND
                      vocabulary (Vorgabe): eine Tabelle der Wörter und ihrer Definitionen in der
                      Reihenfolge der Liste; KIND puzzle: die Wörter gemischt, als Lücken zum Ausfüllen
-                     mit ihren Definitionen als Hinweisen, danach nummerierte Lösungen in derselben
+                     mit ihren Definitionen als Tipps, danach nummerierte Lösungen in derselben
                      Reihenfolge. Die Wörter sind alle der Liste, oder mit --words die genannten (durch
                      Kommas getrennt, Groß- und Kleinschreibung egal; eines, das der Liste fehlt, bricht
                      den Befehl ab), mit --random N zufällig gezogene, mit --missed die N, die die Klasse
-                     am häufigsten verfehlt hat (aus den Punkten des Spiels). Ein Blatt, das der Zufall
+                     am häufigsten verfehlt hat (aus dem Spielstand des Spiels). Ein Blatt, das der Zufall
                      mitbestimmt, trägt unten eine Nummer: --seed mit dieser Nummer macht dasselbe Blatt
                      wieder. Eine Wahl ohne Wörter bricht den Befehl ab
 
@@ -1710,6 +1676,70 @@ Copyright (C) 2026 Larkspur. Freie Software unter der GNU General Public License
             <numerusform>%1: %n Wort als Einträge %2 bis %3 hinzugefügt; %4</numerusform>
             <numerusform>%1: %n Wörter als Einträge %2 bis %3 hinzugefügt; %4</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n Eintrag vorher, %2 nachher; die Liste, wie sie war, liegt in %3</numerusform>
+            <numerusform>%1: %n Einträge vorher, %2 nachher; die Liste, wie sie war, liegt in %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: %n Eintrag aus %2 geschrieben</numerusform>
+            <numerusform>%1: %n Einträge aus %2 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>%1 übersprungen: %2 inaktiv, %n, der nicht passt</numerusform>
+            <numerusform>%1 übersprungen: %2 inaktiv, %n, die nicht passen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n von %2 passt nicht; nichts wurde importiert (--skip-unfit fügt die anderen hinzu)</numerusform>
+            <numerusform>%1: %n von %2 passen nicht; nichts wurde importiert (--skip-unfit fügt die anderen hinzu)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>Bruchstück von %n Byte am Ende: es zählt als Eintrag %1</numerusform>
+            <numerusform>Bruchstück von %n Bytes am Ende: es zählt als Eintrag %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>Bruchstück von %n Byte am Ende: kein Eintrag; das nächste hinzugefügte Wort überschreibt es</numerusform>
+            <numerusform>Bruchstück von %n Bytes am Ende: kein Eintrag; das nächste hinzugefügte Wort überschreibt es</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n Eintrag, %1 aktiv, %2 gelöscht</numerusform>
+            <numerusform>%n Einträge, %1 aktiv, %2 gelöscht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>der kvtml-Leser kann nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>

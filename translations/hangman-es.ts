@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALABRA</translation>
+        <translation>PALABRA:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
@@ -98,11 +98,11 @@
     <name>CreateNewList</name>
     <message>
         <source>Enter a name for the new file</source>
-        <translation>Escriba un nombre para el archivo nuevo</translation>
+        <translation>Escribe un nombre para el archivo nuevo</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation>Debe escribir el nombre del archivo nuevo.</translation>
+        <translation>Debes escribir el nombre del archivo nuevo.</translation>
     </message>
     <message>
         <source>Create a New Word List</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
-        <translation>No hay ninguna lista de palabras abierta. Elija una antes con Archivo &gt; Abrir.</translation>
+        <translation>No hay ninguna lista de palabras abierta. Elige una antes con Archivo &gt; Abrir.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -356,32 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 de %2 fallos.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>La pista está disponible.</translation>
     </message>
     <message>
         <source>gap</source>
         <translation>espacio</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>hueco</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Partida nueva: 1 letra</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Partida nueva: %1 letras</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> en %1 palabras</translation>
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
@@ -398,7 +378,7 @@
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n hueco</numerusform>
+            <numerusform>hueco</numerusform>
             <numerusform>%n huecos</numerusform>
         </translation>
     </message>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>No hay partida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n de %1 fallos.</numerusform>
+            <numerusform>%n de %1 fallos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Partida nueva: %n letra</numerusform>
+            <numerusform>Partida nueva: %n letras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> en %n palabra</numerusform>
+            <numerusform> en %n palabras</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -601,7 +602,7 @@
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation>Su lista tiene menos de 2 palabras. Elija una lista con al menos 2 palabras para jugar.</translation>
+        <translation>Tu lista tiene menos de 2 palabras. Elige una lista con al menos 2 palabras para jugar.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 de %2 fallos</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
     </message>
@@ -632,10 +629,6 @@
             <numerusform>Queda %n intento</numerusform>
             <numerusform>Quedan %n intentos</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Queda 1 intento</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -657,6 +650,13 @@
         <source>%1: off</source>
         <translation>%1: no</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n de %1 fallos</numerusform>
+            <numerusform>%n de %1 fallos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpFile</name>
@@ -669,7 +669,7 @@
     <name>HelpWindow</name>
     <message>
         <source>&amp;Type a word, then choose it from the list:</source>
-        <translation>&amp;Escriba una palabra y elíjala de la lista:</translation>
+        <translation>&amp;Escribe una palabra y elígela de la lista:</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>La lista de palabras %1 está en uso por otro programa (%2).<byte value="xd"/>Aquí está abierta solo para jugar: sus palabras no se pueden añadir, cambiar ni borrar aquí hasta que ese programa la cierre.<byte value="xd"/>Si ese programa ya no se está ejecutando, borre %3 y vuelva a abrir la lista.</translation>
+        <translation>La lista de palabras %1 está en uso por otro programa (%2).<byte value="xd"/>Aquí está abierta solo para jugar: sus palabras no se pueden añadir, cambiar ni borrar aquí hasta que ese programa la cierre.<byte value="xd"/>Si ese programa ya no se está ejecutando, borra %3 y vuelve a abrir la lista.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
@@ -755,11 +755,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
-        <translation>%1 no se puede editar: su bloqueo %2 es %3, no un archivo de bloqueo; elimine %2 para editar la lista</translation>
+        <translation>%1 no se puede editar: su bloqueo %2 es %3, no un archivo de bloqueo; elimina %2 para editar la lista</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 no se puede editar: su bloqueo %2 lo dejó un programa que ya no se ejecuta (%3) y pertenece al usuario %4, así que no se puede eliminar desde aquí; pida a %4 o a un administrador que lo elimine</translation>
+        <translation>%1 no se puede editar: su bloqueo %2 lo dejó un programa que ya no se ejecuta (%3) y pertenece al usuario %4, así que no se puede eliminar desde aquí; pide a %4 o a un administrador que lo elimine</translation>
     </message>
 </context>
 <context>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
-        <translation>Ganadas: %1    Perdidas: %2    Seguidas: %3</translation>
+        <translation>Ganadas: %1    Perdidas: %2    Victorias seguidas: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
@@ -965,7 +965,7 @@
     <name>SecretWord</name>
     <message>
         <source>Type a word.</source>
-        <translation>Escriba una palabra.</translation>
+        <translation>Escribe una palabra.</translation>
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Lo siento</translation>
+        <translation>Qué pena</translation>
     </message>
     <message>
         <source>A face with a straight mouth</source>
@@ -1003,11 +1003,11 @@
     </message>
     <message>
         <source>SORRY !</source>
-        <translation>¡LO SIENTO!</translation>
+        <translation>¡QUÉ PENA!</translation>
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALABRA</translation>
+        <translation>PALABRA:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation>Bienvenido a Wendle Hangman. Para empezar, abra una lista de palabras. Elija una opción.</translation>
+        <translation>Bienvenido a Wendle Hangman. Para empezar, abre una lista de palabras. Elige una opción.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Queda 1 segundo</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Queda %n segundo</numerusform>
+            <numerusform>Quedan %n segundos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Quedan %1 segundos</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Queda 1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Quedan %1 minutos</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Queda %n minuto</numerusform>
+            <numerusform>Quedan %n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1122,11 +1120,11 @@
     <name>WordTransfer</name>
     <message>
         <source>You must select a destination word list.</source>
-        <translation>Debe elegir una lista de destino.</translation>
+        <translation>Debes elegir una lista de destino.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation>Debe elegir una lista de origen.</translation>
+        <translation>Debes elegir una lista de origen.</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
@@ -1293,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>La ficha se guardó como %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Preparando las páginas…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1408,10 +1414,6 @@
         <translation>al guardar %1 se informó de un problema (arriba)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 registros antes, %3 después; la lista anterior está en %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>la palabra está en blanco, así que la importación rechazaría la línea; no se escribe</translation>
     </message>
@@ -1508,10 +1510,6 @@
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: se escribieron %2 entradas de %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>la entrada sin id en la línea %1</translation>
     </message>
@@ -1536,36 +1534,8 @@
         <translation>0 omitidas</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 omitidas: %2 inactivas, %3 que no cabe</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 omitidas: %2 inactivas, %3 que no caben</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 de %3 no caben; no se importó nada (--skip-unfit añade las demás)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 entrada</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entradas</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: no hay palabras que añadir: %2; no se importó nada</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>fragmento final de %1 bytes: cuenta como registro %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>fragmento final de %1 bytes: no es un registro; la próxima palabra añadida lo sobrescribe</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
@@ -1574,10 +1544,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 registros: una lista de palabras tiene como mucho %2, así que el juego no la abrirá</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 registros, %2 activos, %3 borrados</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
@@ -1711,6 +1677,70 @@ Copyright (C) 2026 Larkspur. Software libre bajo la GNU General Public License, 
             <numerusform>%1: se añadió %n palabra como registros %2 a %3; %4</numerusform>
             <numerusform>%1: se añadieron %n palabras como registros %2 a %3; %4</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n registro antes, %2 después; la lista anterior está en %3</numerusform>
+            <numerusform>%1: %n registros antes, %2 después; la lista anterior está en %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: se escribió %n entrada de %2</numerusform>
+            <numerusform>%1: se escribieron %n entradas de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>%1 omitidas: %2 inactivas, %n que no cabe</numerusform>
+            <numerusform>%1 omitidas: %2 inactivas, %n que no caben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n de %2 no cabe; no se importó nada (--skip-unfit añade las demás)</numerusform>
+            <numerusform>%1: %n de %2 no caben; no se importó nada (--skip-unfit añade las demás)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>fragmento final de %n byte: cuenta como registro %1</numerusform>
+            <numerusform>fragmento final de %n bytes: cuenta como registro %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>fragmento final de %n byte: no es un registro; la próxima palabra añadida lo sobrescribe</numerusform>
+            <numerusform>fragmento final de %n bytes: no es un registro; la próxima palabra añadida lo sobrescribe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n registro, %1 activos, %2 borrados</numerusform>
+            <numerusform>%n registros, %1 activos, %2 borrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>no se puede iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>no se puede cargar el lector de kvtml: %1</translation>
     </message>
 </context>
 <context>

@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1/%2 väärää arvausta.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Näytä vihje on käytettävissä.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Ei peliä: listassa pitää olla vähintään kaksi sanaa.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>tyhjä</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -381,18 +373,6 @@
     <message>
         <source>gap</source>
         <translation>väli</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Uusi peli: 1 kirjain</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Uusi peli: %1 kirjainta</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> %1 sanassa</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Ei peliä.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n/%1 väärää arvausta.</numerusform>
+            <numerusform>%n/%1 väärää arvausta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Uusi peli: %n kirjain</numerusform>
+            <numerusform>Uusi peli: %n kirjainta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> %n sanassa</numerusform>
+            <numerusform> %n sanassa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -630,20 +631,12 @@
         <source>%1: off</source>
         <translation>%1: pois</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 yritys jäljellä</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
             <numerusform>%n yritys jäljellä</numerusform>
             <numerusform>%n yritystä jäljellä</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1/%2 väärää arvausta</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n/%1 väärää arvausta</numerusform>
+            <numerusform>%n/%1 väärää arvausta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>1 sekunti jäljellä</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>%n sekunti jäljellä</numerusform>
+            <numerusform>%n sekuntia jäljellä</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>%1 sekuntia jäljellä</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>1 minuutti jäljellä</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>%1 minuuttia jäljellä</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>%n minuutti jäljellä</numerusform>
+            <numerusform>%n minuuttia jäljellä</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Tehtäväarkki tallennettiin nimellä %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Sivuja valmistellaan…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peru</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1399,10 +1405,6 @@
         <translation>tiedoston %1 tallennus ilmoitti ongelmasta (yllä)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 tietuetta ennen, %3 jälkeen; lista entisellään on tiedostossa %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>sana on tyhjä, joten tuonti hylkäisi rivin; ei kirjoitettu</translation>
     </message>
@@ -1499,10 +1501,6 @@
         <translation>tiedostoa %1 ei voi kirjoittaa: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: kirjoitettiin %2 tietuetta tiedostosta %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>tietue ilman tunnistetta rivillä %1</translation>
     </message>
@@ -1527,26 +1525,6 @@
         <translation>ohitettiin 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>ohitettiin %1: %2 ei-aktiivista, %3, joka ei mahdu</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>ohitettiin %1: %2 ei-aktiivista, %3, jotka eivät mahdu</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2/%3 ei mahdu; mitään ei tuotu (--skip-unfit lisää muut)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 tietue</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 tietuetta</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: ei lisättäviä sanoja: %2; mitään ei tuotu</translation>
     </message>
@@ -1562,24 +1540,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>lopussa %1 tavun pätkä: se lasketaan tietueeksi %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>lopussa %1 tavun pätkä: ei tietue; seuraava lisätty sana kirjoitetaan sen päälle</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>tietue %1: merkintä %2 ei ole 0 (voimassa) eikä -1 (poistettu); se luetaan voimassa olevaksi</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 tietuetta: sanalistaan mahtuu enintään %2, joten peli ei avaa sitä</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 tietuetta, %2 voimassa, %3 poistettu</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1710,6 +1676,70 @@ myöhemmän ehdoin (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); 
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>tuntematon laji ”%1”; käytä arvoa vocabulary tai puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n tietue ennen, %2 jälkeen; lista entisellään on tiedostossa %3</numerusform>
+            <numerusform>%1: %n tietuetta ennen, %2 jälkeen; lista entisellään on tiedostossa %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: kirjoitettiin %n tietue tiedostosta %2</numerusform>
+            <numerusform>%1: kirjoitettiin %n tietuetta tiedostosta %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>ohitettiin %1: %2 ei-aktiivista, %n, joka ei mahdu</numerusform>
+            <numerusform>ohitettiin %1: %2 ei-aktiivista, %n, jotka eivät mahdu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n/%2 ei mahdu; mitään ei tuotu (--skip-unfit lisää muut)</numerusform>
+            <numerusform>%1: %n/%2 ei mahdu; mitään ei tuotu (--skip-unfit lisää muut)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n tietueesta</numerusform>
+            <numerusform>%n tietueesta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>kvtml-lukijaa ei voi ladata: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>lopussa %n tavun pätkä: se lasketaan tietueeksi %1</numerusform>
+            <numerusform>lopussa %n tavun pätkä: se lasketaan tietueeksi %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>lopussa %n tavun pätkä: ei tietue; seuraava lisätty sana kirjoitetaan sen päälle</numerusform>
+            <numerusform>lopussa %n tavun pätkä: ei tietue; seuraava lisätty sana kirjoitetaan sen päälle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n tietue, %1 voimassa, %2 poistettu</numerusform>
+            <numerusform>%n tietuetta, %1 voimassa, %2 poistettu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>ohjelmaa %1 ei voi käynnistää: %2</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>e-mail: hi@larkspur.example</source>
-        <translation>Mél : hi@larkspur.example</translation>
+        <translation>Courriel&#xa0;: hi@larkspur.example</translation>
     </message>
     <message>
         <source>Copyright © 2026 %1</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Word:</source>
-        <translation>Mot :</translation>
+        <translation>Mot&#xa0;:</translation>
     </message>
     <message>
         <source>Word</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Definition:</source>
-        <translation>Définition :</translation>
+        <translation>Définition&#xa0;:</translation>
     </message>
     <message>
         <source>Definition</source>
@@ -75,15 +75,15 @@
     </message>
     <message>
         <source>CONGRATULATIONS !</source>
-        <translation>BRAVO !</translation>
+        <translation>BRAVO&#xa0;!</translation>
     </message>
     <message>
         <source>WORD:</source>
-        <translation>MOT :</translation>
+        <translation>MOT&#xa0;:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
-        <translation>DÉFINITION :</translation>
+        <translation>DÉFINITION&#xa0;:</translation>
     </message>
     <message>
         <source>A hand giving the thumbs-up</source>
@@ -98,11 +98,11 @@
     <name>CreateNewList</name>
     <message>
         <source>Enter a name for the new file</source>
-        <translation>Entrez un nom pour le nouveau fichier</translation>
+        <translation>Entre un nom pour le nouveau fichier</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation>Vous devez entrer le nom du nouveau fichier.</translation>
+        <translation>Tu dois entrer le nom du nouveau fichier.</translation>
     </message>
     <message>
         <source>Create a New Word List</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, ou %2. Choisi : %3.</translation>
+        <translation>%1, ou %2. Choisi&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation>Liste source :</translation>
+        <translation>Liste source&#xa0;:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation>Liste cible :</translation>
+        <translation>Liste cible&#xa0;:</translation>
     </message>
     <message>
         <source>Source</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Liste source : %1. Liste de destination : %2.</translation>
+        <translation>Liste source&#xa0;: %1. Liste de destination&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -244,11 +244,11 @@
     </message>
     <message>
         <source>Load the word list again, as it is now?</source>
-        <translation>Recharger la liste de mots telle qu&apos;elle est maintenant ?</translation>
+        <translation>Recharger la liste de mots telle qu&apos;elle est maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>No word list is open. Choose one with File &gt; Open first.</source>
-        <translation>Aucune liste de mots n&apos;est ouverte. Choisissez-en une avec Fichier &gt; Ouvrir.</translation>
+        <translation>Aucune liste de mots n&apos;est ouverte. Choisis-en une avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Appel de procédure ou argument non valide : le texte contient un caractère qu&apos;une liste de mots ne peut pas enregistrer</translation>
+        <translation>Appel de procédure ou argument non valide&#xa0;: le texte contient un caractère qu&apos;une liste de mots ne peut pas enregistrer</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>Bad file name or number: the word list is not open</source>
-        <translation>Nom ou numéro de fichier incorrect : la liste de mots n&apos;est pas ouverte</translation>
+        <translation>Nom ou numéro de fichier incorrect&#xa0;: la liste de mots n&apos;est pas ouverte</translation>
     </message>
     <message>
         <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
-        <translation>Erreur d&apos;accès au chemin ou au fichier (%1 est %2, pas un fichier : il n&apos;a pas été ouvert)</translation>
+        <translation>Erreur d&apos;accès au chemin ou au fichier (%1 est %2, pas un fichier&#xa0;: il n&apos;a pas été ouvert)</translation>
     </message>
     <message>
         <source> Nothing was written.</source>
@@ -327,23 +327,23 @@
     </message>
     <message>
         <source>%1 has changed: another program replaced it after it was opened here.</source>
-        <translation>%1 a changé : un autre programme l&apos;a remplacée après son ouverture ici.</translation>
+        <translation>%1 a changé&#xa0;: un autre programme l&apos;a remplacée après son ouverture ici.</translation>
     </message>
     <message>
         <source>%1 is gone: another program deleted or moved it after it was opened here.</source>
-        <translation>%1 a disparu : un autre programme l&apos;a supprimée ou déplacée après son ouverture ici.</translation>
+        <translation>%1 a disparu&#xa0;: un autre programme l&apos;a supprimée ou déplacée après son ouverture ici.</translation>
     </message>
     <message>
         <source>%1 has changed: another program shortened it after it was read here.</source>
-        <translation>%1 a changé : un autre programme l&apos;a raccourcie après sa lecture ici.</translation>
+        <translation>%1 a changé&#xa0;: un autre programme l&apos;a raccourcie après sa lecture ici.</translation>
     </message>
     <message>
         <source>%1 has changed: another program wrote to it after it was read here.</source>
-        <translation>%1 a changé : un autre programme y a écrit après sa lecture ici.</translation>
+        <translation>%1 a changé&#xa0;: un autre programme y a écrit après sa lecture ici.</translation>
     </message>
     <message>
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
-        <translation>Permission refusée (%1 est utilisée par un autre programme%2 : elle est ouverte ici pour jouer seulement)</translation>
+        <translation>Permission refusée (%1 est utilisée par un autre programme%2&#xa0;: elle est ouverte ici pour jouer seulement)</translation>
     </message>
 </context>
 <context>
@@ -356,10 +356,6 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 erreurs sur %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>L&apos;indice est disponible.</translation>
     </message>
@@ -368,24 +364,8 @@
         <translation>espace</translation>
     </message>
     <message>
-        <source>blank</source>
-        <translation>vide</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nouvelle partie : 1 lettre</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nouvelle partie : %1 lettres</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> en %1 mots</translation>
-    </message>
-    <message>
         <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Faux : %1. Mot jusqu&apos;ici : %2. </translation>
+        <translation>Faux&#xa0;: %1. Mot jusqu&apos;ici&#xa0;: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
@@ -393,18 +373,18 @@
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
-        <translation>Pas de partie : la liste doit avoir au moins deux mots.</translation>
+        <translation>Pas de partie&#xa0;: la liste doit avoir au moins deux mots.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n vide</numerusform>
+            <numerusform>vide</numerusform>
             <numerusform>%n vides</numerusform>
         </translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
-        <translation>Juste : %1. Mot jusqu’ici : %2. </translation>
+        <translation>Juste&#xa0;: %1. Mot jusqu’ici&#xa0;: %2. </translation>
     </message>
     <message>
         <source>none</source>
@@ -412,19 +392,40 @@
     </message>
     <message>
         <source>Word so far: %1. </source>
-        <translation>Mot jusqu’ici : %1. </translation>
+        <translation>Mot jusqu’ici&#xa0;: %1. </translation>
     </message>
     <message>
         <source>Wrong: %1.</source>
-        <translation>Faux : %1.</translation>
+        <translation>Faux&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>
-        <translation>Lettres jouées : %1.</translation>
+        <translation>Lettres jouées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
         <translation>Pas de partie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n erreur sur %1.</numerusform>
+            <numerusform>%n erreurs sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Nouvelle partie&#xa0;: %n lettre</numerusform>
+            <numerusform>Nouvelle partie&#xa0;: %n lettres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> en %n mot</numerusform>
+            <numerusform> en %n mots</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -601,11 +602,11 @@
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation>Votre liste a moins de 2 mots. Choisissez une liste d&apos;au moins 2 mots pour jouer.</translation>
+        <translation>Ta liste a moins de 2 mots. Choisis une liste d&apos;au moins 2 mots pour jouer.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation>Combien d&apos;essais restants quand les indices arrivent ? (0 désactive les indices, avec 10 ils sont toujours là)</translation>
+        <translation>Combien d&apos;essais restants quand les indices arrivent&#xa0;? (0 désactive les indices, avec 10 ils sont toujours là)</translation>
     </message>
     <message>
         <source>Enter a Secret Word</source>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 erreurs sur %2</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Lettre %1</translation>
     </message>
@@ -634,28 +631,31 @@
         </translation>
     </message>
     <message>
-        <source>1 guess left</source>
-        <translation>1 essai restant</translation>
-    </message>
-    <message>
         <source>Time left: %1</source>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Turn: %1</source>
-        <translation>Au tour de : %1</translation>
+        <translation>Au tour de&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <translation>%1 : oui</translation>
+        <translation>%1&#xa0;: oui</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <translation>%1 : non</translation>
+        <translation>%1&#xa0;: non</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n erreur sur %1</numerusform>
+            <numerusform>%n erreurs sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@
     <name>HelpWindow</name>
     <message>
         <source>&amp;Type a word, then choose it from the list:</source>
-        <translation>&amp;Tapez un mot, puis choisissez-le dans la liste :</translation>
+        <translation>&amp;Tape un mot, puis choisis-le dans la liste&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -719,7 +719,7 @@
     <name>ListState</name>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
-        <translation>%1 a %2 fiches ; une liste de mots en contient au plus %3</translation>
+        <translation>%1 a %2 fiches&#xa0;; une liste de mots en contient au plus %3</translation>
     </message>
     <message>
         <source>No word list is named</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: it has more than %2 records. It has been left as it is.</source>
-        <translation>La liste de mots %1 ne peut pas être ouverte : elle a plus de %2 fiches. Elle a été laissée telle quelle.</translation>
+        <translation>La liste de mots %1 ne peut pas être ouverte&#xa0;: elle a plus de %2 fiches. Elle a été laissée telle quelle.</translation>
     </message>
     <message>
         <source>Permission denied (%1 could not be made as private as the list)</source>
@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: it is %2, not a file. It has been left as it is.</source>
-        <translation>La liste de mots %1 ne peut pas être ouverte : c&apos;est %2, pas un fichier. Elle a été laissée telle quelle.</translation>
+        <translation>La liste de mots %1 ne peut pas être ouverte&#xa0;: c&apos;est %2, pas un fichier. Elle a été laissée telle quelle.</translation>
     </message>
     <message>
         <source>%1, process %2 on %3</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
-        <translation>La liste de mots %1 est utilisée par un autre programme (%2).<byte value="xd"/>Elle est ouverte ici pour jouer seulement : ses mots ne peuvent pas être ajoutés, modifiés ni supprimés ici tant que ce programme ne l&apos;a pas fermée.<byte value="xd"/>Si ce programme ne tourne plus, supprimez %3 et rouvrez la liste.</translation>
+        <translation>La liste de mots %1 est utilisée par un autre programme (%2).<byte value="xd"/>Elle est ouverte ici pour jouer seulement&#xa0;: ses mots ne peuvent pas être ajoutés, modifiés ni supprimés ici tant que ce programme ne l&apos;a pas fermée.<byte value="xd"/>Si ce programme ne tourne plus, supprime %3 et rouvre la liste.</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>The list is open here for playing only.</source>
@@ -755,11 +755,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
-        <translation>%1 ne peut pas être modifiée : son verrou %2 est %3, pas un fichier de verrou ; supprimez %2 pour modifier la liste</translation>
+        <translation>%1 ne peut pas être modifiée&#xa0;: son verrou %2 est %3, pas un fichier de verrou&#xa0;; supprime %2 pour modifier la liste</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 ne peut pas être modifiée : son verrou %2 a été laissé par un programme qui ne tourne plus (%3) et appartient à l&apos;utilisateur %4, il ne peut donc pas être supprimé d&apos;ici ; demandez à %4 ou à un administrateur de le supprimer</translation>
+        <translation>%1 ne peut pas être modifiée&#xa0;: son verrou %2 a été laissé par un programme qui ne tourne plus (%3) et appartient à l&apos;utilisateur %4, il ne peut donc pas être supprimé d&apos;ici&#xa0;; demande à %4 ou à un administrateur de le supprimer</translation>
     </message>
 </context>
 <context>
@@ -780,22 +780,22 @@
     <name>QObject</name>
     <message>
         <source>Sorry, help is not available: the help file %1 could not be read.</source>
-        <translation>Désolé, l&apos;aide n&apos;est pas disponible : le fichier d&apos;aide %1 n&apos;a pas pu être lu.</translation>
+        <translation>Désolé, l&apos;aide n&apos;est pas disponible&#xa0;: le fichier d&apos;aide %1 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Sorry, help is not available: the help file %1 holds no help topics.</source>
-        <translation>Désolé, l&apos;aide n&apos;est pas disponible : le fichier d&apos;aide %1 ne contient aucune rubrique.</translation>
+        <translation>Désolé, l&apos;aide n&apos;est pas disponible&#xa0;: le fichier d&apos;aide %1 ne contient aucune rubrique.</translation>
     </message>
 </context>
 <context>
     <name>QtInputBox</name>
     <message>
         <source>Word:</source>
-        <translation>Mot :</translation>
+        <translation>Mot&#xa0;:</translation>
     </message>
     <message>
         <source>Definition (the hint, may be left empty):</source>
-        <translation>Définition (l&apos;indice, peut rester vide) :</translation>
+        <translation>Définition (l&apos;indice, peut rester vide)&#xa0;:</translation>
     </message>
     <message>
         <source>Show</source>
@@ -811,11 +811,11 @@
     </message>
     <message>
         <source>&amp;Number of teams:</source>
-        <translation>&amp;Nombre d’équipes :</translation>
+        <translation>&amp;Nombre d’équipes&#xa0;:</translation>
     </message>
     <message>
         <source>Team %1:</source>
-        <translation>Équipe %1 :</translation>
+        <translation>Équipe %1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -849,18 +849,18 @@
     <name>ResultWindow</name>
     <message>
         <source>The word: %1</source>
-        <translation>Le mot : %1</translation>
+        <translation>Le mot&#xa0;: %1</translation>
     </message>
     <message>
         <source>The word: %1. Definition: %2</source>
-        <translation>Le mot : %1. Définition : %2</translation>
+        <translation>Le mot&#xa0;: %1. Définition&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>SafeFiles</name>
     <message>
         <source>%1 is longer than %2 bytes: it was not read</source>
-        <translation>%1 dépasse %2 octets : il n&apos;a pas été lu</translation>
+        <translation>%1 dépasse %2 octets&#xa0;: il n&apos;a pas été lu</translation>
     </message>
 </context>
 <context>
@@ -914,11 +914,11 @@
     </message>
     <message>
         <source>Wins: %1    Losses: %2    Wins in a row: %3</source>
-        <translation>Gagnées : %1    Perdues : %2    Victoires d&apos;affilée : %3</translation>
+        <translation>Gagnées&#xa0;: %1    Perdues&#xa0;: %2    Victoires d&apos;affilée&#xa0;: %3</translation>
     </message>
     <message>
         <source>Wins: %1    Losses: %2</source>
-        <translation>Gagnées : %1    Perdues : %2</translation>
+        <translation>Gagnées&#xa0;: %1    Perdues&#xa0;: %2</translation>
     </message>
     <message>
         <source>this list</source>
@@ -926,19 +926,19 @@
     </message>
     <message>
         <source>Clear the scores and the missed words of %1?</source>
-        <translation>Effacer les scores et les mots manqués de %1 ?</translation>
+        <translation>Effacer les scores et les mots manqués de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Word list: %1</source>
-        <translation>Liste de mots : %1</translation>
+        <translation>Liste de mots&#xa0;: %1</translation>
     </message>
     <message>
         <source>The scores could not be kept: %1</source>
-        <translation>Les scores n&apos;ont pas pu être gardés : %1</translation>
+        <translation>Les scores n&apos;ont pas pu être gardés&#xa0;: %1</translation>
     </message>
     <message>
         <source>The scores could not be cleared: %1</source>
-        <translation>Les scores n&apos;ont pas pu être effacés : %1</translation>
+        <translation>Les scores n&apos;ont pas pu être effacés&#xa0;: %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -946,26 +946,26 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
-        <translation>Les scores précédents de cette liste n’ont pu être lus ; ils sont conservés dans %1.</translation>
+        <translation>Les scores précédents de cette liste n’ont pu être lus&#xa0;; ils sont conservés dans %1.</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Depuis l’ouverture de cette liste : victoires : %1, défaites : %2, victoires d’affilée : %3.</translation>
+        <translation>Depuis l’ouverture de cette liste&#xa0;: victoires&#xa0;: %1, défaites&#xa0;: %2, victoires d’affilée&#xa0;: %3.</translation>
     </message>
     <message>
         <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Toutes les parties avec cette liste : victoires : %1, défaites : %2.</translation>
+        <translation>Toutes les parties avec cette liste&#xa0;: victoires&#xa0;: %1, défaites&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>SecretWord</name>
     <message>
         <source>Type a word.</source>
-        <translation>Tapez un mot.</translation>
+        <translation>Tape un mot.</translation>
     </message>
     <message>
         <source>A word has at most %1 characters.</source>
@@ -1003,15 +1003,15 @@
     </message>
     <message>
         <source>SORRY !</source>
-        <translation>DOMMAGE !</translation>
+        <translation>DOMMAGE&#xa0;!</translation>
     </message>
     <message>
         <source>WORD:</source>
-        <translation>MOT :</translation>
+        <translation>MOT&#xa0;:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
-        <translation>DÉFINITION :</translation>
+        <translation>DÉFINITION&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>Welcome to Wendle Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation>Bienvenue dans Wendle Hangman. Pour commencer, ouvrez une liste de mots. Choisissez ci-dessous.</translation>
+        <translation>Bienvenue dans Wendle Hangman. Pour commencer, ouvre une liste de mots. Choisis ci-dessous.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Encore 1 seconde</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Encore %n seconde</numerusform>
+            <numerusform>Encore %n secondes</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Encore %1 secondes</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Encore 1 minute</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Encore %1 minutes</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Encore %n minute</numerusform>
+            <numerusform>Encore %n minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1111,22 +1109,22 @@
     </message>
     <message>
         <source>; the records already written could not be taken back: %1</source>
-        <translation> ; les fiches déjà écrites n&apos;ont pas pu être retirées : %1</translation>
+        <translation>&#xa0;; les fiches déjà écrites n&apos;ont pas pu être retirées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
-        <translation>Trop de fiches : %1 contient %2 fiches, le maximum d&apos;une liste de mots</translation>
+        <translation>Trop de fiches&#xa0;: %1 contient %2 fiches, le maximum d&apos;une liste de mots</translation>
     </message>
 </context>
 <context>
     <name>WordTransfer</name>
     <message>
         <source>You must select a destination word list.</source>
-        <translation>Vous devez choisir une liste cible.</translation>
+        <translation>Tu dois choisir une liste cible.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation>Vous devez choisir une liste source.</translation>
+        <translation>Tu dois choisir une liste source.</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
@@ -1168,11 +1166,11 @@
     </message>
     <message>
         <source>%1: answer key</source>
-        <translation>%1 : corrigé</translation>
+        <translation>%1&#xa0;: corrigé</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the pages could not be drawn</source>
@@ -1180,11 +1178,11 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Word</source>
@@ -1207,15 +1205,15 @@
     </message>
     <message>
         <source>Vocabulary: the words and their definitions</source>
-        <translation>Vocabulaire : les mots et leurs définitions</translation>
+        <translation>Vocabulaire&#xa0;: les mots et leurs définitions</translation>
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Devinette : blancs et indices, avec un corrigé</translation>
+        <translation>Mots à compléter&#xa0;: des blancs et des indices, avec un corrigé</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Print…</source>
@@ -1255,7 +1253,7 @@
     </message>
     <message>
         <source>The word list cannot be read: %1</source>
-        <translation>La liste de mots ne peut pas être lue : %1</translation>
+        <translation>La liste de mots ne peut pas être lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Words</source>
@@ -1275,23 +1273,31 @@
     </message>
     <message>
         <source>How many:</source>
-        <translation>Combien :</translation>
+        <translation>Combien&#xa0;:</translation>
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Une devinette ou des mots tirés au hasard ressortent à l&apos;identique avec le même numéro ; il est imprimé au bas de la feuille.</translation>
+        <translation>Des mots à compléter ou des mots tirés au hasard ressortent à l&apos;identique avec le même numéro&#xa0;; il est imprimé au bas de la feuille.</translation>
     </message>
     <message>
         <source>Sheet number:</source>
-        <translation>Numéro de feuille :</translation>
+        <translation>Numéro de feuille&#xa0;:</translation>
     </message>
     <message>
         <source>The words selected in the editor: %1</source>
-        <translation>Les mots sélectionnés dans l&apos;éditeur : %1</translation>
+        <translation>Les mots sélectionnés dans l&apos;éditeur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The worksheet was saved as %1.</source>
         <translation>La fiche a été enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Préparation des pages…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1302,7 +1308,7 @@
     </message>
     <message>
         <source>Not in the list: %1.</source>
-        <translation>Absents de la liste : %1.</translation>
+        <translation>Absents de la liste&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No words are selected in the editor.</source>
@@ -1321,7 +1327,7 @@
     <name>hangman-words</name>
     <message>
         <source>usage: hangman-words %1</source>
-        <translation>utilisation : hangman-words %1</translation>
+        <translation>utilisation&#xa0;: hangman-words %1</translation>
     </message>
     <message>
         <source>give --translation or --locale, not both</source>
@@ -1329,19 +1335,19 @@
     </message>
     <message>
         <source>unknown option &quot;%1&quot;; %2</source>
-        <translation>option inconnue « %1 » ; %2</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»&#xa0;; %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs a value; %2</source>
-        <translation>« %1 » demande une valeur ; %2</translation>
+        <translation>«&#xa0;%1&#xa0;» demande une valeur&#xa0;; %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
-        <translation>« %1 » n&apos;est pas de l&apos;UTF-8 valide ; cet outil ne peut pas nommer ce fichier (renommez-le d&apos;abord)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas de l&apos;UTF-8 valide&#xa0;; cet outil ne peut pas nommer ce fichier (renommez-le d&apos;abord)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
-        <translation>commande inconnue « %1 » ; voir hangman-words --help</translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir hangman-words --help</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -1349,71 +1355,67 @@
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be written; nothing was imported</source>
-        <translation>%1 ne peut pas être écrit ; rien n&apos;a été importé</translation>
+        <translation>%1 ne peut pas être écrit&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>%1 has %2 records; %3 more would make %4, and a word list holds at most %5; nothing was imported</source>
-        <translation>%1 a %2 fiches ; %3 de plus en feraient %4, et une liste de mots en contient au plus %5 ; rien n&apos;a été importé</translation>
+        <translation>%1 a %2 fiches&#xa0;; %3 de plus en feraient %4, et une liste de mots en contient au plus %5&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>writing to %1 failed: %2; nothing was imported</source>
-        <translation>l&apos;écriture dans %1 a échoué : %2 ; rien n&apos;a été importé</translation>
+        <translation>l&apos;écriture dans %1 a échoué&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>writing to %1 failed: %2</source>
-        <translation>l&apos;écriture dans %1 a échoué : %2</translation>
+        <translation>l&apos;écriture dans %1 a échoué&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 has %2 records; a word list holds at most %3</source>
-        <translation>%1 a %2 fiches ; une liste de mots en contient au plus %3</translation>
+        <translation>%1 a %2 fiches&#xa0;; une liste de mots en contient au plus %3</translation>
     </message>
     <message>
         <source>record %1: %2</source>
-        <translation>fiche %1 : %2</translation>
+        <translation>fiche %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 line %2: %3; nothing was imported</source>
-        <translation>%1 ligne %2 : %3 ; rien n&apos;a été importé</translation>
+        <translation>%1 ligne %2&#xa0;: %3&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>%1 has %2 lines; a word list holds at most %3 records; nothing was imported</source>
-        <translation>%1 a %2 lignes ; une liste de mots contient au plus %3 fiches ; rien n&apos;a été importé</translation>
+        <translation>%1 a %2 lignes&#xa0;; une liste de mots contient au plus %3 fiches&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>%1: no words to add</source>
-        <translation>%1 : aucun mot à ajouter</translation>
+        <translation>%1&#xa0;: aucun mot à ajouter</translation>
     </message>
     <message>
         <source>cannot compact %1: File not found</source>
-        <translation>impossible de compacter %1 : fichier introuvable</translation>
+        <translation>impossible de compacter %1&#xa0;: fichier introuvable</translation>
     </message>
     <message>
         <source>not compacted: %1 is too long for a word list</source>
-        <translation>non compacté : %1 est trop long pour une liste de mots</translation>
+        <translation>non compacté&#xa0;: %1 est trop long pour une liste de mots</translation>
     </message>
     <message>
         <source>not compacted: %1 may not be a word list; --force compacts it all the same</source>
-        <translation>non compacté : %1 n&apos;est peut-être pas une liste de mots ; --force le compacte quand même</translation>
+        <translation>non compacté&#xa0;: %1 n&apos;est peut-être pas une liste de mots&#xa0;; --force le compacte quand même</translation>
     </message>
     <message>
         <source>the save of %1 reported a problem (above)</source>
         <translation>l&apos;enregistrement de %1 a signalé un problème (ci-dessus)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1 : %2 fiches avant, %3 après ; la liste d&apos;avant est dans %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
-        <translation>le mot est vide, l&apos;import refuserait donc la ligne ; non écrite</translation>
+        <translation>le mot est vide, l&apos;import refuserait donc la ligne&#xa0;; non écrite</translation>
     </message>
     <message>
         <source>a line break or tab in it is written as a space</source>
@@ -1437,35 +1439,35 @@
     </message>
     <message>
         <source>the word &quot;%1&quot; has %2 characters; at most %3 fit</source>
-        <translation>le mot « %1 » a %2 caractères ; au plus %3 tiennent</translation>
+        <translation>le mot «&#xa0;%1&#xa0;» a %2 caractères&#xa0;; au plus %3 tiennent</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; at most %3 fit</source>
-        <translation>la définition de « %1 » a %2 caractères ; au plus %3 tiennent</translation>
+        <translation>la définition de «&#xa0;%1&#xa0;» a %2 caractères&#xa0;; au plus %3 tiennent</translation>
     </message>
     <message>
         <source>the entity &quot;&amp;%1;&quot; is not defined in the document, and nothing outside it is read</source>
-        <translation>l&apos;entité « &amp;%1; » n&apos;est pas définie dans le document, et rien d&apos;extérieur n&apos;est lu</translation>
+        <translation>l&apos;entité «&#xa0;&amp;%1;&#xa0;» n&apos;est pas définie dans le document, et rien d&apos;extérieur n&apos;est lu</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation>ligne %1, colonne %2 : %3</translation>
+        <translation>ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>not a kvtml document: its root element is &lt;%1&gt;</source>
-        <translation>pas un document kvtml : son élément racine est &lt;%1&gt;</translation>
+        <translation>pas un document kvtml&#xa0;: son élément racine est &lt;%1&gt;</translation>
     </message>
     <message>
         <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>le document kvtml ne donne pas de version ; seule la version 2.0 est lue</translation>
+        <translation>le document kvtml ne donne pas de version&#xa0;; seule la version 2.0 est lue</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>la version %1 de kvtml n&apos;est pas lue ; seule la version 2.0 l&apos;est</translation>
+        <translation>la version %1 de kvtml n&apos;est pas lue&#xa0;; seule la version 2.0 l&apos;est</translation>
     </message>
     <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
-        <translation>l&apos;entité « %1 » doit être lue depuis « %2 » ; rien d&apos;extérieur au document n&apos;est lu</translation>
+        <translation>l&apos;entité «&#xa0;%1&#xa0;» doit être lue depuis «&#xa0;%2&#xa0;»&#xa0;; rien d&apos;extérieur au document n&apos;est lu</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -1473,7 +1475,7 @@
     </message>
     <message>
         <source>no identifier has the locale &quot;%1&quot; (the locales: %2)</source>
-        <translation>aucun identifiant n&apos;a la langue « %1 » (les langues : %2)</translation>
+        <translation>aucun identifiant n&apos;a la langue «&#xa0;%1&#xa0;» (les langues&#xa0;: %2)</translation>
     </message>
     <message>
         <source>none</source>
@@ -1481,7 +1483,7 @@
     </message>
     <message>
         <source>no identifier comes before the entries to say which translation is the word; name it with --translation</source>
-        <translation>aucun identifiant ne précède les entrées pour dire quelle traduction est le mot ; indiquez-la avec --translation</translation>
+        <translation>aucun identifiant ne précède les entrées pour dire quelle traduction est le mot&#xa0;; indiquez-la avec --translation</translation>
     </message>
     <message>
         <source>the document has no entries</source>
@@ -1489,27 +1491,23 @@
     </message>
     <message>
         <source>no entry has a translation with id &quot;%1&quot; (the identifiers: %2)</source>
-        <translation>aucune entrée n&apos;a de traduction d&apos;identifiant « %1 » (les identifiants : %2)</translation>
+        <translation>aucune entrée n&apos;a de traduction d&apos;identifiant «&#xa0;%1&#xa0;» (les identifiants&#xa0;: %2)</translation>
     </message>
     <message>
         <source>record %1: a control character in it is written as a space</source>
-        <translation>fiche %1 : un caractère de contrôle y est écrit comme une espace</translation>
+        <translation>fiche %1&#xa0;: un caractère de contrôle y est écrit comme une espace</translation>
     </message>
     <message>
         <source>record %1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces</source>
-        <translation>fiche %1 : ses sauts de ligne, tabulations ou suites d&apos;espaces reviennent de kvtml en espaces simples</translation>
+        <translation>fiche %1&#xa0;: ses sauts de ligne, tabulations ou suites d&apos;espaces reviennent de kvtml en espaces simples</translation>
     </message>
     <message>
         <source>record %1: the word is empty; importing the document skips it</source>
-        <translation>fiche %1 : le mot est vide ; l&apos;import du document l&apos;ignore</translation>
+        <translation>fiche %1&#xa0;: le mot est vide&#xa0;; l&apos;import du document l&apos;ignore</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1 : %2 entrées écrites depuis %3</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the entry without an id at line %1</source>
@@ -1521,75 +1519,43 @@
     </message>
     <message>
         <source>%1 has %2 bytes; a kvtml document of more than %3 MB is not read; nothing was imported</source>
-        <translation>%1 fait %2 octets ; un document kvtml de plus de %3 Mo n&apos;est pas lu ; rien n&apos;a été importé</translation>
+        <translation>%1 fait %2 octets&#xa0;; un document kvtml de plus de %3 Mo n&apos;est pas lu&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>%1: %2; nothing was imported</source>
-        <translation>%1 : %2 ; rien n&apos;a été importé</translation>
+        <translation>%1&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>it has no translation with id &quot;%1&quot;</source>
-        <translation>elle n&apos;a pas de traduction d&apos;identifiant « %1 »</translation>
+        <translation>elle n&apos;a pas de traduction d&apos;identifiant «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>skipped 0</source>
         <translation>0 ignorée</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 ignorées : %2 inactives, %3 qui ne tient pas</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 ignorées : %2 inactives, %3 qui ne tiennent pas</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1 : %2 sur %3 ne tiennent pas ; rien n&apos;a été importé (--skip-unfit ajoute les autres)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 entrée</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entrées</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
-        <translation>%1 : aucun mot à ajouter : %2 ; rien n&apos;a été importé</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>fragment final de %1 octets : il compte comme fiche %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>fragment final de %1 octets : pas une fiche ; le prochain mot ajouté l&apos;écrase</translation>
+        <translation>%1&#xa0;: aucun mot à ajouter&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
-        <translation>fiche %1 : la marque %2 n&apos;est ni 0 (active) ni -1 (supprimée) ; elle se lit comme active</translation>
+        <translation>fiche %1&#xa0;: la marque %2 n&apos;est ni 0 (active) ni -1 (supprimée)&#xa0;; elle se lit comme active</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
-        <translation>%1 fiches : une liste de mots en contient au plus %2, le jeu ne l&apos;ouvrira donc pas</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 fiches, %2 actives, %3 supprimées</translation>
+        <translation>%1 fiches&#xa0;: une liste de mots en contient au plus %2, le jeu ne l&apos;ouvrira donc pas</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
-        <translation>type inconnu « %1 » ; utilisez vocabulary ou puzzle</translation>
+        <translation>type inconnu «&#xa0;%1&#xa0;»&#xa0;; utilisez vocabulary ou puzzle</translation>
     </message>
     <message>
         <source>%1; nothing was imported</source>
-        <translation>%1 ; rien n&apos;a été importé</translation>
+        <translation>%1&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>not compacted: %1</source>
-        <translation>non compacté : %1</translation>
+        <translation>non compacté&#xa0;: %1</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1635,26 +1601,26 @@ Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or prob
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation>utilisation : hangman-words COMMANDE ARGUMENTS
+        <translation>utilisation&#xa0;: hangman-words COMMANDE ARGUMENTS
 
-  list FILE          chaque fiche : numéro, active ou supprimée, mot, définition (séparés par des tabulations)
-  export FILE        les fiches actives en lignes mot&lt;TAB&gt;définition ; un avertissement pour chaque fiche
+  list FILE          chaque fiche&#xa0;: numéro, active ou supprimée, mot, définition (séparés par des tabulations)
+  export FILE        les fiches actives en lignes mot&lt;TAB&gt;définition&#xa0;; un avertissement pour chaque fiche
                      qu&apos;une ligne ne peut pas rendre exactement (un mot vide est omis)
   import TEXT FILE   ajoute les lignes mot&lt;TAB&gt;définition du fichier UTF-8 TEXT à la liste FILE, en la
-                     créant ; une ligne qui ne convient pas arrête l&apos;import avant toute écriture
+                     créant&#xa0;; une ligne qui ne convient pas arrête l&apos;import avant toute écriture
                      (lignes terminées par LF, CRLF ou CR)
   check FILE         signale un fragment final, des marques autres que 0 et -1 et plus de 32767 fiches
   compact [--force] FILE
-                     retire les fiches supprimées comme l&apos;enregistrement du jeu ; la liste d&apos;avant va dans
-                     DATABASE.BAK du dossier de travail ; un fichier où check trouve des problèmes reste
+                     retire les fiches supprimées comme l&apos;enregistrement du jeu&#xa0;; la liste d&apos;avant va dans
+                     DATABASE.BAK du dossier de travail&#xa0;; un fichier où check trouve des problèmes reste
                      intact sauf avec --force
   import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     ajoute les entrées actives d&apos;un document kvtml 2.0 (les collections de mots de KDE) :
+                     ajoute les entrées actives d&apos;un document kvtml 2.0 (les collections de mots de KDE)&#xa0;:
                      le texte de la traduction N, ou de la traduction de langue L (--locale de prend aussi
                      de_AT quand aucune traduction n&apos;est juste de), par défaut celle du premier
-                     identifiant, comme mot, son commentaire comme définition ; une entrée qui ne convient
+                     identifiant, comme mot, son commentaire comme définition&#xa0;; une entrée qui ne convient
                      pas arrête l&apos;import avant toute écriture, sauf avec --skip-unfit, qui ajoute les
-                     autres ; chacune de ces entrées est nommée
+                     autres&#xa0;; chacune de ces entrées est nommée
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
                      écrit les fiches actives en document kvtml 2.0 de titre T (par défaut le nom du
                      fichier de la liste), son unique identifiant de langue L (par défaut en)
@@ -1662,28 +1628,28 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      écrit une fiche de la liste en PDF sur le papier de la locale (Letter dans les
                      Amériques et aux Philippines, sinon A4), de titre T (par défaut le nom de la liste
                      sans son extension), chaque page avec une ligne pour le nom et la date. KIND
-                     vocabulary (par défaut) : un tableau des mots et de leurs définitions, dans l&apos;ordre
-                     de la liste ; KIND puzzle : les mots dans un ordre mélangé, en blancs à remplir avec
+                     vocabulary (par défaut)&#xa0;: un tableau des mots et de leurs définitions, dans l&apos;ordre
+                     de la liste&#xa0;; KIND puzzle&#xa0;: les mots dans un ordre mélangé, en blancs à remplir avec
                      leurs définitions pour indices, puis un corrigé numéroté dans le même ordre. Les
                      mots sont tous ceux de la liste, ou avec --words ceux nommés (séparés par des
-                     virgules, sans égard à la casse ; un mot absent de la liste arrête la commande),
+                     virgules, sans égard à la casse&#xa0;; un mot absent de la liste arrête la commande),
                      avec --random N tirés au hasard, avec --missed les N que la classe a le plus souvent
                      manqués (d&apos;après les scores du jeu). Une fiche laissée au hasard porte un numéro en
-                     bas : --seed avec ce numéro refait la même fiche. Un choix sans aucun mot arrête la
+                     bas&#xa0;: --seed avec ce numéro refait la même fiche. Un choix sans aucun mot arrête la
                      commande
 
-Une option à valeur s&apos;écrit --nom=VALEUR ou --nom VALEUR ; « -- » termine les options.
+Une option à valeur s&apos;écrit --nom=VALEUR ou --nom VALEUR&#xa0;; «&#xa0;--&#xa0;» termine les options.
 
-Sortie en UTF-8 ; les listes stockent du Windows-1252. Code de sortie : 0 fait, 1 échec ou problèmes
+Sortie en UTF-8&#xa0;; les listes stockent du Windows-1252. Code de sortie&#xa0;: 0 fait, 1 échec ou problèmes
 trouvés, 2 mauvaise utilisation.
 
 Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, version 3 ou ultérieure
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright) ; AUCUNE GARANTIE.
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright)&#xa0;; AUCUNE GARANTIE.
 </translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 prend un nombre entier de %2 à %3, pas « %4 »</translation>
+        <translation>%1 prend un nombre entier de %2 à %3, pas «&#xa0;%4&#xa0;»</translation>
     </message>
     <message>
         <source>give one of --words, --random and --missed, not more</source>
@@ -1691,25 +1657,89 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
     </message>
     <message>
         <source>%1: added 1 word as record %2</source>
-        <translation>%1 : 1 mot ajouté comme fiche %2</translation>
+        <translation>%1&#xa0;: 1 mot ajouté comme fiche %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: added %n words as records %2 to %3</source>
         <translation>
-            <numerusform>%1 : %n mot ajouté comme fiches %2 à %3</numerusform>
-            <numerusform>%1 : %n mots ajoutés comme fiches %2 à %3</numerusform>
+            <numerusform>%1&#xa0;: %n mot ajouté comme fiches %2 à %3</numerusform>
+            <numerusform>%1&#xa0;: %n mots ajoutés comme fiches %2 à %3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: added 1 word as record %2; %3</source>
-        <translation>%1 : 1 mot ajouté comme fiche %2 ; %3</translation>
+        <translation>%1&#xa0;: 1 mot ajouté comme fiche %2&#xa0;; %3</translation>
     </message>
     <message numerus="yes">
         <source>%1: added %n words as records %2 to %3; %4</source>
         <translation>
-            <numerusform>%1 : %n mot ajouté comme fiches %2 à %3 ; %4</numerusform>
-            <numerusform>%1 : %n mots ajoutés comme fiches %2 à %3 ; %4</numerusform>
+            <numerusform>%1&#xa0;: %n mot ajouté comme fiches %2 à %3&#xa0;; %4</numerusform>
+            <numerusform>%1&#xa0;: %n mots ajoutés comme fiches %2 à %3&#xa0;; %4</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fiche avant, %2 après&#xa0;; la liste d&apos;avant est dans %3</numerusform>
+            <numerusform>%1&#xa0;: %n fiches avant, %2 après&#xa0;; la liste d&apos;avant est dans %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n entrée écrite depuis %2</numerusform>
+            <numerusform>%1&#xa0;: %n entrées écrites depuis %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>%1 ignorées&#xa0;: %2 inactives, %n qui ne tient pas</numerusform>
+            <numerusform>%1 ignorées&#xa0;: %2 inactives, %n qui ne tiennent pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n sur %2 ne tient pas&#xa0;; rien n&apos;a été importé (--skip-unfit ajoute les autres)</numerusform>
+            <numerusform>%1&#xa0;: %n sur %2 ne tiennent pas&#xa0;; rien n&apos;a été importé (--skip-unfit ajoute les autres)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>fragment final de %n octet&#xa0;: il compte comme fiche %1</numerusform>
+            <numerusform>fragment final de %n octets&#xa0;: il compte comme fiche %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>fragment final de %n octet&#xa0;: pas une fiche&#xa0;; le prochain mot ajouté l&apos;écrase</numerusform>
+            <numerusform>fragment final de %n octets&#xa0;: pas une fiche&#xa0;; le prochain mot ajouté l&apos;écrase</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n fiche, %1 actives, %2 supprimées</numerusform>
+            <numerusform>%n fiches, %1 actives, %2 supprimées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossible de lancer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>impossible de charger le lecteur kvtml&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1724,9 +1754,9 @@ Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, 
   --help             show this text
   --version          show the version
 </source>
-        <translation>utilisation : wendle-hangman [--backups-in-data-folder] [LIST.DAT]
+        <translation>utilisation&#xa0;: wendle-hangman [--backups-in-data-folder] [LIST.DAT]
 
-  LIST.DAT           jouer cette liste de mots au lieu de la dernière jouée ; le jeu la retient
+  LIST.DAT           jouer cette liste de mots au lieu de la dernière jouée&#xa0;; le jeu la retient
   --backups-in-data-folder
                      garder les sauvegardes des listes enregistrées dans ~/.local/share/Hangman au
                      lieu du répertoire de travail (le menu du bureau lance le jeu ainsi)

@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Destination</source>
-        <translation>Arrivo</translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Source word list</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Elenco di origine: %1. Elenco di destinazione: %2.</translation>
+        <translation>Lista di origine: %1. Lista di destinazione: %2.</translation>
     </message>
 </context>
 <context>
@@ -356,32 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 errori su %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Il suggerimento è disponibile.</translation>
     </message>
     <message>
         <source>gap</source>
         <translation>spazio</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>vuoto</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nuova partita: 1 lettera</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nuova partita: %1 lettere</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> in %1 parole</translation>
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
@@ -393,12 +373,12 @@
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
-        <translation>Nessuna partita: l’elenco deve avere almeno due parole.</translation>
+        <translation>Nessuna partita: la lista deve avere almeno due parole.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n vuoto</numerusform>
+            <numerusform>vuoto</numerusform>
             <numerusform>%n vuoti</numerusform>
         </translation>
     </message>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Nessuna partita.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n errore su %1.</numerusform>
+            <numerusform>%n errori su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Nuova partita: %n lettera</numerusform>
+            <numerusform>Nuova partita: %n lettere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> in %n parola</numerusform>
+            <numerusform> in %n parole</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 errori su %2</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Lettera %1</translation>
     </message>
@@ -632,10 +629,6 @@
             <numerusform>%n tentativo rimasto</numerusform>
             <numerusform>%n tentativi rimasti</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 tentativo rimasto</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: off</source>
         <translation>%1: no</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n errore su %1</numerusform>
+            <numerusform>%n errori su %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -755,11 +755,11 @@
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 is %3, not a lock file; remove %2 to edit the list</source>
-        <translation>%1 non può essere modificata: il suo blocco %2 è %3, non un file di blocco; rimuovere %2 per modificare la lista</translation>
+        <translation>%1 non può essere modificata: il suo blocco %2 è %3, non un file di blocco; rimuovi %2 per modificare la lista</translation>
     </message>
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
-        <translation>%1 non può essere modificata: il suo blocco %2 è stato lasciato da un programma che non è più in esecuzione (%3) e appartiene all&apos;utente %4, quindi non può essere rimosso da qui; chiedere a %4 o a un amministratore di eliminarlo</translation>
+        <translation>%1 non può essere modificata: il suo blocco %2 è stato lasciato da un programma che non è più in esecuzione (%3) e appartiene all&apos;utente %4, quindi non può essere rimosso da qui; chiedi a %4 o a un amministratore di eliminarlo</translation>
     </message>
 </context>
 <context>
@@ -954,11 +954,11 @@
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Da quando è stato aperto questo elenco: vittorie: %1, sconfitte: %2, vittorie di fila: %3.</translation>
+        <translation>Da quando è stata aperta questa lista: vittorie: %1, sconfitte: %2, vittorie di fila: %3.</translation>
     </message>
     <message>
         <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Tutte le partite con questo elenco: vittorie: %1, sconfitte: %2.</translation>
+        <translation>Tutte le partite con questa lista: vittorie: %1, sconfitte: %2.</translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Manca 1 secondo</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Manca %n secondo</numerusform>
+            <numerusform>Mancano %n secondi</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Mancano %1 secondi</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Manca 1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Mancano %1 minuti</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Manca %n minuto</numerusform>
+            <numerusform>Mancano %n minuti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1162,7 @@
     <name>WorksheetPainter</name>
     <message>
         <source>(no clue)</source>
-        <translation>(nessun indizio)</translation>
+        <translation>(nessun suggerimento)</translation>
     </message>
     <message>
         <source>%1: answer key</source>
@@ -1211,7 +1209,7 @@
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Gioco: spazi vuoti e indizi, con le soluzioni</translation>
+        <translation>Parole da completare: spazi vuoti e suggerimenti, con le soluzioni</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1279,7 +1277,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Un gioco o delle parole estratte a sorte tornano uguali con lo stesso numero; è stampato in fondo alla scheda.</translation>
+        <translation>Delle parole da completare o delle parole estratte a sorte tornano uguali con lo stesso numero; è stampato in fondo alla scheda.</translation>
     </message>
     <message>
         <source>Sheet number:</source>
@@ -1292,6 +1290,14 @@
     <message>
         <source>The worksheet was saved as %1.</source>
         <translation>La scheda è stata salvata come %1.</translation>
+    </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Preparazione delle pagine…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1408,10 +1414,6 @@
         <translation>il salvataggio di %1 ha segnalato un problema (sopra)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 record prima, %3 dopo; la lista com&apos;era è in %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>la parola è vuota, quindi l&apos;importazione rifiuterebbe la riga; non scritta</translation>
     </message>
@@ -1508,10 +1510,6 @@
         <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: scritte %2 voci da %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>la voce senza id alla riga %1</translation>
     </message>
@@ -1536,36 +1534,8 @@
         <translation>saltate 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>saltate %1: %2 inattive, %3 che non sta</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>saltate %1: %2 inattive, %3 che non stanno</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 di %3 non stanno; non è stato importato nulla (--skip-unfit aggiunge le altre)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 voce</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 voci</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: nessuna parola da aggiungere: %2; non è stato importato nulla</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>frammento finale di %1 byte: conta come record %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>frammento finale di %1 byte: non è un record; la prossima parola aggiunta lo sovrascrive</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
@@ -1574,10 +1544,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 record: una lista di parole ne contiene al massimo %2, quindi il gioco non la aprirà</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 record, %2 attivi, %3 eliminati</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
@@ -1664,7 +1630,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      nome della lista senza estensione), ogni pagina con una riga per il nome e la data.
                      KIND vocabulary (predefinito): una tabella delle parole e delle loro definizioni,
                      nell&apos;ordine della lista; KIND puzzle: le parole in ordine mescolato, come spazi da
-                     riempire con le definizioni come indizi, poi le soluzioni numerate nello stesso
+                     riempire con le definizioni come suggerimenti, poi le soluzioni numerate nello stesso
                      ordine. Le parole sono tutte quelle della lista, o con --words quelle indicate
                      (separate da virgole, maiuscole o minuscole; una che manca nella lista ferma il
                      comando), con --random N estratte a sorte, con --missed le N che la classe ha
@@ -1710,6 +1676,70 @@ Copyright (C) 2026 Larkspur. Software libero sotto la GNU General Public License
             <numerusform>%1: aggiunta %n parola come record da %2 a %3; %4</numerusform>
             <numerusform>%1: aggiunte %n parole come record da %2 a %3; %4</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n record prima, %2 dopo; la lista com&apos;era è in %3</numerusform>
+            <numerusform>%1: %n record prima, %2 dopo; la lista com&apos;era è in %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: scritta %n voce da %2</numerusform>
+            <numerusform>%1: scritte %n voci da %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>saltate %1: %2 inattive, %n che non sta</numerusform>
+            <numerusform>saltate %1: %2 inattive, %n che non stanno</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n di %2 non sta; non è stato importato nulla (--skip-unfit aggiunge le altre)</numerusform>
+            <numerusform>%1: %n di %2 non stanno; non è stato importato nulla (--skip-unfit aggiunge le altre)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n voce</numerusform>
+            <numerusform>%n voci</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>frammento finale di %n byte: conta come record %1</numerusform>
+            <numerusform>frammento finale di %n byte: conta come record %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>frammento finale di %n byte: non è un record; la prossima parola aggiunta lo sovrascrive</numerusform>
+            <numerusform>frammento finale di %n byte: non è un record; la prossima parola aggiunta lo sovrascrive</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n record, %1 attivi, %2 eliminati</numerusform>
+            <numerusform>%n record, %1 attivi, %2 eliminati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossibile avviare %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>impossibile caricare il lettore kvtml: %1</translation>
     </message>
 </context>
 <context>

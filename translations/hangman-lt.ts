@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>Klaidingų spėjimų: %1 iš %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Galima spausti „Užuomina“.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Žaidimo nėra: sąraše turi būti bent du žodžiai.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>tuščias langelis</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -382,18 +374,6 @@
     <message>
         <source>gap</source>
         <translation>tarpas</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Naujas žaidimas: 1 raidė</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Naujas žaidimas, raidžių: %1</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation>, žodžių: %1</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -426,6 +406,30 @@
     <message>
         <source>No game.</source>
         <translation>Žaidimo nėra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>Klaidingų spėjimų: %n iš %1.</numerusform>
+            <numerusform>Klaidingų spėjimų: %n iš %1.</numerusform>
+            <numerusform>Klaidingų spėjimų: %n iš %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Naujas žaidimas: %n raidė</numerusform>
+            <numerusform>Naujas žaidimas: %n raidės</numerusform>
+            <numerusform>Naujas žaidimas: %n raidžių</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform>, %n žodis</numerusform>
+            <numerusform>, %n žodžiai</numerusform>
+            <numerusform>, %n žodžių</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -631,10 +635,6 @@
         <source>%1: off</source>
         <translation>%1: išjungta</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Liko 1 bandymas</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -642,10 +642,6 @@
             <numerusform>Liko %n bandymai</numerusform>
             <numerusform>Liko %n bandymų</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>Klaidingų spėjimų: %1 iš %2</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -658,6 +654,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>Klaidingų spėjimų: %n iš %1</numerusform>
+            <numerusform>Klaidingų spėjimų: %n iš %1</numerusform>
+            <numerusform>Klaidingų spėjimų: %n iš %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1088,21 +1092,21 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Liko 1 sekundė</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Liko %n sekundė</numerusform>
+            <numerusform>Liko %n sekundės</numerusform>
+            <numerusform>Liko %n sekundžių</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Liko sekundžių: %1</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Liko 1 minutė</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Liko minučių: %1</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Liko %n minutė</numerusform>
+            <numerusform>Liko %n minutės</numerusform>
+            <numerusform>Liko %n minučių</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1299,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Užduočių lapas įrašytas kaip %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Ruošiami puslapiai…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atsisakyti</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1402,10 +1414,6 @@
         <translation>įrašant %1 pranešta apie problemą (žr. aukščiau)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: įrašų buvo %2, liko %3; ankstesnis sąrašas yra %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>žodis tuščias, todėl importas atmestų eilutę; neįrašyta</translation>
     </message>
@@ -1502,10 +1510,6 @@
         <translation>nepavyksta įrašyti %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: įrašyta įrašų: %2 iš %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>įrašas be id eilutėje %1</translation>
     </message>
@@ -1530,26 +1534,6 @@
         <translation>praleista 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>praleista %1: neaktyvių %2, netinka %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>praleista %1: neaktyvių %2, netinka %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: netinka %2 iš %3; nieko neimportuota (--skip-unfit prideda kitus)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 įrašo</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 įrašų</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: nėra žodžių, kuriuos būtų galima pridėti: %2; nieko neimportuota</translation>
     </message>
@@ -1566,24 +1550,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>%1 baitų likutis pabaigoje: jis laikomas įrašu %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>%1 baitų likutis pabaigoje: ne įrašas; kitas pridėtas žodis bus įrašytas ant jo</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>įrašas %1: žymė %2 nėra nei 0 (galiojantis), nei -1 (ištrintas); jis laikomas galiojančiu</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>įrašų: %1; žodžių sąraše telpa daugiausia %2, todėl žaidimas jo neatvers</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>įrašų: %1, galiojančių: %2, ištrintų: %3</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1713,6 +1685,78 @@ Copyright (C) 2026 Larkspur. Laisva programa pagal GNU General Public License 3 
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>nežinoma rūšis „%1“; naudok vocabulary arba puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: buvo %n įrašas, liko %2; ankstesnis sąrašas yra %3</numerusform>
+            <numerusform>%1: buvo %n įrašai, liko %2; ankstesnis sąrašas yra %3</numerusform>
+            <numerusform>%1: buvo %n įrašų, liko %2; ankstesnis sąrašas yra %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: įrašytas %n įrašas iš %2</numerusform>
+            <numerusform>%1: įrašyti %n įrašai iš %2</numerusform>
+            <numerusform>%1: įrašyta %n įrašų iš %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>praleista %1: neaktyvių %2, netinka %n</numerusform>
+            <numerusform>praleista %1: neaktyvių %2, netinka %n</numerusform>
+            <numerusform>praleista %1: neaktyvių %2, netinka %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: netinka %n iš %2; nieko neimportuota (--skip-unfit prideda kitus)</numerusform>
+            <numerusform>%1: netinka %n iš %2; nieko neimportuota (--skip-unfit prideda kitus)</numerusform>
+            <numerusform>%1: netinka %n iš %2; nieko neimportuota (--skip-unfit prideda kitus)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n įrašo</numerusform>
+            <numerusform>%n įrašų</numerusform>
+            <numerusform>%n įrašų</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>nepavyksta įkelti kvtml skaitytuvo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>%n baito likutis pabaigoje: jis laikomas įrašu %1</numerusform>
+            <numerusform>%n baitų likutis pabaigoje: jis laikomas įrašu %1</numerusform>
+            <numerusform>%n baitų likutis pabaigoje: jis laikomas įrašu %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>%n baito likutis pabaigoje: ne įrašas; kitas pridėtas žodis bus įrašytas ant jo</numerusform>
+            <numerusform>%n baitų likutis pabaigoje: ne įrašas; kitas pridėtas žodis bus įrašytas ant jo</numerusform>
+            <numerusform>%n baitų likutis pabaigoje: ne įrašas; kitas pridėtas žodis bus įrašytas ant jo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n įrašas, galiojančių: %1, ištrintų: %2</numerusform>
+            <numerusform>%n įrašai, galiojančių: %1, ištrintų: %2</numerusform>
+            <numerusform>%n įrašų, galiojančių: %1, ištrintų: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>nepavyksta paleisti %1: %2</translation>
     </message>
 </context>
 <context>

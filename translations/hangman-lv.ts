@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>Nepareizi minējumi: %1 no %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Var izmantot „Padoms“.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Spēles nav: sarakstā jābūt vismaz diviem vārdiem.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>tukša vieta</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -382,18 +374,6 @@
     <message>
         <source>gap</source>
         <translation>atstarpe</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Jauna spēle: 1 burts</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Jauna spēle, burtu skaits: %1</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation>, vārdu skaits: %1</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -426,6 +406,30 @@
     <message>
         <source>No game.</source>
         <translation>Spēles nav.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>Nepareizi minējumi: %n no %1.</numerusform>
+            <numerusform>Nepareizi minējumi: %n no %1.</numerusform>
+            <numerusform>Nepareizi minējumi: %n no %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Jauna spēle: %n burts</numerusform>
+            <numerusform>Jauna spēle: %n burti</numerusform>
+            <numerusform>Jauna spēle: %n burtu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform>, %n vārds</numerusform>
+            <numerusform>, %n vārdi</numerusform>
+            <numerusform>, %n vārdu</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -631,10 +635,6 @@
         <source>%1: off</source>
         <translation>%1: izslēgts</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Atlicis 1 minējums</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -642,10 +642,6 @@
             <numerusform>Atlikuši %n minējumi</numerusform>
             <numerusform>Atlikuši %n minējumu</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>Nepareizi minējumi: %1 no %2</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -658,6 +654,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>Nepareizi minējumi: %n no %1</numerusform>
+            <numerusform>Nepareizi minējumi: %n no %1</numerusform>
+            <numerusform>Nepareizi minējumi: %n no %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1088,21 +1092,21 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Atlikusi 1 sekunde</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Atlikusi %n sekunde</numerusform>
+            <numerusform>Atlikušas %n sekundes</numerusform>
+            <numerusform>Atlikušas %n sekundes</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Atlikušas sekundes: %1</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Atlikusi 1 minūte</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Atlikušas minūtes: %1</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Atlikusi %n minūte</numerusform>
+            <numerusform>Atlikušas %n minūtes</numerusform>
+            <numerusform>Atlikušas %n minūtes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1299,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Darba lapa saglabāta kā %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Gatavo lappuses…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1402,10 +1414,6 @@
         <translation>saglabājot %1, tika ziņots par problēmu (skat. augstāk)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: ierakstu bija %2, palika %3; saraksts iepriekšējā veidā ir %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>vārds ir tukšs, tāpēc imports noraidītu rindu; nav ierakstīts</translation>
     </message>
@@ -1502,10 +1510,6 @@
         <translation>nevar ierakstīt %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: ierakstīti %2 ieraksti no %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>ieraksts bez id rindā %1</translation>
     </message>
@@ -1530,26 +1534,6 @@
         <translation>izlaisti 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>izlaisti %1: neaktīvi %2, neder %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>izlaisti %1: neaktīvi %2, neder %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: neder %2 no %3; nekas netika importēts (--skip-unfit pievieno pārējos)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 ieraksta</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 ierakstiem</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: nav vārdu, ko pievienot: %2; nekas netika importēts</translation>
     </message>
@@ -1566,24 +1550,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>%1 baitu atlikums beigās: tas tiek skaitīts kā ieraksts %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>%1 baitu atlikums beigās: nav ieraksts; nākamais pievienotais vārds tiks ierakstīts tam pāri</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>ieraksts %1: karodziņš %2 nav ne 0 (spēkā), ne -1 (dzēsts); tas tiek lasīts kā spēkā esošs</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>ierakstu skaits: %1; vārdu sarakstā ietilpst ne vairāk kā %2, tāpēc spēle to neatvērs</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>ierakstu skaits: %1, spēkā: %2, dzēsti: %3</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1714,6 +1686,78 @@ licenci (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ JEBKĀD
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>nezināms veids “%1”; izmanto vocabulary vai puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: bija %n ieraksts, palika %2; saraksts iepriekšējā veidā ir %3</numerusform>
+            <numerusform>%1: bija %n ieraksti, palika %2; saraksts iepriekšējā veidā ir %3</numerusform>
+            <numerusform>%1: bija %n ierakstu, palika %2; saraksts iepriekšējā veidā ir %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: ierakstīts %n ieraksts no %2</numerusform>
+            <numerusform>%1: ierakstīti %n ieraksti no %2</numerusform>
+            <numerusform>%1: ierakstīti %n ieraksti no %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>izlaisti %1: neaktīvi %2, neder %n</numerusform>
+            <numerusform>izlaisti %1: neaktīvi %2, neder %n</numerusform>
+            <numerusform>izlaisti %1: neaktīvi %2, neder %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: neder %n no %2; nekas netika importēts (--skip-unfit pievieno pārējos)</numerusform>
+            <numerusform>%1: neder %n no %2; nekas netika importēts (--skip-unfit pievieno pārējos)</numerusform>
+            <numerusform>%1: neder %n no %2; nekas netika importēts (--skip-unfit pievieno pārējos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n ieraksta</numerusform>
+            <numerusform>%n ierakstiem</numerusform>
+            <numerusform>%n ierakstiem</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>nevar ielādēt kvtml lasītāju: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>%n baita atlikums beigās: tas tiek skaitīts kā ieraksts %1</numerusform>
+            <numerusform>%n baitu atlikums beigās: tas tiek skaitīts kā ieraksts %1</numerusform>
+            <numerusform>%n baitu atlikums beigās: tas tiek skaitīts kā ieraksts %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>%n baita atlikums beigās: nav ieraksts; nākamais pievienotais vārds tiks ierakstīts tam pāri</numerusform>
+            <numerusform>%n baitu atlikums beigās: nav ieraksts; nākamais pievienotais vārds tiks ierakstīts tam pāri</numerusform>
+            <numerusform>%n baitu atlikums beigās: nav ieraksts; nākamais pievienotais vārds tiks ierakstīts tam pāri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n ieraksts, spēkā: %1, dzēsti: %2</numerusform>
+            <numerusform>%n ieraksti, spēkā: %1, dzēsti: %2</numerusform>
+            <numerusform>%n ierakstu, spēkā: %1, dzēsti: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>nevar palaist %1: %2</translation>
     </message>
 </context>
 <context>

@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 av %2 gale gjetninger.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Vis tips kan brukes.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Ikke noe spill: listen må ha minst to ord.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>tom plass</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -381,18 +373,6 @@
     <message>
         <source>gap</source>
         <translation>mellomrom</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nytt spill: 1 bokstav</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nytt spill: %1 bokstaver</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> i %1 ord</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Ikke noe spill.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n av %1 gale gjetninger.</numerusform>
+            <numerusform>%n av %1 gale gjetninger.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Nytt spill: %n bokstav</numerusform>
+            <numerusform>Nytt spill: %n bokstaver</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> i %n ord</numerusform>
+            <numerusform> i %n ord</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -630,20 +631,12 @@
         <source>%1: off</source>
         <translation>%1: av</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 forsøk igjen</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
             <numerusform>%n forsøk igjen</numerusform>
             <numerusform>%n forsøk igjen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 av %2 gale gjetninger</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n av %1 gale gjetninger</numerusform>
+            <numerusform>%n av %1 gale gjetninger</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>1 sekund igjen</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>%n sekund igjen</numerusform>
+            <numerusform>%n sekunder igjen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>%1 sekunder igjen</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>1 minutt igjen</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>%1 minutter igjen</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>%n minutt igjen</numerusform>
+            <numerusform>%n minutter igjen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1291,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Arbeidsarket ble lagret som %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Sidene forberedes…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1399,10 +1405,6 @@
         <translation>lagringen av %1 meldte et problem (over)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 oppføringer før, %3 etter; listen slik den var, ligger i %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>ordet er tomt, så import ville avvist linjen; ikke skrevet</translation>
     </message>
@@ -1499,10 +1501,6 @@
         <translation>kan ikke skrive %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: skrev %2 oppføringer fra %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>oppføringen uten id på linje %1</translation>
     </message>
@@ -1527,26 +1525,6 @@
         <translation>hoppet over 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>hoppet over %1: %2 inaktive, %3 som ikke passer</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>hoppet over %1: %2 inaktive, %3 som ikke passer</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 av %3 passer ikke; ingenting ble importert (--skip-unfit legger til de andre)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 oppføring</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 oppføringer</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: ingen ord å legge til: %2; ingenting ble importert</translation>
     </message>
@@ -1562,24 +1540,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>rest på %1 byte til slutt: den teller som oppføring %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>rest på %1 byte til slutt: ikke en oppføring; det neste ordet som legges til, skrives over den</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>oppføring %1: merket %2 er verken 0 (aktiv) eller -1 (slettet); den leses som aktiv</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 oppføringer: en ordliste rommer høyst %2, så spillet vil ikke åpne den</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 oppføringer, %2 aktive, %3 slettede</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1709,6 +1675,70 @@ Copyright (C) 2026 Larkspur. Fri programvare under GNU General Public License, v
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>ukjent type «%1»; bruk vocabulary eller puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n oppføring før, %2 etter; listen slik den var, ligger i %3</numerusform>
+            <numerusform>%1: %n oppføringer før, %2 etter; listen slik den var, ligger i %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: skrev %n oppføring fra %2</numerusform>
+            <numerusform>%1: skrev %n oppføringer fra %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>hoppet over %1: %2 inaktive, %n som ikke passer</numerusform>
+            <numerusform>hoppet over %1: %2 inaktive, %n som ikke passer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n av %2 passer ikke; ingenting ble importert (--skip-unfit legger til de andre)</numerusform>
+            <numerusform>%1: %n av %2 passer ikke; ingenting ble importert (--skip-unfit legger til de andre)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n oppføring</numerusform>
+            <numerusform>%n oppføringer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>kan ikke laste inn kvtml-leseren: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>rest på %n byte til slutt: den teller som oppføring %1</numerusform>
+            <numerusform>rest på %n byte til slutt: den teller som oppføring %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>rest på %n byte til slutt: ikke en oppføring; det neste ordet som legges til, skrives over den</numerusform>
+            <numerusform>rest på %n byte til slutt: ikke en oppføring; det neste ordet som legges til, skrives over den</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n oppføring, %1 aktive, %2 slettede</numerusform>
+            <numerusform>%n oppføringer, %1 aktive, %2 slettede</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>kan ikke starte %1: %2</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation>U moet een naam voor het nieuwe bestand opgeven.</translation>
+        <translation>Je moet een naam voor het nieuwe bestand opgeven.</translation>
     </message>
     <message>
         <source>Create a New Word List</source>
@@ -356,32 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 van %2 foute pogingen.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Toon hint is beschikbaar.</translation>
     </message>
     <message>
         <source>gap</source>
         <translation>spatie</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>leeg</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nieuw spel: 1 letter</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nieuw spel: %1 letters</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> in %1 woorden</translation>
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
@@ -398,7 +378,7 @@
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n lege plek</numerusform>
+            <numerusform>leeg</numerusform>
             <numerusform>%n lege plekken</numerusform>
         </translation>
     </message>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Geen spel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n van %1 foute pogingen.</numerusform>
+            <numerusform>%n van %1 foute pogingen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Nieuw spel: %n letter</numerusform>
+            <numerusform>Nieuw spel: %n letters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> in %n woord</numerusform>
+            <numerusform> in %n woorden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -601,7 +602,7 @@
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation>Uw woordenlijst heeft minder dan 2 woorden. Kies een lijst met minstens 2 woorden om te spelen.</translation>
+        <translation>Je woordenlijst heeft minder dan 2 woorden. Kies een lijst met minstens 2 woorden om te spelen.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 van %2 foute pogingen</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Letter %1</translation>
     </message>
@@ -632,10 +629,6 @@
             <numerusform>Nog %n poging</numerusform>
             <numerusform>Nog %n pogingen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Nog 1 poging</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: off</source>
         <translation>%1: uit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n van %1 foute pogingen</numerusform>
+            <numerusform>%n van %1 foute pogingen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Nog 1 seconde</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Nog %n seconde</numerusform>
+            <numerusform>Nog %n seconden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Nog %1 seconden</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Nog 1 minuut</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Nog %1 minuten</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Nog %n minuut</numerusform>
+            <numerusform>Nog %n minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1122,11 +1120,11 @@
     <name>WordTransfer</name>
     <message>
         <source>You must select a destination word list.</source>
-        <translation>U moet een doellijst kiezen.</translation>
+        <translation>Je moet een doellijst kiezen.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation>U moet een bronlijst kiezen.</translation>
+        <translation>Je moet een bronlijst kiezen.</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
@@ -1192,7 +1190,7 @@
     </message>
     <message>
         <source>Definition</source>
-        <translation>Definitie</translation>
+        <translation>Betekenis</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1290,14 @@
     <message>
         <source>The worksheet was saved as %1.</source>
         <translation>Het werkblad is opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>De pagina&apos;s worden voorbereid…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1408,10 +1414,6 @@
         <translation>het opslaan van %1 meldde een probleem (hierboven)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 records ervoor, %3 erna; de lijst zoals hij was staat in %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>het woord is leeg, dus de import zou de regel weigeren; niet geschreven</translation>
     </message>
@@ -1508,10 +1510,6 @@
         <translation>kan %1 niet schrijven: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: %2 items geschreven uit %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>het item zonder id op regel %1</translation>
     </message>
@@ -1536,36 +1534,8 @@
         <translation>0 overgeslagen</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 overgeslagen: %2 inactief, %3 dat niet past</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 overgeslagen: %2 inactief, %3 die niet passen</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 van %3 passen niet; er is niets geïmporteerd (--skip-unfit voegt de andere toe)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 item</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 items</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: geen woorden om toe te voegen: %2; er is niets geïmporteerd</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>los stuk van %1 bytes aan het eind: het telt als record %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>los stuk van %1 bytes aan het eind: geen record; het volgende toegevoegde woord overschrijft het</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
@@ -1574,10 +1544,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 records: een woordenlijst bevat er hoogstens %2, dus het spel opent hem niet</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 records, %2 actief, %3 gewist</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
@@ -1710,6 +1676,70 @@ Copyright (C) 2026 Larkspur. Vrije software onder de GNU General Public License,
             <numerusform>%1: %n woord toegevoegd als records %2 tot en met %3; %4</numerusform>
             <numerusform>%1: %n woorden toegevoegd als records %2 tot en met %3; %4</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n record ervoor, %2 erna; de lijst zoals hij was staat in %3</numerusform>
+            <numerusform>%1: %n records ervoor, %2 erna; de lijst zoals hij was staat in %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: %n item geschreven uit %2</numerusform>
+            <numerusform>%1: %n items geschreven uit %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>%1 overgeslagen: %2 inactief, %n dat niet past</numerusform>
+            <numerusform>%1 overgeslagen: %2 inactief, %n die niet passen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n van %2 past niet; er is niets geïmporteerd (--skip-unfit voegt de andere toe)</numerusform>
+            <numerusform>%1: %n van %2 passen niet; er is niets geïmporteerd (--skip-unfit voegt de andere toe)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>los stuk van %n byte aan het eind: het telt als record %1</numerusform>
+            <numerusform>los stuk van %n bytes aan het eind: het telt als record %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>los stuk van %n byte aan het eind: geen record; het volgende toegevoegde woord overschrijft het</numerusform>
+            <numerusform>los stuk van %n bytes aan het eind: geen record; het volgende toegevoegde woord overschrijft het</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n record, %1 actief, %2 gewist</numerusform>
+            <numerusform>%n records, %1 actief, %2 gewist</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>kan %1 niet starten: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>kan de kvtml-lezer niet laden: %1</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALAVRA</translation>
+        <translation>PALAVRA:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
@@ -356,32 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 de %2 erros.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Ver dica está disponível.</translation>
     </message>
     <message>
         <source>gap</source>
         <translation>espaço</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>vazio</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Novo jogo: 1 letra</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Novo jogo: %1 letras</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> em %1 palavras</translation>
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
@@ -398,7 +378,7 @@
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n vazio</numerusform>
+            <numerusform>vazio</numerusform>
             <numerusform>%n vazios</numerusform>
         </translation>
     </message>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Sem jogo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n de %1 erros.</numerusform>
+            <numerusform>%n de %1 erros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Novo jogo: %n letra</numerusform>
+            <numerusform>Novo jogo: %n letras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> em %n palavra</numerusform>
+            <numerusform> em %n palavras</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 de %2 erros</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Letra %1</translation>
     </message>
@@ -632,10 +629,6 @@
             <numerusform>Resta %n tentativa</numerusform>
             <numerusform>Restam %n tentativas</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Resta 1 tentativa</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: off</source>
         <translation>%1: não</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n de %1 erros</numerusform>
+            <numerusform>%n de %1 erros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Times missed</source>
-        <translation>Vezes errada</translation>
+        <translation>Erros</translation>
     </message>
     <message>
         <source>Clear Scores</source>
@@ -1007,7 +1007,7 @@
     </message>
     <message>
         <source>WORD:</source>
-        <translation>PALAVRA</translation>
+        <translation>PALAVRA:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Falta 1 segundo</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Falta %n segundo</numerusform>
+            <numerusform>Faltam %n segundos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Faltam %1 segundos</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Falta 1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Faltam %1 minutos</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Falta %n minuto</numerusform>
+            <numerusform>Faltam %n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1209,7 @@
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
-        <translation>Passatempo: lacunas e dicas, com respostas</translation>
+        <translation>Completar palavras: lacunas e dicas, com respostas</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1279,7 +1277,7 @@
     </message>
     <message>
         <source>A puzzle, or words drawn at random, come out the same again with the same number; it is printed at the foot of the sheet.</source>
-        <translation>Um passatempo ou palavras sorteadas saem iguais com o mesmo número; ele é impresso no pé da folha.</translation>
+        <translation>Palavras para completar ou palavras sorteadas saem iguais com o mesmo número; ele é impresso no pé da folha.</translation>
     </message>
     <message>
         <source>Sheet number:</source>
@@ -1292,6 +1290,14 @@
     <message>
         <source>The worksheet was saved as %1.</source>
         <translation>A folha de exercícios foi salva como %1.</translation>
+    </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Preparando as páginas…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1408,10 +1414,6 @@
         <translation>o salvamento de %1 relatou um problema (acima)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 registros antes, %3 depois; a lista como estava está em %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>a palavra está em branco, então a importação recusaria a linha; não gravada</translation>
     </message>
@@ -1508,10 +1510,6 @@
         <translation>não é possível gravar %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: %2 entradas gravadas de %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>a entrada sem id na linha %1</translation>
     </message>
@@ -1536,36 +1534,8 @@
         <translation>0 ignoradas</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 ignoradas: %2 inativas, %3 que não cabe</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 ignoradas: %2 inativas, %3 que não cabem</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 de %3 não cabem; nada foi importado (--skip-unfit adiciona as outras)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 entrada</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entradas</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: nenhuma palavra para adicionar: %2; nada foi importado</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>fragmento final de %1 bytes: conta como registro %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>fragmento final de %1 bytes: não é um registro; a próxima palavra adicionada o sobrescreve</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
@@ -1574,10 +1544,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 registros: uma lista de palavras tem no máximo %2, então o jogo não a abrirá</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 registros, %2 ativos, %3 excluídos</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
@@ -1709,6 +1675,70 @@ Copyright (C) 2026 Larkspur. Software livre sob a GNU General Public License, ve
             <numerusform>%1: %n palavra adicionada como registros %2 a %3; %4</numerusform>
             <numerusform>%1: %n palavras adicionadas como registros %2 a %3; %4</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n registro antes, %2 depois; a lista como estava está em %3</numerusform>
+            <numerusform>%1: %n registros antes, %2 depois; a lista como estava está em %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: %n entrada gravada de %2</numerusform>
+            <numerusform>%1: %n entradas gravadas de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>%1 ignoradas: %2 inativas, %n que não cabe</numerusform>
+            <numerusform>%1 ignoradas: %2 inativas, %n que não cabem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n de %2 não cabe; nada foi importado (--skip-unfit adiciona as outras)</numerusform>
+            <numerusform>%1: %n de %2 não cabem; nada foi importado (--skip-unfit adiciona as outras)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>fragmento final de %n byte: conta como registro %1</numerusform>
+            <numerusform>fragmento final de %n bytes: conta como registro %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>fragmento final de %n byte: não é um registro; a próxima palavra adicionada o sobrescreve</numerusform>
+            <numerusform>fragmento final de %n bytes: não é um registro; a próxima palavra adicionada o sobrescreve</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n registro, %1 ativos, %2 excluídos</numerusform>
+            <numerusform>%n registros, %1 ativos, %2 excluídos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>não é possível iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>não é possível carregar o leitor de kvtml: %1</translation>
     </message>
 </context>
 <context>

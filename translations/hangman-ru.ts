@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>Ошибок: %1 из %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Можно нажать «Подсказка».</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Игры нет: в списке должно быть не меньше двух слов.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>прочерк</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -382,18 +374,6 @@
     <message>
         <source>gap</source>
         <translation>пробел</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Новая игра: 1 буква</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Новая игра, букв: %1</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation>, слов: %1</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -426,6 +406,30 @@
     <message>
         <source>No game.</source>
         <translation>Игры нет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>Ошибок: %n из %1.</numerusform>
+            <numerusform>Ошибок: %n из %1.</numerusform>
+            <numerusform>Ошибок: %n из %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Новая игра: %n буква</numerusform>
+            <numerusform>Новая игра: %n буквы</numerusform>
+            <numerusform>Новая игра: %n букв</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> в %n слове</numerusform>
+            <numerusform> в %n словах</numerusform>
+            <numerusform> в %n словах</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -631,10 +635,6 @@
         <source>%1: off</source>
         <translation>%1: выкл.</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Осталась 1 попытка</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -642,10 +642,6 @@
             <numerusform>Осталось %n попытки</numerusform>
             <numerusform>Осталось %n попыток</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>Ошибок: %1 из %2</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -658,6 +654,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>Ошибок: %n из %1</numerusform>
+            <numerusform>Ошибок: %n из %1</numerusform>
+            <numerusform>Ошибок: %n из %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1088,21 +1092,21 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Осталась 1 секунда</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Осталась %n секунда</numerusform>
+            <numerusform>Осталось %n секунды</numerusform>
+            <numerusform>Осталось %n секунд</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Осталось секунд: %1</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Осталась 1 минута</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Осталось минут: %1</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Осталась %n минута</numerusform>
+            <numerusform>Осталось %n минуты</numerusform>
+            <numerusform>Осталось %n минут</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1299,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Рабочий лист сохранён как %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Подготовка страниц…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1402,10 +1414,6 @@
         <translation>при сохранении %1 возникла проблема (см. выше)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: записей было %2, стало %3; список в прежнем виде лежит в %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>слово пустое, поэтому импорт отклонил бы строку; не записано</translation>
     </message>
@@ -1502,10 +1510,6 @@
         <translation>не удаётся записать %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: записано записей: %2 из %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>запись без id в строке %1</translation>
     </message>
@@ -1530,26 +1534,6 @@
         <translation>пропущено 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>пропущено %1: неактивных %2, не подходит %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>пропущено %1: неактивных %2, не подходят %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: не подходят %2 из %3; ничего не импортировано (--skip-unfit добавляет остальные)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 записи</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 записей</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: нет слов для добавления: %2; ничего не импортировано</translation>
     </message>
@@ -1566,24 +1550,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>остаток в %1 байт в конце: он считается записью %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>остаток в %1 байт в конце: не запись; следующее добавленное слово запишется поверх него</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>запись %1: флаг %2 — ни 0 (действующая), ни -1 (удалённая); она считается действующей</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>записей: %1; в списке слов может быть не больше %2, поэтому игра его не откроет</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>записей: %1, действующих: %2, удалённых: %3</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1714,6 +1686,78 @@ Copyright (C) 2026 Larkspur. Свободная программа под лиц
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>неизвестный вид «%1»; используй vocabulary или puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: было %n запись, стало %2; прежний список лежит в %3</numerusform>
+            <numerusform>%1: было %n записи, стало %2; прежний список лежит в %3</numerusform>
+            <numerusform>%1: было %n записей, стало %2; прежний список лежит в %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: записана %n запись из %2</numerusform>
+            <numerusform>%1: записаны %n записи из %2</numerusform>
+            <numerusform>%1: записано %n записей из %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>пропущено %1: неактивных %2, не подходит %n</numerusform>
+            <numerusform>пропущено %1: неактивных %2, не подходят %n</numerusform>
+            <numerusform>пропущено %1: неактивных %2, не подходят %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: не подходит %n из %2; ничего не импортировано (--skip-unfit добавляет остальные)</numerusform>
+            <numerusform>%1: не подходят %n из %2; ничего не импортировано (--skip-unfit добавляет остальные)</numerusform>
+            <numerusform>%1: не подходят %n из %2; ничего не импортировано (--skip-unfit добавляет остальные)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
+            <numerusform>%n записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>не удаётся загрузить модуль чтения kvtml: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>остаток в %n байт в конце: он считается записью %1</numerusform>
+            <numerusform>остаток в %n байта в конце: он считается записью %1</numerusform>
+            <numerusform>остаток в %n байт в конце: он считается записью %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>остаток в %n байт в конце: не запись; следующее добавленное слово запишется поверх него</numerusform>
+            <numerusform>остаток в %n байта в конце: не запись; следующее добавленное слово запишется поверх него</numerusform>
+            <numerusform>остаток в %n байт в конце: не запись; следующее добавленное слово запишется поверх него</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n запись, действующих: %1, удалённых: %2</numerusform>
+            <numerusform>%n записи, действующих: %1, удалённых: %2</numerusform>
+            <numerusform>%n записей, действующих: %1, удалённых: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>не удаётся запустить %1: %2</translation>
     </message>
 </context>
 <context>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation>Skapa genom att flytta ord från en annan ordlista</translation>
+        <translation>Skapa genom att kopiera ord från en annan ordlista</translation>
     </message>
     <message>
         <source>%1 already exists. Opening existing file.</source>
@@ -137,7 +137,7 @@
     <name>CustomWordListEditor</name>
     <message>
         <source>Word Transfer</source>
-        <translation>Flytta ord</translation>
+        <translation>Kopiera ord</translation>
     </message>
     <message>
         <source>Source Word List:</source>
@@ -356,32 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 av %2 felgissningar.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Ledtråd finns.</translation>
     </message>
     <message>
         <source>gap</source>
         <translation>mellanrum</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>tom</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Nytt spel: 1 bokstav</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Nytt spel: %1 bokstäver</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation> i %1 ord</translation>
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
@@ -398,8 +378,8 @@
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
-            <numerusform>%n tom</numerusform>
-            <numerusform>%n tomma</numerusform>
+            <numerusform>tom ruta</numerusform>
+            <numerusform>%n tomma rutor</numerusform>
         </translation>
     </message>
     <message>
@@ -425,6 +405,27 @@
     <message>
         <source>No game.</source>
         <translation>Inget spel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n av %1 felgissningar.</numerusform>
+            <numerusform>%n av %1 felgissningar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Nytt spel: %n bokstav</numerusform>
+            <numerusform>Nytt spel: %n bokstäver</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> i %n ord</numerusform>
+            <numerusform> i %n ord</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -474,7 +475,7 @@
     </message>
     <message>
         <source>Sc&amp;ores…</source>
-        <translation>&amp;Poäng…</translation>
+        <translation>&amp;Resultat…</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
@@ -510,7 +511,7 @@
     </message>
     <message>
         <source>&amp;Transfer Words </source>
-        <translation>&amp;Flytta ord</translation>
+        <translation>&amp;Kopiera ord</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -550,7 +551,7 @@
     </message>
     <message>
         <source>Re&amp;veal Word</source>
-        <translation>Avslöja o&amp;rdet</translation>
+        <translation>Avslö&amp;ja ordet</translation>
     </message>
     <message>
         <source>&amp;Teams…</source>
@@ -619,10 +620,6 @@
 <context>
     <name>HangmanWindow</name>
     <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 av %2 felgissningar</translation>
-    </message>
-    <message>
         <source>Letter %1</source>
         <translation>Bokstav %1</translation>
     </message>
@@ -634,16 +631,12 @@
         </translation>
     </message>
     <message>
-        <source>1 guess left</source>
-        <translation>1 gissning kvar</translation>
-    </message>
-    <message>
         <source>Time left: %1</source>
         <translation>Tid kvar: %1</translation>
     </message>
     <message>
         <source>Turn: %1</source>
-        <translation>Tur: %1</translation>
+        <translation>På tur: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -656,6 +649,13 @@
     <message>
         <source>%1: off</source>
         <translation>%1: av</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n av %1 felgissningar</numerusform>
+            <numerusform>%n av %1 felgissningar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -871,14 +871,14 @@
     </message>
     <message>
         <source>%1 could not be read as scores, nor moved aside</source>
-        <translation>%1 kunde inte läsas som poäng och inte heller flyttas undan</translation>
+        <translation>%1 kunde inte läsas som resultat och inte heller flyttas undan</translation>
     </message>
 </context>
 <context>
     <name>ScoresWindow</name>
     <message>
         <source>Scores</source>
-        <translation>Poäng</translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Since this list was opened</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Clear Scores</source>
-        <translation>Nollställ poäng</translation>
+        <translation>Nollställ resultat</translation>
     </message>
     <message>
         <source>Close</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>Clear the scores and the missed words of %1?</source>
-        <translation>Nollställa poängen och de missade orden för %1?</translation>
+        <translation>Nollställa resultaten och de missade orden för %1?</translation>
     </message>
     <message>
         <source>Word list: %1</source>
@@ -934,11 +934,11 @@
     </message>
     <message>
         <source>The scores could not be kept: %1</source>
-        <translation>Poängen kunde inte sparas: %1</translation>
+        <translation>Resultaten kunde inte sparas: %1</translation>
     </message>
     <message>
         <source>The scores could not be cleared: %1</source>
-        <translation>Poängen kunde inte nollställas: %1</translation>
+        <translation>Resultaten kunde inte nollställas: %1</translation>
     </message>
     <message>
         <source>This match</source>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
-        <translation>Tidigare poäng för den här listan kunde inte läsas; de finns kvar i %1.</translation>
+        <translation>Tidigare resultat för den här listan kunde inte läsas; de finns kvar i %1.</translation>
     </message>
     <message>
         <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
@@ -1086,21 +1086,19 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>1 sekund kvar</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>%n sekund kvar</numerusform>
+            <numerusform>%n sekunder kvar</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>%1 sekunder kvar</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>1 minut kvar</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>%1 minuter kvar</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>%n minut kvar</numerusform>
+            <numerusform>%n minuter kvar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1192,7 +1190,7 @@
     </message>
     <message>
         <source>Definition</source>
-        <translation>Definition</translation>
+        <translation>Förklaring</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1290,14 @@
     <message>
         <source>The worksheet was saved as %1.</source>
         <translation>Arbetsbladet sparades som %1.</translation>
+    </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Förbereder sidorna…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -1408,10 +1414,6 @@
         <translation>sparandet av %1 rapporterade ett problem (ovan)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: %2 poster före, %3 efter; listan som den var finns i %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>ordet är tomt, så importen skulle vägra raden; inte skriven</translation>
     </message>
@@ -1508,10 +1510,6 @@
         <translation>kan inte skriva %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: skrev %2 poster från %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>posten utan id på rad %1</translation>
     </message>
@@ -1536,36 +1534,8 @@
         <translation>hoppade över 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>hoppade över %1: %2 inaktiva, %3 som inte passar</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>hoppade över %1: %2 inaktiva, %3 som inte passar</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %2 av %3 passar inte; inget importerades (--skip-unfit lägger till de andra)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 post</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 poster</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: inga ord att lägga till: %2; inget importerades</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>fragment på %1 byte i slutet: det räknas som post %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>fragment på %1 byte i slutet: ingen post; nästa ord som läggs till skriver över det</translation>
     </message>
     <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
@@ -1574,10 +1544,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 poster: en ordlista rymmer högst %2, så spelet öppnar den inte</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 poster, %2 aktiva, %3 borttagna</translation>
     </message>
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
@@ -1666,7 +1632,7 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      numrerat facit i samma ordning. Orden är alla listans, eller med --words de angivna
                      (åtskilda med kommatecken, oavsett skiftläge; ett ord som listan saknar stoppar
                      kommandot), med --random N slumpvis valda, med --missed de N som klassen missade
-                     oftast (från spelets poäng). Ett blad som beror på slumpen har ett nummer längst
+                     oftast (från spelets resultat). Ett blad som beror på slumpen har ett nummer längst
                      ner: --seed med det numret gör samma blad igen. Ett val utan ord stoppar kommandot
 
 En flagga med värde ges som --namn=VÄRDE eller --namn VÄRDE; ”--” avslutar flaggorna.
@@ -1707,6 +1673,70 @@ Copyright (C) 2026 Larkspur. Fri programvara under GNU General Public License, v
             <numerusform>%1: lade till %n ord som poster %2 till %3; %4</numerusform>
             <numerusform>%1: lade till %n ord som poster %2 till %3; %4</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: %n post före, %2 efter; listan som den var finns i %3</numerusform>
+            <numerusform>%1: %n poster före, %2 efter; listan som den var finns i %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: skrev %n post från %2</numerusform>
+            <numerusform>%1: skrev %n poster från %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>hoppade över %1: %2 inaktiva, %n som inte passar</numerusform>
+            <numerusform>hoppade över %1: %2 inaktiva, %n som inte passar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %n av %2 passar inte; inget importerades (--skip-unfit lägger till de andra)</numerusform>
+            <numerusform>%1: %n av %2 passar inte; inget importerades (--skip-unfit lägger till de andra)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n post</numerusform>
+            <numerusform>%n poster</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>fragment på %n byte i slutet: det räknas som post %1</numerusform>
+            <numerusform>fragment på %n byte i slutet: det räknas som post %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>fragment på %n byte i slutet: ingen post; nästa ord som läggs till skriver över det</numerusform>
+            <numerusform>fragment på %n byte i slutet: ingen post; nästa ord som läggs till skriver över det</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n post, %1 aktiva, %2 borttagna</numerusform>
+            <numerusform>%n poster, %1 aktiva, %2 borttagna</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>kan inte starta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>kan inte läsa in kvtml-läsaren: %1</translation>
     </message>
 </context>
 <context>

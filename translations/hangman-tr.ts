@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>%1 / %2 yanlış tahmin.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>İpucu Göster kullanılabilir.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Oyun yok: listede en az iki kelime olmalı.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>boş yer</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -380,18 +372,6 @@
     <message>
         <source>gap</source>
         <translation>boşluk</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Yeni oyun: 1 harf</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Yeni oyun: %1 harf</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation>, %1 kelime</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -424,6 +404,24 @@
     <message>
         <source>No game.</source>
         <translation>Oyun yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>%n / %1 yanlış tahmin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Yeni oyun: %n harf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform>, %n kelime</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,19 +627,11 @@
         <source>%1: off</source>
         <translation>%1: kapalı</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>1 tahmin kaldı</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
             <numerusform>%n tahmin kaldı</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>%1 / %2 yanlış tahmin</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -654,6 +644,12 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>%n / %1 yanlış tahmin</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1084,21 +1080,17 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>1 saniye kaldı</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>%n saniye kaldı</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>%1 saniye kaldı</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>1 dakika kaldı</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>%1 dakika kaldı</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>%n dakika kaldı</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1283,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Çalışma yaprağı %1 olarak kaydedildi.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Sayfalar hazırlanıyor…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1396,10 +1396,6 @@
         <translation>%1 kaydedilirken bir sorun bildirildi (yukarıda)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: önce %2 kayıt, sonra %3; listenin önceki hâli %4 içinde</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>kelime boş, bu yüzden içe aktarma satırı reddederdi; yazılmadı</translation>
     </message>
@@ -1496,10 +1492,6 @@
         <translation>%1 yazılamıyor: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: %3 içinden %2 kayıt yazıldı</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>%1. satırdaki kimliksiz kayıt</translation>
     </message>
@@ -1524,26 +1516,6 @@
         <translation>0 atlandı</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>%1 atlandı: %2 etkin değil, %3 sığmıyor</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>%1 atlandı: %2 etkin değil, %3 sığmıyor</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: %3 içinden %2 tanesi sığmıyor; hiçbir şey içe aktarılmadı (--skip-unfit diğerlerini ekler)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 kayıt</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 kayıt</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: eklenecek kelime yok: %2; hiçbir şey içe aktarılmadı</translation>
     </message>
@@ -1558,24 +1530,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>sonda %1 baytlık parça: %2. kayıt sayılır</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>sonda %1 baytlık parça: kayıt değil; eklenen bir sonraki kelime üzerine yazılır</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>kayıt %1: %2 işareti ne 0 (geçerli) ne de -1 (silinmiş); geçerli olarak okunur</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 kayıt: bir kelime listesi en çok %2 tutar, bu yüzden oyun onu açmaz</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>%1 kayıt, %2 geçerli, %3 silinmiş</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1706,6 +1666,62 @@ altında özgür yazılım (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copy
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>bilinmeyen tür &quot;%1&quot;; vocabulary ya da puzzle kullan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: önce %n kayıt, sonra %2; listenin önceki hâli %3 içinde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: %2 içinden %n kayıt yazıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>%1 atlandı: %2 etkin değil, %n sığmıyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: %2 içinden %n tanesi sığmıyor; hiçbir şey içe aktarılmadı (--skip-unfit diğerlerini ekler)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n kayıt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>kvtml okuyucusu yüklenemiyor: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>sonda %n baytlık parça: %1. kayıt sayılır</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>sonda %n baytlık parça: kayıt değil; eklenen bir sonraki kelime üzerine yazılır</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n kayıt, %1 geçerli, %2 silinmiş</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>%1 başlatılamıyor: %2</translation>
     </message>
 </context>
 <context>

@@ -356,20 +356,12 @@
 <context>
     <name>GuessSpeech</name>
     <message>
-        <source>%1 of %2 wrong guesses.</source>
-        <translation>Помилок: %1 з %2.</translation>
-    </message>
-    <message>
         <source>Show Hint is available.</source>
         <translation>Можна натиснути «Підказка».</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
         <translation>Гри немає: у списку має бути щонайменше два слова.</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>прочерк</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -382,18 +374,6 @@
     <message>
         <source>gap</source>
         <translation>пробіл</translation>
-    </message>
-    <message>
-        <source>New game: 1 letter</source>
-        <translation>Нова гра: 1 літера</translation>
-    </message>
-    <message>
-        <source>New game: %1 letters</source>
-        <translation>Нова гра, літер: %1</translation>
-    </message>
-    <message>
-        <source> in %1 words</source>
-        <translation>, слів: %1</translation>
     </message>
     <message>
         <source>Right: %1. Word so far: %2. </source>
@@ -426,6 +406,30 @@
     <message>
         <source>No game.</source>
         <translation>Гри немає.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses.</source>
+        <translation>
+            <numerusform>Помилок: %n з %1.</numerusform>
+            <numerusform>Помилок: %n з %1.</numerusform>
+            <numerusform>Помилок: %n з %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game: %n letters</source>
+        <translation>
+            <numerusform>Нова гра: %n літера</numerusform>
+            <numerusform>Нова гра: %n літери</numerusform>
+            <numerusform>Нова гра: %n літер</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %n words</source>
+        <translation>
+            <numerusform> у %n слові</numerusform>
+            <numerusform> у %n словах</numerusform>
+            <numerusform> у %n словах</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -631,10 +635,6 @@
         <source>%1: off</source>
         <translation>%1: вимк.</translation>
     </message>
-    <message>
-        <source>1 guess left</source>
-        <translation>Лишилася 1 спроба</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -642,10 +642,6 @@
             <numerusform>Лишилося %n спроби</numerusform>
             <numerusform>Лишилося %n спроб</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 of %2 wrong guesses</source>
-        <translation>Помилок: %1 з %2</translation>
     </message>
     <message>
         <source>Time left: %1</source>
@@ -658,6 +654,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>Помилок: %n з %1</numerusform>
+            <numerusform>Помилок: %n з %1</numerusform>
+            <numerusform>Помилок: %n з %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1088,21 +1092,21 @@
 </context>
 <context>
     <name>WordCountdown</name>
-    <message>
-        <source>1 second left</source>
-        <translation>Лишилася 1 секунда</translation>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <translation>
+            <numerusform>Лишилася %n секунда</numerusform>
+            <numerusform>Лишилося %n секунди</numerusform>
+            <numerusform>Лишилося %n секунд</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>Лишилося секунд: %1</translation>
-    </message>
-    <message>
-        <source>1 minute left</source>
-        <translation>Лишилася 1 хвилина</translation>
-    </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Лишилося хвилин: %1</translation>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Лишилася %n хвилина</numerusform>
+            <numerusform>Лишилося %n хвилини</numerusform>
+            <numerusform>Лишилося %n хвилин</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1299,14 @@
         <source>The worksheet was saved as %1.</source>
         <translation>Робочий аркуш збережено як %1.</translation>
     </message>
+    <message>
+        <source>Preparing the pages…</source>
+        <translation>Підготовка сторінок…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
@@ -1402,10 +1414,6 @@
         <translation>під час збереження %1 виникла проблема (див. вище)</translation>
     </message>
     <message>
-        <source>%1: %2 records before, %3 after; the list as it was is in %4</source>
-        <translation>%1: записів було %2, стало %3; список у попередньому вигляді лежить у %4</translation>
-    </message>
-    <message>
         <source>the word is blank, so import would refuse the line; not written</source>
         <translation>слово порожнє, тому імпорт відхилив би рядок; не записано</translation>
     </message>
@@ -1502,10 +1510,6 @@
         <translation>не вдається записати %1: %2</translation>
     </message>
     <message>
-        <source>%1: wrote %2 entries from %3</source>
-        <translation>%1: записано записів: %2 з %3</translation>
-    </message>
-    <message>
         <source>the entry without an id at line %1</source>
         <translation>запис без id у рядку %1</translation>
     </message>
@@ -1530,26 +1534,6 @@
         <translation>пропущено 0</translation>
     </message>
     <message>
-        <source>skipped %1: %2 inactive, %3 that does not fit</source>
-        <translation>пропущено %1: неактивних %2, не підходить %3</translation>
-    </message>
-    <message>
-        <source>skipped %1: %2 inactive, %3 that do not fit</source>
-        <translation>пропущено %1: неактивних %2, не підходять %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)</source>
-        <translation>%1: не підходять %2 з %3; нічого не імпортовано (--skip-unfit додає решту)</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 запису</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 записів</translation>
-    </message>
-    <message>
         <source>%1: no words to add: %2; nothing was imported</source>
         <translation>%1: немає слів для додавання: %2; нічого не імпортовано</translation>
     </message>
@@ -1566,24 +1550,12 @@
         </translation>
     </message>
     <message>
-        <source>trailing fragment of %1 bytes: it counts as record %2</source>
-        <translation>залишок у %1 байтів наприкінці: він вважається записом %2</translation>
-    </message>
-    <message>
-        <source>trailing fragment of %1 bytes: not a record; the next word added is written over it</source>
-        <translation>залишок у %1 байтів наприкінці: не запис; наступне додане слово запишеться поверх нього</translation>
-    </message>
-    <message>
         <source>record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live</source>
         <translation>запис %1: позначка %2 — ні 0 (чинний), ні -1 (вилучений); він вважається чинним</translation>
     </message>
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>записів: %1; у списку слів може бути щонайбільше %2, тому гра його не відкриє</translation>
-    </message>
-    <message>
-        <source>%1 records, %2 live, %3 deleted</source>
-        <translation>записів: %1, чинних: %2, вилучених: %3</translation>
     </message>
     <message>
         <source>usage: hangman-words COMMAND ARGUMENTS
@@ -1712,6 +1684,78 @@ Copyright (C) 2026 Larkspur. Вільна програма за ліцензіє
     <message>
         <source>unknown kind &quot;%1&quot;; use vocabulary or puzzle</source>
         <translation>невідомий вид «%1»; використовуй vocabulary або puzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n records before, %2 after; the list as it was is in %3</source>
+        <translation>
+            <numerusform>%1: було %n запис, стало %2; попередній список лежить у %3</numerusform>
+            <numerusform>%1: було %n записи, стало %2; попередній список лежить у %3</numerusform>
+            <numerusform>%1: було %n записів, стало %2; попередній список лежить у %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: wrote %n entries from %2</source>
+        <translation>
+            <numerusform>%1: записано %n запис з %2</numerusform>
+            <numerusform>%1: записано %n записи з %2</numerusform>
+            <numerusform>%1: записано %n записів з %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %1: %2 inactive, %n that do not fit</source>
+        <translation>
+            <numerusform>пропущено %1: неактивних %2, не підходить %n</numerusform>
+            <numerusform>пропущено %1: неактивних %2, не підходять %n</numerusform>
+            <numerusform>пропущено %1: неактивних %2, не підходять %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)</source>
+        <translation>
+            <numerusform>%1: не підходить %n з %2; нічого не імпортовано (--skip-unfit додає решту)</numerusform>
+            <numerusform>%1: не підходять %n з %2; нічого не імпортовано (--skip-unfit додає решту)</numerusform>
+            <numerusform>%1: не підходять %n з %2; нічого не імпортовано (--skip-unfit додає решту)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n запису</numerusform>
+            <numerusform>%n записів</numerusform>
+            <numerusform>%n записів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot load the kvtml reader: %1</source>
+        <translation>не вдається завантажити модуль читання kvtml: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: it counts as record %1</source>
+        <translation>
+            <numerusform>залишок у %n байт наприкінці: він вважається записом %1</numerusform>
+            <numerusform>залишок у %n байти наприкінці: він вважається записом %1</numerusform>
+            <numerusform>залишок у %n байтів наприкінці: він вважається записом %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>trailing fragment of %n bytes: not a record; the next word added is written over it</source>
+        <translation>
+            <numerusform>залишок у %n байт наприкінці: не запис; наступне додане слово запишеться поверх нього</numerusform>
+            <numerusform>залишок у %n байти наприкінці: не запис; наступне додане слово запишеться поверх нього</numerusform>
+            <numerusform>залишок у %n байтів наприкінці: не запис; наступне додане слово запишеться поверх нього</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records, %1 live, %2 deleted</source>
+        <translation>
+            <numerusform>%n запис, чинних: %1, вилучених: %2</numerusform>
+            <numerusform>%n записи, чинних: %1, вилучених: %2</numerusform>
+            <numerusform>%n записів, чинних: %1, вилучених: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>не вдається запустити %1: %2</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@ bool isLetter(QChar c)
 
 QString count(int wrongGuesses)
 {
-    return QCoreApplication::translate("GuessSpeech", "%1 of %2 wrong guesses.").arg(wrongGuesses).arg(AllowedWrongGuesses);
+    return QCoreApplication::translate("GuessSpeech", "%n of %1 wrong guesses.", nullptr, wrongGuesses).arg(AllowedWrongGuesses);
 }
 
 } // namespace
@@ -30,9 +30,7 @@ QString GuessSpeech::wordSoFar(const QString &board, const QString &guessed)
     QStringList cells;
     int blanks = 0; // a run of blanks is said as its count: ten "blank"s in a row are not read
     const auto endRun = [&cells, &blanks] {
-        if (blanks == 1)
-            cells << QCoreApplication::translate("GuessSpeech", "blank");
-        else if (blanks > 1)
+        if (blanks > 0)
             cells << QCoreApplication::translate("GuessSpeech", "%n blanks", nullptr, blanks);
         blanks = 0;
     };
@@ -54,10 +52,9 @@ QString GuessSpeech::newGame(const QString &board)
     for (QChar c : board)
         letters += isLetter(c) ? 1 : 0;
     const int words = int(board.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-    QString text = letters == 1 ? QCoreApplication::translate("GuessSpeech", "New game: 1 letter")
-                                : QCoreApplication::translate("GuessSpeech", "New game: %1 letters").arg(letters);
+    QString text = QCoreApplication::translate("GuessSpeech", "New game: %n letters", nullptr, letters);
     if (words > 1)
-        text += QCoreApplication::translate("GuessSpeech", " in %1 words").arg(words);
+        text += QCoreApplication::translate("GuessSpeech", " in %n words", nullptr, words);
     return text + QStringLiteral(". ") + wordSoFar(board, QString()) + QLatin1Char('.');
 }
 

@@ -84,15 +84,12 @@ QString WordCountdown::spokenAt(int secondsLeft)
 {
     if (secondsLeft <= 0)
         return QString();
-    if (secondsLeft == 1)
-        return QCoreApplication::translate("WordCountdown", "1 second left");
     if (secondsLeft <= 10)
-        return QCoreApplication::translate("WordCountdown", "%1 seconds left").arg(secondsLeft);
+        return QCoreApplication::translate("WordCountdown", "%n seconds left", nullptr, secondsLeft);
     if (secondsLeft % 60 != 0)
         return QString();
-    if (secondsLeft == 60)
-        return QCoreApplication::translate("WordCountdown", "1 minute left");
-    return QCoreApplication::translate("WordCountdown", "%1 minutes left").arg(secondsLeft / 60);
+    const int minutes = secondsLeft / 60;
+    return QCoreApplication::translate("WordCountdown", "%n minutes left", nullptr, minutes);
 }
 
 QString WordCountdown::clockText(int secondsLeft)

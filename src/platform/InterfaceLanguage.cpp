@@ -11,6 +11,17 @@
 namespace {
 const QString CatalogueFolder = QStringLiteral(":/translations/");
 const QString CatalogueName = QStringLiteral("hangman.qm");
+// English texts are the sources themselves; this one holds only their plural forms ("1 guess left").
+const QString EnglishCatalogue = QStringLiteral("hangman-en.qm");
+
+void installEnglish(QCoreApplication &application)
+{
+    auto *english = new QTranslator(&application);
+    if (english->load(CatalogueFolder + EnglishCatalogue))
+        QCoreApplication::installTranslator(english);
+    else
+        delete english;
+}
 } // namespace
 
 QString interfaceCatalogue(const QStringList &languages)
@@ -28,11 +39,14 @@ QString catalogueLanguage(const QString &catalogue)
 QString installInterfaceLanguage(QCoreApplication &application, const QStringList &languages)
 {
     const QString catalogue = interfaceCatalogue(languages);
-    if (catalogue.isEmpty())
+    if (catalogue.isEmpty()) {
+        installEnglish(application);
         return QString();
+    }
     auto *own = new QTranslator(&application);
     if (!own->load(CatalogueFolder + catalogue)) {
         delete own;
+        installEnglish(application);
         return QString();
     }
     QCoreApplication::installTranslator(own);
@@ -46,5 +60,11 @@ QString installInterfaceLanguage(QCoreApplication &application, const QStringLis
     } else {
         delete qt;
     }
+    // Where Debian's are missing the file dialog's and the message box's texts (Swedish), ours has them.
+    auto *dialogs = new QTranslator(&application);
+    if (dialogs->load(CatalogueFolder + QStringLiteral("qtbase-") + language + QStringLiteral(".qm")))
+        QCoreApplication::installTranslator(dialogs);
+    else
+        delete dialogs;
     return language;
 }

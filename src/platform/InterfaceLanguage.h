@@ -14,6 +14,6 @@ QString interfaceCatalogue(const QStringList &languages);
 QString catalogueLanguage(const QString &catalogue);
 
 // Installs the program's catalogue for the desktop's language and Qt's own for the same language (the
-// buttons of message boxes, the file dialog). Nothing is installed for English. Returns the language code,
-// empty for English.
+// buttons of message boxes, the file dialog). For English, only the catalogue of English plural forms.
+// Returns the language code, empty for English.
 QString installInterfaceLanguage(QCoreApplication &application, const QStringList &languages);

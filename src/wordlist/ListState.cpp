@@ -1,5 +1,7 @@
 #include "wordlist/ListState.h"
 
+#include "wordlist/WordOrder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +60,35 @@ std::vector<qint16> compactedNumbers(const QByteArray &listBytes)
             numbers[size_t(n)] = ++live;
     });
     return numbers;
+}
+
+// True when the index is the one fillIndex would build from listBytes: each live record once, by its
+// word, sorted, equal words in file order. Edits keep it so; checking costs far less than sorting again.
+bool indexBuiltFrom(const WordIndex &index, const QByteArray &listBytes)
+{
+    const qint64 count = recordCountOfLength(listBytes.size());
+    std::vector<int> rowOfRecord(size_t(count) + 1, -1);
+    for (int row = 0; row < index.count(); ++row) {
+        const WordIndex::Item &item = index.at(row);
+        if (item.recordNumber < 1 || item.recordNumber > count || rowOfRecord[size_t(item.recordNumber)] >= 0)
+            return false;
+        rowOfRecord[size_t(item.recordNumber)] = row;
+        if (row > 0) {
+            const WordIndex::Item &before = index.at(row - 1);
+            const int order = compareWords(before.text, item.text);
+            if (order > 0 || (order == 0 && before.recordNumber > item.recordNumber))
+                return false;
+        }
+    }
+    bool same = true;
+    forEachRecord(listBytes, [&](qint64 n, const char *record) {
+        const int row = rowOfRecord[size_t(n)];
+        if (!same || WordEntry::isLiveRecord(record) != (row >= 0))
+            same = false;
+        else if (row >= 0)
+            same = index.at(row).text == displayText(record, WordEntry::WordWidth);
+    });
+    return same;
 }
 } // namespace
 
@@ -135,11 +166,14 @@ Notices ListState::LoadWordList()
 
 Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSave)
 {
-    // An index untouched since it was built from the words the save read stays, renumbered: compaction
-    // keeps the live records in their order, so building it again from the saved bytes gives the same rows.
+    // An index that is the one the words the save read would build stays, renumbered: compaction keeps
+    // the live records in their order, so building it again from the saved bytes gives the same rows.
+    // Untouched since it was built from them, it is; after edits, it is checked.
     std::optional<std::vector<qint16>> renumbering;
-    if (saved && beforeSave && m_index.revision() == m_indexRevision && !m_indexedBytes.isNull()
-        && indexedBytes(*beforeSave) == m_indexedBytes)
+    const auto untouched = [&] {
+        return m_index.revision() == m_indexRevision && !m_indexedBytes.isNull() && indexedBytes(*beforeSave) == m_indexedBytes;
+    };
+    if (saved && beforeSave && (untouched() || indexBuiltFrom(m_index, *beforeSave)))
         renumbering = compactedNumbers(*beforeSave);
     m_indexedBytes.clear();
     Notices told;

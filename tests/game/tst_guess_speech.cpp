@@ -1,8 +1,10 @@
 // What the screen reader is handed during play: the sentences, and a game that hands them over.
 #include "GameFixture.h"
 #include "game/GuessSpeech.h"
+#include "game/WordCountdown.h"
 
 #include <QTest>
+#include <QTranslator>
 
 class GuessSpeechTest : public QObject
 {
@@ -44,6 +46,43 @@ private slots:
         QFETCH(QString, spoken);
         QFETCH(QString, expected);
         QCOMPARE(spoken, expected);
+    }
+
+    // Counts take the language's own plural forms: French counts 0 and 1 as singular, German agrees
+    // with the whole, and a single blank is said without its count.
+    void countsInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fr, none wrong") << "fr" << "status" << "3 vides. 0 erreur sur 10.";
+        QTest::newRow("fr, one wrong") << "fr" << "wrong" << "1 erreur sur 10.";
+        QTest::newRow("fr, two wrong") << "fr" << "right" << "2 erreurs sur 10.";
+        QTest::newRow("de, one wrong") << "de" << "wrong" << "1 von 10 Fehlversuchen.";
+        QTest::newRow("it, one letter") << "it" << "one letter" << "Nuova partita: 1 lettera. vuoto.";
+        QTest::newRow("es, one second") << "es" << "one second" << "Queda 1 segundo";
+        QTest::newRow("pt_BR, two minutes") << "pt_BR" << "two minutes" << "Faltam 2 minutos";
+        QTest::newRow("en, one minute") << "" << "one minute" << "1 minute left";
+    }
+    void countsInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, spoken);
+        QFETCH(QString, expected);
+        QTranslator catalogue;
+        if (!language.isEmpty()) {
+            QVERIFY(catalogue.load(QStringLiteral(":/translations/hangman-%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        const QString said = spoken == "status"       ? GuessSpeech::status("CAT", "", "", 0)
+                             : spoken == "wrong"      ? GuessSpeech::wrongGuess(QLatin1Char('Q'), "CAT", "Q", 1)
+                             : spoken == "right"      ? GuessSpeech::rightGuess(QLatin1Char('A'), "CAT", "AQZ", 2)
+                             : spoken == "one letter" ? GuessSpeech::newGame("I")
+                             : spoken == "one second" ? WordCountdown::spokenAt(1)
+                             : spoken == "two minutes" ? WordCountdown::spokenAt(120)
+                                                       : WordCountdown::spokenAt(60);
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY2(said.contains(expected), qPrintable(said));
     }
 
     // A whole game: each guess is answered once, in the order seen, with the count after it.

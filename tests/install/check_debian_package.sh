@@ -50,13 +50,14 @@ tags=$(lintian "$changes" 2>&1 | grep -v '^running with root privileges' || true
 report=$(blhc "$work/build.log" 2>&1) || fail "blhc: $report"
 mkdir "$work/installed"
 dpkg-deb -x "$deb" "$work/installed"
-for program in wendle-hangman hangman-words; do
-  report=$(hardening-check --nofortify --nocfprotection "$work/installed/usr/bin/$program" 2>&1) || fail "$report"
+for program in "$work"/installed/usr/bin/{wendle-hangman,hangman-words} \
+               "$work"/installed/usr/libexec/wendle-hangman/{hangman-words-worksheet,hangman-words-kvtml.so,wendle-hangman-print.so}; do
+  report=$(hardening-check --nofortify --nocfprotection "$program" 2>&1) || fail "$report"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ ", $depends," == *", fonts-liberation,"* ]] || fail "the package does not depend on fonts-liberation: $depends"
 cmp -s "$work/installed/usr/share/doc/wendle-hangman/copyright" "$source/packaging/copyright" ||
   fail "debian/copyright is not packaging/copyright"
-[ "$status" -ne 0 ] || echo "$(basename "$changes"): lintian finds nothing; every compile hardened, both programs too"
+[ "$status" -ne 0 ] || echo "$(basename "$changes"): lintian finds nothing; every compile hardened, the programs and their modules too"
 lintian --pedantic --display-info "$changes" 2>&1 | grep -v '^running with root privileges' || true
 exit $status

@@ -3,11 +3,12 @@
 # and the AppStream description pass their validators, that the manual pages read without warnings, and
 # that the sample list installed is the one made from words.txt even after a game edited the build
 # folder's copy. A validator or man that is missing is named and the test exits 77 (skipped) once
-# everything else has passed: check_install.sh BUILD_DIR APP_ID "LANGUAGES"
+# everything else has passed: check_install.sh BUILD_DIR APP_ID "LANGUAGES" PRIVATE_DIR
 set -euo pipefail
 build=$1
 id=$2
 languages=$3
+private=$4
 source_list=$(dirname "$0")/../../resources/words.txt
 prefix=$(mktemp -d)
 played="$build/words.dat"
@@ -28,6 +29,8 @@ have() { command -v "$1" >/dev/null || { missing+=("$1"); return 1; }; }
 for f in bin/wendle-hangman bin/hangman-words share/wendle-hangman/words.dat share/wendle-hangman/HANGMAN.HLP \
          share/wendle-hangman/words-de.dat share/wendle-hangman/words-fr.dat share/wendle-hangman/words-es.dat \
          share/wendle-hangman/HANGMAN-de.HLP share/wendle-hangman/HANGMAN-fr.HLP share/wendle-hangman/HANGMAN-es.HLP \
+         share/wendle-hangman/HANGMAN-it.HLP share/wendle-hangman/HANGMAN-nl.HLP share/wendle-hangman/HANGMAN-pt_BR.HLP \
+         share/wendle-hangman/HANGMAN-sv.HLP \
          share/icons/hicolor/scalable/apps/$id.svg \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/man/man6/wendle-hangman.6.gz share/man/man1/hangman-words.1.gz \
@@ -35,6 +38,20 @@ for f in bin/wendle-hangman bin/hangman-words share/wendle-hangman/words.dat sha
   [ -s "$prefix/$f" ] || fail "missing: $f"
 done
 [ -x "$prefix/bin/wendle-hangman" ] || fail "bin/wendle-hangman is not executable"
+for f in "$private/hangman-words-worksheet" "$private/hangman-words-kvtml.so" "$private/wendle-hangman-print.so"; do
+  [ -s "$prefix/$f" ] || fail "missing: $f"
+done
+# The installed tool runs the installed worksheet program and loads the installed kvtml reader, wherever the prefix is.
+printf 'apple\tA fruit.\n' > "$prefix.fresh"
+"$prefix/bin/hangman-words" import "$prefix.fresh" "$prefix/LIST.DAT" >/dev/null
+QT_QPA_PLATFORM=offscreen "$prefix/bin/hangman-words" worksheet "$prefix/LIST.DAT" "$prefix/sheet.pdf" 2>/dev/null ||
+  fail "the installed tool wrote no worksheet"
+[ "$(head -c 5 "$prefix/sheet.pdf" 2>/dev/null)" = "%PDF-" ] || fail "the installed tool's worksheet is not a PDF"
+"$prefix/bin/hangman-words" export-kvtml "$prefix/LIST.DAT" "$prefix/list.kvtml" >/dev/null
+"$prefix/bin/hangman-words" import-kvtml "$prefix/list.kvtml" "$prefix/BACK.DAT" >/dev/null ||
+  fail "the installed tool read no kvtml"
+cmp -s "$prefix/LIST.DAT" "$prefix/BACK.DAT" || fail "the installed tool's kvtml did not read back"
+rm -f "$prefix.fresh" "$prefix/LIST.DAT" "$prefix/sheet.pdf" "$prefix/list.kvtml" "$prefix/BACK.DAT"
 for size in 16 22 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
   [ -s "$icon" ] || { fail "missing: the icon at $size pixels"; continue; }

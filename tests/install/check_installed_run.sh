@@ -73,7 +73,7 @@ for user in "${users[@]}"; do
   wait "$game" 2>/dev/null || true
   game=""
   cmp -s "$shipped" "$work/shipped.dat" || { echo "$user: the shipped sample list changed"; status=1; }
-  extra=$(ls -A "$prefix/share/wendle-hangman" | grep -vxE -e 'words(-[a-z]+)?\.dat' -e 'HANGMAN(-[a-z]+)?\.HLP' || true)
+  extra=$(ls -A "$prefix/share/wendle-hangman" | grep -vxE -e 'words(-[a-z]+)?\.dat' -e 'HANGMAN(-[a-z]+(_[A-Z]+)?)?\.HLP' || true)
   [ -z "$extra" ] || { echo "$user: the game wrote into its data folder: $extra"; status=1; }
   [ "$status" -ne 0 ] || echo "$user: the sample list was copied to the data folder, the shipped one is untouched"
 done

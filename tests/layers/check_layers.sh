@@ -11,6 +11,7 @@ declare -A may=(
   [src/platform]=""
   [src/base]="platform"
   [src/platform/qt]="platform base"
+  [src/platform/qt/printing]="platform platform/qt"
   [src/wordlist]="platform base"
   [src/game]="platform base wordlist"
   [src/editors]="platform base wordlist game"

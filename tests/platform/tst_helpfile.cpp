@@ -153,6 +153,9 @@ void TestHelpFile::rendersMarkup_data()
     QTest::newRow("escaped") << "a < b & \"c\"" << "<p>a &lt; b &amp; &quot;c&quot;</p>\n";
     QTest::newRow("unknown link") << "See [[Nowhere]]." << "<p>See Nowhere.</p>\n";
     QTest::newRow("open bold") << "2 ** 3" << "<p>2 ** 3</p>\n";
+    QTest::newRow("typed") << "Press `F2` or type `a < b`, then **OK**"
+                           << "<p>Press <code>F2</code> or type <code>a &lt; b</code>, then <b>OK</b></p>\n";
+    QTest::newRow("open backquote") << "it`s" << "<p>it`s</p>\n";
 }
 
 void TestHelpFile::rendersMarkup()
@@ -212,15 +215,30 @@ void TestHelpFile::programHelpFileHasItsTopics_data()
     QTest::newRow("German") << QStringLiteral("HANGMAN-de.HLP")
                             << QStringList{"So wird gespielt", "Wortlisten-Editor", "Wörter übertragen",
                                            "Technische Hilfe", "Neue Wortliste anlegen", "Wortliste auswählen",
-                                           "Hinweise"};
+                                           "Tipps"};
     QTest::newRow("French") << QStringLiteral("HANGMAN-fr.HLP")
                             << QStringList{"Comment jouer", "Éditeur de liste de mots", "Transfert de mots",
                                            "Assistance technique", "Créer une nouvelle liste de mots",
                                            "Choisir une liste de mots", "Indices"};
     QTest::newRow("Spanish") << QStringLiteral("HANGMAN-es.HLP")
-                             << QStringList{"Cómo se juega", "Editor de listas de palabras", "Traspaso de palabras",
-                                            "Asistencia técnica", "Crear una lista de palabras nueva",
+                             << QStringList{"Cómo se juega", "Editor de listas de palabras", "Transferir palabras",
+                                            "Soporte técnico", "Crear una lista de palabras nueva",
                                             "Elegir una lista de palabras", "Pistas"};
+    QTest::newRow("Italian") << QStringLiteral("HANGMAN-it.HLP")
+                             << QStringList{"Come si gioca", "Editor delle liste di parole", "Trasferimento parole",
+                                            "Assistenza tecnica", "Creare una nuova lista di parole",
+                                            "Scegliere una lista di parole", "Suggerimenti"};
+    QTest::newRow("Dutch") << QStringLiteral("HANGMAN-nl.HLP")
+                           << QStringList{"Hoe speel je", "Woordenlijsteditor", "Woorden overzetten",
+                                          "Technische ondersteuning", "Een nieuwe woordenlijst maken",
+                                          "Een woordenlijst kiezen", "Hints"};
+    QTest::newRow("Brazilian Portuguese") << QStringLiteral("HANGMAN-pt_BR.HLP")
+                                          << QStringList{"Como jogar", "Editor de listas de palavras", "Transferir palavras",
+                                                         "Suporte técnico", "Criar uma nova lista de palavras",
+                                                         "Escolher uma lista de palavras", "Dicas"};
+    QTest::newRow("Swedish") << QStringLiteral("HANGMAN-sv.HLP")
+                             << QStringList{"Så spelar du", "Redigera ordlista", "Kopiera ord", "Teknisk support",
+                                            "Skapa en ny ordlista", "Välja ordlista", "Ledtrådar"};
 }
 
 void TestHelpFile::programHelpFileHasItsTopics()
@@ -256,8 +274,11 @@ void TestHelpFile::theInterfaceLanguageChoosesItsHelpFile_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("German") << QStringList{"de-DE", "de"} << "HANGMAN-de.HLP";
     QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "HANGMAN-fr.HLP";
-    QTest::newRow("Spanish after Italian") << QStringList{"it-IT", "es-ES"} << "HANGMAN-es.HLP";
-    QTest::newRow("Italian alone: English") << QStringList{"it-IT", "it"} << "HANGMAN.HLP";
+    QTest::newRow("Spanish after Polish") << QStringList{"pl-PL", "es-ES"} << "HANGMAN-es.HLP";
+    QTest::newRow("Polish alone: English") << QStringList{"pl-PL", "pl"} << "HANGMAN.HLP";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "HANGMAN-pt_BR.HLP";
+    QTest::newRow("Portuguese of Portugal: English") << QStringList{"pt-PT"} << "HANGMAN.HLP";
+    QTest::newRow("Swedish") << QStringList{"sv-SE"} << "HANGMAN-sv.HLP";
     QTest::newRow("English") << QStringList{"en-US"} << "HANGMAN.HLP";
 }
 

@@ -1,6 +1,6 @@
 // Qt's own dialogs speak the interface's language wherever Debian ships Qt's texts for it, from the newer
-// qtbase catalogue or, for Lithuanian, only the older whole one; a language Qt has no texts for still gets
-// the program's own catalogue.
+// qtbase catalogue or, for Slovenian and Lithuanian, only the older whole one; a language Qt has no texts
+// for still gets the program's own catalogue.
 #include "platform/InterfaceLanguage.h"
 
 #include <QApplication>
@@ -26,6 +26,13 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("cancel");
+        QTest::newRow("Polish") << "pl" << "Anuluj";
+        QTest::newRow("Czech") << "cs" << "Zrušit";
+        QTest::newRow("Slovak") << "sk" << "Zrušiť";
+        QTest::newRow("Hungarian") << "hu" << "Mégse";
+        QTest::newRow("Croatian") << "hr" << "Odustani";
+        QTest::newRow("Bulgarian") << "bg" << "Отказ";
+        QTest::newRow("Slovenian, from the older catalogue") << "sl" << "Prekliči";
         QTest::newRow("Latvian") << "lv" << "Atcelt";
         QTest::newRow("Russian") << "ru" << "Отмена";
         QTest::newRow("Ukrainian") << "uk" << "Скасувати";
@@ -51,6 +58,8 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("help");
+        QTest::newRow("Romanian") << "ro" << "&Ajutor";
+        QTest::newRow("Greek") << "el" << "&Βοήθεια";
         QTest::newRow("Norwegian Bokmål") << "nb" << "&Hjelp";
     }
 

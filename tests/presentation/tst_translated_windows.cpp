@@ -2,6 +2,10 @@
 // sizes), and every text a window shows is one the catalogues translate.
 #include "BuiltWindow.h"
 
+#include "editors/paper/WorksheetPainter.h"
+#include "presentation/widgets/ScreenReaderVoice.h"
+#include "support/WindowFixture.h"
+
 #include "editors/ui/WelcomeWindow.h"
 #include "editors/ui/WorksheetWindow.h"
 #include "game/Match.h"
@@ -24,6 +28,8 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -35,7 +41,8 @@
 
 namespace {
 
-const QStringList Languages = {"de", "fr", "es", "it", "nl", "pt_BR", "sv", "lt", "lv", "ru", "uk", "tr", "da", "fi", "nb", "ca"};
+const QStringList Languages = {"de", "fr", "es", "it", "nl", "pt_BR", "sv", "pl", "cs", "sk", "hu", "ro", "sl", "hr", "bg", "el",
+                               "lt", "lv", "ru", "uk", "tr", "da", "fi", "nb", "ca"};
 
 // The texts a window shows that are no words of the interface: the maker's address and the product's name.
 const QStringList NotTranslated = {"Wendle Hangman", "Larkspur", "4 Mill Lane", "Ashby Vale", "www.larkspur.example"};
@@ -109,6 +116,87 @@ QStringList textsOf(QWidget *window)
     return texts;
 }
 
+// A language that changes every letter of every text it translates, Qt's own included, into its
+// full-width form: a text still in plain letters was never translated. Place-holders stay as they are.
+class FullWidthTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        QString text = QString::fromUtf8(source);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c == u'%' && i + 1 < text.size()) {
+                ++i;
+                continue;
+            }
+            if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+                text[i] = QChar(char16_t(c - u'A' + 0xFF21));
+        }
+        return text;
+    }
+};
+
+// The plain words left in a text once what is no word of the interface is taken out of it.
+QStringList plainWordsIn(QString text, const QStringList &notInterface)
+{
+    for (const QString &data : notInterface + NotTranslated)
+        text.remove(data, Qt::CaseInsensitive);
+    QStringList words;
+    QRegularExpressionMatchIterator plain = QRegularExpression(QStringLiteral("[A-Za-z]{2,}")).globalMatch(text);
+    while (plain.hasNext())
+        words << plain.next().captured();
+    return words;
+}
+
+// What is drawn on paper, text by text; told when the painting begins, while the windows are up.
+class TextRecorder : public QPaintEngine
+{
+public:
+    explicit TextRecorder(std::function<void()> begun) : QPaintEngine(AllFeatures), m_begun(std::move(begun)) {}
+    QStringList texts;
+    bool begin(QPaintDevice *) override
+    {
+        m_begun();
+        return true;
+    }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+    Type type() const override { return User; }
+
+private:
+    std::function<void()> m_begun;
+};
+
+class RecordingPrinter : public QPrinter
+{
+public:
+    explicit RecordingPrinter(std::function<void()> begun) : m_recorder(std::move(begun)) { setOutputFormat(QPrinter::PdfFormat); }
+    QPaintEngine *paintEngine() const override { return &m_recorder; }
+    QStringList texts() const { return m_recorder.texts; }
+
+private:
+    mutable TextRecorder m_recorder;
+};
+
+// Every text the program's widgets show or hand a screen reader.
+QStringList widgetTexts()
+{
+    QStringList texts;
+    for (QWidget *w : QApplication::allWidgets()) {
+        texts << w->windowTitle() << shownText(w) << w->accessibleName() << w->accessibleDescription();
+        if (auto *box = qobject_cast<QLineEdit *>(w))
+            texts << box->placeholderText();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
 // The sources of a catalogue, a "%1" standing for any text.
 std::vector<QRegularExpression> catalogueSources(const QString &path)
 {
@@ -120,7 +208,7 @@ std::vector<QRegularExpression> catalogueSources(const QString &path)
     // A catalogue writes a carriage return as <byte value="xd"/> inside the text.
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source")) {
-            QStringList parts = xml.readElementText(QXmlStreamReader::IncludeChildElements).split(QRegularExpression(QStringLiteral("%\\d")));
+            QStringList parts = xml.readElementText(QXmlStreamReader::IncludeChildElements).split(QRegularExpression(QStringLiteral("%[\\dn]")));
             for (QString &part : parts)
                 part = QRegularExpression::escape(part);
             sources.emplace_back(QRegularExpression::anchoredPattern(parts.join(QLatin1String(".*"))));
@@ -209,6 +297,33 @@ QString overflow(QWidget *w)
     return QString();
 }
 
+// A caption that ends in a colon in English and not in its translation: the colon was dropped to fit.
+// A caption ends as "WORD:" does in French too ("MOT\u00A0:").
+bool keepsItsColon(const QString &english, const QString &translated)
+{
+    return !english.endsWith(QLatin1Char(':')) || translated.endsWith(QLatin1Char(':'));
+}
+
+// Why the value beside a caption ("WORD:" and the word) has no room after the caption's text; empty
+// when a space's width is left between them. The value is the control that begins to the caption's right
+// on its row.
+QString crowded(QLabel *caption)
+{
+    if (!caption->text().endsWith(QLatin1Char(':')) || caption->wordWrap())
+        return QString();
+    const QFontMetrics metrics(caption->font());
+    const int end = caption->x() + metrics.horizontalAdvance(caption->text());
+    for (QWidget *value : caption->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool sameRow = value->y() < caption->geometry().bottom() && caption->y() < value->geometry().bottom();
+        if (value == caption || !sameRow || value->x() <= caption->x())
+            continue;
+        if (end + metrics.horizontalAdvance(QLatin1Char(' ')) > value->x())
+            return QStringLiteral("runs into %1: its text ends at %2, %1 begins at %3")
+                .arg(value->objectName()).arg(end).arg(value->x());
+    }
+    return QString();
+}
+
 } // namespace
 
 class TranslatedWindowsTest : public QObject
@@ -241,15 +356,27 @@ private slots:
     void captionsFitTheirControls()
     {
         QFETCH(QString, language);
+        QMap<QString, QString> english;
+        {
+            Windows windows;
+            for (QWidget *window : windows.fixed())
+                for (QWidget *w : window->findChildren<QWidget *>())
+                    english[window->objectName() + "." + w->objectName()] = shownText(w);
+        }
         install(language);
         Windows windows;
         const QString shots = qEnvironmentVariable("HANGMAN_SCREENSHOTS");
         QStringList problems;
         for (QWidget *window : windows.fixed()) {
             for (QWidget *w : window->findChildren<QWidget *>()) {
+                const QString where = window->objectName() + "." + w->objectName() + " \"" + shownText(w) + "\": ";
                 const QString why = overflow(w);
                 if (!why.isEmpty())
-                    problems << window->objectName() + "." + w->objectName() + " \"" + shownText(w) + "\": " + why;
+                    problems << where + why;
+                if (!keepsItsColon(english.value(window->objectName() + "." + w->objectName()), shownText(w)))
+                    problems << where + "the colon of the English caption is missing";
+                if (auto *caption = qobject_cast<QLabel *>(w); caption && !crowded(caption).isEmpty())
+                    problems << where + crowded(caption);
             }
         }
         if (!shots.isEmpty()) {
@@ -274,6 +401,93 @@ private slots:
                 if (!marked(text, sources))
                     unmarked << window->objectName() + ": \"" + text + "\"";
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+    }
+
+    // What the game says to a screen reader, and what its windows show meanwhile, down to the lost game's
+    // window and the worksheet's progress: every text comes from a catalogue.
+    void everyTextSpokenIsTranslated()
+    {
+        FullWidthTranslator fullWidth;
+        QCoreApplication::installTranslator(&fullWidth);
+        WindowFixture f;
+        const WindowFixture::Words words{{"cat", "a small pet"}, {"dog", "a loyal pet"}};
+        QVERIFY(f.startWithList(words, 1));
+        QStringList said;
+        const auto listen = [&] { said << f.window().voice().lastSaid() << widgetTexts(); };
+        listen();
+        f.guess('T');
+        listen();
+        f.guess('X');
+        f.action("GuessesLeftMenu")->trigger();
+        listen();
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
+        listen();
+        f.action("HintsEnabledMenu")->trigger();
+        listen();
+        f.answerModal(QStringLiteral("Sorry"), QStringLiteral("OKButton"), [&](QWidget *) { listen(); });
+        for (QChar c : QStringLiteral("BDEFGHIJK"))
+            f.guess(c);
+        QTRY_VERIFY(f.game().inProgress());
+        listen();
+
+        // The editor tells what it found and what it did; the worksheet, printed from it, has its
+        // progress up while the pages are drawn.
+        QVERIFY(f.showEditor());
+        f.search(QStringLiteral("owl"));
+        QTRY_VERIFY(!WindowFixture::noticeSaid(&f.editor()).isEmpty());
+        listen();
+        f.clickButton("AddButton");
+        f.typeInto(f.definitionBox(), QStringLiteral("a night bird"));
+        f.clickButton("OKButton");
+        said << WindowFixture::noticeSaid(&f.editor());
+        listen();
+        RecordingPrinter printer(listen);
+        f.scripted.printer = [&](const std::function<bool(QPagedPaintDevice &)> &paint) {
+            return paint(printer) ? PrintService::Outcome::Printed : PrintService::Outcome::Cancelled;
+        };
+        f.answerModal("WorksheetWindow", "none", [&](QWidget *w) {
+            listen();
+            w->findChild<QPushButton *>("print")->click();
+            w->findChild<QPushButton *>("close")->click();
+        });
+        f.program->databaseEditor().form().action("PrintWordListMenu")->trigger();
+        QCoreApplication::removeTranslator(&fullWidth);
+
+        const QStringList data{"cat", "dog", "owl", "a small pet", "a loyal pet", "a night bird", "LIST.DAT", "LIST",
+                               f.dir.path(), QDir::toNativeSeparators(f.dir.path())};
+        QStringList plain;
+        for (const QString &text : said)
+            if (!plainWordsIn(text, data).isEmpty())
+                plain << text;
+        plain.removeDuplicates();
+        QVERIFY2(plain.isEmpty(), qPrintable(plain.join(QLatin1Char('\n'))));
+    }
+
+    // Both kinds of worksheet, every text on their pages: heads, clues, the answer key, the foot.
+    void everyTextOnAWorksheetIsTranslated_data()
+    {
+        QTest::addColumn<bool>("puzzle");
+        QTest::newRow("vocabulary") << false;
+        QTest::newRow("puzzle") << true;
+    }
+    void everyTextOnAWorksheetIsTranslated()
+    {
+        QFETCH(bool, puzzle);
+        FullWidthTranslator fullWidth;
+        QCoreApplication::installTranslator(&fullWidth);
+        Worksheet sheet;
+        sheet.kind = puzzle ? Worksheet::Kind::Puzzle : Worksheet::Kind::Vocabulary;
+        sheet.title = QStringLiteral("Pets");
+        sheet.words = {{"cat", "a small pet", 1}, {"dog", "a loyal pet", 2}};
+        sheet.number = 7;
+        RecordingPrinter printer([] {});
+        QVERIFY(paintWorksheet(printer, sheet, [](int, int) { return true; }));
+        QCoreApplication::removeTranslator(&fullWidth);
+        QVERIFY(!printer.texts().isEmpty());
+        QStringList plain;
+        for (const QString &text : printer.texts())
+            plain << plainWordsIn(text, {"cat", "dog", "a small pet", "a loyal pet", "Pets"});
+        QVERIFY2(plain.isEmpty(), qPrintable(plain.join(QLatin1Char(' '))));
     }
 
     // The keyboard's letters work in every language: an item with a mnemonic in English has one in each

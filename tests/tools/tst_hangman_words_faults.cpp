@@ -200,6 +200,33 @@ private slots:
         QVERIFY2(r.err.contains("is not valid UTF-8"), r.err);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"words.txt"});
     }
+
+    // A tool copied away from the program or module that one command needs says so, and writes nothing.
+    void aCommandWithoutItsPartFails_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QString>("unwritten");
+        QTest::newRow("worksheet") << QStringList{"worksheet", "LIST.DAT", "out.pdf"}
+                                   << QByteArray("hangman-words: cannot start ") << "out.pdf";
+        QTest::newRow("import-kvtml") << QStringList{"import-kvtml", "list.kvtml", "NEW.DAT"}
+                                      << QByteArray("hangman-words: list.kvtml: cannot load the kvtml reader: ") << "NEW.DAT";
+    }
+
+    void aCommandWithoutItsPartFails()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, reason);
+        QFETCH(QString, unwritten);
+        QVERIFY(importText("cat\tA pet\n", listPath()).exitCode == 0);
+        QVERIFY(run({QStringLiteral("export-kvtml"), listPath(), path(QStringLiteral("list.kvtml"))}).exitCode == 0);
+        const QString tool = path(QStringLiteral("hangman-words"));
+        QVERIFY(QFile::copy(QStringLiteral(HANGMAN_WORDS), tool));
+        const ToolRun r = runTool(tool, args, dir->path());
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith(reason) && isOneLine(r.err), r.err);
+        QVERIFY(!QFile::exists(path(unwritten)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHangmanWordsFaults)

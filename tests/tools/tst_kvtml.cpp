@@ -116,7 +116,7 @@ private slots:
         const QList<QByteArray> lines = plain.err.trimmed().split('\n');
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0), "hangman-words: " + kvtmlPath().toUtf8() + " entry 7 (line 13): " + problem);
-        QVERIFY2(lines.at(1).contains("1 of 2 entries do not fit; nothing was imported (--skip-unfit adds the others)"),
+        QVERIFY2(lines.at(1).contains("1 of 2 entries does not fit; nothing was imported (--skip-unfit adds the others)"),
                  lines.at(1));
         QVERIFY(!QFile::exists(listPath()));
 

@@ -24,7 +24,22 @@ for ts in "${catalogues[@]}"; do
   fi
   cp "$ts" "$copy/$name"
 done
-(cd "$root" && "$lupdate" -silent -locations none src tools -ts "$copy"/hangman-*.ts)
+# Our catalogues of Qt's own texts, for the languages Debian has none of: finished too.
+for ts in "$root"/translations/qtbase-*.ts; do
+  if grep -nE 'type="(unfinished|obsolete|vanished)"' "$ts"; then
+    echo "$(basename "$ts"): the entries above are not finished"
+    status=1
+  fi
+done
+languages=()
+for ts in "$copy"/hangman-*.ts; do
+  [ "$(basename "$ts")" = hangman-en.ts ] || languages+=("$ts")
+done
+(cd "$root" && "$lupdate" -silent -locations none src tools -ts "${languages[@]}")
+# English holds the plural forms alone (the sources are its texts).
+if [ -e "$copy/hangman-en.ts" ]; then
+  (cd "$root" && "$lupdate" -silent -locations none -pluralonly src tools -ts "$copy/hangman-en.ts")
+fi
 for ts in "${catalogues[@]}"; do
   name=$(basename "$ts")
   if ! diff -u "$ts" "$copy/$name"; then

@@ -161,34 +161,63 @@ private slots:
     }
 
     // The index a save leaves is the one a load of the saved list builds, whether the save could keep the
-    // rows it had or the index or the file changed after the load.
+    // rows it had (kept: renumbered, without a reset) or the index or the file changed apart after the load.
     void theIndexAfterASaveIsTheOneALoadBuilds_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::newRow("nothing changed") << QString();
-        QTest::newRow("an item added to the index alone") << QStringLiteral("index");
-        QTest::newRow("a word written to the file alone") << QStringLiteral("file");
-        QTest::newRow("a record deleted in the file alone") << QStringLiteral("delete");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("nothing changed") << QString() << true;
+        QTest::newRow("an item added to the index alone") << QStringLiteral("index") << false;
+        QTest::newRow("a word written to the file alone") << QStringLiteral("file") << false;
+        QTest::newRow("a record deleted in the file alone") << QStringLiteral("delete") << false;
+        // As the editor changes both.
+        QTest::newRow("a word edited in both") << QStringLiteral("both edited") << true;
+        QTest::newRow("a word deleted in both") << QStringLiteral("both deleted") << true;
+        // The edited word goes after its equals, where a load puts it before them.
+        QTest::newRow("a word edited in both to equal later ones") << QStringLiteral("both equal") << false;
     }
     void theIndexAfterASaveIsTheOneALoadBuilds()
     {
         QFETCH(QString, change);
+        QFETCH(bool, kept);
         // Unsorted, equal words apart, deleted records between them, a fragment at the end.
         openList(record("pear") + deletedRecord("fig") + record("apple") + record("Apple") + deletedRecord("kiwi")
                  + record("apple") + record("banana") + record("Cherry", "Long enough").left(90));
-        if (change == QLatin1String("index")) {
-            lists->index().insert(QStringLiteral(" kiwi "), 5);
-        } else if (change != QString()) {
+        WordIndex &index = lists->index();
+        const auto rowOf = [&index](qint16 recordNumber) {
+            for (int row = 0; row < index.count(); ++row)
+                if (index.at(row).recordNumber == recordNumber)
+                    return row;
+            return -1;
+        };
+        const auto writeRecord = [this](qint16 number, const QString &word, qint16 deleted) {
             WordEntry entry;
-            entry.setText(QStringLiteral("date"), QString());
-            entry.Deleted = change == QLatin1String("delete") ? WordEntry::DeletedMark : 0;
+            entry.setText(word, QString());
+            entry.Deleted = deleted;
             Failure failure;
-            QVERIFY(lists->currentList()->write(3, entry, &failure));
+            return lists->currentList()->write(number, entry, &failure);
+        };
+        if (change == QLatin1String("index")) {
+            index.insert(QStringLiteral(" kiwi "), 5);
+        } else if (change == QLatin1String("file") || change == QLatin1String("delete")) {
+            QVERIFY(writeRecord(3, QStringLiteral("date"), change == QLatin1String("delete") ? WordEntry::DeletedMark : 0));
+        } else if (change == QLatin1String("both edited") || change == QLatin1String("both equal")) {
+            const bool equal = change == QLatin1String("both equal");
+            const qint16 number = equal ? 1 : 3;
+            const QString word = equal ? QStringLiteral("apple") : QStringLiteral("date");
+            QVERIFY(writeRecord(number, word, 0));
+            index.removeAt(rowOf(number));
+            index.insert(word, number);
+        } else if (change == QLatin1String("both deleted")) {
+            QVERIFY(writeRecord(6, QStringLiteral("apple"), WordEntry::DeletedMark));
+            index.removeAt(rowOf(6));
         }
+        QSignalSpy resets(&index, &QAbstractItemModel::modelReset);
         tell(lists->SaveDatabase());
-        const QStringList saved = indexWords(lists->index());
+        QCOMPARE(resets.isEmpty(), kept);
+        const QStringList saved = indexWords(index);
         tell(lists->LoadWordList());
-        QCOMPARE(saved, indexWords(lists->index()));
+        QCOMPARE(saved, indexWords(index));
         QVERIFY(platform->messages().empty());
     }
 

@@ -230,9 +230,9 @@ int compact(const QString &listPath, bool force)
         Console::error(QCoreApplication::translate("hangman-words", "the save of %1 reported a problem (above)").arg(listPath));
         return Failed;
     }
-    Console::out(QCoreApplication::translate("hangman-words", "%1: %2 records before, %3 after; the list as it was is in %4")
-                     .arg(listPath, QString::number(result->records), QString::number(*after),
-                          QFileInfo(ListState::DatabaseBackup).absoluteFilePath()));
+    Console::out(QCoreApplication::translate("hangman-words", "%1: %n records before, %2 after; the list as it was is in %3", nullptr,
+                                             int(result->records))
+                     .arg(listPath, QString::number(*after), QFileInfo(ListState::DatabaseBackup).absoluteFilePath()));
     return Succeeded;
 }
 

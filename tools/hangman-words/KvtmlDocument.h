@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KvtmlText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,9 +31,3 @@ struct KvtmlDocument
     // when no identifier has it exactly; letter case and "-" or "_" do not matter.
     static KvtmlDocument read(const QByteArray &xml, const QString &translation, const QString &locale = QString());
 };
-
-// Spaces, tabs and line breaks at both ends dropped and each inner run of them made one space: how
-// the text of an XML element reads, whatever line breaks its writer put in it.
-QString foldWhiteSpace(const QString &text);
-bool isFolded(QStringView text);       // foldWhiteSpace(text) == text
-bool foldsToNothing(QStringView text); // foldWhiteSpace(text).isEmpty()

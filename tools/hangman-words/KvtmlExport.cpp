@@ -2,7 +2,7 @@
 
 #include "Commands.h"
 #include "Console.h"
-#include "KvtmlDocument.h"
+#include "KvtmlText.h"
 #include "base/Failure.h"
 #include "base/SafeFiles.h"
 #include "wordlist/WordEntry.h"
@@ -232,7 +232,7 @@ int run(const QString &listPath, const QString &kvtmlPath, const QString &title,
                            .arg(kvtmlPath, refused.description.isEmpty() ? file.errorString() : refused.description));
         return Commands::Failed;
     }
-    Console::out(QCoreApplication::translate("hangman-words", "%1: wrote %2 entries from %3").arg(kvtmlPath, QString::number(entries.size()), listPath));
+    Console::out(QCoreApplication::translate("hangman-words", "%1: wrote %n entries from %2", nullptr, int(entries.size())).arg(kvtmlPath, listPath));
     return Commands::Succeeded;
 }
 

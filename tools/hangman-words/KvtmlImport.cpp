@@ -4,7 +4,7 @@
 #include "Commands.h"
 #include "Console.h"
 #include "ImportText.h"
-#include "KvtmlDocument.h"
+#include "KvtmlReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,13 +15,6 @@ QString entryName(const KvtmlEntry &entry)
 {
     return entry.id.isEmpty() ? QCoreApplication::translate("hangman-words", "the entry without an id at line %1").arg(entry.line)
                               : QCoreApplication::translate("hangman-words", "entry %1 (line %2)").arg(entry.id, QString::number(entry.line));
-}
-
-// one and many are marked for translation ("1 entry", "%1 entries").
-QString countOf(qint64 count, const char *one, const char *many)
-{
-    return count == 1 ? QCoreApplication::translate("hangman-words", one)
-                      : QCoreApplication::translate("hangman-words", many).arg(count);
 }
 
 } // namespace
@@ -50,7 +43,7 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
     const auto bytes = Commands::readWhole(kvtmlPath);
     if (!bytes)
         return Commands::Failed;
-    const KvtmlDocument document = KvtmlDocument::read(*bytes, translation, locale);
+    const KvtmlDocument document = readKvtmlDocument(*bytes, translation, locale);
     if (!document.error.isEmpty()) {
         Console::error(QCoreApplication::translate("hangman-words", "%1: %2; nothing was imported").arg(kvtmlPath, document.error));
         return Commands::Failed;
@@ -79,15 +72,12 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
     }
     const QString skipped = inactive + unfit == 0
                                 ? QCoreApplication::translate("hangman-words", "skipped 0")
-                                : (unfit == 1 ? QCoreApplication::translate("hangman-words", "skipped %1: %2 inactive, %3 that does not fit")
-                                              : QCoreApplication::translate("hangman-words", "skipped %1: %2 inactive, %3 that do not fit"))
-                                      .arg(QString::number(inactive + unfit), QString::number(inactive),
-                                           QString::number(unfit));
+                                : QCoreApplication::translate("hangman-words", "skipped %1: %2 inactive, %n that do not fit", nullptr, int(unfit))
+                                      .arg(QString::number(inactive + unfit), QString::number(inactive));
     if (unfit > 0 && !skipUnfit) {
-        Console::error(QCoreApplication::translate("hangman-words", "%1: %2 of %3 do not fit; nothing was imported (--skip-unfit adds the others)")
-                           .arg(kvtmlPath, QString::number(unfit),
-                                countOf(qint64(document.entries.size()), QT_TRANSLATE_NOOP("hangman-words", "1 entry"),
-                                        QT_TRANSLATE_NOOP("hangman-words", "%1 entries"))));
+        Console::error(QCoreApplication::translate("hangman-words", "%1: %n of %2 do not fit; nothing was imported (--skip-unfit adds the others)",
+                                                   nullptr, int(unfit))
+                           .arg(kvtmlPath, QCoreApplication::translate("hangman-words", "%n entries", nullptr, int(document.entries.size()))));
         return Commands::Failed;
     }
     if (fitting.empty()) {

@@ -44,13 +44,11 @@ QStringList ListCheck::findings() const
     QStringList lines;
     if (fragmentBytes > 0) {
         if (fragmentCounts())
-            lines << QCoreApplication::translate("hangman-words", "trailing fragment of %1 bytes: it counts as record %2")
-                         .arg(fragmentBytes)
+            lines << QCoreApplication::translate("hangman-words", "trailing fragment of %n bytes: it counts as record %1", nullptr, int(fragmentBytes))
                          .arg(records);
         else
-            lines << QCoreApplication::translate("hangman-words", "trailing fragment of %1 bytes: not a record; the next word added "
-                                    "is written over it")
-                         .arg(fragmentBytes);
+            lines << QCoreApplication::translate("hangman-words", "trailing fragment of %n bytes: not a record; the next word added "
+                                    "is written over it", nullptr, int(fragmentBytes));
     }
     for (const auto &[number, flag] : oddFlags)
         lines << QCoreApplication::translate("hangman-words", "record %1: flag %2 is neither 0 (live) nor -1 (deleted); it reads as live")
@@ -65,5 +63,5 @@ QStringList ListCheck::findings() const
 
 QString ListCheck::summary() const
 {
-    return QCoreApplication::translate("hangman-words", "%1 records, %2 live, %3 deleted").arg(records).arg(live).arg(deleted);
+    return QCoreApplication::translate("hangman-words", "%n records, %1 live, %2 deleted", nullptr, int(records)).arg(live).arg(deleted);
 }

@@ -181,7 +181,8 @@ bool WorksheetWindow::readSheet(Worksheet *sheet)
 
 bool WorksheetWindow::withProgress(const std::function<bool(const std::function<bool(int, int)> &)> &paint)
 {
-    QProgressDialog progress(QStringLiteral("Preparing the pages…"), QStringLiteral("Cancel"), 0, 1, this);
+    QProgressDialog progress(text(QT_TRANSLATE_NOOP("WorksheetWindow", "Preparing the pages…")),
+                             text(QT_TRANSLATE_NOOP("WorksheetWindow", "Cancel")), 0, 1, this);
     progress.setObjectName(QStringLiteral("WorksheetProgress"));
     progress.setWindowTitle(translated("WorksheetWindow", Title));
     progress.setWindowModality(Qt::WindowModal);

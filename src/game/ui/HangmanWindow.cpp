@@ -408,9 +408,7 @@ void HangmanWindow::showGuessesLeft()
     for (const QLabel *tile : m_ui.tiles)
         wordShown = wordShown || !tile->isHidden();
     const int left = guessesLeftOnBoard();
-    // The sources are English, whose singular is a text of its own; the catalogues have every form.
-    m_ui.guessesLeft->setText(left == 1 ? QCoreApplication::translate("HangmanWindow", "1 guess left")
-                                        : QCoreApplication::translate("HangmanWindow", "%n guesses left", nullptr, left));
+    m_ui.guessesLeft->setText(QCoreApplication::translate("HangmanWindow", "%n guesses left", nullptr, left));
     m_ui.guessesLeft->setVisible(m_ui.guessesLeftMenu->isChecked() && wordShown);
     m_ui.guessesLeft->setAccessibleName(m_ui.guessesLeft->text());
 }
@@ -534,7 +532,7 @@ void HangmanWindow::setGallowsPartVisible(int order, bool visible)
     int shown = 0;
     for (int i = 0; i < GallowsPicture::PartCount; ++i)
         shown += gallows->part(i)->isVisible() ? 1 : 0;
-    gallows->setAccessibleName(QCoreApplication::translate("HangmanWindow", "%1 of %2 wrong guesses").arg(shown).arg(GallowsPicture::PartCount));
+    gallows->setAccessibleName(QCoreApplication::translate("HangmanWindow", "%n of %1 wrong guesses", nullptr, shown).arg(GallowsPicture::PartCount));
     showGuessesLeft();
 }
 

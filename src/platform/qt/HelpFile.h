@@ -9,7 +9,12 @@
 //
 // Every other line of a topic is its body: a blank line ends a paragraph, a line starting with
 // "## " is a heading and one starting with "- " a list item (plain lines after it continue it);
-// inside a line, **text** is bold and [[Topic title]] links to that topic.
+// inside a line, **text** is bold, `text` is set in a fixed-width font and [[Topic title]] links to
+// that topic.
+// Bold quotes the program and nothing else: a caption, an option, a window's title, a whole message, or a
+// menu path with " > " between its levels ("**Game > Hints > When Shown**"), each exactly as the program
+// shows it in the file's language, without the access key's "&" (a test holds them to the catalogues).
+// What the reader presses or types (keys, commands, their options) goes between backquotes.
 // Before the first topic, "@title Text" names the help window; other lines there are comments.
 // Nothing in a file is an error: unknown "@" lines and context numbers that are not whole numbers
 // above 0 are ignored, and of two topics with the same context number the first is shown.

@@ -5,11 +5,12 @@
 namespace {
 const QString TopicScheme = QStringLiteral("topic");
 
-// Escapes the text and turns its [[Title]] links and **bold** spans into HTML.
+// Escapes the text and turns its [[Title]] links, **bold** and `typed` spans into HTML.
 QString inlineHtml(const HelpFile &file, const QString &text)
 {
     static const QRegularExpression link(QStringLiteral("\\[\\[(.+?)\\]\\]"));
     static const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"));
+    static const QRegularExpression typed(QStringLiteral("`(.+?)`"));
 
     QString html;
     qsizetype done = 0;
@@ -25,7 +26,7 @@ QString inlineHtml(const HelpFile &file, const QString &text)
         done = match.capturedEnd();
     }
     html += text.mid(done).toHtmlEscaped();
-    return html.replace(bold, QStringLiteral("<b>\\1</b>"));
+    return html.replace(typed, QStringLiteral("<code>\\1</code>")).replace(bold, QStringLiteral("<b>\\1</b>"));
 }
 
 // Collects body lines into headings, paragraphs and lists.

@@ -15,6 +15,15 @@ QString programDataFolder()
     return QFileInfo(installed).isDir() ? installed : program.path();
 }
 
+QString programPrivateFile(const QString &name)
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    if (program.exists(name))
+        return program.filePath(name);
+    // HANGMAN_PRIVATE_FROM_PROGRAM: the installed private folder, relative to the installed program.
+    return QDir::cleanPath(program.filePath(QStringLiteral(HANGMAN_PRIVATE_FROM_PROGRAM "/") + name));
+}
+
 bool programIsInstalled()
 {
     return programDataFolder() != QDir(QCoreApplication::applicationDirPath()).path();

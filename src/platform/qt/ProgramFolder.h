@@ -6,6 +6,10 @@
 // folder, or in its data folder once installed.
 QString programDataFolder();
 
+// A file the program loads only when it needs it (the print module): beside the program in the build
+// folder, else in the package's private folder.
+QString programPrivateFile(const QString &name);
+
 // True when the program's files are in its installed data folder rather than beside it.
 bool programIsInstalled();
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/qt/LoadedPrintService.h"
 #include "platform/qt/QtBeeper.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtInputBox.h"
 #include "platform/qt/QtMessageBox.h"
-#include "platform/qt/QtPrintService.h"
 #include "platform/qt/QtSoundPlayer.h"
 
 // The program's platform on Qt: one of each service, living as long as this object.
@@ -27,7 +27,7 @@ private:
     QtBeeper m_beeper;
     SteadyClock m_clock;
     ClockSeededRandom m_random;
-    QtPrintService m_printing;
+    LoadedPrintService m_printing;
     QtSoundPlayer m_sounds;
     Platform m_platform;
 };

@@ -29,7 +29,8 @@ const FormDefinition &aboutForm()
             Control(Kind::Label, QStringLiteral("Label3"), {360, 2280, 1410, 195}).text(QStringLiteral("Ashby Vale")),
             Control(Kind::Label, QStringLiteral("Label4"), {330, 2610, 3240, 195})
                 .text(QStringLiteral("www.larkspur.example")),
-            Control(Kind::Label, QStringLiteral("Label5"), {345, 2940, 1935, 195})
+            // As wide as the address above it, for the languages with a longer word for e-mail.
+            Control(Kind::Label, QStringLiteral("Label5"), {345, 2940, 3240, 195})
                 .text(QT_TRANSLATE_NOOP("AboutForm", "e-mail: hi@larkspur.example")),
         };
         return f;

@@ -24,12 +24,13 @@ const FormDefinition &congratsForm()
                 .styled({QStringLiteral("Arial"), 18, true})
                 .fore(FormColors::DarkGrey)
                 .seeThrough(),
-            // The captions reach into the free space beside them, for the languages with longer words.
-            Control(Kind::Label, QStringLiteral("Label2"), {300, 720, 1440, 360})
+            // The captions reach into the free space beside them, for the languages with longer words; the
+            // word keeps a space's room after the longest ("PALABRA:").
+            Control(Kind::Label, QStringLiteral("Label2"), {300, 720, 1620, 360})
                 .text(QT_TRANSLATE_NOOP("Congrats", "WORD:"))
                 .styled(text)
                 .seeThrough(),
-            Control(Kind::Label, QStringLiteral("WordLabel"), {1740, 720, 2535, 375}).styled(text).seeThrough(),
+            Control(Kind::Label, QStringLiteral("WordLabel"), {1920, 720, 2355, 375}).styled(text).seeThrough(),
             Control(Kind::Label, QStringLiteral("DefLabel"), {300, 1200, 2400, 360})
                 .text(QT_TRANSLATE_NOOP("Congrats", "DEFINITION:"))
                 .styled(text)

@@ -40,7 +40,8 @@ const FormDefinition &customWordListEditorForm()
             Control(Kind::Label, QStringLiteral("Label3"), {840, 1140, 510, 195})
                 .text(QT_TRANSLATE_NOOP("CustomWordListEditor", "Source"))
                 .seeThrough(),
-            Control(Kind::Label, QStringLiteral("Label4"), {3720, 1200, 795, 195})
+            // Reaches to the list's right edge, for the languages with longer words ("Destinazione").
+            Control(Kind::Label, QStringLiteral("Label4"), {3720, 1200, 1455, 195})
                 .text(QT_TRANSLATE_NOOP("CustomWordListEditor", "Destination"))
                 .seeThrough(),
             Control(Kind::SimpleComboBox, QStringLiteral("DatabaseListBox"), {540, 1500, 2000, 3105})

@@ -21,19 +21,19 @@ const FormDefinition &sorryForm()
                 .spoken(QT_TRANSLATE_NOOP("Sorry", "A face with a straight mouth"))
                 .spokenAs(QAccessible::Graphic),
             // The captions reach into the free space beside them (the title about its same centre), for the
-            // languages with longer words.
+            // languages with longer words; the word keeps a space's room after the longest ("PALABRA:").
             Control(Kind::Label, QStringLiteral("Label1"), {900, 240, 2535, 480})
                 .text(QT_TRANSLATE_NOOP("Sorry", "SORRY !"))
                 .centred()
                 .styled({QStringLiteral("Arial"), 20.25, true})
                 .fore(FormColors::Black)
                 .seeThrough(),
-            Control(Kind::Label, QStringLiteral("Label2"), {360, 960, 1440, 360})
+            Control(Kind::Label, QStringLiteral("Label2"), {360, 960, 1620, 360})
                 .text(QT_TRANSLATE_NOOP("Sorry", "WORD:"))
                 .styled(text)
                 .fore(FormColors::Black)
                 .seeThrough(),
-            Control(Kind::Label, QStringLiteral("WordLabel"), {1800, 960, 3255, 375})
+            Control(Kind::Label, QStringLiteral("WordLabel"), {1980, 960, 3075, 375})
                 .text(QStringLiteral(" "))
                 .styled(text)
                 .seeThrough(),

@@ -1,4 +1,4 @@
-#include "platform/qt/QtPrintService.h"
+#include "platform/qt/printing/QtPrintService.h"
 
 #include "platform/qt/ServiceWindow.h"
 
