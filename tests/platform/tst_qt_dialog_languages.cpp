@@ -1,6 +1,6 @@
 // Qt's own dialogs speak the interface's language wherever Debian ships Qt's texts for it, from the newer
-// qtbase catalogue or, for Slovenian, only the older whole one; a language Qt has no texts for still gets
-// the program's own catalogue.
+// qtbase catalogue or, for Slovenian and Lithuanian, only the older whole one; a language Qt has no texts
+// for still gets the program's own catalogue.
 #include "platform/InterfaceLanguage.h"
 
 #include <QApplication>
@@ -33,6 +33,14 @@ private slots:
         QTest::newRow("Croatian") << "hr" << "Odustani";
         QTest::newRow("Bulgarian") << "bg" << "Отказ";
         QTest::newRow("Slovenian, from the older catalogue") << "sl" << "Prekliči";
+        QTest::newRow("Latvian") << "lv" << "Atcelt";
+        QTest::newRow("Russian") << "ru" << "Отмена";
+        QTest::newRow("Ukrainian") << "uk" << "Скасувати";
+        QTest::newRow("Turkish") << "tr" << "İptal";
+        QTest::newRow("Danish") << "da" << "Annuller";
+        QTest::newRow("Finnish") << "fi" << "Peru";
+        QTest::newRow("Catalan") << "ca" << "Cancel·la";
+        QTest::newRow("Lithuanian, from the older catalogue") << "lt" << "Atsisakyti";
     }
 
     void qtButtonsAndFileDialogInTheLanguage()
@@ -52,6 +60,7 @@ private slots:
         QTest::addColumn<QString>("help");
         QTest::newRow("Romanian") << "ro" << "&Ajutor";
         QTest::newRow("Greek") << "el" << "&Βοήθεια";
+        QTest::newRow("Norwegian Bokmål") << "nb" << "&Hjelp";
     }
 
     void ownCatalogueWhereQtHasNone()

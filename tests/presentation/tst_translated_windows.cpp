@@ -41,7 +41,8 @@
 
 namespace {
 
-const QStringList Languages = {"de", "fr", "es", "it", "nl", "pt_BR", "sv", "pl", "cs", "sk", "hu", "ro", "sl", "hr", "bg", "el"};
+const QStringList Languages = {"de", "fr", "es", "it", "nl", "pt_BR", "sv", "pl", "cs", "sk", "hu", "ro", "sl", "hr", "bg", "el",
+                               "lt", "lv", "ru", "uk", "tr", "da", "fi", "nb", "ca"};
 
 // The texts a window shows that are no words of the interface: the maker's address and the product's name.
 const QStringList NotTranslated = {"Wendle Hangman", "Larkspur", "4 Mill Lane", "Ashby Vale", "www.larkspur.example"};
