@@ -132,6 +132,14 @@
         <source>Create by transferring words from another word list</source>
         <translation>Overfør ord fra en anden ordliste</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -344,6 +352,10 @@
     <message>
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Adgang nægtet (%1 bruges af et andet program%2: den er kun åben til at spille her)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -705,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -760,6 +811,10 @@
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 kan ikke redigeres: dens lås %2 blev efterladt af et program, der ikke kører længere (%3), og den tilhører brugeren %4, så den kan ikke fjernes herfra; bed %4 eller en administrator om at slette den</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1157,45 @@
     </message>
 </context>
 <context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
@@ -1114,6 +1208,10 @@
     <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation>; de poster, der allerede var skrevet, kunne ikke tages tilbage: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not empty: it cannot become a new list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1449,14 +1547,6 @@
         <translation>ikke et kvtml-dokument: dets rodelement er &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>kvtml-dokumentet angiver ingen version; kun version 2.0 læses</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>kvtml version %1 læses ikke; kun version 2.0</translation>
-    </message>
-    <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>entiteten &quot;%1&quot; skal læses fra &quot;%2&quot;; intet uden for dokumentet læses</translation>
     </message>
@@ -1546,95 +1636,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 poster: en ordliste kan højst rumme %2, så spillet vil ikke åbne den</translation>
-    </message>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list&apos;s order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list&apos;s, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>brug: hangman-words KOMMANDO ARGUMENTER
-
-  list FILE          hver post: nummer, aktiv eller slettet, ord, forklaring (adskilt af tabulatortegn)
-  export FILE        de aktive poster som linjer med ord&lt;TAB&gt;forklaring; en advarsel for hver post,
-                     som en linje ikke kan gengive præcist (et tomt ord udelades)
-  import TEXT FILE   føjer linjerne ord&lt;TAB&gt;forklaring fra UTF-8-filen TEXT til listen FILE og
-                     opretter den; en linje, der ikke passer, stopper importen, før noget skrives
-                     (linjer ender på LF, CRLF eller CR)
-  check FILE         melder en rest til sidst, andre mærker end 0 og -1 og mere end 32767 poster
-  compact [--force] FILE
-                     fjerner de slettede poster, som spillets gemning gør; listen, som den var,
-                     lægges i DATABASE.BAK i arbejdsmappen; en fil, hvor check finder problemer,
-                     lades i fred, medmindre --force er givet
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     tilføjer de aktive poster fra et kvtml 2.0-dokument (KDE&apos;s ordsamlinger):
-                     teksten fra oversættelse N eller fra oversættelsen med sproget L (--locale de
-                     tager også de_AT, når ingen oversættelse er netop de), som standard den første
-                     identifikators, som ordet, dens kommentar som forklaringen; en post, der ikke
-                     passer, stopper importen, før noget skrives, medmindre --skip-unfit, som
-                     tilføjer de andre; hver sådan post nævnes
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     skriver de aktive poster som et kvtml 2.0-dokument med titlen T (standard:
-                     listens filnavn), dets ene identifikator med sproget L (standard: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     skriver et arbejdsark over listen som PDF på sprogets papir (Letter i Amerika
-                     og på Filippinerne, ellers A4) med titlen T (standard: listens navn uden
-                     endelse), hver side med en linje til navn og dato. KIND vocabulary (standard):
-                     en tabel over ordene og deres forklaringer i listens rækkefølge; KIND puzzle:
-                     ordene blandet, som huller at skrive i med forklaringerne som stikord, derefter
-                     en nummereret facitliste i samme rækkefølge. Ordene er alle listens, eller med
-                     --words de nævnte (adskilt af kommaer, store og små bogstaver er lige meget; et,
-                     som listen mangler, stopper kommandoen), med --random N tilfældigt valgte, med
-                     --missed de N, klassen oftest gættede forkert (fra spillets stilling). Et ark,
-                     hvor tilfældet er med, har et nummer nederst: --seed med det nummer laver det
-                     samme ark igen. Et valg uden ord stopper kommandoen
-
-Et tilvalg, der tager en værdi, gives som --name=VÆRDI eller --name VÆRDI; &quot;--&quot; afslutter tilvalgene.
-
-Uddata er UTF-8; lister gemmer Windows-1252. Afslutningsstatus: 0 udført, 1 mislykket eller problemer
-fundet, 2 forkert brug.
-
-Copyright (C) 2026 Larkspur. Fri software under GNU General Public License, version 3 eller senere
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); der er INGEN GARANTI.
-</translation>
     </message>
     <message>
         <source>usage: hangman-words %1</source>
@@ -1739,6 +1740,110 @@ Copyright (C) 2026 Larkspur. Fri software under GNU General Public License, vers
     <message>
         <source>cannot start %1: %2</source>
         <translation>kan ikke starte %1: %2</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import [--language=L | --unicode] TEXT FILE
+                     adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+                     A new list is a classic one (Windows-1252, words of up to 11 letters); with
+                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any
+                     alphabet, words of up to 20 letters), with --unicode one of no language named.
+                     A list that holds words keeps its kind
+  convert [--language=L] LIST.DAT NEW.DAT
+                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a
+                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;
+                     a word that does not fit is named, and then nothing is written
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with
+                     --locale L, else a classic one
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists; convert writes a new list and changes no other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

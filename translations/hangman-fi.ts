@@ -132,6 +132,14 @@
         <source>Create by transferring words from another word list</source>
         <translation>Kopioi sanoja toisesta sanalistasta</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -344,6 +352,10 @@
     <message>
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Lupa evätty (%1 on toisen ohjelman käytössä%2: se on täällä auki vain pelaamista varten)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -705,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -760,6 +811,10 @@
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>Listaa %1 ei voi muokata: sen lukon %2 jätti ohjelma, joka ei ole enää käynnissä (%3), ja lukko kuuluu käyttäjälle %4, joten sitä ei voi poistaa täältä; pyydä käyttäjää %4 tai ylläpitäjää poistamaan se</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1157,45 @@
     </message>
 </context>
 <context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
@@ -1114,6 +1208,10 @@
     <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation>; jo kirjoitettuja tietueita ei voitu perua: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not empty: it cannot become a new list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1449,14 +1547,6 @@
         <translation>ei kvtml-asiakirja: sen juurielementti on &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>kvtml-asiakirja ei kerro versiota; vain versio 2.0 luetaan</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>kvtml-versiota %1 ei lueta; vain versio 2.0</translation>
-    </message>
-    <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>entiteetti ”%1” pitäisi lukea kohteesta ”%2”; mitään asiakirjan ulkopuolelta ei lueta</translation>
     </message>
@@ -1546,96 +1636,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 tietuetta: sanalistaan mahtuu enintään %2, joten peli ei avaa sitä</translation>
-    </message>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list&apos;s order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list&apos;s, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>käyttö: hangman-words KOMENTO ARGUMENTIT
-
-  list FILE          jokainen tietue: numero, voimassa tai poistettu, sana, selitys (sarkaimin erotettuna)
-  export FILE        voimassa olevat tietueet riveinä sana&lt;TAB&gt;selitys; varoitus jokaisesta tietueesta,
-                     jota rivi ei pysty välittämään tarkasti (tyhjä sana jätetään pois)
-  import TEXT FILE   lisää UTF-8-tiedoston TEXT rivit sana&lt;TAB&gt;selitys listaan FILE ja luo sen
-                     tarvittaessa; rivi, joka ei mahdu, pysäyttää tuonnin ennen kuin mitään
-                     kirjoitetaan (rivit päättyvät LF, CRLF tai CR)
-  check FILE         ilmoittaa lopun pätkästä, muista merkinnöistä kuin 0 ja -1 ja yli 32767 tietueesta
-  compact [--force] FILE
-                     poistaa poistetut tietueet kuten pelin tallennus; lista entisellään menee
-                     tiedostoon DATABASE.BAK työhakemistossa; tiedosto, josta check löytää ongelmia,
-                     jätetään rauhaan, ellei --force ole annettu
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     lisää kvtml 2.0 -asiakirjan (KDE:n sanakokoelmat) aktiiviset tietueet:
-                     käännöksen N tai sen käännöksen, jonka kieli on L (--locale de ottaa myös
-                     de_AT:n, kun mikään käännös ei ole pelkkä de), oletuksena ensimmäisen
-                     tunnisteen, tekstin sanaksi ja sen kommentin selitykseksi; tietue, joka ei
-                     mahdu, pysäyttää tuonnin ennen kuin mitään kirjoitetaan, ellei --skip-unfit,
-                     joka lisää muut; jokainen tällainen tietue nimetään
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     kirjoittaa voimassa olevat tietueet kvtml 2.0 -asiakirjaksi, jonka otsikko on
-                     T (oletus: listan tiedostonimi) ja ainoan tunnisteen kieli L (oletus: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     kirjoittaa listasta tehtäväarkin PDF:nä alueen paperikoolle (Letter
-                     Amerikassa ja Filippiineillä, muuten A4), otsikkona T (oletus: listan nimi
-                     ilman päätettä), joka sivulla rivi nimelle ja päivämäärälle. KIND vocabulary
-                     (oletus): taulukko sanoista ja niiden selityksistä listan järjestyksessä; KIND
-                     puzzle: sanat sekoitetussa järjestyksessä aukkoina täytettäviksi selitykset
-                     vihjeinä, sitten numeroidut vastaukset samassa järjestyksessä. Sanat ovat
-                     kaikki listan sanat, tai --words-valitsimella nimetyt (pilkuin erotettuina,
-                     kirjainkoolla ei väliä; sana, jota listassa ei ole, pysäyttää komennon),
-                     --random N:llä satunnaisesti valitut, --missed N:llä ne N, jotka luokalta
-                     jäivät useimmin arvaamatta (pelin tilanteesta). Sattuman mukaan tehdyn arkin
-                     alareunassa on numero: --seed sillä numerolla tekee saman arkin uudestaan.
-                     Valinta ilman sanoja pysäyttää komennon
-
-Arvon ottava valitsin annetaan muodossa --name=ARVO tai --name ARVO; ”--” päättää valitsimet.
-
-Tuloste on UTF-8:aa; listat tallentavat Windows-1252:ta. Paluuarvo: 0 valmis, 1 epäonnistui tai
-ongelmia löytyi, 2 väärä käyttö.
-
-Copyright (C) 2026 Larkspur. Vapaa ohjelma GNU General Public License -lisenssin version 3 tai
-myöhemmän ehdoin (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); EI MITÄÄN TAKUUTA.
-</translation>
     </message>
     <message>
         <source>usage: hangman-words %1</source>
@@ -1740,6 +1740,110 @@ myöhemmän ehdoin (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); 
     <message>
         <source>cannot start %1: %2</source>
         <translation>ohjelmaa %1 ei voi käynnistää: %2</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import [--language=L | --unicode] TEXT FILE
+                     adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+                     A new list is a classic one (Windows-1252, words of up to 11 letters); with
+                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any
+                     alphabet, words of up to 20 letters), with --unicode one of no language named.
+                     A list that holds words keeps its kind
+  convert [--language=L] LIST.DAT NEW.DAT
+                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a
+                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;
+                     a word that does not fit is named, and then nothing is written
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with
+                     --locale L, else a classic one
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists; convert writes a new list and changes no other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation>Appel de procédure ou argument non valide : le premier mot de %1 commencerait comme une liste dans une langue, et la liste ne se lirait plus telle qu&apos;elle est</translation>
+        <translation>Appel de procédure ou argument non valide&#xa0;: le premier mot de %1 commencerait comme une liste dans une langue, et la liste ne se lirait plus telle qu&apos;elle est</translation>
     </message>
 </context>
 <context>
@@ -744,11 +744,11 @@
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation>liste Unicode : %1</translation>
+        <translation>liste Unicode&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation>liste Unicode : %1 (%2)</translation>
+        <translation>liste Unicode&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation>La liste de mots %1 ne peut pas être ouverte : %2. Elle a été laissée telle quelle.</translation>
+        <translation>La liste de mots %1 ne peut pas être ouverte&#xa0;: %2. Elle a été laissée telle quelle.</translation>
     </message>
 </context>
 <context>
@@ -1160,39 +1160,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation>Une liste dans une langue accepte tout alphabet et des mots de %1 lettres au plus : créez-en une avec « Créer une liste de mots » ou avec hangman-words --language.</translation>
+        <translation>Une liste dans une langue accepte tout alphabet et des mots de %1 lettres au plus&#xa0;: créez-en une avec «&#xa0;Créer une liste de mots&#xa0;» ou avec hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation>« %1 » ne peut pas être stocké dans une liste de mots classique : il contient %2, absent de Windows-1252. %3</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être stocké dans une liste de mots classique&#xa0;: il contient %2, absent de Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation>« %1 » a %2 lettres ; une liste de mots classique accepte des mots de %3 lettres au plus. %4</translation>
+        <translation>«&#xa0;%1&#xa0;» a %2 lettres&#xa0;; une liste de mots classique accepte des mots de %3 lettres au plus. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation>la définition de « %1 » a %2 caractères ; une liste de mots classique en accepte %3 au plus</translation>
+        <translation>la définition de «&#xa0;%1&#xa0;» a %2 caractères&#xa0;; une liste de mots classique en accepte %3 au plus</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation>« %1 » contient un caractère qui n&apos;est pas de l&apos;Unicode valide</translation>
+        <translation>«&#xa0;%1&#xa0;» contient un caractère qui n&apos;est pas de l&apos;Unicode valide</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation>« %1 » a %2 lettres ; une liste de mots accepte des mots de %3 lettres au plus</translation>
+        <translation>«&#xa0;%1&#xa0;» a %2 lettres&#xa0;; une liste de mots accepte des mots de %3 lettres au plus</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation>« %1 » occupe plus que les %2 octets qu&apos;une liste de mots réserve à un mot</translation>
+        <translation>«&#xa0;%1&#xa0;» occupe plus que les %2 octets qu&apos;une liste de mots réserve à un mot</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation>la définition de « %1 » a %2 caractères ; une liste de mots en accepte %3 au plus</translation>
+        <translation>la définition de «&#xa0;%1&#xa0;» a %2 caractères&#xa0;; une liste de mots en accepte %3 au plus</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation>la définition de « %1 » occupe plus que les %2 octets qu&apos;une liste de mots réserve à une définition</translation>
+        <translation>la définition de «&#xa0;%1&#xa0;» occupe plus que les %2 octets qu&apos;une liste de mots réserve à une définition</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation>%1 n&apos;est pas vide : il ne peut pas devenir une nouvelle liste</translation>
+        <translation>%1 n&apos;est pas vide&#xa0;: il ne peut pas devenir une nouvelle liste</translation>
     </message>
 </context>
 <context>
@@ -1747,44 +1747,44 @@
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation>la version %1 de kvtml n&apos;est pas lue ; seules les versions 1.0 et 2.0 le sont</translation>
+        <translation>la version %1 de kvtml n&apos;est pas lue&#xa0;; seules les versions 1.0 et 2.0 le sont</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation>« %1 » n&apos;est pas une étiquette de langue (comme de, pt-BR ou sr-Latn)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une étiquette de langue (comme de, pt-BR ou sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation>%1 est une %2 ; --language et --unicode ne choisissent que le type d&apos;une nouvelle liste (hangman-words convert fait une liste de l&apos;autre type) ; rien n&apos;a été importé</translation>
+        <translation>%1 est une %2&#xa0;; --language et --unicode ne choisissent que le type d&apos;une nouvelle liste (hangman-words convert fait une liste de l&apos;autre type)&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation>%1 est une %2 : elle devient une liste classique, qui n&apos;a pas de langue ; omettez --language</translation>
+        <translation>%1 est une %2&#xa0;: elle devient une liste classique, qui n&apos;a pas de langue&#xa0;; omettez --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation>%1 existe ; convert écrit une nouvelle liste et n&apos;en modifie aucune autre</translation>
+        <translation>%1 existe&#xa0;; convert écrit une nouvelle liste et n&apos;en modifie aucune autre</translation>
     </message>
     <message>
         <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1 : 1 mot ne convient pas à une %2 ; rien n&apos;a été écrit</translation>
+        <translation>%1&#xa0;: 1 mot ne convient pas à une %2&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
         <translation>
-            <numerusform>%1 : %n mot ne convient pas à une %2 ; rien n&apos;a été écrit</numerusform>
-            <numerusform>%1 : %n mots ne conviennent pas à une %2 ; rien n&apos;a été écrit</numerusform>
+            <numerusform>%1&#xa0;: %n mot ne convient pas à une %2&#xa0;; rien n&apos;a été écrit</numerusform>
+            <numerusform>%1&#xa0;: %n mots ne conviennent pas à une %2&#xa0;; rien n&apos;a été écrit</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1 : 1 mot de %2, en %3</translation>
+        <translation>%1&#xa0;: 1 mot de %2, en %3</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
         <translation>
-            <numerusform>%1 : %n mot de %2, en %3</numerusform>
-            <numerusform>%1 : %n mots de %2, en %3</numerusform>
+            <numerusform>%1&#xa0;: %n mot de %2, en %3</numerusform>
+            <numerusform>%1&#xa0;: %n mots de %2, en %3</numerusform>
         </translation>
     </message>
     <message>
@@ -1843,35 +1843,35 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation>utilisation : hangman-words COMMANDE ARGUMENTS
+        <translation>utilisation&#xa0;: hangman-words COMMANDE ARGUMENTS
 
-  list FILE          chaque fiche : numéro, active ou supprimée, mot, définition (séparés par des tabulations)
-  export FILE        les fiches actives en lignes mot&lt;TAB&gt;définition ; un avertissement pour chaque fiche
+  list FILE          chaque fiche&#xa0;: numéro, active ou supprimée, mot, définition (séparés par des tabulations)
+  export FILE        les fiches actives en lignes mot&lt;TAB&gt;définition&#xa0;; un avertissement pour chaque fiche
                      qu&apos;une ligne ne peut pas rendre exactement (un mot vide est omis)
   import [--language=L | --unicode] TEXT FILE
                      ajoute les lignes mot&lt;TAB&gt;définition du fichier UTF-8 TEXT à la liste FILE, en la
-                     créant ; une ligne qui ne convient pas arrête l&apos;import avant toute écriture
+                     créant&#xa0;; une ligne qui ne convient pas arrête l&apos;import avant toute écriture
                      (lignes terminées par LF, CRLF ou CR)
-                     Une nouvelle liste est classique (Windows-1252, mots de 11 lettres au plus) ; avec
-                     --language L (une étiquette BCP 47 : de, pt-BR), une liste Unicode de cette langue
+                     Une nouvelle liste est classique (Windows-1252, mots de 11 lettres au plus)&#xa0;; avec
+                     --language L (une étiquette BCP 47&#xa0;: de, pt-BR), une liste Unicode de cette langue
                      (tout alphabet, mots de 20 lettres au plus), avec --unicode une liste sans langue nommée.
                      Une liste qui contient des mots garde son type
   convert [--language=L] LIST.DAT NEW.DAT
-                     écrit les mots actifs de LIST.DAT dans la nouvelle liste NEW.DAT de l&apos;autre type :
+                     écrit les mots actifs de LIST.DAT dans la nouvelle liste NEW.DAT de l&apos;autre type&#xa0;:
                      une liste classique devient une liste Unicode (de la langue L), une liste Unicode une
-                     liste classique ; un mot qui ne convient pas est nommé, et rien n&apos;est alors écrit
+                     liste classique&#xa0;; un mot qui ne convient pas est nommé, et rien n&apos;est alors écrit
   check FILE         signale un fragment final, des marques autres que 0 et -1 et plus de 32767 fiches
   compact [--force] FILE
-                     retire les fiches supprimées comme l&apos;enregistrement du jeu ; la liste d&apos;avant va dans
-                     DATABASE.BAK du dossier de travail ; un fichier où check trouve des problèmes reste
+                     retire les fiches supprimées comme l&apos;enregistrement du jeu&#xa0;; la liste d&apos;avant va dans
+                     DATABASE.BAK du dossier de travail&#xa0;; un fichier où check trouve des problèmes reste
                      intact sauf avec --force
   import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     ajoute les entrées actives d&apos;un document kvtml 2.0 (les collections de mots de KDE) :
+                     ajoute les entrées actives d&apos;un document kvtml 2.0 (les collections de mots de KDE)&#xa0;:
                      le texte de la traduction N, ou de la traduction de langue L (--locale de prend aussi
                      de_AT quand aucune traduction n&apos;est juste de), par défaut celle du premier
-                     identifiant, comme mot, son commentaire comme définition ; une entrée qui ne convient
+                     identifiant, comme mot, son commentaire comme définition&#xa0;; une entrée qui ne convient
                      pas arrête l&apos;import avant toute écriture, sauf avec --skip-unfit, qui ajoute les
-                     autres ; chacune de ces entrées est nommée
+                     autres&#xa0;; chacune de ces entrées est nommée
                      Les documents kvtml 1.0 sont lus aussi. Une nouvelle liste est une liste Unicode de L
                      avec --locale L, sinon une liste classique
   export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
@@ -1882,23 +1882,23 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      écrit une fiche de la liste en PDF sur le papier de la locale (Letter dans les
                      Amériques et aux Philippines, sinon A4), de titre T (par défaut le nom de la liste
                      sans son extension), chaque page avec une ligne pour le nom et la date. KIND
-                     vocabulary (par défaut) : un tableau des mots et de leurs définitions, dans l&apos;ordre
-                     de la liste ; KIND puzzle : les mots dans un ordre mélangé, en blancs à remplir avec
+                     vocabulary (par défaut)&#xa0;: un tableau des mots et de leurs définitions, dans l&apos;ordre
+                     de la liste&#xa0;; KIND puzzle&#xa0;: les mots dans un ordre mélangé, en blancs à remplir avec
                      leurs définitions pour indices, puis un corrigé numéroté dans le même ordre. Les
                      mots sont tous ceux de la liste, ou avec --words ceux nommés (séparés par des
-                     virgules, sans égard à la casse ; un mot absent de la liste arrête la commande),
+                     virgules, sans égard à la casse&#xa0;; un mot absent de la liste arrête la commande),
                      avec --random N tirés au hasard, avec --missed les N que la classe a le plus souvent
                      manqués (d&apos;après les scores du jeu). Une fiche laissée au hasard porte un numéro en
-                     bas : --seed avec ce numéro refait la même fiche. Un choix sans aucun mot arrête la
+                     bas&#xa0;: --seed avec ce numéro refait la même fiche. Un choix sans aucun mot arrête la
                      commande
 
-Une option à valeur s&apos;écrit --nom=VALEUR ou --nom VALEUR ; « -- » termine les options.
+Une option à valeur s&apos;écrit --nom=VALEUR ou --nom VALEUR&#xa0;; «&#xa0;--&#xa0;» termine les options.
 
-Sortie en UTF-8 ; les listes classiques stockent du Windows-1252, les listes Unicode de l&apos;UTF-8. Code de sortie : 0 fait, 1 échec ou problèmes
+Sortie en UTF-8&#xa0;; les listes classiques stockent du Windows-1252, les listes Unicode de l&apos;UTF-8. Code de sortie&#xa0;: 0 fait, 1 échec ou problèmes
 trouvés, 2 mauvaise utilisation.
 
 Copyright (C) 2026 Larkspur. Logiciel libre sous la GNU General Public License, version 3 ou ultérieure
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright) ; AUCUNE GARANTIE.
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright)&#xa0;; AUCUNE GARANTIE.
 </translation>
     </message>
 </context>

@@ -132,6 +132,14 @@
         <source>Create by transferring words from another word list</source>
         <translation>Kopijuojant žodžius iš kito sąrašo</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -344,6 +352,10 @@
     <message>
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>Prieiga uždrausta (%1 naudoja kita programa%2: čia jis atvertas tik žaisti)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -711,6 +723,45 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -766,6 +817,10 @@
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 negalima redaguoti: jo užraktą %2 paliko nebeveikianti programa (%3), ir jis priklauso naudotojui %4, todėl iš čia jo pašalinti negalima; paprašyk %4 ar administratoriaus jį ištrinti</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1165,45 @@
     </message>
 </context>
 <context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
@@ -1122,6 +1216,10 @@
     <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation>; jau įrašytų įrašų nepavyko atšaukti: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not empty: it cannot become a new list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1458,14 +1556,6 @@
         <translation>ne kvtml dokumentas: jo šakninis elementas yra &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>kvtml dokumente nenurodyta versija; skaitoma tik 2.0 versija</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>kvtml %1 versija neskaitoma; skaitoma tik 2.0 versija</translation>
-    </message>
-    <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>esybę „%1“ nurodyta skaityti iš „%2“; nieko už dokumento ribų neskaitoma</translation>
     </message>
@@ -1556,95 +1646,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>įrašų: %1; žodžių sąraše telpa daugiausia %2, todėl žaidimas jo neatvers</translation>
-    </message>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list&apos;s order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list&apos;s, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>naudojimas: hangman-words KOMANDA ARGUMENTAI
-
-  list FILE          kiekvienas įrašas: numeris, galiojantis ar ištrintas, žodis, apibrėžimas (atskirta tabuliacija)
-  export FILE        galiojantys įrašai kaip eilutės žodis&lt;TAB&gt;apibrėžimas; įspėjimas dėl kiekvieno
-                     įrašo, kurio eilutė negali tiksliai perteikti (tuščias žodis praleidžiamas)
-  import TEXT FILE   prideda UTF-8 failo TEXT eilutes žodis&lt;TAB&gt;apibrėžimas į sąrašą FILE ir jį
-                     sukuria; netinkama eilutė sustabdo importą, kol dar niekas neįrašyta
-                     (eilutės baigiasi LF, CRLF arba CR)
-  check FILE         praneša apie likutį pabaigoje, kitas nei 0 ir -1 žymes ir daugiau nei 32767 įrašų
-  compact [--force] FILE
-                     pašalina ištrintus įrašus, kaip tai daro žaidimo įrašymas; ankstesnis sąrašas
-                     keliauja į DATABASE.BAK darbiniame aplanke; failas, kuriame check randa
-                     problemų, paliekamas ramybėje, nebent nurodytas --force
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     prideda aktyvius kvtml 2.0 dokumento (KDE žodžių rinkinių) įrašus: vertimo N
-                     arba vertimo su lokale L tekstą (--locale de ima ir de_AT, kai nė vienas
-                     vertimas nėra tiesiog de), numatytai pirmojo identifikatoriaus, kaip žodį, o
-                     jo komentarą kaip apibrėžimą; netinkamas įrašas sustabdo importą, kol dar
-                     niekas neįrašyta, nebent --skip-unfit, kuris prideda kitus; kiekvienas toks
-                     įrašas įvardijamas
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     įrašo galiojančius įrašus kaip kvtml 2.0 dokumentą pavadinimu T (numatytai
-                     sąrašo failo vardas), jo vienintelis identifikatorius su lokale L (numatytai en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     įrašo sąrašo užduočių lapą kaip PDF lokalės popieriuje (Letter Amerikoje ir
-                     Filipinuose, kitur A4) pavadinimu T (numatytai sąrašo vardas be plėtinio),
-                     kiekviename puslapyje eilutė vardui ir datai. KIND vocabulary (numatytai):
-                     žodžių ir jų apibrėžimų lentelė sąrašo tvarka; KIND puzzle: žodžiai sumaišyta
-                     tvarka kaip tarpai įrašyti, su apibrėžimais kaip užuominomis, paskui sunumeruoti
-                     atsakymai ta pačia tvarka. Žodžiai yra visi sąrašo žodžiai, arba su --words
-                     nurodytieji (atskirti kableliais, raidžių dydis nesvarbus; žodis, kurio
-                     sąraše nėra, sustabdo komandą), su --random N atsitiktinai parinktų, su
-                     --missed N žodžių, kurių klasė dažniausiai neatspėjo (iš žaidimo rezultatų).
-                     Atsitiktinai sudarytas lapas apačioje turi numerį: --seed su tuo numeriu vėl
-                     padaro tą patį lapą. Pasirinkimas be žodžių sustabdo komandą
-
-Parametras su reikšme nurodomas kaip --name=REIKŠMĖ arba --name REIKŠMĖ; „--“ baigia parametrus.
-
-Išvestis yra UTF-8; sąrašai saugomi Windows-1252. Išėjimo būsena: 0 atlikta, 1 nepavyko arba rasta
-problemų, 2 netinkamas naudojimas.
-
-Copyright (C) 2026 Larkspur. Laisva programa pagal GNU General Public License 3 ar vėlesnę versiją
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); JOKIŲ GARANTIJŲ.
-</translation>
     </message>
     <message>
         <source>usage: hangman-words %1</source>
@@ -1757,6 +1758,112 @@ Copyright (C) 2026 Larkspur. Laisva programa pagal GNU General Public License 3 
     <message>
         <source>cannot start %1: %2</source>
         <translation>nepavyksta paleisti %1: %2</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import [--language=L | --unicode] TEXT FILE
+                     adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+                     A new list is a classic one (Windows-1252, words of up to 11 letters); with
+                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any
+                     alphabet, words of up to 20 letters), with --unicode one of no language named.
+                     A list that holds words keeps its kind
+  convert [--language=L] LIST.DAT NEW.DAT
+                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a
+                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;
+                     a word that does not fit is named, and then nothing is written
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with
+                     --locale L, else a classic one
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists; convert writes a new list and changes no other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

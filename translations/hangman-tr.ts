@@ -132,6 +132,14 @@
         <source>Create by transferring words from another word list</source>
         <translation>Başka bir listeden kelime aktararak</translation>
     </message>
+    <message>
+        <source>A list in a language (any alphabet, words up to 20 letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -344,6 +352,10 @@
     <message>
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
         <translation>İzin reddedildi (%1 başka bir program tarafından kullanılıyor%2: burada yalnızca oynamak için açık)</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -699,6 +711,45 @@
     </message>
 </context>
 <context>
+    <name>ListFormat</name>
+    <message>
+        <source>Bad file format (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list was made by a later version of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list&apos;s header is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>classic list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode list: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListLock</name>
     <message>
         <source>a symbolic link</source>
@@ -754,6 +805,10 @@
     <message>
         <source>%1 cannot be edited: its lock %2 was left by a program that is no longer running (%3), and it belongs to the user %4, so it cannot be removed from here; ask %4 or an administrator to delete it</source>
         <translation>%1 düzenlenemiyor: %2 kilidi artık çalışmayan bir programdan kaldı (%3) ve %4 kullanıcısına ait, bu yüzden buradan kaldırılamaz; silmesini %4 kullanıcısından ya da bir yöneticiden iste</translation>
+    </message>
+    <message>
+        <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1149,45 @@
     </message>
 </context>
 <context>
+    <name>WordFit</name>
+    <message>
+        <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
@@ -1106,6 +1200,10 @@
     <message>
         <source>; the records already written could not be taken back: %1</source>
         <translation>; önceden yazılan kayıtlar geri alınamadı: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not empty: it cannot become a new list</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1440,14 +1538,6 @@
         <translation>kvtml belgesi değil: kök öğesi &lt;%1&gt;</translation>
     </message>
     <message>
-        <source>the kvtml document names no version; only version 2.0 is read</source>
-        <translation>kvtml belgesi sürüm belirtmiyor; yalnızca 2.0 sürümü okunur</translation>
-    </message>
-    <message>
-        <source>kvtml version %1 is not read; only version 2.0 is</source>
-        <translation>kvtml %1 sürümü okunmaz; yalnızca 2.0 sürümü okunur</translation>
-    </message>
-    <message>
         <source>the entity &quot;%1&quot; is declared to be read from &quot;%2&quot;; nothing outside the document is read</source>
         <translation>&quot;%1&quot; varlığının &quot;%2&quot; konumundan okunması isteniyor; belgenin dışındaki hiçbir şey okunmaz</translation>
     </message>
@@ -1536,96 +1626,6 @@
     <message>
         <source>%1 records: a word list holds at most %2, so the game will not open it</source>
         <translation>%1 kayıt: bir kelime listesi en çok %2 tutar, bu yüzden oyun onu açmaz</translation>
-    </message>
-    <message>
-        <source>usage: hangman-words COMMAND ARGUMENTS
-
-  list FILE          every record: number, live or deleted, word, definition (tab-separated)
-  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
-                     cannot carry exactly (a blank word is left out)
-  import TEXT FILE   adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
-                     creating it; a line that does not fit stops the import before anything is written
-                     (lines end in LF, CRLF or CR)
-  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
-  compact [--force] FILE
-                     drops the deleted records as the game&apos;s save does; the list as it was goes to
-                     DATABASE.BAK in the working directory; a file check finds problems in is left
-                     alone unless --force is given
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
-                     text of translation N, or of the translation whose locale is L (--locale de also
-                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
-                     as the word, its comment as the definition; an entry that does not fit stops the
-                     import before anything is written, unless --skip-unfit, which adds the others;
-                     each such entry is named
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
-                     file name), its one identifier with locale L (default: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
-                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
-                     its extension), each page with a line for a name and a date. KIND vocabulary (the
-                     default): a table of the words and their definitions, in the list&apos;s order; KIND
-                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
-                     as clues, then a numbered answer key in the same order. The words are all the
-                     list&apos;s, or with --words those named (separated by commas, in any case; one the
-                     list lacks stops the command), with --random N drawn at random, with --missed the
-                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
-                     number at its foot: --seed with that number makes the same sheet again. A choice
-                     of no words stops the command
-
-An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
-
-Output is UTF-8; lists store Windows-1252. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
-
-Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
-(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
-</source>
-        <translation>kullanım: hangman-words KOMUT BAĞIMSIZ_DEĞİŞKENLER
-
-  list FILE          her kayıt: numara, geçerli ya da silinmiş, kelime, tanım (sekmeyle ayrılmış)
-  export FILE        geçerli kayıtlar kelime&lt;TAB&gt;tanım satırları olarak; bir satırın tam
-                     taşıyamadığı her kayıt için bir uyarı (boş kelime dışarıda bırakılır)
-  import TEXT FILE   UTF-8 dosyası TEXT&apos;in kelime&lt;TAB&gt;tanım satırlarını FILE listesine ekler,
-                     gerekirse oluşturur; sığmayan bir satır, hiçbir şey yazılmadan içe aktarmayı
-                     durdurur (satırlar LF, CRLF ya da CR ile biter)
-  check FILE         sondaki parçayı, 0 ve -1 dışındaki işaretleri ve 32767&apos;den fazla kaydı bildirir
-  compact [--force] FILE
-                     silinmiş kayıtları oyunun kaydetmesi gibi atar; listenin önceki hâli çalışma
-                     klasöründeki DATABASE.BAK dosyasına gider; check&apos;in sorun bulduğu bir dosyaya,
-                     --force verilmedikçe dokunulmaz
-  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
-                     bir kvtml 2.0 belgesinin (KDE&apos;nin kelime koleksiyonları) etkin kayıtlarını
-                     ekler: N çevirisinin ya da yerel ayarı L olan çevirinin metnini (hiçbir çeviri
-                     tam olarak de değilse --locale de, de_AT&apos;yi de alır), varsayılan olarak ilk
-                     tanımlayıcınınkini kelime olarak, yorumunu tanım olarak; sığmayan bir kayıt,
-                     --skip-unfit verilmedikçe hiçbir şey yazılmadan içe aktarmayı durdurur;
-                     --skip-unfit diğerlerini ekler; bu tür her kaydın adı söylenir
-  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
-                     geçerli kayıtları T başlıklı (varsayılan: listenin dosya adı) bir kvtml 2.0
-                     belgesi olarak yazar; tek tanımlayıcısının yerel ayarı L&apos;dir (varsayılan: en)
-  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
-                     listenin bir çalışma yaprağını yerel ayarın kâğıdında (Amerika kıtasında ve
-                     Filipinler&apos;de Letter, başka yerlerde A4) PDF olarak yazar; başlığı T
-                     (varsayılan: uzantısız liste adı), her sayfada ad ve tarih için bir satır.
-                     KIND vocabulary (varsayılan): kelimelerin ve tanımlarının liste sırasıyla bir
-                     tablosu; KIND puzzle: karışık sırada kelimeler, tanımları ipucu olarak
-                     doldurulacak boşluklar hâlinde, ardından aynı sırada numaralı bir cevap
-                     anahtarı. Kelimeler listenin tümüdür, ya da --words ile adı verilenler
-                     (virgülle ayrılmış, büyük/küçük harf fark etmez; listede olmayan biri komutu
-                     durdurur), --random N ile rastgele seçilen N kelime, --missed ile sınıfın en
-                     sık bilemediği N kelime (oyunun puanlarından). Rastgele oluşan bir yaprağın
-                     altında bir numara olur: --seed bu numarayla aynı yaprağı yeniden yapar.
-                     Hiç kelime içermeyen bir seçim komutu durdurur
-
-Değer alan bir seçenek --name=DEĞER ya da --name DEĞER olarak verilir; &quot;--&quot; seçenekleri bitirir.
-
-Çıktı UTF-8&apos;dir; listeler Windows-1252 saklar. Çıkış durumu: 0 tamam, 1 başarısız ya da sorun
-bulundu, 2 hatalı kullanım.
-
-Copyright (C) 2026 Larkspur. GNU Genel Kamu Lisansı (GNU General Public License) sürüm 3 ya da sonrası
-altında özgür yazılım (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); HİÇBİR GARANTİSİ YOKTUR.
-</translation>
     </message>
     <message>
         <source>usage: hangman-words %1</source>
@@ -1722,6 +1722,108 @@ altında özgür yazılım (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copy
     <message>
         <source>cannot start %1: %2</source>
         <translation>%1 başlatılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>usage: hangman-words COMMAND ARGUMENTS
+
+  list FILE          every record: number, live or deleted, word, definition (tab-separated)
+  export FILE        the live records as word&lt;TAB&gt;definition lines; a warning for each record a line
+                     cannot carry exactly (a blank word is left out)
+  import [--language=L | --unicode] TEXT FILE
+                     adds the word&lt;TAB&gt;definition lines of the UTF-8 file TEXT to the list FILE,
+                     creating it; a line that does not fit stops the import before anything is written
+                     (lines end in LF, CRLF or CR)
+                     A new list is a classic one (Windows-1252, words of up to 11 letters); with
+                     --language L (a BCP 47 tag: de, pt-BR) a Unicode list of that language (any
+                     alphabet, words of up to 20 letters), with --unicode one of no language named.
+                     A list that holds words keeps its kind
+  convert [--language=L] LIST.DAT NEW.DAT
+                     writes the live words of LIST.DAT to the new list NEW.DAT of the other kind: a
+                     classic list becomes a Unicode list (of language L), a Unicode list a classic one;
+                     a word that does not fit is named, and then nothing is written
+  check FILE         reports a trailing fragment, flags other than 0 and -1, and more than 32767 records
+  compact [--force] FILE
+                     drops the deleted records as the game&apos;s save does; the list as it was goes to
+                     DATABASE.BAK in the working directory; a file check finds problems in is left
+                     alone unless --force is given
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adds the active entries of a kvtml 2.0 document (KDE&apos;s word collections): the
+                     text of translation N, or of the translation whose locale is L (--locale de also
+                     takes de_AT when no translation is just de), by default the first identifier&apos;s,
+                     as the word, its comment as the definition; an entry that does not fit stops the
+                     import before anything is written, unless --skip-unfit, which adds the others;
+                     each such entry is named
+                     kvtml 1.0 documents are read too. A new list is a Unicode list of L with
+                     --locale L, else a classic one
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     writes the live records as a kvtml 2.0 document titled T (default: the list&apos;s
+                     file name), its one identifier with locale L (default: en)
+                     A Unicode list&apos;s collection has the list&apos;s language unless --locale is given
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     writes a worksheet of the list as a PDF on the locale&apos;s paper (Letter in the
+                     Americas and the Philippines, else A4), titled T (default: the list&apos;s name without
+                     its extension), each page with a line for a name and a date. KIND vocabulary (the
+                     default): a table of the words and their definitions, in the list&apos;s order; KIND
+                     puzzle: the words in a shuffled order, as blanks to write in with their definitions
+                     as clues, then a numbered answer key in the same order. The words are all the
+                     list&apos;s, or with --words those named (separated by commas, in any case; one the
+                     list lacks stops the command), with --random N drawn at random, with --missed the
+                     N the class missed most (from the game&apos;s scores). A sheet left to chance has a
+                     number at its foot: --seed with that number makes the same sheet again. A choice
+                     of no words stops the command
+
+An option that takes a value is given as --name=VALUE or --name VALUE; &quot;--&quot; ends the options.
+
+Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit status: 0 done, 1 failed or problems found, 2 bad usage.
+
+Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists; convert writes a new list and changes no other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 word does not fit a %2; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words do not fit a %2; nothing was written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 word from %2, as a %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n words from %2, as a %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
