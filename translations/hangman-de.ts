@@ -1765,20 +1765,12 @@
         <source>%1 exists; convert writes a new list and changes no other</source>
         <translation>%1 gibt es schon; convert schreibt eine neue Liste und ändert keine andere</translation>
     </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 Wort passt nicht in eine %2; nichts wurde geschrieben</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
         <translation>
             <numerusform>%1: %n Wort passt nicht in eine %2; nichts wurde geschrieben</numerusform>
             <numerusform>%1: %n Wörter passen nicht in eine %2; nichts wurde geschrieben</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 Wort aus %2, als %3</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>

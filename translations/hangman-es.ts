@@ -1765,20 +1765,12 @@
         <source>%1 exists; convert writes a new list and changes no other</source>
         <translation>%1 ya existe; convert escribe una lista nueva y no cambia ninguna otra</translation>
     </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 palabra no cabe en una %2; no se escribió nada</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
         <translation>
             <numerusform>%1: %n palabra no cabe en una %2; no se escribió nada</numerusform>
             <numerusform>%1: %n palabras no caben en una %2; no se escribió nada</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 palabra de %2, como %3</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>

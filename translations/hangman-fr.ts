@@ -1765,20 +1765,12 @@
         <source>%1 exists; convert writes a new list and changes no other</source>
         <translation>%1 existe&#xa0;; convert écrit une nouvelle liste et n&apos;en modifie aucune autre</translation>
     </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1&#xa0;: 1 mot ne convient pas à une %2&#xa0;; rien n&apos;a été écrit</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
         <translation>
             <numerusform>%1&#xa0;: %n mot ne convient pas à une %2&#xa0;; rien n&apos;a été écrit</numerusform>
             <numerusform>%1&#xa0;: %n mots ne conviennent pas à une %2&#xa0;; rien n&apos;a été écrit</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1&#xa0;: 1 mot de %2, en %3</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>

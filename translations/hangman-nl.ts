@@ -1765,20 +1765,12 @@
         <source>%1 exists; convert writes a new list and changes no other</source>
         <translation>%1 bestaat al; convert schrijft een nieuwe lijst en wijzigt geen andere</translation>
     </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 woord past niet in een %2; er is niets geschreven</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
         <translation>
             <numerusform>%1: %n woord past niet in een %2; er is niets geschreven</numerusform>
             <numerusform>%1: %n woorden passen niet in een %2; er is niets geschreven</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 woord uit %2, als %3</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>

@@ -1765,20 +1765,12 @@
         <source>%1 exists; convert writes a new list and changes no other</source>
         <translation>%1 já existe; convert grava uma lista nova e não altera nenhuma outra</translation>
     </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 palavra não cabe em uma %2; nada foi gravado</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
         <translation>
             <numerusform>%1: %n palavra não cabe em uma %2; nada foi gravado</numerusform>
             <numerusform>%1: %n palavras não cabem em uma %2; nada foi gravado</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 palavra de %2, como %3</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>

@@ -1841,10 +1841,6 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
         <source>%1 exists; convert writes a new list and changes no other</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
         <translation type="unfinished">
@@ -1852,10 +1848,6 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>

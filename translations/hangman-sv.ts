@@ -1765,20 +1765,12 @@
         <source>%1 exists; convert writes a new list and changes no other</source>
         <translation>%1 finns redan; convert skriver en ny lista och ändrar ingen annan</translation>
     </message>
-    <message>
-        <source>%1: 1 word does not fit a %2; nothing was written</source>
-        <translation>%1: 1 ord passar inte i en %2; ingenting skrevs</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
         <translation>
             <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
             <numerusform>%1: %n ord passar inte i en %2; ingenting skrevs</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1: 1 word from %2, as a %3</source>
-        <translation>%1: 1 ord från %2, som %3</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>

@@ -84,9 +84,7 @@ int convert(const QString &fromPath, const QString &toPath, const QString &langu
     if (!read)
         return Commands::Failed;
     if (unfit > 0) {
-        // One word is said as one; for more, each language's plural forms (%n) of the count.
-        Console::error((unfit == 1 ? QCoreApplication::translate("hangman-words", "%1: 1 word does not fit a %2; nothing was written")
-                                   : QCoreApplication::translate("hangman-words", "%1: %n words do not fit a %2; nothing was written", nullptr, unfit))
+        Console::error(QCoreApplication::translate("hangman-words", "%1: %n words do not fit a %2; nothing was written", nullptr, unfit)
                            .arg(fromPath, target->description()));
         return Commands::Failed;
     }
@@ -94,8 +92,7 @@ int convert(const QString &fromPath, const QString &toPath, const QString &langu
     if (!appendAllOrNothing(toPath, converted, *target))
         return Commands::Failed;
     const int count = int(converted.size());
-    Console::out((count == 1 ? QCoreApplication::translate("hangman-words", "%1: 1 word from %2, as a %3")
-                             : QCoreApplication::translate("hangman-words", "%1: %n words from %2, as a %3", nullptr, count))
+    Console::out(QCoreApplication::translate("hangman-words", "%1: %n words from %2, as a %3", nullptr, count)
                      .arg(toPath, fromPath, target->description()));
     return Commands::Succeeded;
 }
