@@ -80,9 +80,9 @@ void TestHelpQuotes::helpQuotesItsLanguage_data()
     QVERIFY(helps.contains(QStringLiteral("HANGMAN.HLP")));
     for (const QString &help : helps) {
         // "HANGMAN-pt_BR.HLP" speaks the language of "hangman-pt_BR.ts"; English, that of the sources.
-        const QString language = help.mid(8).chopped(4);
         const bool english = help == QLatin1String("HANGMAN.HLP");
-        const QString catalogue = english ? QStringLiteral("hangman-de.ts") : QStringLiteral("hangman-%1.ts").arg(language);
+        const QString catalogue = english ? QStringLiteral("hangman-de.ts")
+                                          : QStringLiteral("hangman-%1.ts").arg(help.mid(8).chopped(4));
         QTest::newRow(qPrintable(help)) << resources.filePath(help) << translations.filePath(catalogue) << english;
     }
 }
