@@ -357,7 +357,7 @@
     <name>GuessSpeech</name>
     <message>
         <source>Show Hint is available.</source>
-        <translation>Vis tip kan bruges.</translation>
+        <translation>Du kan bruge »Vis tip«.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>&amp;Accented letters are guessed with their plain letter</source>
-        <translation>Bogstaver med accent gættes som &amp;det enkle bogstav</translation>
+        <translation>Bogstaver me&amp;d accent gættes som bogstavet uden accent</translation>
     </message>
     <message>
         <source>Colour Right and Wrong &amp;Letters</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>En ordliste kan ikke gemme denne tekst.</translation>
+        <translation>Denne tekst kan ikke gemmes i en ordliste.</translation>
     </message>
 </context>
 <context>
