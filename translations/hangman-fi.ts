@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Virheellinen proseduurikutsu tai argumentti: tekstissä on merkki, jota sanalista ei voi tallentaa</translation>
+        <translation>Virheellinen proseduurikutsu tai argumentti: tekstissä on merkki, jota ei voi tallentaa sanalistaan</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
@@ -357,7 +357,7 @@
     <name>GuessSpeech</name>
     <message>
         <source>Show Hint is available.</source>
-        <translation>Näytä vihje on käytettävissä.</translation>
+        <translation>Voit painaa ”Näytä vihje”.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>Sanalista ei voi tallentaa tätä tekstiä.</translation>
+        <translation>Tätä tekstiä ei voi tallentaa sanalistaan.</translation>
     </message>
 </context>
 <context>
@@ -1053,7 +1053,7 @@
     <name>Welcome</name>
     <message>
         <source>Cancel was selected.</source>
-        <translation>Peru valittiin.</translation>
+        <translation>Valittiin ”Peru”.</translation>
     </message>
     <message>
         <source>Open the sample word list, %1</source>
