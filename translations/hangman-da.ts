@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Ugyldigt procedurekald eller argument: teksten har et tegn, som en ordliste ikke kan gemme</translation>
+        <translation>Ugyldigt procedurekald eller argument: teksten har et tegn, der ikke kan gemmes i en ordliste</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
