@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Ugyldig prosedyrekall eller argument: teksten har et tegn som en ordliste ikke kan lagre</translation>
+        <translation>Ugyldig prosedyrekall eller argument: teksten har et tegn som ikke kan lagres i en ordliste</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
@@ -357,7 +357,7 @@
     <name>GuessSpeech</name>
     <message>
         <source>Show Hint is available.</source>
-        <translation>Vis tips kan brukes.</translation>
+        <translation>Du kan bruke «Vis tips».</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Galt: %1. Ordet så langt: %2. </translation>
+        <translation>Feil: %1. Ordet så langt: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Wrong: %1.</source>
-        <translation>Galt: %1.</translation>
+        <translation>Feil: %1.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>&amp;Accented letters are guessed with their plain letter</source>
-        <translation>Bokstaver med aksent gjettes som &amp;den enkle bokstaven</translation>
+        <translation>Bokstaver me&amp;d aksent gjettes som bokstaven uten aksent</translation>
     </message>
     <message>
         <source>Colour Right and Wrong &amp;Letters</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>En ordliste kan ikke lagre denne teksten.</translation>
+        <translation>Denne teksten kan ikke lagres i en ordliste.</translation>
     </message>
 </context>
 <context>
