@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation>Obre la llista de &amp;destinació</translation>
+        <translation>Obre la llista de &amp;destí</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Crida o argument de procediment no vàlid: el text té un caràcter que una llista de paraules no pot desar</translation>
+        <translation>Crida o argument de procediment no vàlid: el text té un caràcter que no es pot desar en una llista de paraules</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
@@ -357,7 +357,7 @@
     <name>GuessSpeech</name>
     <message>
         <source>Show Hint is available.</source>
-        <translation>Es pot fer servir Mostra pista.</translation>
+        <translation>Pots fer servir «Mostra pista».</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>Una llista de paraules no pot desar aquest text.</translation>
+        <translation>Aquest text no es pot desar en una llista de paraules.</translation>
     </message>
 </context>
 <context>
@@ -1053,7 +1053,7 @@
     <name>Welcome</name>
     <message>
         <source>Cancel was selected.</source>
-        <translation>S&apos;ha triat Cancel·la.</translation>
+        <translation>S&apos;ha triat «Cancel·la».</translation>
     </message>
     <message>
         <source>Open the sample word list, %1</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation>Es preparen les pàgines…</translation>
+        <translation>S&apos;estan preparant les pàgines…</translation>
     </message>
     <message>
         <source>Cancel</source>
