@@ -177,11 +177,11 @@
     </message>
     <message>
         <source>Source</source>
-        <translation>Iš sąrašo</translation>
+        <translation>Šaltinis</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation>Į sąrašą</translation>
+        <translation>Paskirtis</translation>
     </message>
     <message>
         <source>Source word list</source>
