@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Permission denied (%1 could not be made as private as the list)</source>
-        <translation>Lupa evätty (%1 ei voitu tehdä yhtä yksityiseksi kuin lista)</translation>
+        <translation>Lupa evätty (tiedostoa %1 ei voitu tehdä yhtä yksityiseksi kuin lista)</translation>
     </message>
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
