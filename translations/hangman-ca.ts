@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Bad file name or number: the word list is not open</source>
-        <translation>Nom o número de fitxer incorrecte: la llista de paraules no és oberta</translation>
+        <translation>Nom o número de fitxer incorrecte: la llista de paraules no està oberta</translation>
     </message>
     <message>
         <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
-        <translation>Permís denegat (%1 l&apos;està fent servir un altre programa%2: aquí és obert només per jugar)</translation>
+        <translation>Permís denegat (%1 l&apos;està fent servir un altre programa%2: aquí està obert només per jugar)</translation>
     </message>
 </context>
 <context>
