@@ -860,7 +860,7 @@
     <name>SafeFiles</name>
     <message>
         <source>%1 is longer than %2 bytes: it was not read</source>
-        <translation>%1 er længere end %2 byte: den blev ikke læst</translation>
+        <translation>%1 er større end %2 byte: den blev ikke læst</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1105,7 @@
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
-        <translation>Forkert postnummer %1</translation>
+        <translation>Forkert nummer på post: %1</translation>
     </message>
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
@@ -1654,7 +1654,7 @@ Copyright (C) 2026 Larkspur. Fri software under GNU General Public License, vers
     </message>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
-        <translation>&quot;%1&quot; er ikke gyldig UTF-8; dette værktøj kan ikke nævne den fil (omdøb den først)</translation>
+        <translation>&quot;%1&quot; er ikke gyldig UTF-8; dette værktøj kan ikke vise navnet på den fil (omdøb den først)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
