@@ -860,7 +860,7 @@
     <name>SafeFiles</name>
     <message>
         <source>%1 is longer than %2 bytes: it was not read</source>
-        <translation>%1 er lengre enn %2 byte: den ble ikke lest</translation>
+        <translation>%1 er større enn %2 byte: den ble ikke lest</translation>
     </message>
 </context>
 <context>
@@ -1654,7 +1654,7 @@ Copyright (C) 2026 Larkspur. Fri programvare under GNU General Public License, v
     </message>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
-        <translation>«%1» er ikke gyldig UTF-8; dette verktøyet kan ikke navngi den filen (gi den nytt navn først)</translation>
+        <translation>«%1» er ikke gyldig UTF-8; dette verktøyet kan ikke vise navnet på den filen (gi den nytt navn først)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
