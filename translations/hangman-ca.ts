@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation>Obre la llista de &amp;destinació</translation>
+        <translation>Obre la llista de &amp;destí</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Crida o argument de procediment no vàlid: el text té un caràcter que una llista de paraules no pot desar</translation>
+        <translation>Crida o argument de procediment no vàlid: el text té un caràcter que no es pot desar en una llista de paraules</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Bad file name or number: the word list is not open</source>
-        <translation>Nom o número de fitxer incorrecte: la llista de paraules no és oberta</translation>
+        <translation>Nom o número de fitxer incorrecte: la llista de paraules no està oberta</translation>
     </message>
     <message>
         <source>Path/File access error (%1 is %2, not a file: it was not opened)</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Permission denied (%1 is in use by another program%2: it is open here for playing only)</source>
-        <translation>Permís denegat (%1 l&apos;està fent servir un altre programa%2: aquí és obert només per jugar)</translation>
+        <translation>Permís denegat (%1 l&apos;està fent servir un altre programa%2: aquí està obert només per jugar)</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
@@ -369,7 +369,7 @@
     <name>GuessSpeech</name>
     <message>
         <source>Show Hint is available.</source>
-        <translation>Es pot fer servir Mostra pista.</translation>
+        <translation>Pots fer servir «Mostra pista».</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
@@ -1032,7 +1032,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>Una llista de paraules no pot desar aquest text.</translation>
+        <translation>Aquest text no es pot desar en una llista de paraules.</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1108,7 @@
     <name>Welcome</name>
     <message>
         <source>Cancel was selected.</source>
-        <translation>S&apos;ha triat Cancel·la.</translation>
+        <translation>S&apos;ha triat «Cancel·la».</translation>
     </message>
     <message>
         <source>Open the sample word list, %1</source>
@@ -1391,7 +1391,7 @@
     </message>
     <message>
         <source>Preparing the pages…</source>
-        <translation>Es preparen les pàgines…</translation>
+        <translation>S&apos;estan preparant les pàgines…</translation>
     </message>
     <message>
         <source>Cancel</source>

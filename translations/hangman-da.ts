@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Ugyldigt procedurekald eller argument: teksten har et tegn, som en ordliste ikke kan gemme</translation>
+        <translation>Ugyldigt procedurekald eller argument: teksten har et tegn, der ikke kan gemmes i en ordliste</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
@@ -369,7 +369,7 @@
     <name>GuessSpeech</name>
     <message>
         <source>Show Hint is available.</source>
-        <translation>Vis tip kan bruges.</translation>
+        <translation>Du kan bruge »Vis tip«.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>&amp;Accented letters are guessed with their plain letter</source>
-        <translation>Bogstaver med accent gættes som &amp;det enkle bogstav</translation>
+        <translation>Bogstaver me&amp;d accent gættes som bogstavet uden accent</translation>
     </message>
     <message>
         <source>Colour Right and Wrong &amp;Letters</source>
@@ -915,7 +915,7 @@
     <name>SafeFiles</name>
     <message>
         <source>%1 is longer than %2 bytes: it was not read</source>
-        <translation>%1 er længere end %2 byte: den blev ikke læst</translation>
+        <translation>%1 er større end %2 byte: den blev ikke læst</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1032,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>En ordliste kan ikke gemme denne tekst.</translation>
+        <translation>Denne tekst kan ikke gemmes i en ordliste.</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1199,7 @@
     <name>WordListFile</name>
     <message>
         <source>Bad record number %1</source>
-        <translation>Forkert postnummer %1</translation>
+        <translation>Forkert nummer på post: %1</translation>
     </message>
     <message>
         <source>Too many records: %1 holds %2 records, the most a word list can hold</source>
@@ -1655,7 +1655,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
-        <translation>&quot;%1&quot; er ikke gyldig UTF-8; dette værktøj kan ikke nævne den fil (omdøb den først)</translation>
+        <translation>&quot;%1&quot; er ikke gyldig UTF-8; dette værktøj kan ikke vise navnet på den fil (omdøb den først)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see hangman-words --help</source>

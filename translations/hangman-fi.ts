@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Virheellinen proseduurikutsu tai argumentti: tekstissä on merkki, jota sanalista ei voi tallentaa</translation>
+        <translation>Virheellinen proseduurikutsu tai argumentti: tekstissä on merkki, jota ei voi tallentaa sanalistaan</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
@@ -369,7 +369,7 @@
     <name>GuessSpeech</name>
     <message>
         <source>Show Hint is available.</source>
-        <translation>Näytä vihje on käytettävissä.</translation>
+        <translation>Voit painaa ”Näytä vihje”.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Permission denied (%1 could not be made as private as the list)</source>
-        <translation>Lupa evätty (%1 ei voitu tehdä yhtä yksityiseksi kuin lista)</translation>
+        <translation>Lupa evätty (tiedostoa %1 ei voitu tehdä yhtä yksityiseksi kuin lista)</translation>
     </message>
     <message>
         <source>The word list %1 is in use by another program (%2).<byte value="xd"/>It is open here for playing only: its words cannot be added, changed or deleted here until that program has closed it.<byte value="xd"/>If that program is no longer running, delete %3 and open the list again.</source>
@@ -1032,7 +1032,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>Sanalista ei voi tallentaa tätä tekstiä.</translation>
+        <translation>Tätä tekstiä ei voi tallentaa sanalistaan.</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1108,7 @@
     <name>Welcome</name>
     <message>
         <source>Cancel was selected.</source>
-        <translation>Peru valittiin.</translation>
+        <translation>Valittiin ”Peru”.</translation>
     </message>
     <message>
         <source>Open the sample word list, %1</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Wendle Hangman icon</source>
-        <translation>Wendle Hangman ženkliukas</translation>
+        <translation>Wendle Hangman piktograma</translation>
     </message>
     <message>
         <source>e-mail: hi@larkspur.example</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Netinkamas procedūros iškvietimas ar argumentas: tekste yra ženklas, kurio žodžių sąrašas negali įrašyti</translation>
+        <translation>Netinkamas procedūros iškvietimas ar argumentas: tekste yra ženklas, kurio negalima įrašyti į žodžių sąrašą</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
@@ -883,7 +883,7 @@
     <name>RegularFile</name>
     <message>
         <source>a FIFO (a named pipe)</source>
-        <translation>FIFO (įvardytas kanalas)</translation>
+        <translation>FIFO (vardinis kanalas)</translation>
     </message>
     <message>
         <source>a character device</source>
@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>Žodžių sąrašas negali įrašyti šio teksto.</translation>
+        <translation>Šio teksto negalima įrašyti į žodžių sąrašą.</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>The sample word list %1 is missing.</source>
-        <translation>Pavyzdinio žodžių sąrašo %1 trūksta.</translation>
+        <translation>Pavyzdinio žodžių sąrašo %1 nėra.</translation>
     </message>
     <message>
         <source>The sample word list could not be copied to %1.</source>
@@ -1215,7 +1215,7 @@
     </message>
     <message>
         <source>; the records already written could not be taken back: %1</source>
-        <translation>; jau įrašytų įrašų nepavyko atšaukti: %1</translation>
+        <translation>; to, kas jau įrašyta, nepavyko atšaukti: %1</translation>
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>

@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Nederīgs procedūras izsaukums vai arguments: tekstā ir rakstzīme, ko vārdu saraksts nevar saglabāt</translation>
+        <translation>Nederīgs procedūras izsaukums vai arguments: tekstā ir rakstzīme, ko nevar saglabāt vārdu sarakstā</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
@@ -369,7 +369,7 @@
     <name>GuessSpeech</name>
     <message>
         <source>Show Hint is available.</source>
-        <translation>Var izmantot „Padoms“.</translation>
+        <translation>Var izmantot “Padoms”.</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>Vārdu saraksts nevar saglabāt šo tekstu.</translation>
+        <translation>Šo tekstu nevar saglabāt vārdu sarakstā.</translation>
     </message>
 </context>
 <context>
@@ -1215,7 +1215,7 @@
     </message>
     <message>
         <source>; the records already written could not be taken back: %1</source>
-        <translation>; jau ierakstītos ierakstus nevarēja atsaukt: %1</translation>
+        <translation>; jau ierakstīto nevarēja atsaukt: %1</translation>
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
@@ -1661,7 +1661,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; needs a value; %2</source>
-        <translation>“%1” vajag vērtību; %2</translation>
+        <translation>“%1” vajadzīga vērtība; %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>

@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the text holds a character a word list cannot store</source>
-        <translation>Ugyldig prosedyrekall eller argument: teksten har et tegn som en ordliste ikke kan lagre</translation>
+        <translation>Ugyldig prosedyrekall eller argument: teksten har et tegn som ikke kan lagres i en ordliste</translation>
     </message>
     <message>
         <source>Disk full (%1)</source>
@@ -369,7 +369,7 @@
     <name>GuessSpeech</name>
     <message>
         <source>Show Hint is available.</source>
-        <translation>Vis tips kan brukes.</translation>
+        <translation>Du kan bruke «Vis tips».</translation>
     </message>
     <message>
         <source>No game: the list needs at least two words.</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Galt: %1. Ordet så langt: %2. </translation>
+        <translation>Feil: %1. Ordet så langt: %2. </translation>
     </message>
     <message>
         <source>%1 is already used.</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Wrong: %1.</source>
-        <translation>Galt: %1.</translation>
+        <translation>Feil: %1.</translation>
     </message>
     <message>
         <source>Letters used: %1.</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>&amp;Accented letters are guessed with their plain letter</source>
-        <translation>Bokstaver med aksent gjettes som &amp;den enkle bokstaven</translation>
+        <translation>Bokstaver me&amp;d aksent gjettes som bokstaven uten aksent</translation>
     </message>
     <message>
         <source>Colour Right and Wrong &amp;Letters</source>
@@ -915,7 +915,7 @@
     <name>SafeFiles</name>
     <message>
         <source>%1 is longer than %2 bytes: it was not read</source>
-        <translation>%1 er lengre enn %2 byte: den ble ikke lest</translation>
+        <translation>%1 er større enn %2 byte: den ble ikke lest</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1032,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>En ordliste kan ikke lagre denne teksten.</translation>
+        <translation>Denne teksten kan ikke lagres i en ordliste.</translation>
     </message>
 </context>
 <context>
@@ -1655,7 +1655,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
-        <translation>«%1» er ikke gyldig UTF-8; dette verktøyet kan ikke navngi den filen (gi den nytt navn først)</translation>
+        <translation>«%1» er ikke gyldig UTF-8; dette verktøyet kan ikke vise navnet på den filen (gi den nytt navn først)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see hangman-words --help</source>

@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Clear the scores and the missed words of %1?</source>
-        <translation>Сбросить счёт и не угаданные слова %1?</translation>
+        <translation>Сбросить счёт и неугаданные слова %1?</translation>
     </message>
     <message>
         <source>The scores could not be cleared: %1</source>
@@ -1215,7 +1215,7 @@
     </message>
     <message>
         <source>; the records already written could not be taken back: %1</source>
-        <translation>; уже записанные записи не удалось отменить: %1</translation>
+        <translation>; уже записанное не удалось отменить: %1</translation>
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>not valid UTF-8</source>
-        <translation>не допустимый UTF-8</translation>
+        <translation>недопустимый UTF-8</translation>
     </message>
     <message>
         <source>no tab between the word and its definition</source>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
-        <translation>«%1» — не допустимый UTF-8; эта программа не может назвать такой файл (сначала переименуй его)</translation>
+        <translation>«%1» — недопустимый UTF-8; эта программа не может назвать такой файл (сначала переименуй его)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see hangman-words --help</source>

@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation>&amp;İçindekiler</translation>
+        <translation>İçin&amp;dekiler</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -1026,7 +1026,7 @@
     </message>
     <message>
         <source>A word list cannot hold this text.</source>
-        <translation>Bir kelime listesi bu metni saklayamaz.</translation>
+        <translation>Bu metin bir kelime listesinde saklanamaz.</translation>
     </message>
 </context>
 <context>
@@ -1295,7 +1295,7 @@
     </message>
     <message>
         <source>Vocabulary: the words and their definitions</source>
-        <translation>Sözcük bilgisi: kelimeler ve tanımları</translation>
+        <translation>Kelime tablosu: kelimeler ve tanımları</translation>
     </message>
     <message>
         <source>Puzzle: blanks and clues, with an answer key</source>
@@ -1406,7 +1406,7 @@
     </message>
     <message>
         <source>The class has missed no word of this list yet.</source>
-        <translation>Sınıf bu listenin hiçbir kelimesini henüz kaçırmadı.</translation>
+        <translation>Bu listede sınıfın henüz bilemediği bir kelime yok.</translation>
     </message>
     <message>
         <source>No words were chosen for the worksheet.</source>

@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>&amp;Accented letters are guessed with their plain letter</source>
-        <translation>&amp;Букви з діакритикою вгадуються за простою буквою</translation>
+        <translation>Літери з &amp;діакритикою вгадуються за простою літерою</translation>
     </message>
     <message>
         <source>Colour Right and Wrong &amp;Letters</source>
@@ -1215,7 +1215,7 @@
     </message>
     <message>
         <source>; the records already written could not be taken back: %1</source>
-        <translation>; уже записані записи не вдалося скасувати: %1</translation>
+        <translation>; уже записане не вдалося скасувати: %1</translation>
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>not valid UTF-8</source>
-        <translation>не коректний UTF-8</translation>
+        <translation>некоректний UTF-8</translation>
     </message>
     <message>
         <source>no tab between the word and its definition</source>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8; this tool cannot name that file (rename it first)</source>
-        <translation>«%1» — не коректний UTF-8; ця програма не може назвати такий файл (спершу перейменуй його)</translation>
+        <translation>«%1» — некоректний UTF-8; ця програма не може назвати такий файл (спершу перейменуй його)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; see hangman-words --help</source>
