@@ -1,5 +1,6 @@
 #include "editors/Worksheet.h"
 
+#include "game/Alphabet.h"
 #include "game/TileRules.h"
 #include "wordlist/FieldCodec.h"
 #include "wordlist/WordEntry.h"
@@ -67,13 +68,12 @@ QSizeF Worksheet::paperSize(Paper paper)
     return paper == Paper::Letter ? QSizeF(215.9, 279.4) : QSizeF(210, 297);
 }
 
-QString Worksheet::tileCells(const QString &word)
+QStringList Worksheet::tileCells(const QString &word, const Alphabet &alphabet)
 {
-    QString cells;
-    const QString shown = word.left(WordEntry::WordWidth);
-    for (const QChar c : shown) {
-        const QChar cell = TileRules::tileLetter(c);
-        cells += TileRules::isToGuess(cell) ? QLatin1Char('_') : cell;
+    QStringList cells = alphabet.cellsOf(alphabet.isClassic() ? word.left(WordEntry::WordWidth) : word);
+    for (QString &cell : cells) {
+        if (alphabet.keyOf(cell, false) != Alphabet::NoKey)
+            cell = QStringLiteral("_");
     }
     return cells;
 }

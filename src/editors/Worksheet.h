@@ -14,6 +14,8 @@ struct WorksheetWord
     qint16 record = 0; // its record number in the list
 };
 
+class Alphabet;
+
 struct Worksheet
 {
     enum class Kind { Vocabulary, Puzzle };
@@ -25,6 +27,7 @@ struct Worksheet
     // The number that made its random choices, printed at its foot so that it can be made again; none
     // when nothing on it was left to chance.
     std::optional<quint32> number;
+    QString language; // a Unicode list's (its letters are the blanks); empty for a classic list
 
     // "vocabulary" or "puzzle", as the tool names them.
     static bool kindFromName(const QString &name, Kind *kind);
@@ -42,7 +45,8 @@ struct Worksheet
     static QString numberFooter(quint32 number);
     // The word as the game first shows it, one cell a tile: '_' for a letter to guess, ' ' for the gap
     // between words, and what the player is not asked to guess as it is.
-    static QString tileCells(const QString &word);
+    // The alphabet is the board's for the list: a classic list's A to Z, or the letters of a Unicode list's language.
+    static QStringList tileCells(const QString &word, const Alphabet &alphabet);
 };
 
 // Entries laid on pages from the top: one that does not fit in what is left of a page begins the next

@@ -1,6 +1,7 @@
 #include "editors/WorksheetWords.h"
 
 #include "platform/RandomSource.h"
+#include "wordlist/ListFormat.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,7 @@ WorksheetOutcome make(const QByteArray &list, const WorksheetRequest &request, R
     Worksheet &sheet = outcome.sheet;
     sheet.kind = request.kind;
     sheet.title = request.title;
+    sheet.language = ListFormat::ofList(list).language;
     const std::vector<WorksheetWord> live = Worksheet::liveWordsInOrder(list, orderLanguageOfList(list));
     if (live.empty()) {
         outcome.problem = QCoreApplication::translate("WorksheetWords", "The list has no words to put on a worksheet.");

@@ -1,4 +1,5 @@
 #include "editors/Worksheet.h"
+#include "game/Alphabet.h"
 #include "support/ListFixture.h"
 
 #include <QTest>
@@ -26,7 +27,25 @@ private slots:
     {
         QFETCH(QString, word);
         QFETCH(QString, cells);
-        QCOMPARE(Worksheet::tileCells(word), cells);
+        QCOMPARE(Worksheet::tileCells(word, Alphabet::ofLanguage(QString())).join(QString()), cells);
+    }
+    // A Unicode list's blanks hide its language's letters, as its board does; other scripts are shown.
+    void tileCellsInALanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("Russian") << "ru" << "ёжик" << "____";
+        QTest::newRow("Latin letters on a Russian sheet") << "ru" << "кот ok" << "___ OK";
+        QTest::newRow("French accent found by its letter") << "fr" << "école" << "_____";
+        QTest::newRow("twenty letters, none cut") << "de" << "Eichhörnchenschwanzx" << "____________________";
+    }
+    void tileCellsInALanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, word);
+        QFETCH(QString, cells);
+        QCOMPARE(Worksheet::tileCells(word, Alphabet::ofLanguage(language)).join(QString()), cells);
     }
 
     void clue_data()

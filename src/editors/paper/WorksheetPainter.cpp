@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "base/SafeFiles.h"
 #include "editors/SheetPlan.h"
+#include "game/Alphabet.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -178,27 +180,28 @@ void paintTableHead(QPainter &painter, const SheetLayout &layout)
 }
 
 // One blank a letter, the other tiles shown as the game shows them, over the line a child writes on.
-void paintBlanks(QPainter &painter, const SheetLayout &layout, const QString &word, const QRectF &row)
+void paintBlanks(QPainter &painter, const SheetLayout &layout, const QStringList &cells, const QRectF &row)
 {
     const double baseline = row.bottom() - layout.mm(1);
-    const double pitch = layout.mm(CellPitchMm);
-    const double blank = layout.mm(BlankWidthMm);
-    const QString cells = Worksheet::tileCells(word);
+    // A long word of a Unicode list has its blanks closer together, so that all of them fit the row.
+    const double pitch = std::min(layout.mm(CellPitchMm), cells.isEmpty() ? 0.0 : row.width() / cells.size());
+    const double blank = pitch * (BlankWidthMm / CellPitchMm);
     painter.setFont(shownFont());
     for (int i = 0; i < cells.size(); ++i) {
         const double left = row.left() + i * pitch;
-        const QChar c = cells.at(i);
-        if (c == QLatin1Char('_')) {
+        const QString &c = cells.at(i);
+        if (c == QLatin1String("_")) {
             painter.setPen(lineOf(layout, 0.35));
             painter.drawLine(QPointF(left, baseline), QPointF(left + blank, baseline));
             painter.setPen(Qt::black);
-        } else if (c != QLatin1Char(' ')) {
-            painter.drawText(QRectF(left, row.top(), blank, baseline - row.top()), Qt::AlignHCenter | Qt::AlignBottom, QString(c));
+        } else if (c != QLatin1String(" ")) {
+            painter.drawText(QRectF(left, row.top(), blank, baseline - row.top()), Qt::AlignHCenter | Qt::AlignBottom, c);
         }
     }
 }
 
-void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &sheet, int index, const PageFlow::Place &at)
+void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &sheet, const Alphabet &alphabet, int index,
+                const PageFlow::Place &at)
 {
     const WorksheetWord &w = sheet.words[size_t(index)];
     const QRectF area = layout.page();
@@ -221,7 +224,7 @@ void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &s
         painter.setFont(numberFont());
         painter.drawText(QRectF(area.left(), top, indent, row.height() - layout.mm(1)), Qt::AlignLeft | Qt::AlignBottom,
                          QString::number(index + 1) + QLatin1Char('.'));
-        paintBlanks(painter, layout, w.word, row);
+        paintBlanks(painter, layout, Worksheet::tileCells(w.word, alphabet), row);
         painter.setFont(clueFont());
         painter.drawText(QRectF(row.left(), row.bottom() + layout.mm(2), row.width(), at.lines), Qt::TextWordWrap,
                          layout.clueOf(w));
@@ -275,6 +278,7 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
         return true;
     };
 
+    const Alphabet alphabet = Alphabet::ofLanguage(sheet.language);
     size_t next = 0;
     const auto &places = plan.entries();
     for (int bodyPage = 0; bodyPage < plan.bodyPages(); ++bodyPage) {
@@ -286,7 +290,7 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
         if (!layout.isPuzzle())
             paintTableHead(painter, layout);
         for (; next < places.size() && places[next].page == bodyPage; ++next)
-            paintEntry(painter, layout, sheet, int(next), places[next]);
+            paintEntry(painter, layout, sheet, alphabet, int(next), places[next]);
     }
 
     if (plan.hasKey()) {
