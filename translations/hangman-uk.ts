@@ -1172,7 +1172,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation>«%1» не можна зберегти в класичному списку слів: у ньому є %2, якого немає у Windows-1252. %3</translation>
+        <translation>«%1» не можна зберегти в класичному списку слів: у ньому є символ %2, якого немає у Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
