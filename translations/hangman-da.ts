@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation>&quot;%1&quot; kan ikke gemmes i en klassisk ordliste: det indeholder %2, som Windows-1252 ikke har. %3</translation>
+        <translation>&quot;%1&quot; kan ikke gemmes i en klassisk ordliste: det indeholder tegnet %2, som Windows-1252 ikke har. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
