@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation>«%1» no es pot desar en una llista de paraules clàssica: conté %2, que no és a Windows-1252. %3</translation>
+        <translation>«%1» no es pot desar en una llista de paraules clàssica: conté el caràcter %2, que no és a Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
@@ -1812,9 +1812,9 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      sense cap llengua indicada. Una llista que ja té paraules conserva el seu tipus
   convert [--language=L] LIST.DAT NEW.DAT
                      escriu les paraules vigents de LIST.DAT a la llista nova NEW.DAT de l&apos;altre
-                     tipus: una llista clàssica esdevé una llista Unicode (de la llengua L), una
-                     llista Unicode una de clàssica; es nomena cada paraula que no hi cap, i llavors
-                     no s&apos;escriu res
+                     tipus: una llista clàssica esdevé una llista Unicode (de la llengua L), i una
+                     llista Unicode, una de clàssica; es nomena cada paraula que no hi cap, i
+                     llavors no s&apos;escriu res
   check FILE         informa d&apos;un fragment final, marques que no són 0 ni -1 i més de 32767 registres
   compact [--force] FILE
                      treu els registres suprimits com fa el desament del joc; la llista tal com era
