@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Una llista en una llengua (qualsevol alfabet, paraules de fins a 20 lletres)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>La llengua de la llista</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Crida o argument de procediment no vàlid: la primera paraula de %1 començaria com comença una llista en una llengua, i la llista ja no es llegiria tal com és</translation>
     </message>
 </context>
 <context>
@@ -720,39 +720,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fitxer incorrecte (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>la capçalera de la llista està truncada</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>la llista s&apos;ha fet amb una versió més nova d&apos;aquest programa</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>la capçalera de la llista està malmesa</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>llista clàssica</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>llista Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>llista Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>llista Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La llista de paraules %1 no es pot obrir: %2. S&apos;ha deixat tal com era.</translation>
     </message>
 </context>
 <context>
@@ -1160,39 +1160,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una llista en una llengua admet qualsevol alfabet i paraules de fins a %1 lletres: creeu-ne una amb «Crea una llista de paraules nova» o amb hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es pot desar en una llista de paraules clàssica: conté el caràcter %2, que no és a Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>la paraula «%1» té %2 lletres; una llista de paraules clàssica admet paraules de com a màxim %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la definició de «%1» té %2 caràcters; una llista de paraules clàssica n&apos;admet com a màxim %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» conté un caràcter que no és Unicode vàlid</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la paraula «%1» té %2 lletres; una llista de paraules admet paraules de com a màxim %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ocupa més dels %2 bytes que una llista de paraules reserva per a una paraula</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la definició de «%1» té %2 caràcters; una llista de paraules n&apos;admet com a màxim %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>la definició de «%1» ocupa més dels %2 bytes que una llista de paraules reserva per a una definició</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no és buit: no pot esdevenir una llista nova</translation>
     </message>
 </context>
 <context>
@@ -1797,44 +1797,103 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ús: hangman-words ORDRE ARGUMENTS
+
+  list FILE          cada registre: número, vigent o suprimit, paraula, definició (separats per tabulacions)
+  export FILE        els registres vigents com a línies paraula&lt;TAB&gt;definició; un avís per cada
+                     registre que una línia no pot reproduir exactament (una paraula buida s&apos;omet)
+  import [--language=L | --unicode] TEXT FILE
+                     afegeix les línies paraula&lt;TAB&gt;definició del fitxer UTF-8 TEXT a la llista FILE
+                     i la crea; una línia que no hi cap atura la importació abans d&apos;escriure res
+                     (les línies acaben en LF, CRLF o CR)
+                     Una llista nova és clàssica (Windows-1252, paraules de fins a 11 lletres); amb
+                     --language L (una etiqueta BCP 47: de, pt-BR), una llista Unicode d&apos;aquesta
+                     llengua (qualsevol alfabet, paraules de fins a 20 lletres); amb --unicode, una
+                     sense cap llengua indicada. Una llista que ja té paraules conserva el seu tipus
+  convert [--language=L] LIST.DAT NEW.DAT
+                     escriu les paraules vigents de LIST.DAT a la llista nova NEW.DAT de l&apos;altre
+                     tipus: una llista clàssica esdevé una llista Unicode (de la llengua L), i una
+                     llista Unicode, una de clàssica; es nomena cada paraula que no hi cap, i
+                     llavors no s&apos;escriu res
+  check FILE         informa d&apos;un fragment final, marques que no són 0 ni -1 i més de 32767 registres
+  compact [--force] FILE
+                     treu els registres suprimits com fa el desament del joc; la llista tal com era
+                     va a DATABASE.BAK al directori de treball; un fitxer en què check troba
+                     problemes no es toca, tret que es doni --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     afegeix les entrades actives d&apos;un document kvtml 2.0 (les col·leccions de
+                     paraules de KDE): el text de la traducció N, o de la traducció amb la
+                     configuració regional L (--locale de també pren de_AT quan cap traducció no és
+                     just de), per defecte la del primer identificador, com a paraula, i el seu
+                     comentari com a definició; una entrada que no hi cap atura la importació abans
+                     d&apos;escriure res, tret de --skip-unfit, que afegeix les altres; cada entrada
+                     així s&apos;anomena
+                     També es llegeixen els documents kvtml 1.0. Una llista nova és una llista
+                     Unicode de L amb --locale L, i si no, una llista clàssica
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     escriu els registres vigents com un document kvtml 2.0 amb el títol T (per
+                     defecte, el nom del fitxer de la llista), amb un sol identificador amb la
+                     configuració regional L (per defecte, en)
+                     La col·lecció d&apos;una llista Unicode té la llengua de la llista, tret de --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     escriu una fitxa de la llista en PDF amb el paper de la configuració regional
+                     (Letter a Amèrica i a les Filipines, si no A4), amb el títol T (per defecte, el
+                     nom de la llista sense extensió), cada pàgina amb una línia per al nom i la
+                     data. KIND vocabulary (per defecte): una taula de les paraules i les seves
+                     definicions, en l&apos;ordre de la llista; KIND puzzle: les paraules en un ordre
+                     barrejat, com a buits per omplir amb les definicions com a pistes, i després
+                     les solucions numerades en el mateix ordre. Les paraules són totes les de la
+                     llista, o amb --words les indicades (separades per comes, sense distingir
+                     majúscules; una que no sigui a la llista atura l&apos;ordre), amb --random N triades
+                     a l&apos;atzar, amb --missed les N que la classe ha fallat més (del marcador del
+                     joc). Un full fet a l&apos;atzar porta un número al peu: --seed amb aquest número
+                     torna a fer el mateix full. Una tria sense paraules atura l&apos;ordre
+
+Una opció que pren un valor s&apos;escriu --name=VALOR o --name VALOR; «--» acaba les opcions.
+
+La sortida és UTF-8; les llistes clàssiques desen Windows-1252, les llistes Unicode UTF-8. Estat de sortida:
+0 fet, 1 error o problemes trobats, 2 ús incorrecte.
+
+Copyright (C) 2026 Larkspur. Programari lliure sota la GNU General Public License, versió 3 o posterior
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SENSE CAP GARANTIA.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (una llista feta amb --language L o --unicode admet qualsevol alfabet i paraules de fins a %1 lletres)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>no es llegeix la versió %1 de kvtml; només la 1.0 i la 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no és una etiqueta de llengua (com ara de, pt-BR o sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 és una %2; --language i --unicode només trien el tipus d&apos;una llista nova (hangman-words convert fa una llista de l&apos;altre tipus); no s&apos;ha importat res</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 és una %2: esdevé una llista clàssica, que no té llengua; ometeu --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ja existeix; convert escriu una llista nova i no en modifica cap altra</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n paraula no cap en una %2; no s&apos;ha escrit res</numerusform>
+            <numerusform>%1: %n paraules no caben en una %2; no s&apos;ha escrit res</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n paraula de %2, com a %3</numerusform>
+            <numerusform>%1: %n paraules de %2, com a %3</numerusform>
         </translation>
     </message>
 </context>

@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>En liste på et sprog (alle alfabeter, ord på op til 20 bogstaver)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Listens sprog</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt procedurekald eller argument: det første ord i %1 ville begynde, som en liste på et sprog begynder, og listen ville ikke længere kunne læses, som den er</translation>
     </message>
 </context>
 <context>
@@ -720,39 +720,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forkert filformat (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>listens hoved er afkortet</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>listen er lavet af en nyere version af dette program</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>listens hoved er beskadiget</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klassisk liste</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-liste</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-liste: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-liste: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordlisten %1 kan ikke åbnes: %2. Den er ikke ændret.</translation>
     </message>
 </context>
 <context>
@@ -1160,39 +1160,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>En liste på et sprog rummer alle alfabeter og ord på op til %1 bogstaver: lav en med &quot;Opret en ny ordliste&quot; eller med hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan ikke gemmes i en klassisk ordliste: det indeholder tegnet %2, som Windows-1252 ikke har. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ordet &quot;%1&quot; har %2 bogstaver; en klassisk ordliste rummer ord på højst %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>forklaringen til &quot;%1&quot; har %2 tegn; en klassisk ordliste rummer højst %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; indeholder et tegn, der ikke er gyldig Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ordet &quot;%1&quot; har %2 bogstaver; en ordliste rummer ord på højst %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; fylder mere end de %2 byte, som en ordliste gemmer til et ord</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>forklaringen til &quot;%1&quot; har %2 tegn; en ordliste rummer højst %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>forklaringen til &quot;%1&quot; fylder mere end de %2 byte, som en ordliste gemmer til en forklaring</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke tom: den kan ikke blive en ny liste</translation>
     </message>
 </context>
 <context>
@@ -1797,44 +1797,99 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>brug: hangman-words KOMMANDO ARGUMENTER
+
+  list FILE          hver post: nummer, aktiv eller slettet, ord, forklaring (adskilt af tabulatortegn)
+  export FILE        de aktive poster som linjer med ord&lt;TAB&gt;forklaring; en advarsel for hver post,
+                     som en linje ikke kan gengive præcist (et tomt ord udelades)
+  import [--language=L | --unicode] TEXT FILE
+                     føjer linjerne ord&lt;TAB&gt;forklaring fra UTF-8-filen TEXT til listen FILE og
+                     opretter den; en linje, der ikke passer, stopper importen, før noget skrives
+                     (linjer ender på LF, CRLF eller CR)
+                     En ny liste er en klassisk liste (Windows-1252, ord på op til 11 bogstaver);
+                     med --language L (et BCP 47-mærke: de, pt-BR) en Unicode-liste på det sprog
+                     (alle alfabeter, ord på op til 20 bogstaver), med --unicode en uden angivet
+                     sprog. En liste, der har ord, beholder sin type
+  convert [--language=L] LIST.DAT NEW.DAT
+                     skriver de aktive ord fra LIST.DAT i den nye liste NEW.DAT af den anden type:
+                     en klassisk liste bliver en Unicode-liste (på sproget L), en Unicode-liste en
+                     klassisk; et ord, der ikke passer, nævnes, og så skrives intet
+  check FILE         melder en rest til sidst, andre mærker end 0 og -1 og mere end 32767 poster
+  compact [--force] FILE
+                     fjerner de slettede poster, som spillets gemning gør; listen, som den var,
+                     lægges i DATABASE.BAK i arbejdsmappen; en fil, hvor check finder problemer,
+                     lades i fred, medmindre --force er givet
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     tilføjer de aktive poster fra et kvtml 2.0-dokument (KDE&apos;s ordsamlinger):
+                     teksten fra oversættelse N eller fra oversættelsen med sproget L (--locale de
+                     tager også de_AT, når ingen oversættelse er netop de), som standard den første
+                     identifikators, som ordet, dens kommentar som forklaringen; en post, der ikke
+                     passer, stopper importen, før noget skrives, medmindre --skip-unfit, som
+                     tilføjer de andre; hver sådan post nævnes
+                     kvtml 1.0-dokumenter læses også. En ny liste er en Unicode-liste på L med
+                     --locale L, ellers en klassisk liste
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     skriver de aktive poster som et kvtml 2.0-dokument med titlen T (standard:
+                     listens filnavn), dets ene identifikator med sproget L (standard: en)
+                     En Unicode-listes samling har listens sprog, medmindre --locale er givet
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     skriver et arbejdsark over listen som PDF på sprogets papir (Letter i Amerika
+                     og på Filippinerne, ellers A4) med titlen T (standard: listens navn uden
+                     endelse), hver side med en linje til navn og dato. KIND vocabulary (standard):
+                     en tabel over ordene og deres forklaringer i listens rækkefølge; KIND puzzle:
+                     ordene blandet, som huller at skrive i med forklaringerne som stikord, derefter
+                     en nummereret facitliste i samme rækkefølge. Ordene er alle listens, eller med
+                     --words de nævnte (adskilt af kommaer, store og små bogstaver er lige meget; et,
+                     som listen mangler, stopper kommandoen), med --random N tilfældigt valgte, med
+                     --missed de N, klassen oftest gættede forkert (fra spillets stilling). Et ark,
+                     hvor tilfældet er med, har et nummer nederst: --seed med det nummer laver det
+                     samme ark igen. Et valg uden ord stopper kommandoen
+
+Et tilvalg, der tager en værdi, gives som --name=VÆRDI eller --name VÆRDI; &quot;--&quot; afslutter tilvalgene.
+
+Uddata er UTF-8; klassiske lister gemmer Windows-1252, Unicode-lister UTF-8. Afslutningsstatus: 0 udført,
+1 mislykket eller problemer fundet, 2 forkert brug.
+
+Copyright (C) 2026 Larkspur. Fri software under GNU General Public License, version 3 eller senere
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); der er INGEN GARANTI.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (en liste, der er lavet med --language L eller --unicode, rummer alle alfabeter og ord på op til %1 bogstaver)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml version %1 læses ikke; kun version 1.0 og 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; er ikke et sprogmærke (som de, pt-BR eller sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en %2; --language og --unicode vælger kun typen af en ny liste (hangman-words convert laver en liste af den anden type); intet blev importeret</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en %2: den bliver en klassisk liste, som ikke har noget sprog; udelad --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 findes; convert skriver en ny liste og ændrer ingen anden</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ord passer ikke i en %2; intet blev skrevet</numerusform>
+            <numerusform>%1: %n ord passer ikke i en %2; intet blev skrevet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ord fra %2, som en %3</numerusform>
+            <numerusform>%1: %n ord fra %2, som en %3</numerusform>
         </translation>
     </message>
 </context>

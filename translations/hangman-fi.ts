@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietyn kielen lista (mikä tahansa aakkosto, sanoissa enintään 20 kirjainta)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Listan kieli</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen proseduurikutsu tai argumentti: listan %1 ensimmäinen sana alkaisi niin kuin tietyn kielen lista alkaa, eikä listaa enää luettaisi sellaisena kuin se on</translation>
     </message>
 </context>
 <context>
@@ -720,39 +720,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen tiedostomuoto (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>listan otsake on katkennut</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>lista on tehty tämän ohjelman uudemmalla versiolla</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>listan otsake on vaurioitunut</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klassinen lista</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-lista</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-lista: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-lista: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanalistaa %1 ei voi avata: %2. Se on jätetty ennalleen.</translation>
     </message>
 </context>
 <context>
@@ -1160,39 +1160,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietyn kielen listaan mahtuu mikä tahansa aakkosto ja enintään %1 kirjaimen sanoja: luo sellainen ikkunassa ”Luo uusi sanalista” tai komennolla hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” ei voi tallentaa klassiseen sanalistaan: siinä on merkki %2, jota Windows-1252:ssa ei ole. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>sanassa ”%1” on %2 kirjainta; klassiseen sanalistaan mahtuu enintään %3 kirjaimen sanoja. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>sanan ”%1” selityksessä on %2 merkkiä; klassiseen sanalistaan mahtuu enintään %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” sisältää merkin, joka ei ole kelvollista Unicodea</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>sanassa ”%1” on %2 kirjainta; sanalistaan mahtuu enintään %3 kirjaimen sanoja</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” vie enemmän kuin ne %2 tavua, jotka sanalista varaa sanalle</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>sanan ”%1” selityksessä on %2 merkkiä; sanalistaan mahtuu enintään %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>sanan ”%1” selitys vie enemmän kuin ne %2 tavua, jotka sanalista varaa selitykselle</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole tyhjä: siitä ei voi tulla uutta listaa</translation>
     </message>
 </context>
 <context>
@@ -1797,44 +1797,100 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>käyttö: hangman-words KOMENTO ARGUMENTIT
+
+  list FILE          jokainen tietue: numero, voimassa tai poistettu, sana, selitys (sarkaimin erotettuna)
+  export FILE        voimassa olevat tietueet riveinä sana&lt;TAB&gt;selitys; varoitus jokaisesta tietueesta,
+                     jota rivi ei pysty välittämään tarkasti (tyhjä sana jätetään pois)
+  import [--language=L | --unicode] TEXT FILE
+                     lisää UTF-8-tiedoston TEXT rivit sana&lt;TAB&gt;selitys listaan FILE ja luo sen
+                     tarvittaessa; rivi, joka ei mahdu, pysäyttää tuonnin ennen kuin mitään
+                     kirjoitetaan (rivit päättyvät LF, CRLF tai CR)
+                     Uusi lista on klassinen (Windows-1252, sanoissa enintään 11 kirjainta);
+                     valinnalla --language L (BCP 47 -tunniste: de, pt-BR) kielen L Unicode-lista
+                     (mikä tahansa aakkosto, sanoissa enintään 20 kirjainta), valinnalla --unicode
+                     lista ilman nimettyä kieltä. Lista, jossa on sanoja, säilyttää lajinsa
+  convert [--language=L] LIST.DAT NEW.DAT
+                     kirjoittaa listan LIST.DAT voimassa olevat sanat toisen lajin uuteen listaan
+                     NEW.DAT: klassisesta listasta tulee (kielen L) Unicode-lista, Unicode-listasta
+                     klassinen; sana, joka ei mahdu, nimetään, eikä silloin kirjoiteta mitään
+  check FILE         ilmoittaa lopun pätkästä, muista merkinnöistä kuin 0 ja -1 ja yli 32767 tietueesta
+  compact [--force] FILE
+                     poistaa poistetut tietueet kuten pelin tallennus; lista entisellään menee
+                     tiedostoon DATABASE.BAK työhakemistossa; tiedosto, josta check löytää ongelmia,
+                     jätetään rauhaan, ellei --force ole annettu
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     lisää kvtml 2.0 -asiakirjan (KDE:n sanakokoelmat) aktiiviset tietueet:
+                     käännöksen N tai sen käännöksen, jonka kieli on L (--locale de ottaa myös
+                     de_AT:n, kun mikään käännös ei ole pelkkä de), oletuksena ensimmäisen
+                     tunnisteen, tekstin sanaksi ja sen kommentin selitykseksi; tietue, joka ei
+                     mahdu, pysäyttää tuonnin ennen kuin mitään kirjoitetaan, ellei --skip-unfit,
+                     joka lisää muut; jokainen tällainen tietue nimetään
+                     Myös kvtml 1.0 -asiakirjat luetaan. Uusi lista on valinnalla --locale L kielen
+                     L Unicode-lista, muuten klassinen lista
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     kirjoittaa voimassa olevat tietueet kvtml 2.0 -asiakirjaksi, jonka otsikko on
+                     T (oletus: listan tiedostonimi) ja ainoan tunnisteen kieli L (oletus: en)
+                     Unicode-listan kokoelmalla on listan kieli, ellei --locale ole annettu
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     kirjoittaa listasta tehtäväarkin PDF:nä alueen paperikoolle (Letter
+                     Amerikassa ja Filippiineillä, muuten A4), otsikkona T (oletus: listan nimi
+                     ilman päätettä), joka sivulla rivi nimelle ja päivämäärälle. KIND vocabulary
+                     (oletus): taulukko sanoista ja niiden selityksistä listan järjestyksessä; KIND
+                     puzzle: sanat sekoitetussa järjestyksessä aukkoina täytettäviksi selitykset
+                     vihjeinä, sitten numeroidut vastaukset samassa järjestyksessä. Sanat ovat
+                     kaikki listan sanat, tai --words-valitsimella nimetyt (pilkuin erotettuina,
+                     kirjainkoolla ei väliä; sana, jota listassa ei ole, pysäyttää komennon),
+                     --random N:llä satunnaisesti valitut, --missed N:llä ne N, jotka luokalta
+                     jäivät useimmin arvaamatta (pelin tilanteesta). Sattuman mukaan tehdyn arkin
+                     alareunassa on numero: --seed sillä numerolla tekee saman arkin uudestaan.
+                     Valinta ilman sanoja pysäyttää komennon
+
+Arvon ottava valitsin annetaan muodossa --name=ARVO tai --name ARVO; ”--” päättää valitsimet.
+
+Tuloste on UTF-8:aa; klassiset listat tallentavat Windows-1252:ta, Unicode-listat UTF-8:aa. Paluuarvo:
+0 valmis, 1 epäonnistui tai ongelmia löytyi, 2 väärä käyttö.
+
+Copyright (C) 2026 Larkspur. Vapaa ohjelma GNU General Public License -lisenssin version 3 tai
+myöhemmän ehdoin (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); EI MITÄÄN TAKUUTA.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (valinnalla --language L tai --unicode tehtyyn listaan mahtuu mikä tahansa aakkosto ja enintään %1 kirjaimen sanoja)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml-versiota %1 ei lueta; vain versiot 1.0 ja 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” ei ole kielitunniste (kuten de, pt-BR tai sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on %2; --language ja --unicode valitsevat vain uuden listan lajin (hangman-words convert tekee toisen lajin listan); mitään ei tuotu</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on %2: siitä tulee klassinen lista, jolla ei ole kieltä; jätä --language pois</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on jo olemassa; convert kirjoittaa uuden listan eikä muuta mitään muuta listaa</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n sana ei mahdu (%2); mitään ei kirjoitettu</numerusform>
+            <numerusform>%1: %n sanaa ei mahdu (%2); mitään ei kirjoitettu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n sana lähteestä %2 (%3)</numerusform>
+            <numerusform>%1: %n sanaa lähteestä %2 (%3)</numerusform>
         </translation>
     </message>
 </context>

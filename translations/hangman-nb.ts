@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>En liste på et språk (alle alfabeter, ord på opptil 20 bokstaver)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Listens språk</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig prosedyrekall eller argument: det første ordet i %1 ville begynne slik en liste på et språk begynner, og listen kunne ikke lenger leses slik den er</translation>
     </message>
 </context>
 <context>
@@ -720,39 +720,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil filformat (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>listens hode er avkortet</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>listen er laget av en nyere versjon av dette programmet</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>listens hode er skadet</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klassisk liste</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-liste</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-liste: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-liste: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordlisten %1 kan ikke åpnes: %2. Den er ikke endret.</translation>
     </message>
 </context>
 <context>
@@ -1160,39 +1160,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>En liste på et språk rommer alle alfabeter og ord på opptil %1 bokstaver: lag en med «Opprett en ny ordliste» eller med hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» kan ikke lagres i en klassisk ordliste: det inneholder tegnet %2, som Windows-1252 mangler. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ordet «%1» har %2 bokstaver; en klassisk ordliste rommer ord på høyst %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>forklaringen til «%1» har %2 tegn; en klassisk ordliste rommer høyst %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» inneholder et tegn som ikke er gyldig Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ordet «%1» har %2 bokstaver; en ordliste rommer ord på høyst %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» tar mer enn de %2 bytene en ordliste lagrer for et ord</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>forklaringen til «%1» har %2 tegn; en ordliste rommer høyst %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>forklaringen til «%1» tar mer enn de %2 bytene en ordliste lagrer for en forklaring</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke tom: den kan ikke bli en ny liste</translation>
     </message>
 </context>
 <context>
@@ -1797,44 +1797,99 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>bruk: hangman-words KOMMANDO ARGUMENTER
+
+  list FILE          hver oppføring: nummer, aktiv eller slettet, ord, forklaring (skilt med tabulator)
+  export FILE        de aktive oppføringene som linjer med ord&lt;TAB&gt;forklaring; en advarsel for hver
+                     oppføring som en linje ikke kan gjengi nøyaktig (et tomt ord utelates)
+  import [--language=L | --unicode] TEXT FILE
+                     legger linjene ord&lt;TAB&gt;forklaring fra UTF-8-filen TEXT til listen FILE og
+                     oppretter den; en linje som ikke passer, stopper importen før noe skrives
+                     (linjer slutter med LF, CRLF eller CR)
+                     En ny liste er en klassisk liste (Windows-1252, ord på opptil 11 bokstaver);
+                     med --language L (en BCP 47-kode: de, pt-BR) en Unicode-liste på det språket
+                     (alle alfabeter, ord på opptil 20 bokstaver), med --unicode en uten oppgitt
+                     språk. En liste som har ord, beholder typen sin
+  convert [--language=L] LIST.DAT NEW.DAT
+                     skriver de aktive ordene i LIST.DAT til den nye listen NEW.DAT av den andre
+                     typen: en klassisk liste blir en Unicode-liste (på språket L), en Unicode-liste
+                     en klassisk; et ord som ikke passer, nevnes, og da skrives ingenting
+  check FILE         melder en rest til slutt, andre merker enn 0 og -1 og mer enn 32767 oppføringer
+  compact [--force] FILE
+                     fjerner de slettede oppføringene slik spillets lagring gjør; listen slik den
+                     var, havner i DATABASE.BAK i arbeidsmappen; en fil der check finner problemer,
+                     blir latt være i fred hvis ikke --force er gitt
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     legger til de aktive oppføringene fra et kvtml 2.0-dokument (KDEs
+                     ordsamlinger): teksten i oversettelse N eller i oversettelsen med språket L
+                     (--locale de tar også de_AT når ingen oversettelse er bare de), ellers den
+                     første identifikatorens, som ordet, kommentaren som forklaringen; en
+                     oppføring som ikke passer, stopper importen før noe skrives, hvis ikke
+                     --skip-unfit, som legger til de andre; hver slik oppføring nevnes
+                     kvtml 1.0-dokumenter leses også. En ny liste er en Unicode-liste på L med
+                     --locale L, ellers en klassisk liste
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     skriver de aktive oppføringene som et kvtml 2.0-dokument med tittelen T
+                     (ellers listens filnavn), med én identifikator med språket L (ellers en)
+                     Samlingen fra en Unicode-liste har listens språk hvis ikke --locale er gitt
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     skriver et arbeidsark av listen som PDF på språkets papir (Letter i Amerika og
+                     på Filippinene, ellers A4) med tittelen T (ellers listens navn uten endelse),
+                     hver side med en linje for navn og dato. KIND vocabulary (standard): en tabell
+                     over ordene og forklaringene i listens rekkefølge; KIND puzzle: ordene i
+                     blandet rekkefølge, som hull å fylle ut med forklaringene som ledetråder, så
+                     en nummerert fasit i samme rekkefølge. Ordene er alle i listen, eller med
+                     --words de som nevnes (skilt med komma, store og små bokstaver likegyldig; et
+                     som listen mangler, stopper kommandoen), med --random N tilfeldig valgte, med
+                     --missed de N klassen oftest gjettet feil (fra spillets stilling). Et ark der
+                     tilfeldigheter er med, har et nummer nederst: --seed med det nummeret lager
+                     det samme arket igjen. Et valg uten ord stopper kommandoen
+
+Et valg som tar en verdi, gis som --name=VERDI eller --name VERDI; «--» avslutter valgene.
+
+Utdata er UTF-8; klassiske lister lagrer Windows-1252, Unicode-lister UTF-8. Avslutningsstatus: 0 ferdig,
+1 mislyktes eller fant problemer, 2 feil bruk.
+
+Copyright (C) 2026 Larkspur. Fri programvare under GNU General Public License, versjon 3 eller senere
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); det gis INGEN GARANTI.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (en liste som er laget med --language L eller --unicode, rommer alle alfabeter og ord på opptil %1 bokstaver)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml versjon %1 leses ikke; bare versjon 1.0 og 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er ikke en språkkode (som de, pt-BR eller sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en %2; --language og --unicode velger bare typen for en ny liste (hangman-words convert lager en liste av den andre typen); ingenting ble importert</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en %2: den blir en klassisk liste, som ikke har noe språk; utelat --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finnes; convert skriver en ny liste og endrer ingen annen</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ord passer ikke i en %2; ingenting ble skrevet</numerusform>
+            <numerusform>%1: %n ord passer ikke i en %2; ingenting ble skrevet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ord fra %2, som en %3</numerusform>
+            <numerusform>%1: %n ord fra %2, som en %3</numerusform>
         </translation>
     </message>
 </context>

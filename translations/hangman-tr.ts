@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dilde liste (her alfabe, en çok 20 harfli kelimeler)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenin dili</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz yordam çağrısı ya da bağımsız değişken: %1 içindeki ilk kelime, bir dildeki listenin başladığı gibi başlardı ve liste artık olduğu gibi okunamazdı</translation>
     </message>
 </context>
 <context>
@@ -714,39 +714,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatalı dosya biçimi (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>listenin başlığı yarıda kesilmiş</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>liste bu programın daha yeni bir sürümüyle yapılmış</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>listenin başlığı bozuk</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klasik liste</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode listesi</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode listesi: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode listesi: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kelime listesi açılamıyor: %2. Olduğu gibi bırakıldı.</translation>
     </message>
 </context>
 <context>
@@ -1152,39 +1152,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dildeki liste her alfabeyi ve en çok %1 harfli kelimeleri alır: &quot;Yeni Kelime Listesi Oluştur&quot; ile ya da hangman-words --language ile bir tane oluşturun.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; klasik bir kelime listesinde saklanamaz: Windows-1252&apos;de bulunmayan %2 karakterini içeriyor. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kelimesi %2 harf; klasik bir kelime listesi en çok %3 harfli kelimeleri alır. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kelimesinin tanımı %2 karakter; klasik bir kelime listesi en çok %3 karakter alır</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; geçerli Unicode olmayan bir karakter içeriyor</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kelimesi %2 harf; bir kelime listesi en çok %3 harfli kelimeleri alır</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, bir kelime listesinin bir kelimeye ayırdığı %2 bayttan fazlasını tutuyor</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kelimesinin tanımı %2 karakter; bir kelime listesi en çok %3 karakter alır</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kelimesinin tanımı, bir kelime listesinin bir tanıma ayırdığı %2 bayttan fazlasını tutuyor</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1203,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 boş değil: yeni bir liste olamaz</translation>
     </message>
 </context>
 <context>
@@ -1779,42 +1779,98 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kullanım: hangman-words KOMUT BAĞIMSIZ_DEĞİŞKENLER
+
+  list FILE          her kayıt: numara, geçerli ya da silinmiş, kelime, tanım (sekmeyle ayrılmış)
+  export FILE        geçerli kayıtlar kelime&lt;TAB&gt;tanım satırları olarak; bir satırın tam
+                     taşıyamadığı her kayıt için bir uyarı (boş kelime dışarıda bırakılır)
+  import [--language=L | --unicode] TEXT FILE
+                     UTF-8 dosyası TEXT&apos;in kelime&lt;TAB&gt;tanım satırlarını FILE listesine ekler,
+                     gerekirse oluşturur; sığmayan bir satır, hiçbir şey yazılmadan içe aktarmayı
+                     durdurur (satırlar LF, CRLF ya da CR ile biter)
+                     Yeni bir liste klasiktir (Windows-1252, en çok 11 harfli kelimeler);
+                     --language L ile (bir BCP 47 etiketi: de, pt-BR) o dilde bir Unicode listesi
+                     (her alfabe, en çok 20 harfli kelimeler), --unicode ile dili belirtilmemiş bir
+                     Unicode listesi. Kelime içeren bir liste türünü korur
+  convert [--language=L] LIST.DAT NEW.DAT
+                     LIST.DAT&apos;in geçerli kelimelerini diğer türdeki yeni NEW.DAT listesine yazar:
+                     klasik bir liste (L dilinde) bir Unicode listesi, bir Unicode listesi klasik
+                     bir liste olur; sığmayan bir kelimenin adı söylenir ve hiçbir şey yazılmaz
+  check FILE         sondaki parçayı, 0 ve -1 dışındaki işaretleri ve 32767&apos;den fazla kaydı bildirir
+  compact [--force] FILE
+                     silinmiş kayıtları oyunun kaydetmesi gibi atar; listenin önceki hâli çalışma
+                     klasöründeki DATABASE.BAK dosyasına gider; check&apos;in sorun bulduğu bir dosyaya,
+                     --force verilmedikçe dokunulmaz
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     bir kvtml 2.0 belgesinin (KDE&apos;nin kelime koleksiyonları) etkin kayıtlarını
+                     ekler: N çevirisinin ya da yerel ayarı L olan çevirinin metnini (hiçbir çeviri
+                     tam olarak de değilse --locale de, de_AT&apos;yi de alır), varsayılan olarak ilk
+                     tanımlayıcınınkini kelime olarak, yorumunu tanım olarak; sığmayan bir kayıt,
+                     --skip-unfit verilmedikçe hiçbir şey yazılmadan içe aktarmayı durdurur;
+                     --skip-unfit diğerlerini ekler; bu tür her kaydın adı söylenir
+                     kvtml 1.0 belgeleri de okunur. Yeni bir liste, --locale L ile L dilinde bir
+                     Unicode listesi, yoksa klasik bir listedir
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     geçerli kayıtları T başlıklı (varsayılan: listenin dosya adı) bir kvtml 2.0
+                     belgesi olarak yazar; tek tanımlayıcısının yerel ayarı L&apos;dir (varsayılan: en)
+                     Bir Unicode listesinin koleksiyonu, --locale verilmedikçe listenin dilindedir
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     listenin bir çalışma yaprağını yerel ayarın kâğıdında (Amerika kıtasında ve
+                     Filipinler&apos;de Letter, başka yerlerde A4) PDF olarak yazar; başlığı T
+                     (varsayılan: uzantısız liste adı), her sayfada ad ve tarih için bir satır.
+                     KIND vocabulary (varsayılan): kelimelerin ve tanımlarının liste sırasıyla bir
+                     tablosu; KIND puzzle: karışık sırada kelimeler, tanımları ipucu olarak
+                     doldurulacak boşluklar hâlinde, ardından aynı sırada numaralı bir cevap
+                     anahtarı. Kelimeler listenin tümüdür, ya da --words ile adı verilenler
+                     (virgülle ayrılmış, büyük/küçük harf fark etmez; listede olmayan biri komutu
+                     durdurur), --random N ile rastgele seçilen N kelime, --missed ile sınıfın en
+                     sık bilemediği N kelime (oyunun puanlarından). Rastgele oluşan bir yaprağın
+                     altında bir numara olur: --seed bu numarayla aynı yaprağı yeniden yapar.
+                     Hiç kelime içermeyen bir seçim komutu durdurur
+
+Değer alan bir seçenek --name=DEĞER ya da --name DEĞER olarak verilir; &quot;--&quot; seçenekleri bitirir.
+
+Çıktı UTF-8&apos;dir; klasik listeler Windows-1252, Unicode listeleri UTF-8 saklar. Çıkış durumu: 0 tamam,
+1 başarısız ya da sorun bulundu, 2 hatalı kullanım.
+
+Copyright (C) 2026 Larkspur. GNU Genel Kamu Lisansı (GNU General Public License) sürüm 3 ya da sonrası
+altında özgür yazılım (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); HİÇBİR GARANTİSİ YOKTUR.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (--language L ya da --unicode ile yapılan bir liste her alfabeyi ve en çok %1 harfli kelimeleri alır)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml %1 sürümü okunmaz; yalnızca 1.0 ve 2.0 sürümleri okunur</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir dil etiketi değil (de, pt-BR ya da sr-Latn gibi)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir %2; --language ve --unicode yalnızca yeni bir listenin türünü seçer (hangman-words convert diğer türde bir liste yapar); hiçbir şey içe aktarılmadı</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir %2: dili olmayan klasik bir listeye dönüşür; --language seçeneğini kullanmayın</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten var; convert yeni bir liste yazar ve başka hiçbir listeyi değiştirmez</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n kelime bir %2 içine sığmıyor; hiçbir şey yazılmadı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 kaynağından %n kelime, %3 olarak</numerusform>
         </translation>
     </message>
 </context>

@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Список певною мовою (будь-яка абетка, слова до 20 літер)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова списку</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Неприпустимий виклик процедури або аргумент: перше слово %1 починалося б так, як починається список певною мовою, і список уже не читався б таким, яким він є</translation>
     </message>
 </context>
 <context>
@@ -726,39 +726,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний формат файлу (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок списку обрізано</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>список створено новішою версією цієї програми</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок списку пошкоджено</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>класичний список</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>список Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>список Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>список Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список слів %1 не можна відкрити: %2. Його залишено без змін.</translation>
     </message>
 </context>
 <context>
@@ -1168,39 +1168,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список певною мовою вміщує будь-яку абетку і слова до %1 літер: створіть такий у вікні «Створення нового списку слів» або командою hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не можна зберегти в класичному списку слів: у ньому є символ %2, якого немає у Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>у слові «%1» літер: %2; класичний список слів вміщує слова щонайбільше з %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>у визначенні «%1» символів: %2; класичний список слів вміщує щонайбільше %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» містить символ, який не є допустимим Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>у слові «%1» літер: %2; список слів вміщує слова щонайбільше з %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» займає більше ніж %2 байтів, які список слів відводить на слово</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>у визначенні «%1» символів: %2; список слів вміщує щонайбільше %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>визначення «%1» займає більше ніж %2 байтів, які список слів відводить на визначення</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не порожній: він не може стати новим списком</translation>
     </message>
 </context>
 <context>
@@ -1815,46 +1815,100 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>використання: hangman-words КОМАНДА АРГУМЕНТИ
+
+  list FILE          кожен запис: номер, чинний чи вилучений, слово, визначення (через табуляцію)
+  export FILE        чинні записи як рядки слово&lt;TAB&gt;визначення; попередження для кожного запису,
+                     якого рядок не може передати точно (порожнє слово пропускається)
+  import [--language=L | --unicode] TEXT FILE
+                     додає рядки слово&lt;TAB&gt;визначення з файлу TEXT в UTF-8 до списку FILE,
+                     створюючи його; рядок, що не підходить, зупиняє імпорт, перш ніж щось
+                     записано (рядки закінчуються на LF, CRLF або CR)
+                     Новий список — класичний (Windows-1252, слова до 11 літер); з --language L
+                     (тег BCP 47: de, pt-BR) — список Unicode цієї мови (будь-яка абетка, слова
+                     до 20 літер), з --unicode — список без зазначеної мови.
+                     Список, у якому вже є слова, зберігає свій вид
+  convert [--language=L] LIST.DAT NEW.DAT
+                     записує чинні слова LIST.DAT до нового списку NEW.DAT іншого виду: класичний
+                     список стає списком Unicode (мови L), список Unicode — класичним; слово, що
+                     не підходить, називається, і тоді нічого не записується
+  check FILE         повідомляє про залишок наприкінці, позначки, крім 0 і -1, і понад 32767 записів
+  compact [--force] FILE
+                     прибирає вилучені записи, як це робить збереження в грі; список у попередньому
+                     вигляді потрапляє до DATABASE.BAK у робочій теці; файл, у якому check знаходить
+                     проблеми, не змінюється, якщо не вказано --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     додає чинні записи документа kvtml 2.0 (збірки слів KDE): текст перекладу N
+                     або перекладу з локаллю L (--locale de бере й de_AT, якщо жоден переклад не
+                     просто de), типово — першого ідентифікатора, як слово, його коментар як
+                     визначення; запис, що не підходить, зупиняє імпорт, перш ніж щось записано,
+                     якщо не вказано --skip-unfit, який додає решту; кожен такий запис називається
+                     Документи kvtml 1.0 теж читаються. Новий список — список Unicode мови L
+                     з --locale L, інакше класичний
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     записує чинні записи як документ kvtml 2.0 із заголовком T (типово назва
+                     файлу списку), його єдиний ідентифікатор з локаллю L (типово en)
+                     Збірка зі списку Unicode має мову списку, якщо не вказано --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     записує робочий аркуш списку в PDF на папері локалі (Letter в Америці та на
+                     Філіппінах, інакше A4) із заголовком T (типово назва списку без розширення),
+                     на кожній сторінці рядок для імені й дати. KIND vocabulary (типово): таблиця
+                     слів і їхніх визначень у порядку списку; KIND puzzle: слова в перемішаному
+                     порядку, як пропуски для заповнення з визначеннями як підказками, далі
+                     пронумеровані відповіді в тому самому порядку. Слова — усі слова списку, або
+                     з --words названі (через кому, регістр неважливий; слово, якого немає у
+                     списку, зупиняє команду), з --random N випадкових, з --missed N слів, які клас
+                     найчастіше не вгадував (з рахунку гри). Аркуш, складений випадково, має внизу
+                     номер: --seed з цим номером знову дає той самий аркуш. Вибір без слів зупиняє
+                     команду
+
+Параметр зі значенням задається як --name=ЗНАЧЕННЯ або --name ЗНАЧЕННЯ; «--» завершує параметри.
+
+Виведення в UTF-8; класичні списки зберігаються в Windows-1252, списки Unicode — в UTF-8. Код повернення:
+0 готово, 1 помилка або знайдено проблеми, 2 неправильний виклик.
+
+Copyright (C) 2026 Larkspur. Вільна програма за ліцензією GNU General Public License версії 3 або
+новішої (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); ЖОДНИХ ГАРАНТІЙ.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (список, створений з --language L або --unicode, вміщує будь-яку абетку і слова до %1 літер)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml версії %1 не читається; читаються лише версії 1.0 і 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не мовний тег (як-от de, pt-BR чи sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — це %2; --language і --unicode вибирають лише вид нового списку (hangman-words convert створює список іншого виду); нічого не імпортовано</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — це %2: він стане класичним списком, який не має мови; не вказуйте --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже існує; convert записує новий список і не змінює жодного іншого</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n слово не вміщується в %2; нічого не записано</numerusform>
+            <numerusform>%1: %n слова не вміщуються в %2; нічого не записано</numerusform>
+            <numerusform>%1: %n слів не вміщуються в %2; нічого не записано</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n слово з %2, як %3</numerusform>
+            <numerusform>%1: %n слова з %2, як %3</numerusform>
+            <numerusform>%1: %n слів з %2, як %3</numerusform>
         </translation>
     </message>
 </context>
