@@ -1825,9 +1825,9 @@ Copyright (C) 2026 Larkspur. Free software under the GNU General Public License,
                      sukuria; netinkama eilutė sustabdo importą, kol dar niekas neįrašyta
                      (eilutės baigiasi LF, CRLF arba CR)
                      Naujas sąrašas yra klasikinis (Windows-1252, žodžiai iki 11 raidžių); su
-                     --language L (BCP 47 žymė: de, pt-BR) tos kalbos Unicode sąrašas (bet kokia abėcėlė, žodžiai
-                     iki 20 raidžių), su --unicode sąrašas be nurodytos kalbos. Sąrašas, kuriame yra
-                     žodžių, išlaiko savo rūšį
+                     --language L (BCP 47 žymė: de, pt-BR) tos kalbos Unicode sąrašas (bet kokia
+                     abėcėlė, žodžiai iki 20 raidžių), su --unicode sąrašas be nurodytos kalbos.
+                     Sąrašas, kuriame yra žodžių, išlaiko savo rūšį
   convert [--language=L] LIST.DAT NEW.DAT
                      įrašo galiojančius LIST.DAT žodžius į naują kitos rūšies sąrašą NEW.DAT: klasikinis
                      sąrašas tampa Unicode sąrašu (kalba L), Unicode sąrašas klasikiniu; netinkamas
