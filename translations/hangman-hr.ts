@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation>%1 nije prazna: ne može postati novi popis</translation>
+        <translation>Datoteka %1 nije prazna: ne može postati novi popis</translation>
     </message>
 </context>
 <context>
@@ -1885,11 +1885,11 @@ novija (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ IKAKVOG 
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation>%1: %2; --language i --unicode biraju vrstu samo novog popisa (hangman-words convert stvara popis druge vrste); ništa nije uvezeno</translation>
+        <translation>%1 je %2; --language i --unicode biraju vrstu samo novog popisa (hangman-words convert stvara popis druge vrste); ništa nije uvezeno</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation>%1: %2; postaje klasični popis, koji nema jezik; izostavite --language</translation>
+        <translation>%1 je %2: postaje klasični popis, koji nema jezik; izostavite --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
