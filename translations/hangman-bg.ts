@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Списък на език (всяка азбука, думи до 20 букви)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Език на списъка</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидно извикване или аргумент: първата дума на %1 би започвала така, както започва списък на език, и списъкът вече не би се чел такъв, какъвто е</translation>
     </message>
 </context>
 <context>
@@ -720,39 +720,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправилен формат на файла (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>заглавната част на списъка е отрязана</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>списъкът е създаден с по-нова версия на тази програма</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>заглавната част на списъка е повредена</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>класически списък</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>списък в Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>списък в Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>списък в Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Списъкът с думи %1 не може да се отвори: %2. Оставен е такъв, какъвто е.</translation>
     </message>
 </context>
 <context>
@@ -1160,39 +1160,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Списъкът на език побира всяка азбука и думи до %1 букви: създайте такъв чрез „Създаване на нов списък с думи“ или с hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ не може да се запише в класически списък с думи: съдържа %2, което липсва в Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Думата „%1“ има %2 букви; класическият списък с думи побира думи с най-много %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>определението на „%1“ има %2 знака; класическият списък с думи побира най-много %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ съдържа знак, който не е валиден Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>думата „%1“ има %2 букви; списъкът с думи побира думи с най-много %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ заема повече от %2-те байта, които списъкът с думи отделя за дума</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>определението на „%1“ има %2 знака; списъкът с думи побира най-много %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>определението на „%1“ заема повече от %2-те байта, които списъкът с думи отделя за определение</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не е празен: не може да стане нов списък</translation>
     </message>
 </context>
 <context>
@@ -1797,44 +1797,98 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>употреба: hangman-words КОМАНДА АРГУМЕНТИ
+
+  list FILE          всеки запис: номер, активен или изтрит, дума, определение (разделени с табулации)
+  export FILE        активните записи като редове дума&lt;TAB&gt;определение; предупреждение за всеки запис,
+                     който ред не може да предаде точно (празна дума се пропуска)
+  import [--language=L | --unicode] TEXT FILE
+                     добавя редовете дума&lt;TAB&gt;определение от UTF-8 файла TEXT към списъка FILE, като го
+                     създава при нужда; ред, който не се побира, спира внасянето, преди нещо да е
+                     записано (редовете завършват с LF, CRLF или CR)
+                     Новият списък е класически (Windows-1252, думи до 11 букви); с --language L (код по
+                     BCP 47: de, pt-BR) списък в Unicode на този език (всяка азбука, думи до 20 букви),
+                     с --unicode списък без посочен език. Списък, който съдържа думи, запазва вида си
+  convert [--language=L] LIST.DAT NEW.DAT
+                     записва активните думи от LIST.DAT в новия списък NEW.DAT от другия вид:
+                     класическият списък става списък в Unicode (на езика L), списъкът в Unicode става
+                     класически; дума, която не се побира, се посочва и тогава нищо не се записва
+  check FILE         съобщава за остатък в края, флагове, различни от 0 и -1, и над 32767 записа
+  compact [--force] FILE
+                     премахва изтритите записи, както запазването в играта; списъкът, какъвто беше,
+                     отива в DATABASE.BAK в работната папка; файл, в който check намира проблеми,
+                     остава непокътнат, освен ако е дадено --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     добавя активните записи на документ kvtml 2.0 (сбирките с думи на KDE): като дума
+                     текста на превод N или на превода с локал L (--locale de взема и de_AT, когато
+                     нито един превод не е точно de), по подразбиране на първия идентификатор, а като
+                     определение неговия коментар; запис, който не се побира, спира внасянето, преди
+                     нещо да е записано, освен с --skip-unfit, което добавя останалите; всеки такъв
+                     запис се посочва
+                     Четат се и документи kvtml 1.0. Новият списък е с --locale L списък в Unicode на L,
+                     иначе класически
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     записва активните записи като документ kvtml 2.0 със заглавие T (по подразбиране
+                     името на файла на списъка), с единствен идентификатор с локал L (по подразбиране en)
+                     Сбирката от списък в Unicode има езика на списъка, освен ако е дадено --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     записва работен лист от списъка като PDF на хартията на локала (Letter в Америка
+                     и Филипините, иначе A4), със заглавие T (по подразбиране името на списъка без
+                     разширението), всяка страница с ред за име и дата. KIND vocabulary (по
+                     подразбиране): таблица с думите и определенията им в реда на списъка; KIND
+                     puzzle: думите в разбъркан ред като празни места за попълване с определенията
+                     като подсказки, после номерирани отговори в същия ред. Думите са всички думи от
+                     списъка, или с --words посочените (разделени със запетаи, без значение дали с
+                     малки или главни букви; дума, която липсва в списъка, спира командата), с --random
+                     N случайно изтеглени, с --missed N думи, които класът е пропускал най-често (от
+                     резултатите на играта). Лист, оставен на случая, има номер в долната част: --seed
+                     с този номер прави отново същия лист. Избор без нито една дума спира командата
+
+Опция със стойност се задава като --име=СТОЙНОСТ или --име СТОЙНОСТ; „--“ завършва опциите.
+
+Изходът е в UTF-8; класическите списъци съхраняват Windows-1252, списъците в Unicode UTF-8. Код на изход: 0 готово, 1 неуспех или намерени
+проблеми, 2 грешна употреба.
+
+Copyright (C) 2026 Larkspur. Свободен софтуер под GNU General Public License, версия 3 или по-нова
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); БЕЗ НИКАКВА ГАРАНЦИЯ.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (списък, създаден с --language L или --unicode, побира всяка азбука и думи до %1 букви)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml версия %1 не се чете; четат се само версии 1.0 и 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ не е езиков код (като de, pt-BR или sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 е %2; --language и --unicode избират вида само на нов списък (hangman-words convert прави списък от другия вид); нищо не беше внесено</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 е %2: той става класически списък, който няма език; пропуснете --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 вече съществува; convert записва нов списък и не променя друг</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n дума не се побира в %2; нищо не беше записано</numerusform>
+            <numerusform>%1: %n думи не се побират в %2; нищо не беше записано</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n дума от %2, като %3</numerusform>
+            <numerusform>%1: %n думи от %2, като %3</numerusform>
         </translation>
     </message>
 </context>

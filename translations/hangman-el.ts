@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα σε μια γλώσσα (κάθε αλφάβητο, λέξεις έως 20 γράμματα)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα της λίστας</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη κλήση ή όρισμα: η πρώτη λέξη του %1 θα άρχιζε όπως αρχίζει μια λίστα σε μια γλώσσα, και η λίστα δεν θα διαβαζόταν πια όπως είναι</translation>
     </message>
 </context>
 <context>
@@ -720,39 +720,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Λανθασμένη μορφή αρχείου (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>η κεφαλίδα της λίστας είναι κομμένη</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>η λίστα φτιάχτηκε από νεότερη έκδοση αυτού του προγράμματος</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>η κεφαλίδα της λίστας είναι κατεστραμμένη</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>κλασική λίστα</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>λίστα Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>λίστα Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>λίστα Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα λέξεων %1 δεν μπορεί να ανοίξει: %2. Έμεινε όπως ήταν.</translation>
     </message>
 </context>
 <context>
@@ -1160,39 +1160,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια λίστα σε μια γλώσσα δέχεται κάθε αλφάβητο και λέξεις έως %1 γράμματα: φτιάξτε μία με τη «Δημιουργία νέας λίστας λέξεων» ή με το hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λέξη «%1» δεν μπορεί να αποθηκευτεί σε κλασική λίστα λέξεων: περιέχει %2, που λείπει από το Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λέξη «%1» έχει %2 γράμματα· μια κλασική λίστα λέξεων δέχεται λέξεις το πολύ %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ο ορισμός της λέξης «%1» έχει %2 χαρακτήρες· μια κλασική λίστα λέξεων δέχεται το πολύ %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>η λέξη «%1» περιέχει χαρακτήρα που δεν είναι έγκυρο Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>η λέξη «%1» έχει %2 γράμματα· μια λίστα λέξεων δέχεται λέξεις το πολύ %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>η λέξη «%1» πιάνει περισσότερα από τα %2 byte που κρατά μια λίστα λέξεων για μια λέξη</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ο ορισμός της λέξης «%1» έχει %2 χαρακτήρες· μια λίστα λέξεων δέχεται το πολύ %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>ο ορισμός της λέξης «%1» πιάνει περισσότερα από τα %2 byte που κρατά μια λίστα λέξεων για έναν ορισμό</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 δεν είναι κενό: δεν μπορεί να γίνει νέα λίστα</translation>
     </message>
 </context>
 <context>
@@ -1797,44 +1797,101 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>χρήση: hangman-words ΕΝΤΟΛΗ ΟΡΙΣΜΑΤΑ
+
+  list FILE          κάθε εγγραφή: αριθμός, ενεργή ή διαγραμμένη, λέξη, ορισμός (χωρισμένα με tab)
+  export FILE        οι ενεργές εγγραφές ως γραμμές λέξη&lt;TAB&gt;ορισμός· μια προειδοποίηση για κάθε εγγραφή
+                     που μια γραμμή δεν μπορεί να αποδώσει ακριβώς (μια κενή λέξη παραλείπεται)
+  import [--language=L | --unicode] TEXT FILE
+                     προσθέτει τις γραμμές λέξη&lt;TAB&gt;ορισμός του αρχείου UTF-8 TEXT στη λίστα FILE, και τη
+                     δημιουργεί· μια γραμμή που δεν χωράει σταματά την εισαγωγή πριν γραφτεί οτιδήποτε
+                     (οι γραμμές τελειώνουν σε LF, CRLF ή CR)
+                     Μια νέα λίστα είναι κλασική (Windows-1252, λέξεις έως 11 γράμματα)· με --language L
+                     (κωδικός BCP 47: de, pt-BR) λίστα Unicode αυτής της γλώσσας (κάθε αλφάβητο, λέξεις
+                     έως 20 γράμματα), με --unicode λίστα χωρίς ορισμένη γλώσσα. Μια λίστα που έχει
+                     λέξεις κρατά το είδος της
+  convert [--language=L] LIST.DAT NEW.DAT
+                     γράφει τις ενεργές λέξεις του LIST.DAT στη νέα λίστα NEW.DAT του άλλου είδους: μια
+                     κλασική λίστα γίνεται λίστα Unicode (της γλώσσας L), μια λίστα Unicode κλασική· μια
+                     λέξη που δεν χωράει κατονομάζεται, και τότε δεν γράφεται τίποτα
+  check FILE         αναφέρει τελικό κομμάτι, σημάνσεις εκτός από 0 και -1 και πάνω από 32767 εγγραφές
+  compact [--force] FILE
+                     αφαιρεί τις διαγραμμένες εγγραφές, όπως η αποθήκευση του παιχνιδιού· η λίστα όπως
+                     ήταν πηγαίνει στο DATABASE.BAK στον φάκελο εργασίας· ένα αρχείο στο οποίο το check
+                     βρίσκει προβλήματα μένει ανέγγιχτο, εκτός αν δοθεί --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     προσθέτει τις ενεργές καταχωρίσεις ενός εγγράφου kvtml 2.0 (οι συλλογές λέξεων του
+                     KDE): ως λέξη το κείμενο της μετάφρασης N ή της μετάφρασης με τοπική ρύθμιση L (το
+                     --locale de παίρνει και το de_AT όταν καμία μετάφραση δεν είναι σκέτο de), από
+                     προεπιλογή του πρώτου αναγνωριστικού, ως ορισμό το σχόλιό της· μια καταχώριση που
+                     δεν χωράει σταματά την εισαγωγή πριν γραφτεί οτιδήποτε, εκτός με --skip-unfit, που
+                     προσθέτει τις υπόλοιπες· κάθε τέτοια καταχώριση κατονομάζεται
+                     Διαβάζονται και έγγραφα kvtml 1.0. Μια νέα λίστα είναι με --locale L λίστα Unicode
+                     της L, αλλιώς κλασική
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     γράφει τις ενεργές εγγραφές ως έγγραφο kvtml 2.0 με τίτλο T (από προεπιλογή το
+                     όνομα αρχείου της λίστας), με το μοναδικό του αναγνωριστικό σε τοπική ρύθμιση L
+                     (από προεπιλογή en)
+                     Η συλλογή μιας λίστας Unicode έχει τη γλώσσα της λίστας, εκτός αν δοθεί --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     γράφει ένα φύλλο εργασίας της λίστας ως PDF στο χαρτί της τοπικής ρύθμισης (Letter
+                     στην Αμερική και στις Φιλιππίνες, αλλιώς A4), με τίτλο T (από προεπιλογή το όνομα
+                     της λίστας χωρίς την επέκταση), κάθε σελίδα με μια γραμμή για όνομα και ημερομηνία.
+                     KIND vocabulary (προεπιλογή): ένας πίνακας με τις λέξεις και τους ορισμούς τους,
+                     με τη σειρά της λίστας· KIND puzzle: οι λέξεις ανακατεμένες, ως κενά για
+                     συμπλήρωση με τους ορισμούς ως υποδείξεις, και μετά αριθμημένες λύσεις με την ίδια
+                     σειρά. Οι λέξεις είναι όλες της λίστας, ή με --words όσες ονομάζονται (χωρισμένες
+                     με κόμματα, χωρίς διάκριση πεζών-κεφαλαίων· μία που λείπει από τη λίστα σταματά
+                     την εντολή), με --random N στην τύχη, με --missed οι N που η τάξη έχασε πιο συχνά
+                     (από τα σκορ του παιχνιδιού). Ένα φύλλο που το αφήνει στην τύχη έχει έναν αριθμό
+                     στο κάτω μέρος: το --seed με αυτόν τον αριθμό φτιάχνει ξανά το ίδιο φύλλο. Μια
+                     επιλογή χωρίς λέξεις σταματά την εντολή
+
+Μια επιλογή με τιμή δίνεται ως --όνομα=ΤΙΜΗ ή --όνομα ΤΙΜΗ· το «--» τερματίζει τις επιλογές.
+
+Η έξοδος είναι σε UTF-8· οι κλασικές λίστες αποθηκεύουν Windows-1252, οι λίστες Unicode UTF-8. Κωδικός εξόδου: 0 έγινε, 1 αποτυχία ή
+βρέθηκαν προβλήματα, 2 λάθος χρήση.
+
+Copyright (C) 2026 Larkspur. Ελεύθερο λογισμικό υπό την GNU General Public License, έκδοση 3 ή νεότερη
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright)· ΧΩΡΙΣ ΚΑΜΙΑ ΕΓΓΥΗΣΗ.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (μια λίστα φτιαγμένη με --language L ή --unicode δέχεται κάθε αλφάβητο και λέξεις έως %1 γράμματα)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>η έκδοση %1 του kvtml δεν διαβάζεται· διαβάζονται μόνο οι εκδόσεις 1.0 και 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>το «%1» δεν είναι κωδικός γλώσσας (όπως de, pt-BR ή sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι %2· τα --language και --unicode επιλέγουν το είδος μόνο μιας νέας λίστας (το hangman-words convert φτιάχνει λίστα του άλλου είδους)· δεν εισήχθη τίποτα</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι %2: γίνεται κλασική λίστα, που δεν έχει γλώσσα· παραλείψτε το --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 υπάρχει ήδη· το convert γράφει νέα λίστα και δεν αλλάζει καμία άλλη</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n λέξη δεν χωράει σε %2· δεν γράφτηκε τίποτα</numerusform>
+            <numerusform>%1: %n λέξεις δεν χωρούν σε %2· δεν γράφτηκε τίποτα</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n λέξη από το %2, ως %3</numerusform>
+            <numerusform>%1: %n λέξεις από το %2, ως %3</numerusform>
         </translation>
     </message>
 </context>

@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis na jeziku (bilo koje pismo, riječi do 20 slova)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik popisa</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravan poziv ili argument: prva riječ popisa %1 počinjala bi kao popis na jeziku, pa se popis više ne bi čitao kakav jest</translation>
     </message>
 </context>
 <context>
@@ -726,39 +726,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravan format datoteke (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>zaglavlje popisa je odrezano</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>popis je stvorila novija inačica ovog programa</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>zaglavlje popisa je oštećeno</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klasični popis</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>popis Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>popis Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>popis Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis riječi %1 ne može se otvoriti: %2. Ostavljen je kakav jest.</translation>
     </message>
 </context>
 <context>
@@ -1168,39 +1168,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis na jeziku prima bilo koje pismo i riječi do %1 slova: stvorite ga sa „Stvori novi popis riječi” ili s hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Riječ „%1” ne može se spremiti u klasični popis riječi: sadrži %2, čega nema u Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Riječ „%1” ima slova: %2; klasični popis riječi prima riječi od najviše %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>definicija riječi „%1” ima znakova: %2; klasični popis riječi prima najviše %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>riječ „%1” sadrži znak koji nije ispravan Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>riječ „%1” ima slova: %2; popis riječi prima riječi od najviše %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>riječ „%1” zauzima više od %2 bajtova koje popis riječi sprema za riječ</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>definicija riječi „%1” ima znakova: %2; popis riječi prima najviše %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>definicija riječi „%1” zauzima više od %2 bajtova koje popis riječi sprema za definiciju</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 nije prazna: ne može postati novi popis</translation>
     </message>
 </context>
 <context>
@@ -1815,46 +1815,100 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uporaba: hangman-words NAREDBA ARGUMENTI
+
+  list FILE          svaki zapis: broj, aktivan ili izbrisan, riječ, definicija (odvojeni tabulatorima)
+  export FILE        aktivni zapisi kao retci riječ&lt;TAB&gt;definicija; upozorenje za svaki zapis koji redak
+                     ne može točno prenijeti (prazna riječ se izostavlja)
+  import [--language=L | --unicode] TEXT FILE
+                     dodaje retke riječ&lt;TAB&gt;definicija iz UTF-8 datoteke TEXT u popis FILE i po potrebi
+                     ga stvara; redak koji ne stane zaustavlja uvoz prije nego što se išta zapiše
+                     (retci završavaju s LF, CRLF ili CR)
+                     Novi popis je klasični (Windows-1252, riječi do 11 slova); uz --language L (oznaka
+                     BCP 47: de, pt-BR) popis Unicode tog jezika (bilo koje pismo, riječi do 20 slova),
+                     uz --unicode popis bez navedenog jezika. Popis koji sadrži riječi zadržava svoju
+                     vrstu
+  convert [--language=L] LIST.DAT NEW.DAT
+                     zapisuje aktivne riječi iz LIST.DAT u novi popis NEW.DAT druge vrste: klasični
+                     popis postaje popis Unicode (jezika L), popis Unicode klasični; riječ koja ne stane
+                     se navodi i tada se ništa ne zapisuje
+  check FILE         javlja ostatak na kraju, oznake osim 0 i -1 te više od 32767 zapisa
+  compact [--force] FILE
+                     uklanja izbrisane zapise, kao spremanje u igri; popis kakav je bio ide u
+                     DATABASE.BAK u radnoj mapi; datoteka u kojoj check nađe probleme ostaje
+                     netaknuta, osim ako je navedeno --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     dodaje aktivne unose dokumenta kvtml 2.0 (KDE-ove zbirke riječi): kao riječ tekst
+                     prijevoda N ili prijevoda s lokalizacijom L (--locale de uzima i de_AT kada nijedan
+                     prijevod nije baš de), zadano prvog identifikatora, a kao definiciju njegov
+                     komentar; unos koji ne stane zaustavlja uvoz prije nego što se išta zapiše, osim
+                     uz --skip-unfit, koji dodaje ostale; svaki takav unos se navodi
+                     Čitaju se i dokumenti kvtml 1.0. Novi popis je uz --locale L popis Unicode jezika
+                     L, inače klasični
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     zapisuje aktivne zapise kao dokument kvtml 2.0 s naslovom T (zadano ime datoteke
+                     popisa), s jednim identifikatorom s lokalizacijom L (zadano en)
+                     Zbirka iz popisa Unicode ima jezik popisa, osim ako je navedeno --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     zapisuje radni list iz popisa kao PDF na papiru lokalizacije (Letter u Americi i
+                     na Filipinima, inače A4), s naslovom T (zadano ime popisa bez nastavka), svaka
+                     stranica s retkom za ime i datum. KIND vocabulary (zadano): tablica riječi i
+                     njihovih definicija redom kao u popisu; KIND puzzle: riječi izmiješanim redom kao
+                     praznine za popunjavanje s definicijama kao savjetima, zatim numerirana rješenja
+                     istim redom. Riječi su sve riječi popisa, ili uz --words navedene (odvojene
+                     zarezima, bez obzira na velika i mala slova; riječ koje nema u popisu zaustavlja
+                     naredbu), uz --random N nasumično izvučenih, uz --missed N onih koje je razred
+                     najčešće promašio (iz rezultata igre). List koji ovisi o slučaju ima na dnu broj:
+                     --seed s tim brojem ponovno stvara isti list. Izbor bez ijedne riječi zaustavlja
+                     naredbu
+
+Opcija s vrijednošću navodi se kao --ime=VRIJEDNOST ili --ime VRIJEDNOST; „--” završava opcije.
+
+Izlaz je u UTF-8; klasični popisi spremaju Windows-1252, popisi Unicode UTF-8. Izlazni kôd: 0 gotovo, 1 neuspjeh ili pronađeni problemi,
+2 pogrešna uporaba.
+
+Copyright (C) 2026 Larkspur. Slobodan softver pod licencom GNU General Public License, inačica 3 ili
+novija (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ IKAKVOG JAMSTVA.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (popis stvoren s --language L ili --unicode prima bilo koje pismo i riječi do %1 slova)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml inačice %1 se ne čita; čitaju se samo inačice 1.0 i 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nije oznaka jezika (poput de, pt-BR ili sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2; --language i --unicode biraju vrstu samo novog popisa (hangman-words convert stvara popis druge vrste); ništa nije uvezeno</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2: postaje klasični popis, koji nema jezik; izostavite --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 već postoji; convert zapisuje novi popis i ne mijenja nijedan drugi</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n riječ ne stane u novi popis (%2); ništa nije zapisano</numerusform>
+            <numerusform>%1: %n riječi ne stanu u novi popis (%2); ništa nije zapisano</numerusform>
+            <numerusform>%1: %n riječi ne stane u novi popis (%2); ništa nije zapisano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n riječ iz %2 (%3)</numerusform>
+            <numerusform>%1: %n riječi iz %2 (%3)</numerusform>
+            <numerusform>%1: %n riječi iz %2 (%3)</numerusform>
         </translation>
     </message>
 </context>

@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąrašas kuria nors kalba (bet kokia abėcėlė, žodžiai iki 20 raidžių)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąrašo kalba</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas procedūros iškvietimas ar argumentas: pirmasis %1 žodis prasidėtų taip, kaip prasideda sąrašas kuria nors kalba, ir sąrašas nebebūtų skaitomas toks, koks yra</translation>
     </message>
 </context>
 <context>
@@ -726,39 +726,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinkamas failo formatas (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>sąrašo antraštė nukirsta</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>sąrašas sukurtas naujesne šios programos versija</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>sąrašo antraštė sugadinta</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klasikinis sąrašas</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode sąrašas</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode sąrašas: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode sąrašas: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žodžių sąrašo %1 negalima atverti: %2. Jis paliktas nepakeistas.</translation>
     </message>
 </context>
 <context>
@@ -1168,39 +1168,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąraše kuria nors kalba telpa bet kokia abėcėlė ir žodžiai iki %1 raidžių: sukurkite jį per „Naujo žodžių sąrašo kūrimas“ arba komanda hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Žodžio „%1“ negalima įrašyti į klasikinį žodžių sąrašą: jame yra %2, ko nėra Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Žodyje „%1“ raidžių: %2; klasikiniame žodžių sąraše telpa žodžiai, turintys daugiausia %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>žodžio „%1“ apibrėžime ženklų: %2; klasikiniame žodžių sąraše telpa daugiausia %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>žodyje „%1“ yra ženklas, kuris nėra tinkamas Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>žodyje „%1“ raidžių: %2; žodžių sąraše telpa žodžiai, turintys daugiausia %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>žodis „%1“ užima daugiau nei %2 baitų, kuriuos žodžių sąrašas skiria žodžiui</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>žodžio „%1“ apibrėžime ženklų: %2; žodžių sąraše telpa daugiausia %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>žodžio „%1“ apibrėžimas užima daugiau nei %2 baitų, kuriuos žodžių sąrašas skiria apibrėžimui</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nėra tuščias: jis negali tapti nauju sąrašu</translation>
     </message>
 </context>
 <context>
@@ -1815,46 +1815,101 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>naudojimas: hangman-words KOMANDA ARGUMENTAI
+
+  list FILE          kiekvienas įrašas: numeris, galiojantis ar ištrintas, žodis, apibrėžimas (atskirta tabuliacija)
+  export FILE        galiojantys įrašai kaip eilutės žodis&lt;TAB&gt;apibrėžimas; įspėjimas dėl kiekvieno
+                     įrašo, kurio eilutė negali tiksliai perteikti (tuščias žodis praleidžiamas)
+  import [--language=L | --unicode] TEXT FILE
+                     prideda UTF-8 failo TEXT eilutes žodis&lt;TAB&gt;apibrėžimas į sąrašą FILE ir jį
+                     sukuria; netinkama eilutė sustabdo importą, kol dar niekas neįrašyta
+                     (eilutės baigiasi LF, CRLF arba CR)
+                     Naujas sąrašas yra klasikinis (Windows-1252, žodžiai iki 11 raidžių); su
+                     --language L (BCP 47 žymė: de, pt-BR) tos kalbos Unicode sąrašas (bet kokia
+                     abėcėlė, žodžiai iki 20 raidžių), su --unicode sąrašas be nurodytos kalbos.
+                     Sąrašas, kuriame yra žodžių, išlaiko savo rūšį
+  convert [--language=L] LIST.DAT NEW.DAT
+                     įrašo galiojančius LIST.DAT žodžius į naują kitos rūšies sąrašą NEW.DAT: klasikinis
+                     sąrašas tampa Unicode sąrašu (kalba L), Unicode sąrašas klasikiniu; netinkamas
+                     žodis įvardijamas, ir tada niekas neįrašoma
+  check FILE         praneša apie likutį pabaigoje, kitas nei 0 ir -1 žymes ir daugiau nei 32767 įrašų
+  compact [--force] FILE
+                     pašalina ištrintus įrašus, kaip tai daro žaidimo įrašymas; ankstesnis sąrašas
+                     keliauja į DATABASE.BAK darbiniame aplanke; failas, kuriame check randa
+                     problemų, paliekamas ramybėje, nebent nurodytas --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     prideda aktyvius kvtml 2.0 dokumento (KDE žodžių rinkinių) įrašus: vertimo N
+                     arba vertimo su lokale L tekstą (--locale de ima ir de_AT, kai nė vienas
+                     vertimas nėra tiesiog de), numatytai pirmojo identifikatoriaus, kaip žodį, o
+                     jo komentarą kaip apibrėžimą; netinkamas įrašas sustabdo importą, kol dar
+                     niekas neįrašyta, nebent --skip-unfit, kuris prideda kitus; kiekvienas toks
+                     įrašas įvardijamas
+                     Skaitomi ir kvtml 1.0 dokumentai. Naujas sąrašas su --locale L yra kalbos L Unicode
+                     sąrašas, kitaip klasikinis
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     įrašo galiojančius įrašus kaip kvtml 2.0 dokumentą pavadinimu T (numatytai
+                     sąrašo failo vardas), jo vienintelis identifikatorius su lokale L (numatytai en)
+                     Unicode sąrašo rinkinys turi sąrašo kalbą, nebent nurodytas --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     įrašo sąrašo užduočių lapą kaip PDF lokalės popieriuje (Letter Amerikoje ir
+                     Filipinuose, kitur A4) pavadinimu T (numatytai sąrašo vardas be plėtinio),
+                     kiekviename puslapyje eilutė vardui ir datai. KIND vocabulary (numatytai):
+                     žodžių ir jų apibrėžimų lentelė sąrašo tvarka; KIND puzzle: žodžiai sumaišyta
+                     tvarka kaip tarpai įrašyti, su apibrėžimais kaip užuominomis, paskui sunumeruoti
+                     atsakymai ta pačia tvarka. Žodžiai yra visi sąrašo žodžiai, arba su --words
+                     nurodytieji (atskirti kableliais, raidžių dydis nesvarbus; žodis, kurio
+                     sąraše nėra, sustabdo komandą), su --random N atsitiktinai parinktų, su
+                     --missed N žodžių, kurių klasė dažniausiai neatspėjo (iš žaidimo rezultatų).
+                     Atsitiktinai sudarytas lapas apačioje turi numerį: --seed su tuo numeriu vėl
+                     padaro tą patį lapą. Pasirinkimas be žodžių sustabdo komandą
+
+Parametras su reikšme nurodomas kaip --name=REIKŠMĖ arba --name REIKŠMĖ; „--“ baigia parametrus.
+
+Išvestis yra UTF-8; klasikiniai sąrašai saugomi Windows-1252, Unicode sąrašai UTF-8. Išėjimo būsena: 0 atlikta, 1 nepavyko arba rasta
+problemų, 2 netinkamas naudojimas.
+
+Copyright (C) 2026 Larkspur. Laisva programa pagal GNU General Public License 3 ar vėlesnę versiją
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); JOKIŲ GARANTIJŲ.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sąraše, sukurtame su --language L arba --unicode, telpa bet kokia abėcėlė ir žodžiai iki %1 raidžių)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml versija %1 neskaitoma; skaitomos tik versijos 1.0 ir 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nėra kalbos žymė (pvz., de, pt-BR ar sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yra %2; --language ir --unicode parenka tik naujo sąrašo rūšį (hangman-words convert padaro kitos rūšies sąrašą); nieko neimportuota</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yra %2: jis tampa klasikiniu sąrašu, kuris neturi kalbos; praleiskite --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jau yra; convert įrašo naują sąrašą ir nekeičia jokio kito</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: netinka %n žodis (naujas sąrašas: %2); nieko neįrašyta</numerusform>
+            <numerusform>%1: netinka %n žodžiai (naujas sąrašas: %2); nieko neįrašyta</numerusform>
+            <numerusform>%1: netinka %n žodžių (naujas sąrašas: %2); nieko neįrašyta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n žodis iš %2 (%3)</numerusform>
+            <numerusform>%1: %n žodžiai iš %2 (%3)</numerusform>
+            <numerusform>%1: %n žodžių iš %2 (%3)</numerusform>
         </translation>
     </message>
 </context>

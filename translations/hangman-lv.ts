@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saraksts kādā valodā (jebkurš alfabēts, vārdi līdz 20 burtiem)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Saraksta valoda</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederīgs procedūras izsaukums vai arguments: %1 pirmais vārds sāktos tā, kā sākas saraksts kādā valodā, un sarakstu vairs nevarētu nolasīt tādu, kāds tas ir</translation>
     </message>
 </context>
 <context>
@@ -726,39 +726,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepareizs faila formāts (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>saraksta galvene ir nogriezta</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>sarakstu ir izveidojusi jaunāka šīs programmas versija</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>saraksta galvene ir bojāta</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klasiskais saraksts</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode saraksts</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode saraksts: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode saraksts: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vārdu sarakstu %1 nevar atvērt: %2. Tas ir atstāts, kāds bija.</translation>
     </message>
 </context>
 <context>
@@ -1168,39 +1168,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarakstā kādā valodā der jebkurš alfabēts un vārdi līdz %1 burtiem: izveidojiet to ar “Jauna vārdu saraksta izveide” vai ar hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vārdu “%1” nevar saglabāt klasiskajā vārdu sarakstā: tajā ir %2, kā nav Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vārdā “%1” burtu skaits: %2; klasiskajā vārdu sarakstā ietilpst vārdi ne garāki par %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vārda “%1” skaidrojumā rakstzīmju skaits: %2; klasiskajā vārdu sarakstā ietilpst ne vairāk kā %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>vārdā “%1” ir rakstzīme, kas nav derīgs Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vārdā “%1” burtu skaits: %2; vārdu sarakstā ietilpst vārdi ne garāki par %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>vārds “%1” aizņem vairāk nekā %2 baitus, ko vārdu saraksts atvēl vārdam</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vārda “%1” skaidrojumā rakstzīmju skaits: %2; vārdu sarakstā ietilpst ne vairāk kā %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>vārda “%1” skaidrojums aizņem vairāk nekā %2 baitus, ko vārdu saraksts atvēl skaidrojumam</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nav tukšs: tas nevar kļūt par jaunu sarakstu</translation>
     </message>
 </context>
 <context>
@@ -1815,46 +1815,102 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>lietošana: hangman-words KOMANDA ARGUMENTI
+
+  list FILE          katrs ieraksts: numurs, spēkā vai dzēsts, vārds, skaidrojums (atdalīti ar tabulāciju)
+  export FILE        spēkā esošie ieraksti kā rindas vārds&lt;TAB&gt;skaidrojums; brīdinājums par katru
+                     ierakstu, ko rinda nevar nodot precīzi (tukšs vārds tiek izlaists)
+  import [--language=L | --unicode] TEXT FILE
+                     pievieno UTF-8 faila TEXT rindas vārds&lt;TAB&gt;skaidrojums sarakstam FILE, to
+                     izveidojot; rinda, kas neder, aptur importu, pirms kaut kas ierakstīts
+                     (rindas beidzas ar LF, CRLF vai CR)
+                     Jauns saraksts ir klasisks (Windows-1252, vārdi līdz 11 burtiem); ar --language L
+                     (BCP 47 kods: de, pt-BR) šīs valodas Unicode saraksts (jebkurš alfabēts, vārdi līdz
+                     20 burtiem), ar --unicode saraksts bez norādītas valodas. Saraksts, kurā ir vārdi,
+                     saglabā savu veidu
+  convert [--language=L] LIST.DAT NEW.DAT
+                     ieraksta LIST.DAT spēkā esošos vārdus jaunā otra veida sarakstā NEW.DAT: klasiskais
+                     saraksts kļūst par Unicode sarakstu (valodā L), Unicode saraksts par klasisko;
+                     vārds, kas neder, tiek nosaukts, un tad nekas netiek ierakstīts
+  check FILE         ziņo par atlikumu beigās, karodziņiem, kas nav 0 vai -1, un vairāk nekā 32767 ierakstiem
+  compact [--force] FILE
+                     izmet dzēstos ierakstus, kā to dara spēles saglabāšana; saraksts iepriekšējā
+                     veidā nonāk DATABASE.BAK darba mapē; fails, kurā check atrod problēmas, netiek
+                     aiztikts, ja vien nav norādīts --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     pievieno kvtml 2.0 dokumenta (KDE vārdu krājumu) aktīvos ierakstus: tulkojuma
+                     N vai tā tulkojuma, kura lokāle ir L, tekstu (--locale de ņem arī de_AT, ja
+                     neviens tulkojums nav tieši de), pēc noklusējuma pirmā identifikatora, kā
+                     vārdu, tā komentāru kā skaidrojumu; ieraksts, kas neder, aptur importu, pirms
+                     kaut kas ierakstīts, ja vien nav --skip-unfit, kas pievieno pārējos; katrs
+                     šāds ieraksts tiek nosaukts
+                     Tiek lasīti arī kvtml 1.0 dokumenti. Jauns saraksts ar --locale L ir valodas L
+                     Unicode saraksts, citādi klasisks
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     ieraksta spēkā esošos ierakstus kā kvtml 2.0 dokumentu ar virsrakstu T (pēc
+                     noklusējuma saraksta faila nosaukums), tā vienīgais identifikators ar lokāli L
+                     (pēc noklusējuma en)
+                     Unicode saraksta krājumam ir saraksta valoda, ja vien nav norādīts --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     ieraksta saraksta darba lapu kā PDF uz lokāles papīra (Letter Amerikā un
+                     Filipīnās, citur A4) ar virsrakstu T (pēc noklusējuma saraksta nosaukums bez
+                     paplašinājuma), katrā lappusē rinda vārdam un datumam. KIND vocabulary (pēc
+                     noklusējuma): vārdu un to skaidrojumu tabula saraksta secībā; KIND puzzle:
+                     vārdi sajauktā secībā kā spraugas aizpildīšanai ar skaidrojumiem kā padomiem,
+                     pēc tam numurētas atbildes tajā pašā secībā. Vārdi ir visi saraksta vārdi, vai
+                     ar --words nosauktie (atdalīti ar komatiem, lielie un mazie burti nav svarīgi;
+                     vārds, kura sarakstā nav, aptur komandu), ar --random N nejauši izvēlēti, ar
+                     --missed N vārdi, ko klase visbiežāk neuzminēja (no spēles rezultātiem). Lapai,
+                     kas veidota nejauši, apakšā ir numurs: --seed ar šo numuru atkal izveido to
+                     pašu lapu. Izvēle bez vārdiem aptur komandu
+
+Parametru ar vērtību norāda kā --name=VĒRTĪBA vai --name VĒRTĪBA; “--” beidz parametrus.
+
+Izvade ir UTF-8; klasiskie saraksti glabā Windows-1252, Unicode saraksti UTF-8. Izejas statuss: 0 paveikts, 1 neizdevās vai atrastas
+problēmas, 2 nepareiza lietošana.
+
+Copyright (C) 2026 Larkspur. Brīva programmatūra ar GNU General Public License 3. vai jaunākas versijas
+licenci (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ JEBKĀDAS GARANTIJAS.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sarakstā, kas izveidots ar --language L vai --unicode, der jebkurš alfabēts un vārdi līdz %1 burtiem)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml versija %1 netiek lasīta; tiek lasītas tikai versijas 1.0 un 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” nav valodas kods (piemēram, de, pt-BR vai sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ir %2; --language un --unicode izvēlas tikai jauna saraksta veidu (hangman-words convert izveido otra veida sarakstu); nekas netika importēts</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ir %2: tas kļūst par klasisko sarakstu, kam nav valodas; izlaidiet --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jau ir; convert ieraksta jaunu sarakstu un nemaina nevienu citu</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: neder %n vārds (jaunais saraksts: %2); nekas netika ierakstīts</numerusform>
+            <numerusform>%1: neder %n vārdi (jaunais saraksts: %2); nekas netika ierakstīts</numerusform>
+            <numerusform>%1: neder %n vārdu (jaunais saraksts: %2); nekas netika ierakstīts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n vārds no %2 (%3)</numerusform>
+            <numerusform>%1: %n vārdi no %2 (%3)</numerusform>
+            <numerusform>%1: %n vārdu no %2 (%3)</numerusform>
         </translation>
     </message>
 </context>

@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Список на языке (любой алфавит, слова до 20 букв)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык списка</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый вызов процедуры или аргумент: первое слово %1 начиналось бы так же, как начинается список на языке, и список больше не читался бы таким, какой он есть</translation>
     </message>
 </context>
 <context>
@@ -726,39 +726,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат файла (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок списка обрезан</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>список создан более новой версией этой программы</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок списка повреждён</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>классический список</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>список Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>список Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>список Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список слов %1 нельзя открыть: %2. Он оставлен без изменений.</translation>
     </message>
 </context>
 <context>
@@ -1168,39 +1168,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список на языке принимает любой алфавит и слова до %1 букв: создайте его через «Создание нового списка слов» или командой hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово «%1» нельзя сохранить в классическом списке слов: в нём есть %2, чего нет в Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>В слове «%1» букв: %2; в классическом списке слов помещаются слова не длиннее %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>в определении «%1» символов: %2; в классическом списке слов помещается не больше %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>в «%1» есть символ, недопустимый в Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>в слове «%1» букв: %2; в списке слов помещаются слова не длиннее %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>слово «%1» занимает больше %2 байт, которые список слов отводит под слово</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>в определении «%1» символов: %2; в списке слов помещается не больше %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>определение «%1» занимает больше %2 байт, которые список слов отводит под определение</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не пуст: он не может стать новым списком</translation>
     </message>
 </context>
 <context>
@@ -1815,46 +1815,103 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>использование: hangman-words КОМАНДА АРГУМЕНТЫ
+
+  list FILE          каждая запись: номер, действующая или удалённая, слово, определение (через табуляцию)
+  export FILE        действующие записи как строки слово&lt;TAB&gt;определение; предупреждение для каждой
+                     записи, которую строка не может передать точно (пустое слово пропускается)
+  import [--language=L | --unicode] TEXT FILE
+                     добавляет строки слово&lt;TAB&gt;определение из файла TEXT в UTF-8 в список FILE,
+                     создавая его; строка, которая не подходит, останавливает импорт до того, как
+                     что-либо записано (строки кончаются на LF, CRLF или CR)
+                     Новый список — классический (Windows-1252, слова до 11 букв); с --language L (код
+                     BCP 47: de, pt-BR) — список Unicode этого языка (любой алфавит, слова до 20 букв),
+                     с --unicode — список без указанного языка. Список, в котором есть слова, сохраняет
+                     свой вид
+  convert [--language=L] LIST.DAT NEW.DAT
+                     записывает действующие слова из LIST.DAT в новый список NEW.DAT другого вида:
+                     классический список становится списком Unicode (языка L), список Unicode —
+                     классическим; слово, которое не подходит, называется, и тогда ничего не
+                     записывается
+  check FILE         сообщает об остатке в конце, флагах кроме 0 и -1 и о более чем 32767 записях
+  compact [--force] FILE
+                     убирает удалённые записи, как это делает сохранение в игре; список в прежнем
+                     виде попадает в DATABASE.BAK в рабочей папке; файл, в котором check находит
+                     проблемы, не трогается, если не указан --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     добавляет действующие записи документа kvtml 2.0 (коллекции слов KDE): текст
+                     перевода N или перевода с локалью L (--locale de берёт и de_AT, если ни один
+                     перевод не просто de), по умолчанию перевода первого идентификатора, как
+                     слово, его комментарий как определение; запись, которая не подходит,
+                     останавливает импорт до того, как что-либо записано, если не указан
+                     --skip-unfit, который добавляет остальные; каждая такая запись называется
+                     Документы kvtml 1.0 тоже читаются. Новый список с --locale L — список Unicode языка
+                     L, иначе классический
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     записывает действующие записи как документ kvtml 2.0 с заголовком T (по
+                     умолчанию имя файла списка), его единственный идентификатор с локалью L (по
+                     умолчанию en)
+                     Коллекция из списка Unicode получает язык списка, если не указан --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     записывает рабочий лист списка в PDF на бумаге локали (Letter в Америке и на
+                     Филиппинах, иначе A4) с заголовком T (по умолчанию имя списка без
+                     расширения), на каждой странице строка для имени и даты. KIND vocabulary (по
+                     умолчанию): таблица слов и их определений в порядке списка; KIND puzzle:
+                     слова в перемешанном порядке, как пропуски для заполнения, с определениями
+                     как подсказками, затем пронумерованные ответы в том же порядке. Слова — все
+                     слова списка, или с --words названные (через запятую, регистр не важен;
+                     слово, которого нет в списке, останавливает команду), с --random N случайных,
+                     с --missed N слов, которые класс чаще всего не угадывал (из счёта игры).
+                     У листа, составленного случайно, внизу есть номер: --seed с этим номером
+                     снова даёт тот же лист. Выбор без слов останавливает команду
+
+Параметр со значением задаётся как --name=ЗНАЧЕНИЕ или --name ЗНАЧЕНИЕ; «--» завершает параметры.
+
+Вывод в UTF-8; классические списки хранятся в Windows-1252, списки Unicode в UTF-8. Код возврата: 0 готово, 1 ошибка или найдены проблемы,
+2 неверный вызов.
+
+Copyright (C) 2026 Larkspur. Свободная программа под лицензией GNU General Public License версии 3 или
+более поздней (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); НИКАКИХ ГАРАНТИЙ.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (список, созданный с --language L или --unicode, принимает любой алфавит и слова до %1 букв)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml версии %1 не читается; читаются только версии 1.0 и 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не код языка (вроде de, pt-BR или sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2; --language и --unicode выбирают вид только нового списка (hangman-words convert делает список другого вида); ничего не импортировано</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2: он станет классическим списком, у которого нет языка; уберите --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует; convert записывает новый список и не меняет другие</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n слово не подходит для нового списка (%2); ничего не записано</numerusform>
+            <numerusform>%1: %n слова не подходят для нового списка (%2); ничего не записано</numerusform>
+            <numerusform>%1: %n слов не подходят для нового списка (%2); ничего не записано</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n слово из %2 (%3)</numerusform>
+            <numerusform>%1: %n слова из %2 (%3)</numerusform>
+            <numerusform>%1: %n слов из %2 (%3)</numerusform>
         </translation>
     </message>
 </context>
