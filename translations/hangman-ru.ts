@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <source>Open the sample word list, %1</source>
-        <translation>Открыть пример списка слов, %1</translation>
+        <translation>Открыть пример списка, %1</translation>
     </message>
     <message>
         <source>Welcome to Wendle Hangman</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Открыть пример списка слов, WORDS.DAT</translation>
+        <translation>Открыть пример списка, WORDS.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
