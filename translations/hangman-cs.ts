@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam v jazyce (libovolná abeceda, slova do 20 písmen)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk seznamu</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné volání nebo argument: první slovo v %1 by začínalo jako seznam v jazyce a seznam by se už nedal přečíst tak, jak je</translation>
     </message>
 </context>
 <context>
@@ -726,39 +726,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybný formát souboru (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>hlavička seznamu je zkrácená</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam byl vytvořen novější verzí tohoto programu</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>hlavička seznamu je poškozená</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klasický seznam</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam slov %1 nelze otevřít: %2. Zůstal beze změny.</translation>
     </message>
 </context>
 <context>
@@ -1168,39 +1168,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam v jazyce pojme libovolnou abecedu a slova do %1 písmen: vytvoř ho v okně „Vytvořit nový seznam slov“ nebo příkazem hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nelze uložit do klasického seznamu slov: obsahuje %2, což Windows-1252 nemá. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ má %2 písmen; klasický seznam slov pojme slova nejvýše o %3 písmenech. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>definice slova „%1“ má %2 znaků; klasický seznam slov pojme nejvýše %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ obsahuje znak, který není platným znakem Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ má %2 písmen; seznam slov pojme slova nejvýše o %3 písmenech</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ zabírá víc než %2 bajtů, které seznam slov ukládá pro slovo</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>definice slova „%1“ má %2 znaků; seznam slov pojme nejvýše %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>definice slova „%1“ zabírá víc než %2 bajtů, které seznam slov ukládá pro definici</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není prázdný: nemůže se stát novým seznamem</translation>
     </message>
 </context>
 <context>
@@ -1815,46 +1815,100 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>použití: hangman-words PŘÍKAZ ARGUMENTY
+
+  list FILE          každý záznam: číslo, platný nebo smazaný, slovo, definice (oddělené tabulátory)
+  export FILE        platné záznamy jako řádky slovo&lt;TAB&gt;definice; varování pro každý záznam, který
+                     řádek nedokáže přesně zachytit (prázdné slovo se vynechá)
+  import [--language=L | --unicode] TEXT FILE
+                     přidá řádky slovo&lt;TAB&gt;definice ze souboru UTF-8 TEXT do seznamu FILE a případně ho
+                     vytvoří; řádek, který se nevejde, zastaví import dřív, než se cokoli zapíše
+                     (řádky končí LF, CRLF nebo CR)
+                     Nový seznam je klasický (Windows-1252, slova do 11 písmen); s --language L
+                     (kód BCP 47: de, pt-BR) vznikne seznam Unicode v tomto jazyce (libovolná abeceda,
+                     slova do 20 písmen), s --unicode seznam Unicode bez uvedeného jazyka.
+                     Seznam, který už slova obsahuje, si svůj druh ponechá
+  convert [--language=L] LIST.DAT NEW.DAT
+                     zapíše platná slova ze seznamu LIST.DAT do nového seznamu NEW.DAT druhého druhu:
+                     z klasického seznamu se stane seznam Unicode (v jazyce L), ze seznamu Unicode klasický;
+                     slovo, které se nevejde, je uvedeno a pak se nezapíše nic
+  check FILE         ohlásí zbytek na konci, příznaky jiné než 0 a -1 a víc než 32767 záznamů
+  compact [--force] FILE
+                     odstraní smazané záznamy, jako to dělá uložení ve hře; seznam v původní podobě jde
+                     do DATABASE.BAK v pracovní složce; soubor, ve kterém check najde problémy, zůstane
+                     beze změny, pokud není zadáno --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     přidá aktivní položky dokumentu kvtml 2.0 (sbírky slov KDE): jako slovo text
+                     překladu N nebo překladu s národním prostředím L (--locale de vezme i de_AT, když
+                     žádný překlad není přesně de), jinak prvního identifikátoru, jako definici jeho
+                     komentář; položka, která se nevejde, zastaví import dřív, než se cokoli zapíše,
+                     ledaže je zadáno --skip-unfit, které přidá ostatní; každá taková položka je uvedena
+                     Čtou se i dokumenty kvtml 1.0. Nový seznam je s --locale L seznam Unicode v jazyce L,
+                     jinak klasický
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     zapíše platné záznamy jako dokument kvtml 2.0 s názvem T (jinak název souboru
+                     seznamu) a s jediným identifikátorem s národním prostředím L (jinak en)
+                     Sbírka ze seznamu Unicode má jazyk seznamu, pokud není zadáno --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     zapíše pracovní list ze seznamu jako PDF na papír podle národního prostředí (Letter
+                     v Americe a na Filipínách, jinak A4) s názvem T (jinak název seznamu bez přípony),
+                     každá strana s řádkem pro jméno a datum. KIND vocabulary (výchozí): tabulka slov
+                     a jejich definic v pořadí seznamu; KIND puzzle: slova v zamíchaném pořadí jako
+                     mezery k doplnění s definicemi jako nápovědami, potom očíslované řešení ve stejném
+                     pořadí. Slova jsou všechna slova seznamu, nebo s --words ta uvedená (oddělená
+                     čárkami, na velikosti písmen nezáleží; slovo, které v seznamu chybí, příkaz
+                     zastaví), s --random N náhodně vybraných, s --missed N těch, která třída
+                     nejčastěji neuhodla (podle skóre hry). List, o kterém rozhodla náhoda, má dole
+                     číslo: --seed s tímto číslem vytvoří stejný list znovu. Výběr bez jediného slova
+                     příkaz zastaví
+
+Volba s hodnotou se zadává jako --název=HODNOTA nebo --název HODNOTA; „--“ ukončuje volby.
+
+Výstup je v UTF-8; klasické seznamy ukládají Windows-1252, seznamy Unicode UTF-8. Návratový kód:
+0 hotovo, 1 selhání nebo nalezené problémy, 2 chybné použití.
+
+Copyright (C) 2026 Larkspur. Svobodný software pod licencí GNU General Public License, verze 3 nebo
+novější (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ JAKÉKOLI ZÁRUKY.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (seznam vytvořený s --language L nebo --unicode pojme libovolnou abecedu a slova do %1 písmen)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml verze %1 se nečte; čtou se jen verze 1.0 a 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není jazykový kód (jako de, pt-BR nebo sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2; --language a --unicode volí druh jen u nového seznamu (hangman-words convert vytvoří seznam druhého druhu); nic nebylo importováno</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2: stane se z něj klasický seznam, který nemá jazyk; vynech --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už existuje; convert zapisuje nový seznam a žádný jiný nemění</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n slovo se nevejde do cílového seznamu (%2); nic nebylo zapsáno</numerusform>
+            <numerusform>%1: %n slova se nevejdou do cílového seznamu (%2); nic nebylo zapsáno</numerusform>
+            <numerusform>%1: %n slov se nevejde do cílového seznamu (%2); nic nebylo zapsáno</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n slovo z %2, jako %3</numerusform>
+            <numerusform>%1: %n slova z %2, jako %3</numerusform>
+            <numerusform>%1: %n slov z %2, jako %3</numerusform>
         </translation>
     </message>
 </context>

@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adott nyelvű lista (bármely ábécé, legfeljebb 20 betűs szavak)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista nyelve</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen eljáráshívás vagy argumentum: %1 első szava úgy kezdődne, ahogyan egy adott nyelvű lista, és a listát már nem lehetne úgy olvasni, ahogy van</translation>
     </message>
 </context>
 <context>
@@ -714,39 +714,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibás fájlformátum (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista fejléce csonka</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>a listát a program egy újabb verziója készítette</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista fejléce sérült</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klasszikus lista</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-lista</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-lista: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-lista: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 szólista nem nyitható meg: %2. Változatlan maradt.</translation>
     </message>
 </context>
 <context>
@@ -1152,39 +1152,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy adott nyelvű lista bármely ábécét és legfeljebb %1 betűs szavakat tárol: hozz létre egyet az „Új szólista létrehozása” ablakban vagy a hangman-words --language paranccsal.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nem tárolható klasszikus szólistában: %2 szerepel benne, ami a Windows-1252-ből hiányzik. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” %2 betűs; egy klasszikus szólista legfeljebb %3 betűs szavakat tárol. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” meghatározása %2 karakter hosszú; egy klasszikus szólista legfeljebb %3 karaktert tárol</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” olyan karaktert tartalmaz, amely nem érvényes Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” %2 betűs; egy szólista legfeljebb %3 betűs szavakat tárol</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” meghaladja azt a(z) %2 bájtot, amelyet egy szólista egy szónak tárol</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” meghatározása %2 karakter hosszú; egy szólista legfeljebb %3 karaktert tárol</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” meghatározása meghaladja azt a(z) %2 bájtot, amelyet egy szólista egy meghatározásnak tárol</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1203,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem üres: nem lehet belőle új lista</translation>
     </message>
 </context>
 <context>
@@ -1779,42 +1779,99 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>használat: hangman-words PARANCS ARGUMENTUMOK
+
+  list FILE          minden rekord: sorszám, élő vagy törölt, szó, meghatározás (tabulátorral elválasztva)
+  export FILE        az élő rekordok szó&lt;TAB&gt;meghatározás sorokként; figyelmeztetés minden rekordnál,
+                     amelyet egy sor nem tud pontosan visszaadni (az üres szó kimarad)
+  import [--language=L | --unicode] TEXT FILE
+                     a TEXT UTF-8 fájl szó&lt;TAB&gt;meghatározás sorait hozzáadja a FILE listához, és ha
+                     kell, létrehozza; egy nem illeszkedő sor leállítja az importálást, mielőtt bármi
+                     kiírásra kerülne (a sorok végén LF, CRLF vagy CR áll)
+                     Az új lista klasszikus (Windows-1252, legfeljebb 11 betűs szavak); a --language L
+                     kapcsolóval (BCP 47 címke: de, pt-BR) ilyen nyelvű Unicode-lista (bármely ábécé,
+                     legfeljebb 20 betűs szavak), a --unicode kapcsolóval nyelv nélküli Unicode-lista.
+                     A szavakat már tartalmazó lista megtartja a fajtáját
+  convert [--language=L] LIST.DAT NEW.DAT
+                     a LIST.DAT élő szavait a másik fajtájú új NEW.DAT listába írja: a klasszikus listából
+                     Unicode-lista lesz (L nyelvű), a Unicode-listából klasszikus; a nem illeszkedő szót
+                     megnevezi, és ekkor semmit sem ír ki
+  check FILE         jelzi a végén lévő töredéket, a 0-tól és -1-től eltérő jelzőket és a 32767-nél
+                     több rekordot
+  compact [--force] FILE
+                     eltávolítja a törölt rekordokat, ahogy a játék mentése is; a lista korábbi állapota
+                     a munkakönyvtár DATABASE.BAK fájljába kerül; az a fájl, amelyben a check hibát
+                     talál, érintetlen marad, hacsak nincs megadva a --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     hozzáadja egy kvtml 2.0 dokumentum (a KDE szógyűjteményei) aktív bejegyzéseit:
+                     szóként az N. fordítás vagy az L nyelvi beállítású fordítás szövegét (a --locale de
+                     a de_AT-t is elfogadja, ha egyik fordítás sem pontosan de), alapból az első
+                     azonosítóét, meghatározásként a megjegyzését; egy nem illeszkedő bejegyzés
+                     leállítja az importálást, mielőtt bármi kiírásra kerülne, kivéve a --skip-unfit
+                     esetén, amely a többit hozzáadja; minden ilyen bejegyzést megnevez
+                     A kvtml 1.0 dokumentumokat is beolvassa. Az új lista --locale L esetén L nyelvű
+                     Unicode-lista, egyébként klasszikus
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     az élő rekordokat T című kvtml 2.0 dokumentumként írja ki (alapból a lista
+                     fájlneve), egyetlen azonosítója L nyelvi beállítású (alapból en)
+                     Egy Unicode-lista gyűjteménye a lista nyelvét kapja, hacsak nincs megadva --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     a listából feladatlapot ír PDF-be a nyelvi beállítás papírméretén (Amerikában és
+                     a Fülöp-szigeteken Letter, máshol A4), T címmel (alapból a lista neve kiterjesztés
+                     nélkül), minden oldalon egy sorral a névnek és a dátumnak. KIND vocabulary (alap):
+                     a szavak és meghatározásaik táblázata a lista sorrendjében; KIND puzzle: a szavak
+                     összekevert sorrendben, kitöltendő üres helyekként, a meghatározásokkal mint
+                     súgásokkal, utána számozott megoldókulcs ugyanabban a sorrendben. A szavak a lista
+                     összes szava, vagy --words esetén a megnevezettek (vesszővel elválasztva, kis- és
+                     nagybetűtől függetlenül; egy, a listából hiányzó szó leállítja a parancsot),
+                     --random esetén N véletlenszerűen húzott, --missed esetén az az N, amelyet az
+                     osztály legtöbbször eltévesztett (a játék eredményeiből). A véletlentől függő lap
+                     alján egy szám áll: a --seed ezzel a számmal újra ugyanazt a lapot készíti. Ha
+                     egyetlen szó sincs kiválasztva, a parancs leáll
+
+Az értéket váró kapcsoló így adható meg: --név=ÉRTÉK vagy --név ÉRTÉK; a „--” lezárja a kapcsolókat.
+
+A kimenet UTF-8; a klasszikus listák Windows-1252, a Unicode-listák UTF-8 kódolásúak. Kilépési kód:
+0 kész, 1 hiba vagy talált problémák, 2 hibás használat.
+
+Copyright (C) 2026 Larkspur. Szabad szoftver a GNU General Public License 3. vagy újabb verziója szerint
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); SEMMILYEN GARANCIA NINCS.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (a --language L vagy a --unicode kapcsolóval készült lista bármely ábécét és legfeljebb %1 betűs szavakat tárol)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>a kvtml %1 verziója nem olvasható; csak az 1.0-s és a 2.0-s verzió</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nem nyelvi címke (mint például de, pt-BR vagy sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 egy %2; a --language és a --unicode csak új lista fajtáját választja meg (a hangman-words convert a másik fajtájú listát készít); semmi sem lett importálva</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 egy %2: klasszikus lista lesz belőle, amelynek nincs nyelve; hagyd el a --language kapcsolót</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 már létezik; a convert új listát ír, és egyetlen másikat sem módosít</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n szó nem fér el a céllistában (%2); semmi sem lett kiírva</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n szó ebből: %2; a lista fajtája: %3</numerusform>
         </translation>
     </message>
 </context>

@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista w danym języku (dowolny alfabet, słowa do 20 liter)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język listy</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepoprawne wywołanie lub argument: pierwsze słowo w %1 zaczynałoby się tak jak lista w danym języku i listy nie dałoby się już odczytać taką, jaka jest</translation>
     </message>
 </context>
 <context>
@@ -726,39 +726,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zły format pliku (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>nagłówek listy jest obcięty</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>lista została utworzona przez nowszą wersję tego programu</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>nagłówek listy jest uszkodzony</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klasyczna lista</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>lista Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lista Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>lista Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć listy słów %1: %2. Pozostawiono ją bez zmian.</translation>
     </message>
 </context>
 <context>
@@ -1168,39 +1168,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista w danym języku przyjmuje dowolny alfabet i słowa do %1 liter: utwórz ją w oknie „Nowa lista słów” albo poleceniem hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie może zostać zapisane na klasycznej liście słów: zawiera %2, czego nie ma w Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma %2 liter; klasyczna lista słów przyjmuje słowa o długości najwyżej %3. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>definicja „%1” ma %2 znaków; klasyczna lista słów przyjmuje najwyżej %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zawiera znak, który nie jest poprawnym znakiem Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma %2 liter; lista słów przyjmuje słowa o długości najwyżej %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zajmuje więcej niż %2 bajtów, które lista słów przechowuje na słowo</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>definicja „%1” ma %2 znaków; lista słów przyjmuje najwyżej %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>definicja „%1” zajmuje więcej niż %2 bajtów, które lista słów przechowuje na definicję</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest pusty: nie może stać się nową listą</translation>
     </message>
 </context>
 <context>
@@ -1815,46 +1815,101 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>użycie: hangman-words POLECENIE ARGUMENTY
+
+  list FILE          każdy rekord: numer, aktywny lub usunięty, słowo, definicja (rozdzielone tabulacjami)
+  export FILE        aktywne rekordy jako wiersze słowo&lt;TAB&gt;definicja; ostrzeżenie dla każdego rekordu,
+                     którego wiersz nie oddaje dokładnie (puste słowo jest pomijane)
+  import [--language=L | --unicode] TEXT FILE
+                     dodaje wiersze słowo&lt;TAB&gt;definicja z pliku UTF-8 TEXT do listy FILE, tworząc ją;
+                     wiersz, który się nie mieści, przerywa import, zanim cokolwiek zostanie zapisane
+                     (wiersze kończą się LF, CRLF lub CR)
+                     Nowa lista jest klasyczna (Windows-1252, słowa do 11 liter); z --language L
+                     (znacznik BCP 47: de, pt-BR) powstaje lista Unicode w tym języku (dowolny alfabet,
+                     słowa do 20 liter), z --unicode lista Unicode bez wskazanego języka.
+                     Lista, która zawiera już słowa, zachowuje swój rodzaj
+  convert [--language=L] LIST.DAT NEW.DAT
+                     zapisuje aktywne słowa z LIST.DAT do nowej listy NEW.DAT drugiego rodzaju: klasyczna
+                     lista staje się listą Unicode (w języku L), lista Unicode klasyczną; słowo, które się
+                     nie mieści, zostaje wymienione i wtedy nic nie jest zapisywane
+  check FILE         zgłasza fragment na końcu, znaczniki inne niż 0 i -1 oraz ponad 32767 rekordów
+  compact [--force] FILE
+                     usuwa skasowane rekordy, tak jak zapis w grze; lista w poprzedniej postaci trafia do
+                     DATABASE.BAK w katalogu roboczym; plik, w którym check znajduje problemy, zostaje
+                     nietknięty, chyba że podano --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     dodaje aktywne wpisy dokumentu kvtml 2.0 (zbiorów słów KDE): jako słowo tekst
+                     tłumaczenia N lub tłumaczenia z ustawieniami regionalnymi L (--locale de bierze też
+                     de_AT, gdy żadne tłumaczenie nie jest po prostu de), domyślnie pierwszego
+                     identyfikatora, a jego komentarz jako definicję; wpis, który się nie mieści,
+                     przerywa import, zanim cokolwiek zostanie zapisane, chyba że podano --skip-unfit,
+                     które dodaje pozostałe; każdy taki wpis jest wymieniany
+                     Odczytywane są też dokumenty kvtml 1.0. Nowa lista jest listą Unicode w języku L
+                     przy --locale L, w przeciwnym razie klasyczną
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     zapisuje aktywne rekordy jako dokument kvtml 2.0 o tytule T (domyślnie nazwa pliku
+                     listy), z jednym identyfikatorem o ustawieniach regionalnych L (domyślnie en)
+                     Zbiór z listy Unicode ma język listy, chyba że podano --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     zapisuje kartę pracy z listy jako PDF na papierze z ustawień regionalnych (Letter
+                     w obu Amerykach i na Filipinach, wszędzie indziej A4), o tytule T (domyślnie nazwa
+                     listy bez rozszerzenia), każda strona z miejscem na imię i datę. KIND vocabulary
+                     (domyślnie): tabela słów i ich definicji w kolejności listy; KIND puzzle: słowa
+                     w losowej kolejności jako luki do uzupełnienia z definicjami jako podpowiedziami,
+                     a potem ponumerowane odpowiedzi w tej samej kolejności. Słowa to wszystkie słowa
+                     listy albo z --words podane (rozdzielone przecinkami, wielkość liter bez znaczenia;
+                     słowo, którego nie ma na liście, przerywa polecenie), z --random N losowych, z --missed
+                     N tych, których klasa najczęściej nie odgadła (z wyników gry). Karta zależna od
+                     losowania ma na dole numer: --seed z tym numerem tworzy tę samą kartę ponownie.
+                     Wybór bez żadnych słów przerywa polecenie
+
+Opcję z wartością podaje się jako --nazwa=WARTOŚĆ lub --nazwa WARTOŚĆ; „--” kończy opcje.
+
+Wyjście w UTF-8; klasyczne listy przechowują Windows-1252, listy Unicode UTF-8. Kod wyjścia: 0 gotowe,
+1 błąd lub znalezione problemy, 2 złe użycie.
+
+Copyright (C) 2026 Larkspur. Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub
+późniejszej (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ ŻADNEJ GWARANCJI.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (lista utworzona z --language L lub --unicode przyjmuje dowolny alfabet i słowa do %1 liter)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>wersja kvtml %1 nie jest odczytywana; odczytywane są tylko wersje 1.0 i 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest znacznikiem języka (takim jak de, pt-BR lub sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to %2; --language i --unicode wybierają rodzaj tylko nowej listy (hangman-words convert tworzy listę drugiego rodzaju); nic nie zaimportowano</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to %2: staje się klasyczną listą, która nie ma języka; pomiń --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje; convert zapisuje nową listę i nie zmienia żadnej innej</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n słowo nie mieści się na liście docelowej (%2); nic nie zapisano</numerusform>
+            <numerusform>%1: %n słowa nie mieszczą się na liście docelowej (%2); nic nie zapisano</numerusform>
+            <numerusform>%1: %n słów nie mieści się na liście docelowej (%2); nic nie zapisano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n słowo z %2, jako %3</numerusform>
+            <numerusform>%1: %n słowa z %2, jako %3</numerusform>
+            <numerusform>%1: %n słów z %2, jako %3</numerusform>
         </translation>
     </message>
 </context>

@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listă într-o limbă (orice alfabet, cuvinte de până la 20 de litere)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Limba listei</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Apel de procedură sau argument nevalid: primul cuvânt din %1 ar începe așa cum începe o listă într-o limbă, iar lista nu ar mai putea fi citită așa cum este</translation>
     </message>
 </context>
 <context>
@@ -726,39 +726,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fișier greșit (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>antetul listei este trunchiat</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>lista a fost creată de o versiune mai nouă a acestui program</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>antetul listei este deteriorat</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>listă clasică</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>listă Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>listă Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>listă Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de cuvinte %1 nu poate fi deschisă: %2. A fost lăsată așa cum este.</translation>
     </message>
 </context>
 <context>
@@ -1168,39 +1168,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>O listă într-o limbă acceptă orice alfabet și cuvinte de până la %1 de litere: creează una cu „Creează o listă nouă de cuvinte” sau cu hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nu poate fi stocat într-o listă de cuvinte clasică: conține %2, care lipsește din Windows-1252. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” are %2 litere; o listă de cuvinte clasică acceptă cuvinte de cel mult %3 litere. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>definiția lui „%1” are %2 caractere; o listă de cuvinte clasică acceptă cel mult %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” conține un caracter care nu este Unicode valid</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” are %2 litere; o listă de cuvinte acceptă cuvinte de cel mult %3 litere</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ocupă mai mult decât cei %2 octeți pe care o listă de cuvinte îi stochează pentru un cuvânt</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>definiția lui „%1” are %2 caractere; o listă de cuvinte acceptă cel mult %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>definiția lui „%1” ocupă mai mult decât cei %2 octeți pe care o listă de cuvinte îi stochează pentru o definiție</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este gol: nu poate deveni o listă nouă</translation>
     </message>
 </context>
 <context>
@@ -1815,46 +1815,101 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilizare: hangman-words COMANDĂ ARGUMENTE
+
+  list FILE          fiecare înregistrare: număr, activă sau ștearsă, cuvânt, definiție (separate prin tab)
+  export FILE        înregistrările active ca linii cuvânt&lt;TAB&gt;definiție; un avertisment pentru fiecare
+                     înregistrare pe care o linie nu o poate reda exact (un cuvânt gol este omis)
+  import [--language=L | --unicode] TEXT FILE
+                     adaugă liniile cuvânt&lt;TAB&gt;definiție din fișierul UTF-8 TEXT în lista FILE, creând-o;
+                     o linie care nu încape oprește importul înainte să se scrie ceva
+                     (liniile se termină în LF, CRLF sau CR)
+                     O listă nouă este clasică (Windows-1252, cuvinte de până la 11 litere); cu
+                     --language L (o etichetă BCP 47: de, pt-BR) o listă Unicode în acea limbă (orice
+                     alfabet, cuvinte de până la 20 de litere), cu --unicode una fără limbă indicată.
+                     O listă care conține deja cuvinte își păstrează tipul
+  convert [--language=L] LIST.DAT NEW.DAT
+                     scrie cuvintele active din LIST.DAT în lista nouă NEW.DAT de celălalt tip: o listă
+                     clasică devine listă Unicode (în limba L), o listă Unicode una clasică; un cuvânt care
+                     nu încape este numit și atunci nu se scrie nimic
+  check FILE         raportează un fragment final, marcaje altele decât 0 și -1 și peste 32767 înregistrări
+  compact [--force] FILE
+                     elimină înregistrările șterse, așa cum face salvarea din joc; lista așa cum era
+                     ajunge în DATABASE.BAK din directorul de lucru; un fișier în care check găsește
+                     probleme rămâne neatins, în afară de cazul în care se dă --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     adaugă intrările active ale unui document kvtml 2.0 (colecțiile de cuvinte KDE):
+                     ca și cuvânt, textul traducerii N sau al traducerii cu localizarea L (--locale de
+                     ia și de_AT când nicio traducere nu este chiar de), implicit al primului
+                     identificator, iar comentariul ei ca definiție; o intrare care nu încape oprește
+                     importul înainte să se scrie ceva, în afară de cazul --skip-unfit, care le adaugă
+                     pe celelalte; fiecare astfel de intrare este numită
+                     Sunt citite și documentele kvtml 1.0. O listă nouă este o listă Unicode în limba L
+                     cu --locale L, altfel una clasică
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     scrie înregistrările active ca document kvtml 2.0 cu titlul T (implicit numele
+                     fișierului listei), cu singurul lui identificator cu localizarea L (implicit en)
+                     Colecția unei liste Unicode are limba listei, dacă nu se dă --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     scrie o fișă de lucru din listă ca PDF pe hârtia localizării (Letter în cele două
+                     Americi și în Filipine, altfel A4), cu titlul T (implicit numele listei fără
+                     extensie), fiecare pagină cu un rând pentru nume și dată. KIND vocabulary
+                     (implicit): un tabel cu cuvintele și definițiile lor, în ordinea listei; KIND
+                     puzzle: cuvintele în ordine amestecată, ca spații libere de completat cu definițiile
+                     ca indicii, apoi răspunsurile numerotate în aceeași ordine. Cuvintele sunt toate
+                     cele ale listei, sau cu --words cele numite (separate prin virgule, fără să conteze
+                     literele mari sau mici; unul care lipsește din listă oprește comanda), cu --random
+                     N alese la întâmplare, cu --missed cele N ratate cel mai des de clasă (din scorurile
+                     jocului). O fișă lăsată la voia întâmplării are un număr jos: --seed cu acel număr
+                     face din nou aceeași fișă. O alegere fără niciun cuvânt oprește comanda
+
+O opțiune care primește o valoare se dă ca --nume=VALOARE sau --nume VALOARE; „--” încheie opțiunile.
+
+Ieșirea este în UTF-8; listele clasice stochează Windows-1252, listele Unicode UTF-8. Cod de ieșire:
+0 gata, 1 eșec sau probleme găsite, 2 utilizare greșită.
+
+Copyright (C) 2026 Larkspur. Software liber sub GNU General Public License, versiunea 3 sau ulterioară
+(GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); FĂRĂ NICIO GARANȚIE.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (o listă creată cu --language L sau --unicode acceptă orice alfabet și cuvinte de până la %1 de litere)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>versiunea kvtml %1 nu este citită; sunt citite doar versiunile 1.0 și 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nu este o etichetă de limbă (precum de, pt-BR sau sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 este o %2; --language și --unicode aleg doar tipul unei liste noi (hangman-words convert face o listă de celălalt tip); nu s-a importat nimic</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 este o %2: devine o listă clasică, care nu are limbă; omite --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 există; convert scrie o listă nouă și nu modifică nicio alta</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n cuvânt nu încape într-o %2; nu s-a scris nimic</numerusform>
+            <numerusform>%1: %n cuvinte nu încap într-o %2; nu s-a scris nimic</numerusform>
+            <numerusform>%1: %n de cuvinte nu încap într-o %2; nu s-a scris nimic</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n cuvânt din %2, ca %3</numerusform>
+            <numerusform>%1: %n cuvinte din %2, ca %3</numerusform>
+            <numerusform>%1: %n de cuvinte din %2, ca %3</numerusform>
         </translation>
     </message>
 </context>

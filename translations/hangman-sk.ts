@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam v jazyku (ľubovoľná abeceda, slová do 20 písmen)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk zoznamu</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné volanie alebo argument: prvé slovo v %1 by sa začínalo ako zoznam v jazyku a zoznam by sa už nedal prečítať taký, aký je</translation>
     </message>
 </context>
 <context>
@@ -726,39 +726,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybný formát súboru (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>hlavička zoznamu je skrátená</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>zoznam bol vytvorený novšou verziou tohto programu</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>hlavička zoznamu je poškodená</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klasický zoznam</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>zoznam Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zoznam Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>zoznam Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam slov %1 nemožno otvoriť: %2. Zostal bez zmeny.</translation>
     </message>
 </context>
 <context>
@@ -1168,39 +1168,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam v jazyku pojme ľubovoľnú abecedu a slová do %1 písmen: vytvor ho v okne „Vytvoriť nový zoznam slov“ alebo príkazom hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nemožno uložiť do klasického zoznamu slov: obsahuje %2, čo Windows-1252 nemá. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ má %2 písmen; klasický zoznam slov pojme slová najviac s %3 písmenami. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>definícia slova „%1“ má %2 znakov; klasický zoznam slov pojme najviac %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ obsahuje znak, ktorý nie je platným znakom Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ má %2 písmen; zoznam slov pojme slová najviac s %3 písmenami</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ zaberá viac než %2 bajtov, ktoré zoznam slov ukladá pre slovo</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>definícia slova „%1“ má %2 znakov; zoznam slov pojme najviac %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>definícia slova „%1“ zaberá viac než %2 bajtov, ktoré zoznam slov ukladá pre definíciu</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie je prázdny: nemôže sa stať novým zoznamom</translation>
     </message>
 </context>
 <context>
@@ -1815,46 +1815,100 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>použitie: hangman-words PRÍKAZ ARGUMENTY
+
+  list FILE          každý záznam: číslo, platný alebo vymazaný, slovo, definícia (oddelené tabulátormi)
+  export FILE        platné záznamy ako riadky slovo&lt;TAB&gt;definícia; upozornenie pre každý záznam, ktorý
+                     riadok nedokáže presne zachytiť (prázdne slovo sa vynechá)
+  import [--language=L | --unicode] TEXT FILE
+                     pridá riadky slovo&lt;TAB&gt;definícia zo súboru UTF-8 TEXT do zoznamu FILE a prípadne ho
+                     vytvorí; riadok, ktorý sa nezmestí, zastaví import skôr, než sa čokoľvek zapíše
+                     (riadky končia LF, CRLF alebo CR)
+                     Nový zoznam je klasický (Windows-1252, slová do 11 písmen); s --language L
+                     (kód BCP 47: de, pt-BR) vznikne zoznam Unicode v tomto jazyku (ľubovoľná abeceda,
+                     slová do 20 písmen), s --unicode zoznam Unicode bez uvedeného jazyka.
+                     Zoznam, ktorý už slová obsahuje, si svoj druh ponechá
+  convert [--language=L] LIST.DAT NEW.DAT
+                     zapíše platné slová zo zoznamu LIST.DAT do nového zoznamu NEW.DAT druhého druhu:
+                     z klasického zoznamu sa stane zoznam Unicode (v jazyku L), zo zoznamu Unicode klasický;
+                     slovo, ktoré sa nezmestí, je uvedené a potom sa nezapíše nič
+  check FILE         ohlási zvyšok na konci, príznaky iné ako 0 a -1 a viac ako 32767 záznamov
+  compact [--force] FILE
+                     odstráni vymazané záznamy, ako to robí uloženie v hre; zoznam v pôvodnej podobe
+                     ide do DATABASE.BAK v pracovnom priečinku; súbor, v ktorom check nájde problémy,
+                     zostane bez zmeny, ak nie je zadané --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     pridá aktívne položky dokumentu kvtml 2.0 (zbierky slov KDE): ako slovo text
+                     prekladu N alebo prekladu s miestnym nastavením L (--locale de vezme aj de_AT, keď
+                     žiadny preklad nie je presne de), inak prvého identifikátora, ako definíciu jeho
+                     komentár; položka, ktorá sa nezmestí, zastaví import skôr, než sa čokoľvek zapíše,
+                     ibaže je zadané --skip-unfit, ktoré pridá ostatné; každá taká položka je uvedená
+                     Čítajú sa aj dokumenty kvtml 1.0. Nový zoznam je s --locale L zoznam Unicode v jazyku L,
+                     inak klasický
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     zapíše platné záznamy ako dokument kvtml 2.0 s názvom T (inak názov súboru
+                     zoznamu) a s jediným identifikátorom s miestnym nastavením L (inak en)
+                     Zbierka zo zoznamu Unicode má jazyk zoznamu, ak nie je zadané --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     zapíše pracovný list zo zoznamu ako PDF na papier podľa miestneho nastavenia
+                     (Letter v Amerike a na Filipínach, inak A4) s názvom T (inak názov zoznamu bez
+                     prípony), každá strana s riadkom na meno a dátum. KIND vocabulary (predvolené):
+                     tabuľka slov a ich definícií v poradí zoznamu; KIND puzzle: slová v zamiešanom
+                     poradí ako medzery na doplnenie s definíciami ako nápovedami, potom očíslované
+                     riešenie v rovnakom poradí. Slová sú všetky slová zoznamu, alebo s --words tie
+                     uvedené (oddelené čiarkami, na veľkosti písmen nezáleží; slovo, ktoré v zozname
+                     chýba, príkaz zastaví), s --random N náhodne vybraných, s --missed N tých, ktoré
+                     trieda najčastejšie neuhádla (podľa skóre hry). List, o ktorom rozhodla náhoda,
+                     má dole číslo: --seed s týmto číslom vytvorí rovnaký list znova. Výber bez
+                     jediného slova príkaz zastaví
+
+Voľba s hodnotou sa zadáva ako --názov=HODNOTA alebo --názov HODNOTA; „--“ ukončuje voľby.
+
+Výstup je v UTF-8; klasické zoznamy ukladajú Windows-1252, zoznamy Unicode UTF-8. Návratový kód:
+0 hotovo, 1 zlyhanie alebo nájdené problémy, 2 chybné použitie.
+
+Copyright (C) 2026 Larkspur. Slobodný softvér pod licenciou GNU General Public License, verzia 3 alebo
+novšia (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BEZ AKEJKOĽVEK ZÁRUKY.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (zoznam vytvorený s --language L alebo --unicode pojme ľubovoľnú abecedu a slová do %1 písmen)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>kvtml verzie %1 sa nečíta; čítajú sa len verzie 1.0 a 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nie je jazykový kód (ako de, pt-BR alebo sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2; --language a --unicode volia druh len pri novom zozname (hangman-words convert vytvorí zoznam druhého druhu); nič sa neimportovalo</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2: stane sa z neho klasický zoznam, ktorý nemá jazyk; vynechaj --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už existuje; convert zapisuje nový zoznam a žiadny iný nemení</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n slovo sa nezmestí do cieľového zoznamu (%2); nič sa nezapísalo</numerusform>
+            <numerusform>%1: %n slová sa nezmestia do cieľového zoznamu (%2); nič sa nezapísalo</numerusform>
+            <numerusform>%1: %n slov sa nezmestí do cieľového zoznamu (%2); nič sa nezapísalo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n slovo z %2, ako %3</numerusform>
+            <numerusform>%1: %n slová z %2, ako %3</numerusform>
+            <numerusform>%1: %n slov z %2, ako %3</numerusform>
         </translation>
     </message>
 </context>

@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam v jeziku (poljubna abeceda, besede do 20 črk)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik seznama</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Invalid procedure call or argument: the first word of %1 would begin as a list in a language does, and the list would no longer read as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljaven klic ali argument: prva beseda v %1 bi se začela tako kot seznam v jeziku in seznama ne bi bilo več mogoče brati takega, kot je</translation>
     </message>
 </context>
 <context>
@@ -732,39 +732,39 @@
     <name>ListFormat</name>
     <message>
         <source>Bad file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napačna oblika datoteke (%1)</translation>
     </message>
     <message>
         <source>the list&apos;s header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>glava seznama je odrezana</translation>
     </message>
     <message>
         <source>the list was made by a later version of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam je ustvarila novejša različica tega programa</translation>
     </message>
     <message>
         <source>the list&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>glava seznama je poškodovana</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>classic list</source>
-        <translation type="unfinished"></translation>
+        <translation>klasični seznam</translation>
     </message>
     <message>
         <source>Unicode list</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam Unicode</translation>
     </message>
     <message>
         <source>Unicode list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam Unicode: %1</translation>
     </message>
     <message>
         <source>Unicode list: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam Unicode: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>The word list %1 cannot be opened: %2. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznama besed %1 ni mogoče odpreti: %2. Ostal je nespremenjen.</translation>
     </message>
 </context>
 <context>
@@ -1176,39 +1176,39 @@
     <name>WordFit</name>
     <message>
         <source>A list in a language holds any alphabet and words of up to %1 letters: make one with Create a New Word List, or with hangman-words --language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam v jeziku sprejme poljubno abecedo in besede do %1 črk: ustvari ga z »Ustvari nov seznam besed« ali z ukazom hangman-words --language.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be stored in a classic word list: it holds %2, which Windows-1252 lacks. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ni mogoče shraniti v klasični seznam besed: vsebuje %2, česar Windows-1252 nima. %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a classic word list holds words of at most %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ima %2 črk; klasični seznam besed sprejme besede z največ %3 črkami. %4</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a classic word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>razlaga besede »%1« ima %2 znakov; klasični seznam besed sprejme največ %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a character that is not valid Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« vsebuje znak, ki ni veljaven znak Unicode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 letters; a word list holds words of at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ima %2 črk; seznam besed sprejme besede z največ %3 črkami</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes more than the %2 bytes a word list stores for a word</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« zasede več kot %2 bajtov, kolikor jih seznam besed hrani za besedo</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; has %2 characters; a word list holds at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>razlaga besede »%1« ima %2 znakov; seznam besed sprejme največ %3</translation>
     </message>
     <message>
         <source>the definition of &quot;%1&quot; takes more than the %2 bytes a word list stores for a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>razlaga besede »%1« zasede več kot %2 bajtov, kolikor jih seznam besed hrani za razlago</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1227,7 @@
     </message>
     <message>
         <source>%1 is not empty: it cannot become a new list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni prazna datoteka: iz nje ne more nastati nov seznam</translation>
     </message>
 </context>
 <context>
@@ -1833,48 +1833,102 @@ Output is UTF-8; classic lists store Windows-1252, Unicode lists UTF-8. Exit sta
 Copyright (C) 2026 Larkspur. Free software under the GNU General Public License, version 3 or later
 (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); there is NO WARRANTY.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uporaba: hangman-words UKAZ ARGUMENTI
+
+  list FILE          vsak zapis: številka, veljaven ali izbrisan, beseda, razlaga (ločeni s tabulatorji)
+  export FILE        veljavni zapisi kot vrstice beseda&lt;TAB&gt;razlaga; opozorilo za vsak zapis, ki ga
+                     vrstica ne more natančno prenesti (prazna beseda je izpuščena)
+  import [--language=L | --unicode] TEXT FILE
+                     doda vrstice beseda&lt;TAB&gt;razlaga iz datoteke UTF-8 TEXT v seznam FILE in ga po potrebi
+                     ustvari; vrstica, ki ne ustreza, ustavi uvoz, preden se karkoli zapiše
+                     (vrstice se končajo z LF, CRLF ali CR)
+                     Nov seznam je klasičen (Windows-1252, besede do 11 črk); z --language L (oznaka
+                     BCP 47: de, pt-BR) seznam Unicode v tem jeziku (poljubna abeceda, besede do 20 črk),
+                     z --unicode seznam Unicode brez navedenega jezika.
+                     Seznam, ki že vsebuje besede, ohrani svojo vrsto
+  convert [--language=L] LIST.DAT NEW.DAT
+                     zapiše veljavne besede iz LIST.DAT v nov seznam NEW.DAT druge vrste: klasični seznam
+                     postane seznam Unicode (v jeziku L), seznam Unicode klasični; beseda, ki ne ustreza,
+                     je navedena in tedaj se ne zapiše nič
+  check FILE         javi ostanek na koncu, oznake, drugačne od 0 in -1, in več kot 32767 zapisov
+  compact [--force] FILE
+                     odstrani izbrisane zapise, kot to naredi shranjevanje v igri; seznam, kakršen je bil,
+                     gre v DATABASE.BAK v delovni mapi; datoteka, v kateri check najde težave, ostane
+                     nedotaknjena, razen če je naveden --force
+  import-kvtml [--translation=N | --locale=L] [--skip-unfit] FILE.kvtml LIST.DAT
+                     doda aktivne vnose dokumenta kvtml 2.0 (zbirke besed KDE): kot besedo besedilo
+                     prevoda N ali prevoda z jezikovno nastavitvijo L (--locale de vzame tudi de_AT, ko
+                     noben prevod ni točno de), privzeto prvega identifikatorja, kot razlago njegov
+                     komentar; vnos, ki ne ustreza, ustavi uvoz, preden se karkoli zapiše, razen z
+                     --skip-unfit, ki doda ostale; vsak tak vnos je naveden
+                     Berejo se tudi dokumenti kvtml 1.0. Nov seznam je z --locale L seznam Unicode v jeziku L,
+                     sicer klasični
+  export-kvtml [--title=T] [--locale=L] LIST.DAT FILE.kvtml
+                     zapiše veljavne zapise kot dokument kvtml 2.0 z naslovom T (privzeto ime datoteke
+                     seznama), z enim samim identifikatorjem z jezikovno nastavitvijo L (privzeto en)
+                     Zbirka iz seznama Unicode ima jezik seznama, razen če je podano --locale
+  worksheet [--kind=KIND] [--title=T] [--words=W,W | --random=N | --missed=N] [--seed=N] LIST.DAT OUT.pdf
+                     zapiše delovni list s seznama kot PDF na papir jezikovne nastavitve (Letter v obeh
+                     Amerikah in na Filipinih, drugod A4), z naslovom T (privzeto ime seznama brez
+                     končnice), vsaka stran z vrstico za ime in datum. KIND vocabulary (privzeto):
+                     tabela besed in njihovih razlag v vrstnem redu seznama; KIND puzzle: besede v
+                     premešanem vrstnem redu kot prazna mesta za dopolnjevanje z razlagami kot namigi,
+                     nato oštevilčene rešitve v istem vrstnem redu. Besede so vse besede seznama ali z
+                     --words navedene (ločene z vejicami, velikost črk ni pomembna; beseda, ki je ni na
+                     seznamu, ustavi ukaz), z --random N naključno izbranih, z --missed N tistih, ki jih
+                     je razred najpogosteje zgrešil (iz rezultatov igre). List, ki ga določa naključje,
+                     ima na dnu številko: --seed s to številko znova naredi enak list. Izbira brez besed
+                     ustavi ukaz
+
+Možnost z vrednostjo se navede kot --ime=VREDNOST ali --ime VREDNOST; »--« konča možnosti.
+
+Izhod je v UTF-8; klasični seznami shranjujejo Windows-1252, seznami Unicode UTF-8. Izhodna koda:
+0 končano, 1 neuspeh ali najdene težave, 2 napačna uporaba.
+
+Copyright (C) 2026 Larkspur. Prosto programje pod licenco GNU General Public License, različica 3 ali
+novejša (GPL-3.0-or-later, /usr/share/doc/wendle-hangman/copyright); BREZ KAKRŠNE KOLI GARANCIJE.
+</translation>
     </message>
     <message>
         <source> (a list made with --language L or --unicode holds any alphabet and words of up to %1 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation> (seznam, ustvarjen z --language L ali --unicode, sprejme poljubno abecedo in besede do %1 črk)</translation>
     </message>
     <message>
         <source>kvtml version %1 is not read; only versions 1.0 and 2.0 are</source>
-        <translation type="unfinished"></translation>
+        <translation>različice kvtml %1 ni mogoče brati; berejo se le različici 1.0 in 2.0</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language tag (such as de, pt-BR or sr-Latn)</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ni jezikovna oznaka (kot so de, pt-BR ali sr-Latn)</translation>
     </message>
     <message>
         <source>%1 is a %2; --language and --unicode choose the kind of a new list only (hangman-words convert makes a list of the other kind); nothing was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2; --language in --unicode izbereta vrsto samo novega seznama (hangman-words convert naredi seznam druge vrste); nič ni bilo uvoženo</translation>
     </message>
     <message>
         <source>%1 is a %2: it becomes a classic list, which has no language; leave out --language</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2: postane klasični seznam, ki nima jezika; izpusti --language</translation>
     </message>
     <message>
         <source>%1 exists; convert writes a new list and changes no other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 že obstaja; convert zapiše nov seznam in ne spremeni nobenega drugega</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words do not fit a %2; nothing was written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n beseda ne ustreza ciljnemu seznamu (%2); nič ni bilo zapisano</numerusform>
+            <numerusform>%1: %n besedi ne ustrezata ciljnemu seznamu (%2); nič ni bilo zapisano</numerusform>
+            <numerusform>%1: %n besede ne ustrezajo ciljnemu seznamu (%2); nič ni bilo zapisano</numerusform>
+            <numerusform>%1: %n besed ne ustreza ciljnemu seznamu (%2); nič ni bilo zapisano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n words from %2, as a %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n beseda iz %2, kot %3</numerusform>
+            <numerusform>%1: %n besedi iz %2, kot %3</numerusform>
+            <numerusform>%1: %n besede iz %2, kot %3</numerusform>
+            <numerusform>%1: %n besed iz %2, kot %3</numerusform>
         </translation>
     </message>
 </context>
