@@ -51,7 +51,7 @@ report=$(blhc "$work/build.log" 2>&1) || fail "blhc: $report"
 mkdir "$work/installed"
 dpkg-deb -x "$deb" "$work/installed"
 for program in "$work"/installed/usr/bin/{wendle-hangman,hangman-words} \
-               "$work"/installed/usr/libexec/wendle-hangman/{hangman-words-worksheet,hangman-words-kvtml.so,wendle-hangman-print.so}; do
+               "$work"/installed/usr/libexec/wendle-hangman/{hangman-words-worksheet,hangman-words-kvtml.so,wendle-hangman-print.so,wendle-hangman-sound.so}; do
   report=$(hardening-check --nofortify --nocfprotection "$program" 2>&1) || fail "$report"
 done
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -41,7 +41,7 @@ for f in bin/wendle-hangman bin/hangman-words share/wendle-hangman/words.dat sha
   [ -s "$prefix/$f" ] || fail "missing: $f"
 done
 [ -x "$prefix/bin/wendle-hangman" ] || fail "bin/wendle-hangman is not executable"
-for f in "$private/hangman-words-worksheet" "$private/hangman-words-kvtml.so" "$private/wendle-hangman-print.so"; do
+for f in "$private/hangman-words-worksheet" "$private/hangman-words-kvtml.so" "$private/wendle-hangman-print.so" "$private/wendle-hangman-sound.so"; do
   [ -s "$prefix/$f" ] || fail "missing: $f"
 done
 # The installed tool runs the installed worksheet program and loads the installed kvtml reader, wherever the prefix is.

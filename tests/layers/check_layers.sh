@@ -12,6 +12,7 @@ declare -A may=(
   [src/base]="platform"
   [src/platform/qt]="platform base"
   [src/platform/qt/printing]="platform platform/qt"
+  [src/platform/qt/sound]="platform platform/qt"
   [src/wordlist]="platform base"
   [src/game]="platform base wordlist"
   [src/editors]="platform base wordlist game"

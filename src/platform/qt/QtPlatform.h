@@ -7,7 +7,7 @@
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtInputBox.h"
 #include "platform/qt/QtMessageBox.h"
-#include "platform/qt/QtSoundPlayer.h"
+#include "platform/qt/LoadedSoundPlayer.h"
 
 // The program's platform on Qt: one of each service, living as long as this object.
 class QtPlatform
@@ -28,6 +28,6 @@ private:
     SteadyClock m_clock;
     ClockSeededRandom m_random;
     LoadedPrintService m_printing;
-    QtSoundPlayer m_sounds;
+    LoadedSoundPlayer m_sounds;
     Platform m_platform;
 };

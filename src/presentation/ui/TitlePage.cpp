@@ -92,8 +92,9 @@ void TitlePage::setTimerEnabled(bool enabled)
 
 void TitlePage::revealProductBanner()
 {
-    // Decoded only now, about a second after the start, rather than in the launch's path.
-    m_productBanner->setPixmap(QPixmap(Pictures::ProductBanner));
+    // Decoded only now, about a second after the start, rather than in the launch's path; and not through
+    // the pixmap cache, which would hold it for the whole game after the title is gone.
+    m_productBanner->setPixmap(QPixmap::fromImage(QImage(Pictures::ProductBanner)));
     VenetianBlindVert(m_productBanner, TitleSequence::StripeWidth, TitleSequence::RevealMs, [this] {
         m_productBanner->show(); // from now on the banner repaints itself, over the window's own picture
         m_sequence.revealFinished();

@@ -1,4 +1,4 @@
-#include "platform/qt/QtSoundPlayer.h"
+#include "platform/qt/sound/QtSoundPlayer.h"
 
 #include <QSoundEffect>
 #include <QUrl>
