@@ -38,6 +38,10 @@ char *putField(const Commands::ListRecord &record, int offset, int width, bool t
         --end;
     for (const char *p = begin; p < end; ++p) {
         const auto b = static_cast<unsigned char>(*p);
+        if (b >= 0x20 && b < 0x80) { // nearly every byte: no break, no tab, one byte of UTF-8
+            *out++ = char(b);
+            continue;
+        }
         if (b == '\r' && p + 1 < end && p[1] == '\n')
             ++p;
         if (b == '\r' || b == '\n' || (tabsToo && b == '\t'))
