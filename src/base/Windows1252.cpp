@@ -35,6 +35,11 @@ QString decode(const QByteArray &bytes)
     return decode(bytes.constData(), bytes.size());
 }
 
+char16_t charOf(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 && HighControls[byte - 0x80] != 0 ? HighControls[byte - 0x80] : byte;
+}
+
 QString decode(const char *bytes, qsizetype size)
 {
     QString text(size, Qt::Uninitialized);

@@ -10,6 +10,8 @@ namespace Windows1252 {
 // same value, so any file reads and writes back unchanged.
 QString decode(const QByteArray &bytes);
 QString decode(const char *bytes, qsizetype size);
+// The character one byte stands for.
+char16_t charOf(unsigned char byte);
 
 // Index of the first character that has no single byte, or -1 when all of them can be stored.
 int firstUnencodable(QStringView text);

@@ -260,6 +260,25 @@ private slots:
                                    "5\tlive\tnote\tLine one line two three\n"));
     }
 
+    void listDecodesEveryByteOfALongList()
+    {
+        // Every high byte, the undefined ones too, a tab in the word, and more lines than one block of output.
+        QByteArray word("\t\x80\x81\xe9");
+        word.append(11 - word.size(), ' ');
+        QByteArray definition("\x9f\xa0\xff\t\r\r\n\0end", 11);
+        definition.append(120 - definition.size(), ' ');
+        const QByteArray one = word + definition + QByteArray(2, '\0');
+        const int count = 1000;
+        writeBytes(listPath(), one.repeated(count) + one.left(70));
+        QByteArray expected;
+        for (int n = 1; n <= count + 1; ++n)
+            expected += QByteArray::number(n) + "\tlive\t" + QString::fromUtf8("\u0020\u20ac\u0081\u00e9").toUtf8() + '\t'
+                        + QString::fromUtf8("\u0178\u00a0\u00ff\t  ").toUtf8() + QByteArray(1, '\0') + "end\n";
+        const ToolRun r = run({QStringLiteral("list"), listPath()});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, expected);
+    }
+
     void exportWritesTheLiveRecords()
     {
         writeBytes(listPath(), record("pear", "A fruit") + deletedRecord("fig", "Sweet") + record("note", "Two\r\nlines"));

@@ -6,6 +6,7 @@
 #include "ImportText.h"
 #include "ListCheck.h"
 #include "ListKinds.h"
+#include "ListLine.h"
 #include "platform/MessageBoxService.h"
 #include "base/ErrorReporter.h"
 #include "wordlist/ListState.h"
@@ -130,17 +131,18 @@ bool forEachRecord(const QString &listPath, const std::function<void(qint64, con
 
 int listRecords(const QString &listPath)
 {
-    QString line;
-    const bool read = forEachRecord(listPath, [&line](qint64 n, const ListRecord &record) {
-        line.setNum(n);
-        line += QLatin1Char('\t');
-        line += record.isLive() ? QLatin1String("live") : QLatin1String("deleted");
-        line += QLatin1Char('\t');
-        line += oneLine(record.wordText(), true);
-        line += QLatin1Char('\t');
-        line += oneLine(record.definitionText(), false);
-        Console::out(line);
+    // Written in large blocks: a full list makes some four megabytes of lines.
+    constexpr qsizetype Block = 1 << 16;
+    QByteArray lines;
+    lines.reserve(Block + 4096);
+    const bool read = forEachRecord(listPath, [&lines](qint64 n, const ListRecord &record) {
+        appendListLine(n, record, lines);
+        if (lines.size() >= Block) {
+            Console::bytes(lines);
+            lines.resize(0); // keeps the block
+        }
     });
+    Console::bytes(lines);
     return read ? Succeeded : Failed;
 }
 

@@ -37,6 +37,11 @@ void text(QStringView text)
     write(stdout, text, false);
 }
 
+void bytes(QByteArrayView bytes)
+{
+    std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout);
+}
+
 void error(const QString &line)
 {
     std::fflush(stdout);

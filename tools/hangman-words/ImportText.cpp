@@ -29,12 +29,13 @@ QString unicodeHint()
         .arg(ListFormat::UnicodeWordLimit);
 }
 
-// Empty when the line fits; *entry is filled only then. One decoder serves every line.
-QString problemOf(QStringDecoder &decoder, QByteArrayView bytes, WordEntry *entry, const ListFormat &format)
+// Empty when the line fits; *entry is filled only then. One decoder and one buffer serve every line.
+QString problemOf(QStringDecoder &decoder, QString &line, QByteArrayView bytes, WordEntry *entry, const ListFormat &format)
 {
     // Each line on its own, as from a new decoder; stateless, a sequence cut off at its end is an error.
     decoder.resetState();
-    const QString line = decoder(bytes);
+    line.resize(decoder.requiredSpace(bytes.size()));
+    line.truncate(decoder.appendToBuffer(line.data(), bytes) - line.constData());
     if (decoder.hasError())
         return QCoreApplication::translate("hangman-words", "not valid UTF-8");
     const int tab = line.indexOf(QLatin1Char('\t'));
@@ -105,11 +106,12 @@ ImportText ImportText::parse(const QByteArray &utf8, const ListFormat &format)
     ImportText result;
     result.entries.reserve(size_t(std::count(text.begin(), text.end(), '\n') + 1));
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    QString decoded;
     int lineNumber = 0;
     forEachLine(text, [&](QByteArrayView line) {
         ++lineNumber;
         WordEntry entry;
-        const QString problem = problemOf(decoder, line, &entry, format);
+        const QString problem = problemOf(decoder, decoded, line, &entry, format);
         if (!problem.isEmpty()) {
             result.errorLine = lineNumber;
             result.error = problem;
