@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 #include <cstring>
 #include <unistd.h>
 
@@ -25,17 +26,34 @@ Failure tooManyRecords(const QString &path, qint64 count)
                                          .arg(path, QString::number(count), QString::number(MaxRecordCount))};
 }
 
-// The header as it was, then the live records in their order, renumbered from 1.
+// The header as it was, then the live records in their order, renumbered from 1. Runs of live
+// records go across whole: no field is read but the flag.
 QByteArray compactRecords(const QByteArray &bytes)
 {
     const RecordLayout &layout = ListFormat::ofList(bytes).layout();
+    const qint64 size = layout.recordSize();
+    const qint64 whole = qMax<qint64>(0, bytes.size() - layout.headerSize) / size;
     QByteArray compacted;
     compacted.reserve(bytes.size());
     compacted.append(bytes.constData(), qMin<qsizetype>(bytes.size(), layout.headerSize));
-    forEachRecord(bytes, [&compacted, &layout](qint64, const char *record) {
-        if (WordEntry::isLiveRecord(layout, record))
-            compacted.append(record, layout.recordSize());
-    });
+    qint64 runStart = 0;
+    const auto endRun = [&](qint64 n) {
+        if (runStart > 0)
+            compacted.append(bytes.constData() + layout.offsetOf(runStart), qsizetype((n - runStart) * size));
+        runStart = 0;
+    };
+    for (qint64 n = 1; n <= whole; ++n) {
+        if (!WordEntry::isLiveRecord(layout, bytes.constData() + layout.offsetOf(n)))
+            endRun(n);
+        else if (runStart == 0)
+            runStart = n;
+    }
+    endRun(whole + 1);
+    if (layout.recordCount(bytes.size()) > whole) {
+        const WordEntry fragment = WordEntry::fromListBytes(bytes, whole + 1);
+        if (fragment.isLive())
+            fragment.appendRecordTo(compacted);
+    }
     return compacted;
 }
 
@@ -54,24 +72,55 @@ QByteArray indexedBytes(const QByteArray &listBytes)
     return words;
 }
 
-// The number each record of listBytes has once it is compacted; 0 for a deleted one.
-std::vector<qint16> compactedNumbers(const QByteArray &listBytes)
+// The number each record has once its list is compacted, 0 for a deleted one, from the list's
+// indexedBytes.
+std::vector<qint16> compactedNumbers(const QByteArray &words, const RecordLayout &layout)
 {
-    const RecordLayout &layout = ListFormat::ofList(listBytes).layout();
-    std::vector<qint16> numbers(size_t(layout.recordCount(listBytes.size())) + 1, 0);
+    const int kept = layout.wordBytes + 2;
+    const qsizetype count = words.size() / kept;
+    std::vector<qint16> numbers(size_t(count) + 1, 0);
     qint16 live = 0;
-    forEachRecord(listBytes, [&](qint64 n, const char *record) {
-        if (WordEntry::isLiveRecord(layout, record))
-            numbers[size_t(n)] = ++live;
-    });
+    for (qsizetype row = 0; row < count; ++row) {
+        if (WordEntry::isLiveFlag(qFromLittleEndian<qint16>(words.constData() + row * kept + layout.wordBytes)))
+            numbers[size_t(row) + 1] = ++live;
+    }
     return numbers;
+}
+
+// The indexedBytes of the compacted list, from those of the list before: its live rows.
+QByteArray liveRows(const QByteArray &words, const RecordLayout &layout)
+{
+    const int kept = layout.wordBytes + 2;
+    QByteArray live;
+    live.reserve(words.size());
+    for (qsizetype at = 0; at + kept <= words.size(); at += kept) {
+        if (WordEntry::isLiveFlag(qFromLittleEndian<qint16>(words.constData() + at + layout.wordBytes)))
+            live.append(words.constData() + at, kept);
+    }
+    return live;
+}
+
+// The index's items from indexedBytes, so that the list itself is gone through once.
+std::vector<WordIndex::Item> itemsOf(const QByteArray &words, ListFormat::Kind kind)
+{
+    const RecordLayout &layout = ListFormat::layoutOf(kind);
+    const int kept = layout.wordBytes + 2;
+    const qsizetype count = words.size() / kept;
+    std::vector<WordIndex::Item> items;
+    items.reserve(size_t(count));
+    for (qsizetype row = 0; row < count; ++row) {
+        const char *word = words.constData() + row * kept;
+        if (WordEntry::isLiveFlag(qFromLittleEndian<qint16>(word + layout.wordBytes)))
+            items.push_back({FieldCodec::displayText(kind, word, layout.wordBytes), qint16(row + 1)});
+    }
+    return items;
 }
 
 // True when the index is the one fillIndex would build from listBytes: each live record once, by its
 // word, sorted, equal words in file order. Edits keep it so; checking costs far less than sorting again.
 bool indexBuiltFrom(const WordIndex &index, const QByteArray &listBytes)
 {
-    const qint64 count = recordCountOfLength(listBytes.size());
+    const qint64 count = recordCountOfList(listBytes);
     std::vector<int> rowOfRecord(size_t(count) + 1, -1);
     for (int row = 0; row < index.count(); ++row) {
         const WordIndex::Item &item = index.at(row);
@@ -85,13 +134,15 @@ bool indexBuiltFrom(const WordIndex &index, const QByteArray &listBytes)
                 return false;
         }
     }
+    const ListFormat::Kind kind = ListFormat::ofList(listBytes).kind;
+    const RecordLayout &layout = ListFormat::layoutOf(kind);
     bool same = true;
     forEachRecord(listBytes, [&](qint64 n, const char *record) {
         const int row = rowOfRecord[size_t(n)];
-        if (!same || WordEntry::isLiveRecord(record) != (row >= 0))
+        if (!same || WordEntry::isLiveRecord(layout, record) != (row >= 0))
             same = false;
         else if (row >= 0)
-            same = index.at(row).text == displayText(record, WordEntry::WordWidth);
+            same = index.at(row).text == FieldCodec::displayText(kind, record, layout.wordBytes);
     });
     return same;
 }
@@ -202,11 +253,13 @@ Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *befor
     // the live records in their order, so building it again from the saved bytes gives the same rows.
     // Untouched since it was built from them, it is; after edits, it is checked.
     std::optional<std::vector<qint16>> renumbering;
-    const auto untouched = [&] {
-        return m_index.revision() == m_indexRevision && !m_indexedBytes.isNull() && indexedBytes(*beforeSave) == m_indexedBytes;
-    };
-    if (saved && beforeSave && (untouched() || indexBuiltFrom(m_index, *beforeSave)))
-        renumbering = compactedNumbers(*beforeSave);
+    QByteArray wordsBefore;
+    if (saved && beforeSave) {
+        wordsBefore = indexedBytes(*beforeSave);
+        const bool untouched = m_index.revision() == m_indexRevision && !m_indexedBytes.isNull() && wordsBefore == m_indexedBytes;
+        if (untouched || indexBuiltFrom(m_index, *beforeSave))
+            renumbering = compactedNumbers(wordsBefore, ListFormat::ofList(*beforeSave).layout());
+    }
     m_indexedBytes.clear();
     Notices told;
     const QString &listPath = currentListPath();
@@ -232,16 +285,17 @@ Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *befor
     WordListFile *list = currentList();
     m_recordCount = list ? qint16(list->recordCount()) : 0;
 
+    // The saved list is the live records of the one before, in their order: so are its words.
     if (list && renumbering) {
         m_index.renumber(*renumbering);
-        m_indexedBytes = indexedBytes(*saved);
+        m_indexedBytes = liveRows(wordsBefore, ListFormat::ofList(*saved).layout());
     } else if (list && saved) {
-        fillIndex(*saved, m_index, orderLanguageOfList(*saved));
-        m_indexedBytes = indexedBytes(*saved);
+        m_indexedBytes = wordsBefore.isNull() ? indexedBytes(*saved) : liveRows(wordsBefore, ListFormat::ofList(*saved).layout());
+        m_index.assign(itemsOf(m_indexedBytes, ListFormat::ofList(*saved).kind), orderLanguageOfList(*saved));
     } else if (list) {
         if (const auto bytes = list->readAll(&failure)) {
-            fillIndex(*bytes, m_index, orderLanguageOfList(*bytes));
             m_indexedBytes = indexedBytes(*bytes);
+            m_index.assign(itemsOf(m_indexedBytes, ListFormat::ofList(*bytes).kind), orderLanguageOfList(*bytes));
         }
     }
     m_indexRevision = m_index.revision();
