@@ -8,9 +8,9 @@ import importlib.util
 import sys
 import unittest
 
-spec = importlib.util.spec_from_file_location("check_words_source", sys.argv.pop(1))
-checker = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(checker)
+source = importlib.util.spec_from_file_location("check_words_source", sys.argv.pop(1))
+checker = importlib.util.module_from_spec(source)
+source.loader.exec_module(checker)
 
 
 class CompoundGiveaways(unittest.TestCase):
