@@ -7,6 +7,7 @@
 #include "game/ScoreBook.h"
 #include "platform/RandomSource.h"
 #include "wordlist/FileSystem.h"
+#include "wordlist/ListFormat.h"
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
@@ -55,7 +56,7 @@ bool readChoice(const QString &listPath, const Options &options, WordChoice *cho
         ScoreBook scores(ScoreBook::defaultFolder(), fileSystem);
         scores.useList(listPath);
         QFile list(listPath); // its header names the language the missed words are ordered in
-        const QByteArray header = list.open(QIODevice::ReadOnly) ? list.read(64) : QByteArray();
+        const QByteArray header = list.open(QIODevice::ReadOnly) ? list.read(ListFormat::UnicodeLayout.headerSize) : QByteArray();
         for (const ScoreBook::Missed &m : scores.mostMissed(orderLanguageOfList(header)))
             choice->missed << m.word;
     }
