@@ -99,8 +99,9 @@ ClickableLabel *LetterBoard::makeKey(int index, const ControlDefinition &row)
     return key;
 }
 
-// "Letter Ж" in the interface's language: the reader's voice names the letter (espeak-ng: "zhe",
-// "L stroke"). Qt 6.4 tells the accessibility bus no language of a control, so none is set.
+// "Letter Ж" in the interface's language, the letter named by the reader's own voice (espeak-ng's
+// English: "zhe", "L stroke"). The key carries no language: Orca 43 reads a button's name without
+// asking for one, and picks no voice by the language of any text it reads.
 void LetterBoard::nameKey(ClickableLabel *key, const QString &letter)
 {
     setSpokenName(key, QCoreApplication::translate("HangmanWindow", "Letter %1").arg(letter));
