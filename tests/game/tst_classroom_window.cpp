@@ -158,6 +158,38 @@ private slots:
         QVERIFY(f.scripted.verifyNothingUnexpected());
     }
 
+    // Words missed as often stand in the order of the list they were missed in: Swedish ö after z, German ö
+    // with o.
+    void theMissedWordsFollowTheListsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("German") << "de" << QStringList{"öl", "zon"};
+        QTest::newRow("Swedish") << "sv" << QStringList{"zon", "öl"};
+    }
+    void theMissedWordsFollowTheListsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, shown);
+        WindowFixture f;
+        const QStringList words{"zon", "öl", "kiwi"};
+        QByteArray list = unicodeHeader(language);
+        for (const QString &w : words)
+            list += unicodeRecord(w, "A word.");
+        writeBytes(f.listPath(), list);
+        f.remember("Files", "Words", f.listPath());
+        f.queueRecord(3, 3);
+        QVERIFY(f.start());
+        for (const QString &w : shown)
+            QVERIFY(!f.program->scores().record(f.listPath(), false, w));
+        f.action("ScoresMenu")->trigger();
+        auto *missed = f.program->scoresWindow().findChild<QTreeWidget *>("missed");
+        QStringList order;
+        for (int i = 0; i < missed->topLevelItemCount(); ++i)
+            order << missed->topLevelItem(i)->text(0);
+        QCOMPARE(order, shown);
+    }
+
     // File > "Print Word List…" in the editor: a puzzle saved as a PDF (and told so), and the same sheet
     // printed, the dialog on the locale's paper.
     void theEditorPrintsTheList()
