@@ -175,17 +175,27 @@ QString Alphabet::cellOf(const QString &cluster) const
     return graphemeClusters(upper).size() == 1 ? upper : composed;
 }
 
-QStringList Alphabet::cellsOf(const QString &word) const
+QStringList Alphabet::cellsOf(const QString &word, std::vector<qsizetype> *ends) const
 {
     QStringList cells;
     if (isClassic()) {
         // A classic list's characters are one each, as its code page stores them.
-        for (QChar c : word)
-            cells << QString(TileRules::tileLetter(c));
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            cells << QString(TileRules::tileLetter(word.at(i)));
+            if (ends)
+                ends->push_back(i + 1);
+        }
         return cells;
     }
-    for (const QString &cluster : graphemeClusters(word.normalized(QString::NormalizationForm_C)))
-        cells << cellOf(cluster);
+    // Each cluster is composed on its own (cellOf): the marks of a letter are never in another cluster.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    for (qsizetype to = finder.toNextBoundary(); to > 0; to = finder.toNextBoundary()) {
+        cells << cellOf(word.mid(from, to - from));
+        if (ends)
+            ends->push_back(to);
+        from = to;
+    }
     return cells;
 }
 

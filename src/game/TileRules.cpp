@@ -1,9 +1,9 @@
 #include "game/TileRules.h"
 
-#include "game/BaseLetter.h"
+#include "game/Alphabet.h"
 #include "base/Windows1252.h"
 
-#include <QTextBoundaryFinder>
+#include <vector>
 
 QChar TileRules::tileLetter(QChar c)
 {
@@ -17,29 +17,43 @@ bool TileRules::isToGuess(QChar tile, const QString &alphabet)
     return alphabet.contains(tile);
 }
 
-QString TileRules::blankWord(const QString &definition, const QString &word, bool plainLetters)
+QString TileRules::blankWord(const QString &definition, const QString &word, const Alphabet &alphabet, bool plainLetters)
 {
-    if (word.isEmpty())
+    const QStringList sought = alphabet.cellsOf(word);
+    const qsizetype length = sought.size();
+    if (length == 0)
         return definition;
-    // Folding keeps every length, so a place found in the folded text is the definition's own.
-    const QString searched = plainLetters ? BaseLetter::folded(definition) : definition;
-    const QString sought = plainLetters ? BaseLetter::folded(word) : word;
-    // A blank for each character as a reader sees it: a letter with a combining mark is one.
-    int characters = 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
-    while (finder.toNextBoundary() > 0)
-        ++characters;
-    const QString blank(characters, QLatin1Char('_'));
-    // The search goes on after each blanked place: searching from the place itself would find a
-    // word of "_" characters there again and never end.
+    std::vector<qsizetype> ends;
+    const QStringList cells = alphabet.cellsOf(definition, &ends);
+    const auto keysOf = [&](const QStringList &of) {
+        std::vector<int> keys;
+        keys.reserve(size_t(of.size()));
+        for (const QString &cell : of)
+            keys.push_back(alphabet.keyOf(cell, plainLetters));
+        return keys;
+    };
+    const std::vector<int> soughtKeys = keysOf(sought);
+    const std::vector<int> keys = keysOf(cells);
+    // One letter on the board: the same cell, or cells that one key uncovers.
+    const auto sameLetter = [&](qsizetype cell, qsizetype of) {
+        return cells.at(cell) == sought.at(of) || (keys[size_t(cell)] != Alphabet::NoKey && keys[size_t(cell)] == soughtKeys[size_t(of)]);
+    };
+    // A blank for each tile; the search goes on after each blanked place, so it always ends.
+    const QString blank(length, QLatin1Char('_'));
     QString blanked;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = searched.indexOf(sought, from, Qt::CaseInsensitive);
-        if (at < 0)
-            break;
-        blanked += definition.mid(from, at - from) + blank;
-        from = at + word.size();
+    qsizetype copied = 0;
+    for (qsizetype at = 0; at + length <= cells.size();) {
+        qsizetype matched = 0;
+        while (matched < length && sameLetter(at + matched, matched))
+            ++matched;
+        if (matched < length) {
+            ++at;
+            continue;
+        }
+        const qsizetype start = at == 0 ? 0 : ends[size_t(at - 1)];
+        blanked.append(QStringView(definition).mid(copied, start - copied)).append(blank);
+        copied = ends[size_t(at + length - 1)];
+        at += length;
     }
-    return blanked + definition.mid(from);
+    return blanked.append(QStringView(definition).mid(copied));
 }
