@@ -33,6 +33,8 @@ public:
     // alone; in a language a letter without one is found by its base letter's key (É by E). A classic
     // list folds only with plainLetters ("Accented letters are guessed with their plain letter").
     int keyOf(const QString &cell, bool plainLetters) const;
+    // keyOf for each of the text's cells, with where each ends as cellsOf gives it.
+    std::vector<int> keysOf(const QString &text, bool plainLetters, std::vector<qsizetype> *ends) const;
     // The key a typed text guesses, folded as a cell is: é on a French board finds E.
     std::optional<int> keyOfTyped(const QString &text, bool plainLetters) const;
 
