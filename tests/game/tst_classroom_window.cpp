@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QtTest>
@@ -188,6 +189,23 @@ private slots:
         for (int i = 0; i < missed->topLevelItemCount(); ++i)
             order << missed->topLevelItem(i)->text(0);
         QCOMPARE(order, shown);
+
+        // A worksheet of the one word missed most takes the first of them.
+        DatabaseEditorWindow &editor = f.program->databaseEditor();
+        editor.showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QString pdf = f.path("missed.pdf");
+        f.scripted.answerSaveFile(pdf);
+        f.answerModal("WorksheetWindow", "close", [&](QWidget *w) {
+            w->findChild<QRadioButton *>("missedWords")->setChecked(true);
+            w->findChild<QSpinBox *>("count")->setValue(1);
+            w->findChild<QPushButton *>("save")->click();
+        });
+        editor.form().action("PrintWordListMenu")->trigger();
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is missing (poppler-utils): the PDF was written but is not read back");
+        const QString sheet = pdfText(pdf);
+        QVERIFY2(sheet.contains(shown.first()) && !sheet.contains(shown.last()), qPrintable(sheet));
     }
 
     // File > "Print Word List…" in the editor: a puzzle saved as a PDF (and told so), and the same sheet
