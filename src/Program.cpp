@@ -37,7 +37,7 @@ Program::Program(Platform &platform, SettingsStore &settings, const QString &pro
             m_scoresWindow->refresh();
     });
     m_main->setShowScores([this] {
-        m_scores.useList(m_lists.currentListPath());
+        scoreCurrentList(m_lists.currentListPath());
         scoresWindow().showScores();
     });
 }
@@ -100,21 +100,31 @@ DatabaseEditorWindow &Program::databaseEditor()
 
 ScoresWindow &Program::scoresWindow()
 {
-    if (!m_scoresWindow)
+    if (!m_scoresWindow) {
         m_scoresWindow = std::make_unique<ScoresWindow>(m_scores, m_main->game().match(), m_platform, m_main.get());
+        m_scoresWindow->setListFormat(m_scoredFormat);
+    }
     return *m_scoresWindow;
+}
+
+void Program::scoreCurrentList(const QString &path)
+{
+    m_scores.useList(path);
+    m_scoredFormat = m_lists.currentFormat();
+    if (m_scoresWindow)
+        m_scoresWindow->setListFormat(m_scoredFormat);
 }
 
 WorksheetWindow &Program::worksheet()
 {
     if (!m_worksheet) {
         m_worksheet = std::make_unique<WorksheetWindow>(m_lists, m_platform, &databaseEditor());
-        // Read from the list's kept scores, whichever list the Scores window last showed.
-        m_worksheet->setMissedWords([this](const QString &listPath) {
+        // Read from the kept scores of the list the sheet is made from, in that list's order.
+        m_worksheet->setMissedWords([this](const QString &listPath, const QLocale &order) {
             ScoreBook kept(m_scores.folder(), m_fileSystem);
             kept.useList(listPath);
             QStringList words;
-            for (const ScoreBook::Missed &m : kept.mostMissed(orderLanguageOf(m_lists.currentFormat())))
+            for (const ScoreBook::Missed &m : kept.mostMissed(order))
                 words << m.word;
             return words;
         });
@@ -166,7 +176,7 @@ void Program::setRestartGameEnabled(bool enabled)
 
 void Program::showListPath(const QString &path)
 {
-    m_scores.useList(path); // another list, another score
+    scoreCurrentList(path); // another list, another score
     m_shownListPath = path;
     m_listShown = true;
     if (m_editor)

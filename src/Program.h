@@ -66,7 +66,10 @@ private:
     std::unique_ptr<DatabaseEditorWindow> m_editor;
     // The classroom's commands: kept scores, the Scores window, worksheets.
     ScoreBook m_scores;
+    ListFormat m_scoredFormat; // of the list the scores are kept for, which orders its missed words
     std::unique_ptr<ScoresWindow> m_scoresWindow;
     std::unique_ptr<WorksheetWindow> m_worksheet;
     void resetBoard();
+    // The scores follow the current list, named path.
+    void scoreCurrentList(const QString &path);
 };

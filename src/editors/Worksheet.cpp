@@ -78,9 +78,9 @@ QStringList Worksheet::tileCells(const QString &word, const Alphabet &alphabet)
     return cells;
 }
 
-QString Worksheet::clue(const QString &word, const QString &definition)
+QString Worksheet::clue(const QString &word, const QString &definition, const Alphabet &alphabet)
 {
-    return TileRules::blankWord(definition, word);
+    return TileRules::blankWord(definition, word, alphabet);
 }
 
 QString Worksheet::pageFooter(int page, int pageCount)

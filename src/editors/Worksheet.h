@@ -39,8 +39,8 @@ struct Worksheet
     static Paper paperFor(const QLocale &locale);
     static QSizeF paperSize(Paper paper); // in millimetres
 
-    // The definition with the word blanked, as the hint shows it.
-    static QString clue(const QString &word, const QString &definition);
+    // The definition with the word blanked, as the hint on the list's board shows it.
+    static QString clue(const QString &word, const QString &definition, const Alphabet &alphabet);
     static QString pageFooter(int page, int pageCount); // page from 1
     static QString numberFooter(quint32 number);
     // The word as the game first shows it, one cell a tile: '_' for a letter to guess, ' ' for the gap

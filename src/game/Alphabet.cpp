@@ -175,32 +175,65 @@ QString Alphabet::cellOf(const QString &cluster) const
     return graphemeClusters(upper).size() == 1 ? upper : composed;
 }
 
-QStringList Alphabet::cellsOf(const QString &word) const
+QStringList Alphabet::cellsOf(const QString &word, std::vector<qsizetype> *ends) const
 {
     QStringList cells;
     if (isClassic()) {
         // A classic list's characters are one each, as its code page stores them.
-        for (QChar c : word)
-            cells << QString(TileRules::tileLetter(c));
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            cells << QString(TileRules::tileLetter(word.at(i)));
+            if (ends)
+                ends->push_back(i + 1);
+        }
         return cells;
     }
-    for (const QString &cluster : graphemeClusters(word.normalized(QString::NormalizationForm_C)))
-        cells << cellOf(cluster);
+    // Each cluster is composed on its own (cellOf): the marks of a letter are never in another cluster.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    for (qsizetype to = finder.toNextBoundary(); to > 0; to = finder.toNextBoundary()) {
+        cells << cellOf(word.mid(from, to - from));
+        if (ends)
+            ends->push_back(to);
+        from = to;
+    }
     return cells;
 }
 
+namespace {
+// A classic cell's key: A to Z in order, so the key is the letter's place, found without a search.
+int classicKey(QChar cell, bool plainLetters)
+{
+    const char16_t c = (plainLetters ? BaseLetter::of(cell).value_or(cell) : cell).unicode();
+    return c >= u'A' && c <= u'Z' ? int(c - u'A') : Alphabet::NoKey;
+}
+} // namespace
+
 int Alphabet::keyOf(const QString &cell, bool plainLetters) const
 {
-    if (isClassic()) {
-        if (cell.size() != 1)
-            return NoKey;
-        const QChar c = plainLetters ? BaseLetter::of(cell.at(0)).value_or(cell.at(0)) : cell.at(0);
-        return int(m_letters.indexOf(QString(c)));
-    }
+    if (isClassic())
+        return cell.size() == 1 ? classicKey(cell.at(0), plainLetters) : NoKey;
     const qsizetype own = m_letters.indexOf(cell);
     if (own >= 0)
         return int(own);
     return int(m_letters.indexOf(withoutMarks(cell)));
+}
+
+std::vector<int> Alphabet::keysOf(const QString &text, bool plainLetters, std::vector<qsizetype> *ends) const
+{
+    std::vector<int> keys;
+    if (isClassic()) {
+        // No cell is made: a worksheet's clues ask for every character of every definition.
+        keys.reserve(size_t(text.size()));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            keys.push_back(classicKey(TileRules::tileLetter(text.at(i)), plainLetters));
+            if (ends)
+                ends->push_back(i + 1);
+        }
+        return keys;
+    }
+    for (const QString &cell : cellsOf(text, ends))
+        keys.push_back(keyOf(cell, plainLetters));
+    return keys;
 }
 
 std::optional<int> Alphabet::keyOfTyped(const QString &text, bool plainLetters) const

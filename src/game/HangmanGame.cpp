@@ -474,5 +474,5 @@ QString HangmanGame::hintText() const
 {
     if (CurrentDefinition.isEmpty())
         return translated("HangmanGame", NoHintText);
-    return TileRules::blankWord(CurrentDefinition, CurrentWord, m_gamePlainLetters && m_alphabet.isClassic());
+    return TileRules::blankWord(CurrentDefinition, CurrentWord, m_alphabet, m_gamePlainLetters);
 }

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+class Alphabet;
+
 // How a word stands on the board, shared by the game and the worksheets that print its blanks.
 namespace TileRules {
 
@@ -13,8 +15,9 @@ inline const QString PlainAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 QChar tileLetter(QChar c);
 // Whether the player uncovers the tile by a guess (a letter of the alphabet), or is shown it from the start.
 bool isToGuess(QChar tile, const QString &alphabet = PlainAlphabet);
-// The definition with every case-insensitive occurrence of the word blanked; always ends. With
-// plainLetters an accented letter also matches its plain letter and the other accents on it.
-QString blankWord(const QString &definition, const QString &word, bool plainLetters = false);
+// The definition with every occurrence of the word blanked, its letters found as the board finds
+// them: in any case, and a letter by any letter of the same key (a French E by É, a classic list's
+// accented letters by their plain letter with plainLetters); always ends.
+QString blankWord(const QString &definition, const QString &word, const Alphabet &alphabet, bool plainLetters = false);
 
 } // namespace TileRules

@@ -4,6 +4,7 @@
 #include "base/Failure.h"
 #include "wordlist/FileSystem.h"
 #include "wordlist/WordEntry.h"
+#include "wordlist/WordListFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,9 +24,11 @@ QString problemWithNamedList(const QString &path, FileSystem &files)
     if (!kind.isEmpty())
         return QCoreApplication::translate("StartingList", "%1 is %2, not a word list.").arg(shown, kind);
     Failure failure;
-    if (!files.openForReading(path, &failure))
+    auto device = files.openForReading(path, &failure);
+    if (!device)
         return QCoreApplication::translate("StartingList", "The word list %1 cannot be read.").arg(shown);
-    if (recordCountOfLength(file.size()) > MaxRecordCount)
+    // Counted in the list's own records: a Unicode list's are larger than a classic list's.
+    if (WordListFile(std::move(device)).recordCount() > MaxRecordCount)
         return QCoreApplication::translate("StartingList", "The word list %1 has more than %2 records, more than a word list can hold.")
             .arg(shown)
             .arg(MaxRecordCount);

@@ -53,17 +53,20 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("definition");
         QTest::addColumn<QString>("clue");
-        QTest::newRow("word in the definition") << "cat" << "A cat is a small animal." << "A ___ is a small animal.";
-        QTest::newRow("any case, every time") << "Cat" << "CAT, cat and catalogue" << "___, ___ and ___alogue";
-        QTest::newRow("absent") << "dog" << "A loyal pet." << "A loyal pet.";
-        QTest::newRow("accent and apostrophe") << "café" << "Un café, l'école." << "Un ____, l'école.";
+        QTest::addColumn<QString>("language"); // a Unicode list's; empty for a classic list
+        QTest::newRow("word in the definition") << "cat" << "A cat is a small animal." << "A ___ is a small animal." << "";
+        QTest::newRow("any case, every time") << "Cat" << "CAT, cat and catalogue" << "___, ___ and ___alogue" << "";
+        QTest::newRow("absent") << "dog" << "A loyal pet." << "A loyal pet." << "";
+        QTest::newRow("accent and apostrophe") << "café" << "Un café, l'école." << "Un ____, l'école." << "";
+        QTest::newRow("French, as its board finds É") << "café" << "Un CAFE, un café." << "Un ____, un ____." << "fr";
     }
     void clue()
     {
         QFETCH(QString, word);
         QFETCH(QString, definition);
         QFETCH(QString, clue);
-        QCOMPARE(Worksheet::clue(word, definition), clue);
+        QFETCH(QString, language);
+        QCOMPARE(Worksheet::clue(word, definition, Alphabet::ofLanguage(language)), clue);
     }
 
     // Live words only, case-insensitive order, equal words in file order: the editor's list.

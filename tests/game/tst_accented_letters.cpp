@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "game/Alphabet.h"
 #include "game/TileRules.h"
 #include "game/BaseLetter.h"
 #include "base/Windows1252.h"
@@ -149,7 +150,7 @@ void AccentedLettersTest::hintBlanking()
     QFETCH(QString, word);
     QFETCH(bool, plainLetters);
     QFETCH(QString, expected);
-    QCOMPARE(TileRules::blankWord(definition, word, plainLetters), expected);
+    QCOMPARE(TileRules::blankWord(definition, word, Alphabet(), plainLetters), expected);
 
     // The Show Hint button blanks by the setting the game was laid out with.
     GameFixture f;

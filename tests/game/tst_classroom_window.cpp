@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QtTest>
@@ -156,6 +157,55 @@ private slots:
         QCOMPARE(missed->topLevelItemCount(), 0);
         QCOMPARE(scores.findChild<QLabel *>("kept")->text(), QStringLiteral("Wins: 0    Losses: 0"));
         QVERIFY(f.scripted.verifyNothingUnexpected());
+    }
+
+    // Words missed as often stand in the order of the list they were missed in: Swedish ö after z, German ö
+    // with o.
+    void theMissedWordsFollowTheListsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("German") << "de" << QStringList{"öl", "zon"};
+        QTest::newRow("Swedish") << "sv" << QStringList{"zon", "öl"};
+    }
+    void theMissedWordsFollowTheListsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, shown);
+        WindowFixture f;
+        const QStringList words{"zon", "öl", "kiwi"};
+        QByteArray list = unicodeHeader(language);
+        for (const QString &w : words)
+            list += unicodeRecord(w, "A word.");
+        writeBytes(f.listPath(), list);
+        f.remember("Files", "Words", f.listPath());
+        f.queueRecord(3, 3);
+        QVERIFY(f.start());
+        for (const QString &w : shown)
+            QVERIFY(!f.program->scores().record(f.listPath(), false, w));
+        f.action("ScoresMenu")->trigger();
+        auto *missed = f.program->scoresWindow().findChild<QTreeWidget *>("missed");
+        QStringList order;
+        for (int i = 0; i < missed->topLevelItemCount(); ++i)
+            order << missed->topLevelItem(i)->text(0);
+        QCOMPARE(order, shown);
+
+        // A worksheet of the one word missed most takes the first of them.
+        DatabaseEditorWindow &editor = f.program->databaseEditor();
+        editor.showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QString pdf = f.path("missed.pdf");
+        f.scripted.answerSaveFile(pdf);
+        f.answerModal("WorksheetWindow", "close", [&](QWidget *w) {
+            w->findChild<QRadioButton *>("missedWords")->setChecked(true);
+            w->findChild<QSpinBox *>("count")->setValue(1);
+            w->findChild<QPushButton *>("save")->click();
+        });
+        editor.form().action("PrintWordListMenu")->trigger();
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is missing (poppler-utils): the PDF was written but is not read back");
+        const QString sheet = pdfText(pdf);
+        QVERIFY2(sheet.contains(shown.first()) && !sheet.contains(shown.last()), qPrintable(sheet));
     }
 
     // File > "Print Word List…" in the editor: a puzzle saved as a PDF (and told so), and the same sheet

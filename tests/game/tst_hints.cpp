@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "game/Alphabet.h"
 #include "game/TileRules.h"
 
 #include <QtTest>
@@ -15,6 +16,8 @@ private slots:
     void enableHintsToggle();
     void blankWord_data();
     void blankWord();
+    void blankWordInALanguage_data();
+    void blankWordInALanguage();
     void hintMessage_data();
     void hintMessage();
 };
@@ -118,7 +121,47 @@ void HintsTest::blankWord()
     QFETCH(QString, definition);
     QFETCH(QString, word);
     QFETCH(QString, expected);
-    QCOMPARE(TileRules::blankWord(definition, word), expected);
+    QCOMPARE(TileRules::blankWord(definition, word, Alphabet()), expected);
+}
+
+// A list in a language: the word is found as its board finds letters, a letter without a key of its
+// own by its base letter's key, a letter with a key of its own only by that key.
+void HintsTest::blankWordInALanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("French É by E") << "fr" << "L'école, l'ECOLE, l'Ecole, les ÉCOLES." << "école"
+                                   << "L'_____, l'_____, l'_____, les _____S.";
+    QTest::newRow("Swedish Ö its own") << "sv" << "En björn, en BJÖRN, ingen bjorn." << "björn"
+                                       << "En _____, en _____, ingen bjorn.";
+    QTest::newRow("Spanish Ñ its own") << "es" << "Un año, un AÑO, un ano." << "año" << "Un ___, un ___, un ano.";
+    QTest::newRow("Russian Ё its own") << "ru" << "Ёжик, ЁЖИК, ежик." << "ёжик" << "____, ____, ежик.";
+    QTest::newRow("Greek accents and final sigma") << "el" << "Ο λόγος, ΛΟΓΟΣ, ο λογοσ." << "λόγος"
+                                                   << "Ο _____, _____, ο _____.";
+    QTest::newRow("a combining mark is in its letter") << "fr" << QStringLiteral("Une e") + QChar(0x301) + QStringLiteral("cole.")
+                                                       << "école" << "Une _____.";
+    QTest::newRow("other scripts as written") << "ru" << "Кот: cat, CAT, cät." << "cat" << "Кот: ___, ___, cät.";
+}
+
+void HintsTest::blankWordInALanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, definition);
+    QFETCH(QString, word);
+    QFETCH(QString, expected);
+    QCOMPARE(TileRules::blankWord(definition, word, Alphabet::ofLanguage(language)), expected);
+
+    // The Show Hint button of a game on such a list.
+    GameFixture f;
+    writeBytes(f.listPath(), unicodeHeader(language) + unicodeRecord(word, definition) + unicodeRecord("other"));
+    f.lists.nameList(ListRole::Current, f.listPath());
+    f.errors.tell(f.lists.LoadWordList());
+    f.game.setListLanguage(language);
+    f.startGameWith(1);
+    QCOMPARE(f.game.hintText(), expected);
 }
 
 void HintsTest::hintMessage_data()

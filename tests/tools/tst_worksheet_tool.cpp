@@ -222,6 +222,33 @@ private slots:
         }
     }
 
+    // A Unicode list: the words missed as often in its language's order (Swedish ö after z, German ö
+    // with o), and its length counted in its own records, so more bytes than the most classic records
+    // hold is no list too long.
+    void unicodeList_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("others"); // words besides zon and öl
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Swedish, missed most") << "sv" << 0 << "--missed=1" << QStringList{"zon"};
+        QTest::newRow("German, missed most") << "de" << 0 << "--missed=1" << QStringList{"öl"};
+        QTest::newRow("longer than classic records") << "de" << 7800 << "--words=zon" << QStringList{"zon"};
+    }
+    void unicodeList()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, others);
+        QFETCH(QString, option);
+        QFETCH(QStringList, expected);
+        writeBytes(listPath(), unicodeHeader(language) + unicodeRecord("zon", "Ett område.") + unicodeRecord("öl", "Att dricka.")
+                                   + unicodeRecord("wort", "Ein Wort.").repeated(others));
+        loseGames({{"zon", 1}, {"öl", 1}});
+        const ToolRun r = run({"worksheet", option, listPath(), path("u.pdf")});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(tableWords(lines(pdfText(path("u.pdf"), true))), expected);
+    }
+
     // The same number makes the same sheet; without one, a sheet left to chance prints the number
     // drawn for it, and that number makes it again.
     void sameNumberSameSheet()

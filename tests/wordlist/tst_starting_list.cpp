@@ -20,6 +20,7 @@ private slots:
         QTest::newRow("a list") << "list" << "";
         QTest::newRow("an empty file") << "empty" << "";
         QTest::newRow("32,767 records") << "full" << "";
+        QTest::newRow("a Unicode list longer than the most classic records") << "unicode" << "";
         QTest::newRow("missing") << "missing" << "does not exist";
         QTest::newRow("a folder") << "folder" << "folder";
         QTest::newRow("unreadable") << "unreadable" << "cannot be read";
@@ -38,6 +39,8 @@ private slots:
             writeBytes(path, {});
         else if (kind == "full" || kind == "over")
             writeBytes(path, QByteArray((kind == "full" ? 32767 : 32768) * WordEntry::RecordSize, ' '));
+        else if (kind == "unicode")
+            writeBytes(path, unicodeHeader("de") + unicodeRecord("Wort", "Ein Wort.").repeated(7800));
         else if (kind == "folder")
             QDir().mkpath(path);
         if (kind == "unreadable")

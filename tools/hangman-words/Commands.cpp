@@ -108,23 +108,29 @@ std::optional<QByteArray> readWhole(const QString &path)
     return bytes;
 }
 
-bool forEachRecord(const QString &listPath, const std::function<void(qint64, const ListRecord &)> &visit)
+std::optional<QByteArray> readWholeList(const QString &listPath)
 {
     const auto file = openListToRead(listPath);
     if (!file)
-        return false;
+        return std::nullopt;
     const qint64 count = file->recordCount();
     if (count > MaxRecordCount) {
         Console::error(tooManyRecords(listPath, count));
-        return false;
+        return std::nullopt;
     }
     Failure failure;
     auto bytes = file->readAll(&failure);
-    if (!bytes) {
+    if (!bytes)
         cannotRead(listPath, failure);
+    return bytes;
+}
+
+bool forEachRecord(const QString &listPath, const std::function<void(qint64, const ListRecord &)> &visit)
+{
+    const auto bytes = readWholeList(listPath);
+    if (!bytes)
         return false;
-    }
-    const ListFormat::Kind kind = file->format().kind;
+    const ListFormat::Kind kind = ListFormat::ofList(*bytes).kind;
     ::forEachRecord(*bytes, [&visit, kind](qint64 n, const char *record) { visit(n, ListRecord{record, kind}); });
     return true;
 }

@@ -38,6 +38,10 @@ struct ListRecord
 // header among them) has been told.
 std::unique_ptr<WordListFile> openListToRead(const QString &listPath);
 
+// The list read whole, once its length is checked: a file too long for a list is not read at all;
+// nullopt once the reason it could not be read has been told.
+std::optional<QByteArray> readWholeList(const QString &listPath);
+
 // Every record of a list, in file order, from one read of the whole file (a trailing fragment that
 // counts reads as the game reads it); false once the reason it could not be read has been told. The
 // length is checked first: a file too long for a list is not read at all.

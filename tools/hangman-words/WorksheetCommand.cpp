@@ -7,13 +7,10 @@
 #include "game/ScoreBook.h"
 #include "platform/RandomSource.h"
 #include "wordlist/FileSystem.h"
-#include "wordlist/ListFormat.h"
 #include "wordlist/WordEntry.h"
 #include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <limits>
 
@@ -31,8 +28,9 @@ bool readNumber(const QString &option, const QString &value, qint64 least, qint6
     return false;
 }
 
-// The choice the options make; false once the reason has been told.
-bool readChoice(const QString &listPath, const Options &options, WordChoice *choice)
+// The choice the options make; false once the reason has been told. The missed words are the list's
+// to fill in, once it is read.
+bool readChoice(const Options &options, WordChoice *choice)
 {
     if (int(!options.words.isEmpty()) + int(!options.random.isEmpty()) + int(!options.missed.isEmpty()) > 1) {
         Console::error(QCoreApplication::translate("hangman-words", "give one of --words, --random and --missed, not more"));
@@ -52,15 +50,20 @@ bool readChoice(const QString &listPath, const Options &options, WordChoice *cho
             return false;
         choice->from = WordChoice::From::MostMissed;
         choice->count = int(count);
-        FileSystem fileSystem;
-        ScoreBook scores(ScoreBook::defaultFolder(), fileSystem);
-        scores.useList(listPath);
-        QFile list(listPath); // its header names the language the missed words are ordered in
-        const QByteArray header = list.open(QIODevice::ReadOnly) ? list.read(ListFormat::UnicodeLayout.headerSize) : QByteArray();
-        for (const ScoreBook::Missed &m : scores.mostMissed(orderLanguageOfList(header)))
-            choice->missed << m.word;
     }
     return true;
+}
+
+// From the list's kept scores, words missed as often in the list's order.
+QStringList missedWords(const QString &listPath, const QByteArray &list)
+{
+    FileSystem fileSystem;
+    ScoreBook scores(ScoreBook::defaultFolder(), fileSystem);
+    scores.useList(listPath);
+    QStringList words;
+    for (const ScoreBook::Missed &m : scores.mostMissed(orderLanguageOfList(list)))
+        words << m.word;
+    return words;
 }
 } // namespace
 
@@ -80,19 +83,15 @@ int run(const QString &listPath, const QString &pdfPath, const Options &options)
             return Commands::BadUsage;
         request.number = quint32(seed);
     }
-    if (!readChoice(listPath, options, &request.choice))
+    if (!readChoice(options, &request.choice))
         return Commands::BadUsage;
     request.title = options.title.isEmpty() ? Worksheet::defaultTitle(listPath) : options.title;
 
-    const qint64 records = recordCountOfLength(QFileInfo(listPath).size());
-    if (records > MaxRecordCount) {
-        Console::error(QCoreApplication::translate("hangman-words", "%1 has %2 records; a word list holds at most %3")
-                           .arg(listPath, QString::number(records), QString::number(MaxRecordCount)));
-        return Commands::Failed;
-    }
-    const auto bytes = Commands::readWhole(listPath);
+    const auto bytes = Commands::readWholeList(listPath);
     if (!bytes)
         return Commands::Failed;
+    if (request.choice.from == WordChoice::From::MostMissed)
+        request.choice.missed = missedWords(listPath, *bytes);
     const WorksheetOutcome made = WorksheetWords::make(*bytes, request, random);
     if (!made.problem.isEmpty()) {
         Console::error(listPath + QStringLiteral(": ") + made.problem);

@@ -59,6 +59,7 @@ public:
     SheetLayout(QPagedPaintDevice &device, const Worksheet &sheet)
         : m_device(device),
           m_sheet(sheet),
+          m_alphabet(Alphabet::ofLanguage(sheet.language)),
           m_dpi(device.logicalDpiY()),
           // The painter's origin is the top left of the printable area.
           m_page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(device.logicalDpiX()).size()))
@@ -72,6 +73,7 @@ public:
     }
 
     bool isPuzzle() const { return m_sheet.kind == Worksheet::Kind::Puzzle; }
+    const Alphabet &alphabet() const { return m_alphabet; } // the board's: its letters are blanked
     double mm(double millimetres) const { return millimetres * m_dpi / 25.4; }
     QFontMetricsF metrics(const QFont &font) const { return QFontMetricsF(font, &m_device); }
     QRectF page() const { return m_page; }
@@ -89,7 +91,7 @@ public:
 
     QString clueOf(const WorksheetWord &w) const
     {
-        return w.definition.isEmpty() ? text(QT_TRANSLATE_NOOP("WorksheetPainter", "(no clue)")) : Worksheet::clue(w.word, w.definition);
+        return w.definition.isEmpty() ? text(QT_TRANSLATE_NOOP("WorksheetPainter", "(no clue)")) : Worksheet::clue(w.word, w.definition, m_alphabet);
     }
 
     double wrappedHeight(const QString &text, const QFont &font, double width) const
@@ -114,6 +116,7 @@ public:
 private:
     QPagedPaintDevice &m_device;
     const Worksheet &m_sheet;
+    Alphabet m_alphabet;
     double m_dpi;
     QRectF m_page;
     double m_titleHeight = 0;
@@ -200,8 +203,7 @@ void paintBlanks(QPainter &painter, const SheetLayout &layout, const QStringList
     }
 }
 
-void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &sheet, const Alphabet &alphabet, int index,
-                const PageFlow::Place &at)
+void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &sheet, int index, const PageFlow::Place &at)
 {
     const WorksheetWord &w = sheet.words[size_t(index)];
     const QRectF area = layout.page();
@@ -224,7 +226,7 @@ void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &s
         painter.setFont(numberFont());
         painter.drawText(QRectF(area.left(), top, indent, row.height() - layout.mm(1)), Qt::AlignLeft | Qt::AlignBottom,
                          QString::number(index + 1) + QLatin1Char('.'));
-        paintBlanks(painter, layout, Worksheet::tileCells(w.word, alphabet), row);
+        paintBlanks(painter, layout, Worksheet::tileCells(w.word, layout.alphabet()), row);
         painter.setFont(clueFont());
         painter.drawText(QRectF(row.left(), row.bottom() + layout.mm(2), row.width(), at.lines), Qt::TextWordWrap,
                          layout.clueOf(w));
@@ -278,7 +280,6 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
         return true;
     };
 
-    const Alphabet alphabet = Alphabet::ofLanguage(sheet.language);
     size_t next = 0;
     const auto &places = plan.entries();
     for (int bodyPage = 0; bodyPage < plan.bodyPages(); ++bodyPage) {
@@ -290,7 +291,7 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
         if (!layout.isPuzzle())
             paintTableHead(painter, layout);
         for (; next < places.size() && places[next].page == bodyPage; ++next)
-            paintEntry(painter, layout, sheet, alphabet, int(next), places[next]);
+            paintEntry(painter, layout, sheet, int(next), places[next]);
     }
 
     if (plan.hasKey()) {

@@ -5,6 +5,7 @@
 #include "wordlist/ListState.h"
 #include "base/Translated.h"
 #include "wordlist/WordEntry.h"
+#include "wordlist/WordOrder.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -136,7 +137,7 @@ void WorksheetWindow::showSelectedCount(size_t count)
     m_ui.selectedWords->setText(text(QT_TRANSLATE_NOOP("WorksheetWindow", "The words selected in the editor: %1")).arg(count));
 }
 
-WordChoice WorksheetWindow::choice() const
+WordChoice WorksheetWindow::choice(const QLocale &order) const
 {
     WordChoice choice;
     if (m_ui.selectedWords->isChecked()) {
@@ -149,7 +150,7 @@ WordChoice WorksheetWindow::choice() const
         choice.from = WordChoice::From::MostMissed;
         choice.count = m_ui.count->value();
         if (m_missedWords)
-            choice.missed = m_missedWords(m_listPath);
+            choice.missed = m_missedWords(m_listPath, order);
     }
     return choice;
 }
@@ -168,7 +169,7 @@ bool WorksheetWindow::readSheet(Worksheet *sheet)
     WorksheetRequest request;
     request.kind = m_ui.puzzle->isChecked() ? Worksheet::Kind::Puzzle : Worksheet::Kind::Vocabulary;
     request.title = m_ui.title->text().trimmed().isEmpty() ? Worksheet::defaultTitle(m_listPath) : m_ui.title->text();
-    request.choice = choice();
+    request.choice = choice(orderLanguageOfList(*bytes));
     request.number = quint32(m_ui.number->value());
     WorksheetOutcome made = WorksheetWords::make(*bytes, request, m_platform.random);
     if (!made.problem.isEmpty()) {

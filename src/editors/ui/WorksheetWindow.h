@@ -3,6 +3,7 @@
 #include "editors/WorksheetWords.h"
 
 #include <QDialog>
+#include <QLocale>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -23,8 +24,10 @@ public:
 
     WorksheetWindow(ListState &lists, Platform &platform, QWidget *parent = nullptr);
 
-    // The words the class missed most in the list, most often first (from the scores).
-    void setMissedWords(std::function<QStringList(const QString &listPath)> missed) { m_missedWords = std::move(missed); }
+    // The words the class missed most in the list, most often first (from the scores), words missed
+    // as often in the list's order.
+    using MissedWords = std::function<QStringList(const QString &listPath, const QLocale &order)>;
+    void setMissedWords(MissedWords missed) { m_missedWords = std::move(missed); }
     // Fills the boxes for the current list and the words selected in the editor (by record number),
     // and shows the window modally.
     void showFor(const QString &listPath, const std::vector<qint16> &selectedRecords = {});
@@ -43,7 +46,7 @@ private:
         QSpinBox *number = nullptr; // the sheet's, which makes the same random choices again
     };
     void showSelectedCount(size_t count);
-    WordChoice choice() const;
+    WordChoice choice(const QLocale &order) const; // the order of the list read
     // The sheet the boxes ask for; false (told) when the list cannot be read or no word is chosen.
     bool readSheet(Worksheet *sheet);
     void print(bool preview);
@@ -56,5 +59,5 @@ private:
     Controls m_ui;
     QString m_listPath;
     std::vector<qint16> m_selectedRecords;
-    std::function<QStringList(const QString &)> m_missedWords;
+    MissedWords m_missedWords;
 };

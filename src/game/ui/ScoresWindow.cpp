@@ -32,7 +32,7 @@ QLabel *namedLabel(const char *name, QWidget *parent)
 } // namespace
 
 ScoresWindow::ScoresWindow(ScoreBook &scores, const Match &match, Platform &platform, QWidget *parent)
-    : QDialog(parent), m_scores(scores), m_match(match), m_platform(platform)
+    : QDialog(parent), m_scores(scores), m_match(match), m_platform(platform), m_order(orderLanguageOf(ListFormat::classic()))
 {
     setObjectName(QStringLiteral("ScoresWindow"));
     setWindowTitle(translated("ScoresWindow", Title));
@@ -90,6 +90,12 @@ void ScoresWindow::showScores()
     activateWindow();
 }
 
+void ScoresWindow::setListFormat(const ListFormat &format)
+{
+    m_order = orderLanguageOf(format);
+    refresh();
+}
+
 void ScoresWindow::refresh()
 {
     m_ui.matchBox->setVisible(m_match.hasTeams());
@@ -114,7 +120,7 @@ void ScoresWindow::refresh()
     makeLineReadByTab(m_ui.kept, spoken[2]);
     setAccessibleDescription(spoken.join(QLatin1Char(' ')));
     m_ui.missed->clear();
-    for (const ScoreBook::Missed &m : m_scores.mostMissed(classicListLanguage())) {
+    for (const ScoreBook::Missed &m : m_scores.mostMissed(m_order)) {
         auto *item = new QTreeWidgetItem(m_ui.missed, {m.word, QString::number(m.count)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }

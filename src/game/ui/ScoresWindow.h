@@ -1,6 +1,9 @@
 #pragma once
 
+#include "wordlist/ListFormat.h"
+
 #include <QDialog>
+#include <QLocale>
 
 class QLabel;
 class QTreeWidget;
@@ -20,6 +23,8 @@ public:
 
     void showScores();
     void refresh();
+    // The kind and language of the list whose scores are shown: its missed words are in its order.
+    void setListFormat(const ListFormat &format);
 
 private:
     void clearScores();
@@ -38,5 +43,6 @@ private:
     ScoreBook &m_scores;
     const Match &m_match;
     Platform &m_platform;
+    QLocale m_order;
     Controls m_ui;
 };
