@@ -26,20 +26,34 @@ Failure tooManyRecords(const QString &path, qint64 count)
                                          .arg(path, QString::number(count), QString::number(MaxRecordCount))};
 }
 
-// The header as it was, then the live records in their order, renumbered from 1. Runs of live
-// records go across whole: no field is read but the flag.
-QByteArray compactRecords(const QByteArray &bytes)
+// A list compacted: the header as it was, then the live records in their order, renumbered from 1.
+// Runs of live records are kept as places in the bytes read, whole: no field is read but the flag,
+// and nothing is copied until it is written. A live trailing fragment, padded as every reader sees it,
+// is the one record made anew.
+struct CompactedList
+{
+    QByteArrayView header;
+    std::vector<QByteArrayView> runs;
+    QByteArray fragment;
+    qint64 records = 0;
+
+    // A classic list's first record may not begin as a Unicode list's header does.
+    QByteArrayView firstRecord() const { return runs.empty() ? QByteArrayView(fragment) : runs.front(); }
+};
+
+CompactedList compactRecords(const QByteArray &bytes)
 {
     const RecordLayout &layout = ListFormat::ofList(bytes).layout();
     const qint64 size = layout.recordSize();
     const qint64 whole = qMax<qint64>(0, bytes.size() - layout.headerSize) / size;
-    QByteArray compacted;
-    compacted.reserve(bytes.size());
-    compacted.append(bytes.constData(), qMin<qsizetype>(bytes.size(), layout.headerSize));
+    CompactedList compacted;
+    compacted.header = QByteArrayView(bytes.constData(), qMin<qsizetype>(bytes.size(), layout.headerSize));
     qint64 runStart = 0;
     const auto endRun = [&](qint64 n) {
-        if (runStart > 0)
-            compacted.append(bytes.constData() + layout.offsetOf(runStart), qsizetype((n - runStart) * size));
+        if (runStart > 0) {
+            compacted.runs.emplace_back(bytes.constData() + layout.offsetOf(runStart), qsizetype((n - runStart) * size));
+            compacted.records += n - runStart;
+        }
         runStart = 0;
     };
     for (qint64 n = 1; n <= whole; ++n) {
@@ -51,10 +65,44 @@ QByteArray compactRecords(const QByteArray &bytes)
     endRun(whole + 1);
     if (layout.recordCount(bytes.size()) > whole) {
         const WordEntry fragment = WordEntry::fromListBytes(bytes, whole + 1);
-        if (fragment.isLive())
-            fragment.appendRecordTo(compacted);
+        if (fragment.isLive()) {
+            fragment.appendRecordTo(compacted.fragment);
+            ++compacted.records;
+        }
     }
     return compacted;
+}
+
+// Short runs are gathered into writes of a block, long ones written from where they lie: a list with
+// many deleted words costs a few large writes and no second copy of the list.
+bool writeCompacted(QFileDevice &device, const CompactedList &list, Failure *failure)
+{
+    constexpr qsizetype BlockSize = 256 * 1024;
+    QByteArray block(BlockSize, Qt::Uninitialized);
+    qsizetype used = 0;
+    const auto flush = [&] {
+        const bool written = used == 0 || writeFully(device, QByteArray::fromRawData(block.constData(), used), failure);
+        used = 0;
+        return written;
+    };
+    const auto put = [&](QByteArrayView piece) {
+        if (piece.isEmpty())
+            return true;
+        if (used + piece.size() > BlockSize && !flush())
+            return false;
+        if (piece.size() >= BlockSize)
+            return writeFully(device, QByteArray::fromRawData(piece.data(), piece.size()), failure);
+        memcpy(block.data() + used, piece.data(), size_t(piece.size()));
+        used += piece.size();
+        return true;
+    };
+    if (!put(list.header))
+        return false;
+    for (QByteArrayView run : list.runs) {
+        if (!put(run))
+            return false;
+    }
+    return put(list.fragment) && flush();
 }
 
 // What an index is built from: the word field and the flag of each record.
@@ -247,14 +295,14 @@ Notices ListState::LoadWordList()
     return loadWordList(nullptr, nullptr);
 }
 
-Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSave)
+Notices ListState::loadWordList(const QByteArray *savedHeader, const QByteArray *beforeSave)
 {
     // An index that is the one the words the save read would build stays, renumbered: compaction keeps
     // the live records in their order, so building it again from the saved bytes gives the same rows.
     // Untouched since it was built from them, it is; after edits, it is checked.
     std::optional<std::vector<qint16>> renumbering;
     QByteArray wordsBefore;
-    if (saved && beforeSave) {
+    if (savedHeader && beforeSave) {
         wordsBefore = indexedBytes(*beforeSave);
         const bool untouched = m_index.revision() == m_indexRevision && !m_indexedBytes.isNull() && wordsBefore == m_indexedBytes;
         if (untouched || indexBuiltFrom(m_index, *beforeSave))
@@ -288,10 +336,10 @@ Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *befor
     // The saved list is the live records of the one before, in their order: so are its words.
     if (list && renumbering) {
         m_index.renumber(*renumbering);
-        m_indexedBytes = liveRows(wordsBefore, ListFormat::ofList(*saved).layout());
-    } else if (list && saved) {
-        m_indexedBytes = wordsBefore.isNull() ? indexedBytes(*saved) : liveRows(wordsBefore, ListFormat::ofList(*saved).layout());
-        m_index.assign(itemsOf(m_indexedBytes, ListFormat::ofList(*saved).kind), orderLanguageOfList(*saved));
+        m_indexedBytes = liveRows(wordsBefore, ListFormat::ofList(*savedHeader).layout());
+    } else if (list && savedHeader) {
+        m_indexedBytes = liveRows(wordsBefore, ListFormat::ofList(*savedHeader).layout());
+        m_index.assign(itemsOf(m_indexedBytes, ListFormat::ofList(*savedHeader).kind), orderLanguageOfList(*savedHeader));
     } else if (list) {
         if (const auto bytes = list->readAll(&failure)) {
             m_indexedBytes = indexedBytes(*bytes);
@@ -330,11 +378,11 @@ std::optional<Failure> ListState::changedBehindUs(ListRole role)
     return failure;
 }
 
-std::optional<QByteArray> ListState::saveList(ListRole role, const QString &backupName, const QString &label,
+std::optional<ListState::SavedList> ListState::saveList(ListRole role, const QString &backupName, const QString &label,
                                               QByteArray *readBefore, Notices *told)
 {
     std::optional<Failure> failure = changedBehindUs(role);
-    std::optional<QByteArray> saved;
+    std::optional<SavedList> saved;
     if (!failure) {
         failure.emplace();
         saved = compactList(path(role), backupPath(backupName), &*failure, readBefore);
@@ -352,16 +400,18 @@ Notices ListState::SaveDatabase()
     Notices told;
     QByteArray before;
     const auto saved = saveList(ListRole::Current, DatabaseBackup, SaveDatabaseLabel, &before, &told);
-    append(told, loadWordList(saved ? &*saved : nullptr, saved ? &before : nullptr));
+    append(told, loadWordList(saved ? &saved->header : nullptr, saved ? &before : nullptr));
     return told;
 }
 
 Notices ListState::SaveDestFile()
 {
     Notices told;
-    const auto saved = saveList(ListRole::Destination, DestBackup, SaveDestFileLabel, nullptr, &told);
+    QByteArray before;
+    const auto saved = saveList(ListRole::Destination, DestBackup, SaveDestFileLabel, &before, &told);
     // What is loaded next is the current list, the destination only when it is the same file.
-    append(told, loadWordList(saved && sameListFile(destinationPath(), currentListPath()) ? &*saved : nullptr, nullptr));
+    const bool current = saved && sameListFile(destinationPath(), currentListPath());
+    append(told, loadWordList(current ? &saved->header : nullptr, current ? &before : nullptr));
     return told;
 }
 
@@ -382,13 +432,13 @@ std::optional<qint64> ListState::compactDatabase(Notices *told, const std::funct
             told->push_back(Notice::report(SaveDatabaseLabel, failure));
         return std::nullopt;
     }
-    return recordCountOfList(*saved);
+    return saved->records;
 }
 
 // The compacted list is written beside the list and put in its place in one rename, after the
 // pre-save list has been written to the backup: at every instant the list's name holds either the
 // old list or the complete new one, and any failure leaves the list as it was.
-std::optional<QByteArray> ListState::compactList(const QString &path, const QString &backupName, Failure *failure,
+std::optional<ListState::SavedList> ListState::compactList(const QString &path, const QString &backupName, Failure *failure,
                                                  QByteArray *readBefore,
                                                  const std::function<bool(const QByteArray &)> &accept)
 {
@@ -424,13 +474,13 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
     auto replacement = m_fileSystem.openAtomic(path, failure);
     if (!replacement)
         return std::nullopt;
-    QByteArray compacted = compactRecords(*before);
-    if (!sourceList.format().isUnicode() && ListFormat::beginsWithSignature(compacted)) {
+    const CompactedList compacted = compactRecords(*before);
+    if (!sourceList.format().isUnicode() && ListFormat::beginsWithSignature(compacted.firstRecord())) {
         *failure = Failure::firstRecordLikeHeader(path);
         replacement->cancelWriting();
         return std::nullopt;
     }
-    if (!writeFully(*replacement, compacted, failure)) {
+    if (!writeCompacted(*replacement, compacted, failure)) {
         replacement->cancelWriting();
         return std::nullopt;
     }
@@ -464,7 +514,7 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
     }
     if (readBefore)
         *readBefore = *before;
-    return compacted;
+    return SavedList{compacted.header.toByteArray(), compacted.records};
 }
 
 // The backup is written under a name of its own and renamed over the old one, so that a kill leaves
