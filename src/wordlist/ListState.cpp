@@ -166,6 +166,8 @@ std::vector<WordIndex::Item> itemsOf(const QByteArray &words, ListFormat::Kind k
 
 // True when the index is the one fillIndex would build from listBytes: each live record once, by its
 // word, sorted, equal words in file order. Edits keep it so; checking costs far less than sorting again.
+// Its rows are in its order already (it sorts what it is given and inserts in place), and its order
+// ties only the same text: what is left to check of the order is the file order of equal words.
 bool indexBuiltFrom(const WordIndex &index, const QByteArray &listBytes)
 {
     const qint64 count = recordCountOfList(listBytes);
@@ -177,8 +179,7 @@ bool indexBuiltFrom(const WordIndex &index, const QByteArray &listBytes)
         rowOfRecord[size_t(item.recordNumber)] = row;
         if (row > 0) {
             const WordIndex::Item &before = index.at(row - 1);
-            const int order = index.order().compare(before.text, item.text);
-            if (order > 0 || (order == 0 && before.recordNumber > item.recordNumber))
+            if (before.recordNumber > item.recordNumber && before.text == item.text)
                 return false;
         }
     }
