@@ -164,13 +164,33 @@ std::vector<WordIndex::Item> itemsOf(const QByteArray &words, ListFormat::Kind k
     return items;
 }
 
-// True when the index is the one fillIndex would build from listBytes: each live record once, by its
-// word, sorted, equal words in file order. Edits keep it so; checking costs far less than sorting again.
-// Its rows are in its order already (it sorts what it is given and inserts in place), and its order
-// ties only the same text: what is left to check of the order is the file order of equal words.
-bool indexBuiltFrom(const WordIndex &index, const QByteArray &listBytes)
+// Whether text is the field's display text (its characters, the spaces at both ends removed). A field
+// of plain ASCII, as most are, reads the same in both encodings and is compared where it lies.
+bool showsAs(const QString &text, ListFormat::Kind kind, const char *field, int width)
 {
-    const qint64 count = recordCountOfList(listBytes);
+    int begin = 0;
+    int end = width;
+    while (begin < end && field[begin] == ' ')
+        ++begin;
+    while (end > begin && field[end - 1] == ' ')
+        --end;
+    for (int at = begin; at < end; ++at) {
+        if (uchar(field[at]) >= 0x80)
+            return text == FieldCodec::displayText(kind, field, width);
+    }
+    return text == QLatin1String(field + begin, end - begin);
+}
+
+// True when the index is the one fillIndex would build from the list whose indexedBytes are words:
+// each live record once, by its word, sorted, equal words in file order. Edits keep it so; checking
+// costs far less than sorting again. Its rows are in its order already (it sorts what it is given and
+// inserts in place), and its order ties only the same text: what is left to check of the order is the
+// file order of equal words.
+bool indexBuiltFrom(const WordIndex &index, const QByteArray &words, ListFormat::Kind kind)
+{
+    const RecordLayout &layout = ListFormat::layoutOf(kind);
+    const int kept = layout.wordBytes + 2;
+    const qsizetype count = words.size() / kept;
     std::vector<int> rowOfRecord(size_t(count) + 1, -1);
     for (int row = 0; row < index.count(); ++row) {
         const WordIndex::Item &item = index.at(row);
@@ -183,17 +203,15 @@ bool indexBuiltFrom(const WordIndex &index, const QByteArray &listBytes)
                 return false;
         }
     }
-    const ListFormat::Kind kind = ListFormat::ofList(listBytes).kind;
-    const RecordLayout &layout = ListFormat::layoutOf(kind);
-    bool same = true;
-    forEachRecord(listBytes, [&](qint64 n, const char *record) {
+    for (qsizetype n = 1; n <= count; ++n) {
+        const char *word = words.constData() + (n - 1) * kept;
         const int row = rowOfRecord[size_t(n)];
-        if (!same || WordEntry::isLiveRecord(layout, record) != (row >= 0))
-            same = false;
-        else if (row >= 0)
-            same = index.at(row).text == FieldCodec::displayText(kind, record, layout.wordBytes);
-    });
-    return same;
+        if (WordEntry::isLiveFlag(qFromLittleEndian<qint16>(word + layout.wordBytes)) != (row >= 0))
+            return false;
+        if (row >= 0 && !showsAs(index.at(row).text, kind, word, layout.wordBytes))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -306,7 +324,7 @@ Notices ListState::loadWordList(const QByteArray *savedHeader, const QByteArray 
     if (savedHeader && beforeSave) {
         wordsBefore = indexedBytes(*beforeSave);
         const bool untouched = m_index.revision() == m_indexRevision && !m_indexedBytes.isNull() && wordsBefore == m_indexedBytes;
-        if (untouched || indexBuiltFrom(m_index, *beforeSave))
+        if (untouched || indexBuiltFrom(m_index, wordsBefore, ListFormat::ofList(*beforeSave).kind))
             renumbering = compactedNumbers(wordsBefore, ListFormat::ofList(*beforeSave).layout());
     }
     m_indexedBytes.clear();
