@@ -2,13 +2,13 @@
 
 #include "wordlist/WordOrder.h"
 #include "wordlist/FieldCodec.h"
+#include "base/SafeFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -504,8 +504,10 @@ std::optional<ListState::SavedList> ListState::compactList(const QString &path, 
         return std::nullopt;
     }
     // On disk before a linked backup shares the list's file: what is left between the two is only the rename.
-    if (replacement->flush() && replacement->handle() >= 0)
-        ::fsync(replacement->handle());
+    if (!syncChecked(*replacement, failure)) {
+        replacement->cancelWriting();
+        return std::nullopt;
+    }
 
     // A list kept under the backup's own name is its own backup: replacing it first would lose it.
     Linked linked = Linked::NoLinks;
@@ -526,7 +528,7 @@ std::optional<ListState::SavedList> ListState::compactList(const QString &path, 
             separateBackup(path, backupName, *before);
         return std::nullopt;
     }
-    if (!m_fileSystem.commit(*replacement, failure)) {
+    if (!m_fileSystem.commit(*replacement, FileSystem::Sync::Done, failure)) {
         if (linked == Linked::Yes)
             separateBackup(path, backupName, *before);
         return std::nullopt;
