@@ -50,18 +50,24 @@ bool mayReplace(const QString &path, Failure *failure)
     return false;
 }
 
-bool commitChecked(QSaveFile &file, Failure *failure)
+bool syncChecked(QSaveFile &file, Failure *failure)
 {
     // QSaveFile::commit() neither looks at the flush of its buffer nor at the sync: a full disk would
     // put an empty or cut-off file in the old one's place and call it done.
     if (!file.flush()) {
         setFailure(failure, Failure::fromFile(file));
-        file.cancelWriting();
-        file.commit();
         return false;
     }
     if (file.handle() >= 0 && ::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
         setFailure(failure, Failure::fromOpenError(errno, file.fileName()));
+        return false;
+    }
+    return true;
+}
+
+bool commitChecked(QSaveFile &file, Failure *failure)
+{
+    if (!syncChecked(file, failure)) {
         file.cancelWriting();
         file.commit();
         return false;

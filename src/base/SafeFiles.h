@@ -22,3 +22,6 @@ bool mayReplace(const QString &path, Failure *failure);
 // Puts a QSaveFile's content in place only once all of it is on the disk: Qt's buffer is flushed and
 // the file synced first, and either failing discards the new file and keeps the old one.
 bool commitChecked(QSaveFile &file, Failure *failure);
+// The first half of that, for a writer with a step to take between the sync and the commit: false, with
+// the reason, when the flush or the sync failed (the file is then still open, to be cancelled).
+bool syncChecked(QSaveFile &file, Failure *failure);

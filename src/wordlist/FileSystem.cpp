@@ -69,9 +69,14 @@ std::unique_ptr<QSaveFile> FileSystem::openAtomic(const QString &path, Failure *
     return nullptr;
 }
 
-bool FileSystem::commit(QSaveFile &file, Failure *failure)
+bool FileSystem::commit(QSaveFile &file, Sync sync, Failure *failure)
 {
-    return commitChecked(file, failure);
+    if (sync == Sync::Now)
+        return commitChecked(file, failure);
+    if (file.commit())
+        return true;
+    setFailure(failure, Failure::fromFile(file));
+    return false;
 }
 
 bool FileSystem::remove(const QString &path, Failure *failure)
@@ -129,7 +134,7 @@ bool writeFileAtomically(FileSystem &fileSystem, const QString &path, const QByt
         file->commit();
         return false;
     }
-    if (fileSystem.commit(*file, &why))
+    if (fileSystem.commit(*file, FileSystem::Sync::Now, &why))
         return true;
     setFailure(failure, why);
     return false;

@@ -24,7 +24,9 @@ public:
                                                    Failure *failure);
     // Written beside the target and put in its place only by commit().
     virtual std::unique_ptr<QSaveFile> openAtomic(const QString &path, Failure *failure);
-    virtual bool commit(QSaveFile &file, Failure *failure);
+    // Synced first, unless its writer has just synced it (syncChecked) and written nothing since.
+    enum class Sync { Now, Done };
+    virtual bool commit(QSaveFile &file, Sync sync, Failure *failure);
     virtual bool remove(const QString &path, Failure *failure);
     // Puts from in to's place in one step: to names either its old file or from's, never neither.
     virtual bool rename(const QString &from, const QString &to, Failure *failure);

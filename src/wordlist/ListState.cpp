@@ -2,13 +2,13 @@
 
 #include "wordlist/WordOrder.h"
 #include "wordlist/FieldCodec.h"
+#include "base/SafeFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 // Error-report labels, verbatim on purpose (see ErrorReporter).
@@ -26,20 +26,34 @@ Failure tooManyRecords(const QString &path, qint64 count)
                                          .arg(path, QString::number(count), QString::number(MaxRecordCount))};
 }
 
-// The header as it was, then the live records in their order, renumbered from 1. Runs of live
-// records go across whole: no field is read but the flag.
-QByteArray compactRecords(const QByteArray &bytes)
+// A list compacted: the header as it was, then the live records in their order, renumbered from 1.
+// Runs of live records are kept as places in the bytes read, whole: no field is read but the flag,
+// and nothing is copied until it is written. A live trailing fragment, padded as every reader sees it,
+// is the one record made anew.
+struct CompactedList
+{
+    QByteArrayView header;
+    std::vector<QByteArrayView> runs;
+    QByteArray fragment;
+    qint64 records = 0;
+
+    // A classic list's first record may not begin as a Unicode list's header does.
+    QByteArrayView firstRecord() const { return runs.empty() ? QByteArrayView(fragment) : runs.front(); }
+};
+
+CompactedList compactRecords(const QByteArray &bytes)
 {
     const RecordLayout &layout = ListFormat::ofList(bytes).layout();
     const qint64 size = layout.recordSize();
     const qint64 whole = qMax<qint64>(0, bytes.size() - layout.headerSize) / size;
-    QByteArray compacted;
-    compacted.reserve(bytes.size());
-    compacted.append(bytes.constData(), qMin<qsizetype>(bytes.size(), layout.headerSize));
+    CompactedList compacted;
+    compacted.header = QByteArrayView(bytes.constData(), qMin<qsizetype>(bytes.size(), layout.headerSize));
     qint64 runStart = 0;
     const auto endRun = [&](qint64 n) {
-        if (runStart > 0)
-            compacted.append(bytes.constData() + layout.offsetOf(runStart), qsizetype((n - runStart) * size));
+        if (runStart > 0) {
+            compacted.runs.emplace_back(bytes.constData() + layout.offsetOf(runStart), qsizetype((n - runStart) * size));
+            compacted.records += n - runStart;
+        }
         runStart = 0;
     };
     for (qint64 n = 1; n <= whole; ++n) {
@@ -51,10 +65,44 @@ QByteArray compactRecords(const QByteArray &bytes)
     endRun(whole + 1);
     if (layout.recordCount(bytes.size()) > whole) {
         const WordEntry fragment = WordEntry::fromListBytes(bytes, whole + 1);
-        if (fragment.isLive())
-            fragment.appendRecordTo(compacted);
+        if (fragment.isLive()) {
+            fragment.appendRecordTo(compacted.fragment);
+            ++compacted.records;
+        }
     }
     return compacted;
+}
+
+// Short runs are gathered into writes of a block, long ones written from where they lie: a list with
+// many deleted words costs a few large writes and no second copy of the list.
+bool writeCompacted(QFileDevice &device, const CompactedList &list, Failure *failure)
+{
+    constexpr qsizetype BlockSize = 256 * 1024;
+    QByteArray block(BlockSize, Qt::Uninitialized);
+    qsizetype used = 0;
+    const auto flush = [&] {
+        const bool written = used == 0 || writeFully(device, QByteArray::fromRawData(block.constData(), used), failure);
+        used = 0;
+        return written;
+    };
+    const auto put = [&](QByteArrayView piece) {
+        if (piece.isEmpty())
+            return true;
+        if (used + piece.size() > BlockSize && !flush())
+            return false;
+        if (piece.size() >= BlockSize)
+            return writeFully(device, QByteArray::fromRawData(piece.data(), piece.size()), failure);
+        memcpy(block.data() + used, piece.data(), size_t(piece.size()));
+        used += piece.size();
+        return true;
+    };
+    if (!put(list.header))
+        return false;
+    for (QByteArrayView run : list.runs) {
+        if (!put(run))
+            return false;
+    }
+    return put(list.fragment) && flush();
 }
 
 // What an index is built from: the word field and the flag of each record.
@@ -116,11 +164,33 @@ std::vector<WordIndex::Item> itemsOf(const QByteArray &words, ListFormat::Kind k
     return items;
 }
 
-// True when the index is the one fillIndex would build from listBytes: each live record once, by its
-// word, sorted, equal words in file order. Edits keep it so; checking costs far less than sorting again.
-bool indexBuiltFrom(const WordIndex &index, const QByteArray &listBytes)
+// Whether text is the field's display text (its characters, the spaces at both ends removed). A field
+// of plain ASCII, as most are, reads the same in both encodings and is compared where it lies.
+bool showsAs(const QString &text, ListFormat::Kind kind, const char *field, int width)
 {
-    const qint64 count = recordCountOfList(listBytes);
+    int begin = 0;
+    int end = width;
+    while (begin < end && field[begin] == ' ')
+        ++begin;
+    while (end > begin && field[end - 1] == ' ')
+        --end;
+    for (int at = begin; at < end; ++at) {
+        if (uchar(field[at]) >= 0x80)
+            return text == FieldCodec::displayText(kind, field, width);
+    }
+    return text == QLatin1String(field + begin, end - begin);
+}
+
+// True when the index is the one fillIndex would build from the list whose indexedBytes are words:
+// each live record once, by its word, sorted, equal words in file order. Edits keep it so; checking
+// costs far less than sorting again. Its rows are in its order already (it sorts what it is given and
+// inserts in place), and its order ties only the same text: what is left to check of the order is the
+// file order of equal words.
+bool indexBuiltFrom(const WordIndex &index, const QByteArray &words, ListFormat::Kind kind)
+{
+    const RecordLayout &layout = ListFormat::layoutOf(kind);
+    const int kept = layout.wordBytes + 2;
+    const qsizetype count = words.size() / kept;
     std::vector<int> rowOfRecord(size_t(count) + 1, -1);
     for (int row = 0; row < index.count(); ++row) {
         const WordIndex::Item &item = index.at(row);
@@ -129,22 +199,19 @@ bool indexBuiltFrom(const WordIndex &index, const QByteArray &listBytes)
         rowOfRecord[size_t(item.recordNumber)] = row;
         if (row > 0) {
             const WordIndex::Item &before = index.at(row - 1);
-            const int order = index.order().compare(before.text, item.text);
-            if (order > 0 || (order == 0 && before.recordNumber > item.recordNumber))
+            if (before.recordNumber > item.recordNumber && before.text == item.text)
                 return false;
         }
     }
-    const ListFormat::Kind kind = ListFormat::ofList(listBytes).kind;
-    const RecordLayout &layout = ListFormat::layoutOf(kind);
-    bool same = true;
-    forEachRecord(listBytes, [&](qint64 n, const char *record) {
+    for (qsizetype n = 1; n <= count; ++n) {
+        const char *word = words.constData() + (n - 1) * kept;
         const int row = rowOfRecord[size_t(n)];
-        if (!same || WordEntry::isLiveRecord(layout, record) != (row >= 0))
-            same = false;
-        else if (row >= 0)
-            same = index.at(row).text == FieldCodec::displayText(kind, record, layout.wordBytes);
-    });
-    return same;
+        if (WordEntry::isLiveFlag(qFromLittleEndian<qint16>(word + layout.wordBytes)) != (row >= 0))
+            return false;
+        if (row >= 0 && !showsAs(index.at(row).text, kind, word, layout.wordBytes))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -247,17 +314,17 @@ Notices ListState::LoadWordList()
     return loadWordList(nullptr, nullptr);
 }
 
-Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *beforeSave)
+Notices ListState::loadWordList(const QByteArray *savedHeader, const QByteArray *beforeSave)
 {
     // An index that is the one the words the save read would build stays, renumbered: compaction keeps
     // the live records in their order, so building it again from the saved bytes gives the same rows.
     // Untouched since it was built from them, it is; after edits, it is checked.
     std::optional<std::vector<qint16>> renumbering;
     QByteArray wordsBefore;
-    if (saved && beforeSave) {
+    if (savedHeader && beforeSave) {
         wordsBefore = indexedBytes(*beforeSave);
         const bool untouched = m_index.revision() == m_indexRevision && !m_indexedBytes.isNull() && wordsBefore == m_indexedBytes;
-        if (untouched || indexBuiltFrom(m_index, *beforeSave))
+        if (untouched || indexBuiltFrom(m_index, wordsBefore, ListFormat::ofList(*beforeSave).kind))
             renumbering = compactedNumbers(wordsBefore, ListFormat::ofList(*beforeSave).layout());
     }
     m_indexedBytes.clear();
@@ -288,10 +355,10 @@ Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *befor
     // The saved list is the live records of the one before, in their order: so are its words.
     if (list && renumbering) {
         m_index.renumber(*renumbering);
-        m_indexedBytes = liveRows(wordsBefore, ListFormat::ofList(*saved).layout());
-    } else if (list && saved) {
-        m_indexedBytes = wordsBefore.isNull() ? indexedBytes(*saved) : liveRows(wordsBefore, ListFormat::ofList(*saved).layout());
-        m_index.assign(itemsOf(m_indexedBytes, ListFormat::ofList(*saved).kind), orderLanguageOfList(*saved));
+        m_indexedBytes = liveRows(wordsBefore, ListFormat::ofList(*savedHeader).layout());
+    } else if (list && savedHeader) {
+        m_indexedBytes = liveRows(wordsBefore, ListFormat::ofList(*savedHeader).layout());
+        m_index.assign(itemsOf(m_indexedBytes, ListFormat::ofList(*savedHeader).kind), orderLanguageOfList(*savedHeader));
     } else if (list) {
         if (const auto bytes = list->readAll(&failure)) {
             m_indexedBytes = indexedBytes(*bytes);
@@ -330,11 +397,11 @@ std::optional<Failure> ListState::changedBehindUs(ListRole role)
     return failure;
 }
 
-std::optional<QByteArray> ListState::saveList(ListRole role, const QString &backupName, const QString &label,
+std::optional<ListState::SavedList> ListState::saveList(ListRole role, const QString &backupName, const QString &label,
                                               QByteArray *readBefore, Notices *told)
 {
     std::optional<Failure> failure = changedBehindUs(role);
-    std::optional<QByteArray> saved;
+    std::optional<SavedList> saved;
     if (!failure) {
         failure.emplace();
         saved = compactList(path(role), backupPath(backupName), &*failure, readBefore);
@@ -352,16 +419,18 @@ Notices ListState::SaveDatabase()
     Notices told;
     QByteArray before;
     const auto saved = saveList(ListRole::Current, DatabaseBackup, SaveDatabaseLabel, &before, &told);
-    append(told, loadWordList(saved ? &*saved : nullptr, saved ? &before : nullptr));
+    append(told, loadWordList(saved ? &saved->header : nullptr, saved ? &before : nullptr));
     return told;
 }
 
 Notices ListState::SaveDestFile()
 {
     Notices told;
-    const auto saved = saveList(ListRole::Destination, DestBackup, SaveDestFileLabel, nullptr, &told);
+    QByteArray before;
+    const auto saved = saveList(ListRole::Destination, DestBackup, SaveDestFileLabel, &before, &told);
     // What is loaded next is the current list, the destination only when it is the same file.
-    append(told, loadWordList(saved && sameListFile(destinationPath(), currentListPath()) ? &*saved : nullptr, nullptr));
+    const bool current = saved && sameListFile(destinationPath(), currentListPath());
+    append(told, loadWordList(current ? &saved->header : nullptr, current ? &before : nullptr));
     return told;
 }
 
@@ -382,13 +451,13 @@ std::optional<qint64> ListState::compactDatabase(Notices *told, const std::funct
             told->push_back(Notice::report(SaveDatabaseLabel, failure));
         return std::nullopt;
     }
-    return recordCountOfList(*saved);
+    return saved->records;
 }
 
 // The compacted list is written beside the list and put in its place in one rename, after the
 // pre-save list has been written to the backup: at every instant the list's name holds either the
 // old list or the complete new one, and any failure leaves the list as it was.
-std::optional<QByteArray> ListState::compactList(const QString &path, const QString &backupName, Failure *failure,
+std::optional<ListState::SavedList> ListState::compactList(const QString &path, const QString &backupName, Failure *failure,
                                                  QByteArray *readBefore,
                                                  const std::function<bool(const QByteArray &)> &accept)
 {
@@ -424,19 +493,21 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
     auto replacement = m_fileSystem.openAtomic(path, failure);
     if (!replacement)
         return std::nullopt;
-    QByteArray compacted = compactRecords(*before);
-    if (!sourceList.format().isUnicode() && ListFormat::beginsWithSignature(compacted)) {
+    const CompactedList compacted = compactRecords(*before);
+    if (!sourceList.format().isUnicode() && ListFormat::beginsWithSignature(compacted.firstRecord())) {
         *failure = Failure::firstRecordLikeHeader(path);
         replacement->cancelWriting();
         return std::nullopt;
     }
-    if (!writeFully(*replacement, compacted, failure)) {
+    if (!writeCompacted(*replacement, compacted, failure)) {
         replacement->cancelWriting();
         return std::nullopt;
     }
     // On disk before a linked backup shares the list's file: what is left between the two is only the rename.
-    if (replacement->flush() && replacement->handle() >= 0)
-        ::fsync(replacement->handle());
+    if (!syncChecked(*replacement, failure)) {
+        replacement->cancelWriting();
+        return std::nullopt;
+    }
 
     // A list kept under the backup's own name is its own backup: replacing it first would lose it.
     Linked linked = Linked::NoLinks;
@@ -457,14 +528,14 @@ std::optional<QByteArray> ListState::compactList(const QString &path, const QStr
             separateBackup(path, backupName, *before);
         return std::nullopt;
     }
-    if (!m_fileSystem.commit(*replacement, failure)) {
+    if (!m_fileSystem.commit(*replacement, FileSystem::Sync::Done, failure)) {
         if (linked == Linked::Yes)
             separateBackup(path, backupName, *before);
         return std::nullopt;
     }
     if (readBefore)
         *readBefore = *before;
-    return compacted;
+    return SavedList{compacted.header.toByteArray(), compacted.records};
 }
 
 // The backup is written under a name of its own and renamed over the old one, so that a kill leaves

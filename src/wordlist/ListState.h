@@ -100,14 +100,21 @@ private:
     void CloseWordList(ListRole role);
     // Opens a path as a list on a free handle; 0 (with the failure) when it cannot be opened.
     FileTable::Handle openList(const QString &path, Failure *failure);
-    // The list's new bytes once they are in its place; nullopt when the save failed (the failure in
+    // What a save made the list's file hold: its header as read, and the number of records after it.
+    struct SavedList
+    {
+        QByteArray header;
+        qint64 records = 0;
+    };
+    // The list once its new bytes are in its place; nullopt when the save failed (the failure in
     // *failure). readBefore, when given, gets the bytes the save read and compacted.
-    std::optional<QByteArray> compactList(const QString &path, const QString &backupName, Failure *failure,
+    std::optional<SavedList> compactList(const QString &path, const QString &backupName, Failure *failure,
                                           QByteArray *readBefore,
                                           const std::function<bool(const QByteArray &)> &accept = {});
-    // LoadWordList; saved, when given, is what the list's file was just made to hold, so it is not read
-    // again, and beforeSave what it held before, to keep the index where nothing else changed it.
-    Notices loadWordList(const QByteArray *saved, const QByteArray *beforeSave);
+    // LoadWordList; after a save of it, savedHeader is the header the list's file was just made to hold
+    // and beforeSave what it held before (its live records are the saved ones): the list is not read
+    // again, and the index is kept where nothing else changed it.
+    Notices loadWordList(const QByteArray *savedHeader, const QByteArray *beforeSave);
     bool writeBackup(const QString &path, const QString &backupName, const QByteArray &bytes, Failure *failure);
     enum class Linked { Yes, NoLinks, Failed };
     Linked linkBackup(const QString &path, const QString &backupName, Failure *failure);
@@ -116,7 +123,7 @@ private:
     // not; a list that is gone is then closed, so that no reload makes an empty one.
     std::optional<Failure> changedBehindUs(ListRole role);
     // A save of the role's list, its failure reported under label; the new bytes when it was saved.
-    std::optional<QByteArray> saveList(ListRole role, const QString &backupName, const QString &label,
+    std::optional<SavedList> saveList(ListRole role, const QString &backupName, const QString &label,
                                        QByteArray *readBefore, Notices *told);
 
     struct Claim

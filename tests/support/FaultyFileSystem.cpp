@@ -251,7 +251,7 @@ std::unique_ptr<QSaveFile> FaultyFileSystem::openAtomic(const QString &path, Fai
     return FileSystem::openAtomic(path, failure);
 }
 
-bool FaultyFileSystem::commit(QSaveFile &file, Failure *failure)
+bool FaultyFileSystem::commit(QSaveFile &file, Sync sync, Failure *failure)
 {
     if (fault == Fault::Commit) {
         file.cancelWriting();
@@ -259,7 +259,7 @@ bool FaultyFileSystem::commit(QSaveFile &file, Failure *failure)
         *failure = injected("rename");
         return false;
     }
-    return FileSystem::commit(file, failure);
+    return FileSystem::commit(file, sync, failure);
 }
 
 // A backup is any file named like one; the new backup written beside it can go.

@@ -59,7 +59,7 @@ public:
     std::unique_ptr<QFileDevice> createNew(const QString &path, QFileDevice::Permissions permissions,
                                            Failure *failure) override;
     std::unique_ptr<QSaveFile> openAtomic(const QString &path, Failure *failure) override;
-    bool commit(QSaveFile &file, Failure *failure) override;
+    bool commit(QSaveFile &file, Sync sync, Failure *failure) override;
     bool remove(const QString &path, Failure *failure) override;
     bool rename(const QString &from, const QString &to, Failure *failure) override;
     bool link(const QString &existing, const QString &newPath, Failure *failure) override;

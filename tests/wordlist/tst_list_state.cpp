@@ -169,9 +169,11 @@ private slots:
         QTest::newRow("nothing changed") << QString() << true;
         QTest::newRow("an item added to the index alone") << QStringLiteral("index") << false;
         QTest::newRow("a word written to the file alone") << QStringLiteral("file") << false;
+        QTest::newRow("an accented word written to the file alone") << QStringLiteral("file accented") << false;
         QTest::newRow("a record deleted in the file alone") << QStringLiteral("delete") << false;
         // As the editor changes both.
         QTest::newRow("a word edited in both") << QStringLiteral("both edited") << true;
+        QTest::newRow("an accented word edited in both") << QStringLiteral("both accented") << true;
         QTest::newRow("a word deleted in both") << QStringLiteral("both deleted") << true;
         // The edited word goes after its equals, where a load puts it before them.
         QTest::newRow("a word edited in both to equal later ones") << QStringLiteral("both equal") << false;
@@ -197,14 +199,15 @@ private slots:
             Failure failure;
             return lists->currentList()->write(number, entry, &failure);
         };
+        const QString edited = change.endsWith(QLatin1String("accented")) ? QStringLiteral("p\u00eache") : QStringLiteral("date");
         if (change == QLatin1String("index")) {
             index.insert(QStringLiteral(" kiwi "), 5);
-        } else if (change == QLatin1String("file") || change == QLatin1String("delete")) {
-            QVERIFY(writeRecord(3, QStringLiteral("date"), change == QLatin1String("delete") ? WordEntry::DeletedMark : 0));
-        } else if (change == QLatin1String("both edited") || change == QLatin1String("both equal")) {
+        } else if (change.startsWith(QLatin1String("file")) || change == QLatin1String("delete")) {
+            QVERIFY(writeRecord(3, edited, change == QLatin1String("delete") ? WordEntry::DeletedMark : 0));
+        } else if (change.startsWith(QLatin1String("both")) && change != QLatin1String("both deleted")) {
             const bool equal = change == QLatin1String("both equal");
             const qint16 number = equal ? 1 : 3;
-            const QString word = equal ? QStringLiteral("apple") : QStringLiteral("date");
+            const QString word = equal ? QStringLiteral("apple") : edited;
             QVERIFY(writeRecord(number, word, 0));
             index.removeAt(rowOf(number));
             index.insert(word, number);
