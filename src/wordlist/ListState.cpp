@@ -58,17 +58,30 @@ QByteArray compactRecords(const QByteArray &bytes)
 }
 
 // What an index is built from: the word field and the flag of each record.
+void appendIndexedRow(QByteArray &words, const RecordLayout &layout, const char *record)
+{
+    words.append(record, layout.wordBytes);
+    words.append(record + layout.flagOffset(), 2);
+}
+
 QByteArray indexedBytes(const QByteArray &listBytes)
 {
     const RecordLayout &layout = ListFormat::ofList(listBytes).layout();
-    const int kept = layout.wordBytes + 2;
-    QByteArray words(qsizetype(layout.recordCount(listBytes.size())) * kept, Qt::Uninitialized);
-    char *out = words.data();
-    forEachRecord(listBytes, [&](qint64, const char *record) {
-        memcpy(out, record, size_t(layout.wordBytes));
-        memcpy(out + layout.wordBytes, record + layout.flagOffset(), 2);
-        out += kept;
-    });
+    QByteArray words;
+    words.reserve(qsizetype(layout.recordCount(listBytes.size())) * (layout.wordBytes + 2));
+    forEachRecord(listBytes, [&](qint64, const char *record) { appendIndexedRow(words, layout, record); });
+    return words;
+}
+
+// The same of the list in its file, with the format its first bytes give.
+std::optional<QByteArray> indexedBytes(WordListFile &list, ListFormat *format, Failure *failure)
+{
+    QByteArray words;
+    words.reserve(qsizetype(list.recordCount()) * (ListFormat::UnicodeLayout.wordBytes + 2));
+    const bool read = list.forEachRecord([&](qint64, const char *record) { appendIndexedRow(words, format->layout(), record); },
+                                         format, failure);
+    if (!read)
+        return std::nullopt;
     return words;
 }
 
@@ -222,10 +235,11 @@ std::optional<Failure> ListState::createFile(ListRole role, const QString &path,
 
 bool ListState::fillIndex(WordListFile &list, WordIndex &index, const QLocale &language, Failure *failure)
 {
-    const auto bytes = list.readAll(failure);
-    if (!bytes)
+    ListFormat format;
+    const auto words = indexedBytes(list, &format, failure);
+    if (!words)
         return false;
-    fillIndex(*bytes, index, language);
+    index.assign(itemsOf(*words, format.kind), language);
     return true;
 }
 
@@ -293,9 +307,10 @@ Notices ListState::loadWordList(const QByteArray *saved, const QByteArray *befor
         m_indexedBytes = wordsBefore.isNull() ? indexedBytes(*saved) : liveRows(wordsBefore, ListFormat::ofList(*saved).layout());
         m_index.assign(itemsOf(m_indexedBytes, ListFormat::ofList(*saved).kind), orderLanguageOfList(*saved));
     } else if (list) {
-        if (const auto bytes = list->readAll(&failure)) {
-            m_indexedBytes = indexedBytes(*bytes);
-            m_index.assign(itemsOf(m_indexedBytes, ListFormat::ofList(*bytes).kind), orderLanguageOfList(*bytes));
+        ListFormat format;
+        if (auto words = indexedBytes(*list, &format, &failure)) {
+            m_indexedBytes = std::move(*words);
+            m_index.assign(itemsOf(m_indexedBytes, format.kind), orderLanguageOf(format));
         }
     }
     m_indexRevision = m_index.revision();
