@@ -57,31 +57,42 @@ QByteArray compactRecords(const QByteArray &bytes)
     return compacted;
 }
 
-// What an index is built from: the word field and the flag of each record.
-void appendIndexedRow(QByteArray &words, const RecordLayout &layout, const char *record)
+// What an index is built from: the word field and the flag of each record. Record n goes to row n - 1
+// of words, which is made larger when it is not large enough.
+void putIndexedRow(QByteArray &words, const RecordLayout &layout, qint64 n, const char *record)
 {
-    words.append(record, layout.wordBytes);
-    words.append(record + layout.flagOffset(), 2);
+    const int kept = layout.wordBytes + 2;
+    const qsizetype at = qsizetype(n - 1) * kept;
+    if (words.size() < at + kept)
+        words.resize(qMax(at + kept, 2 * words.size()));
+    char *row = words.data() + at;
+    memcpy(row, record, size_t(layout.wordBytes));
+    memcpy(row + layout.wordBytes, record + layout.flagOffset(), 2);
 }
 
 QByteArray indexedBytes(const QByteArray &listBytes)
 {
     const RecordLayout &layout = ListFormat::ofList(listBytes).layout();
-    QByteArray words;
-    words.reserve(qsizetype(layout.recordCount(listBytes.size())) * (layout.wordBytes + 2));
-    forEachRecord(listBytes, [&](qint64, const char *record) { appendIndexedRow(words, layout, record); });
+    const qint64 count = layout.recordCount(listBytes.size());
+    QByteArray words(qsizetype(count) * (layout.wordBytes + 2), Qt::Uninitialized);
+    forEachRecord(listBytes, [&](qint64 n, const char *record) { putIndexedRow(words, layout, n, record); });
     return words;
 }
 
 // The same of the list in its file, with the format its first bytes give.
 std::optional<QByteArray> indexedBytes(WordListFile &list, ListFormat *format, Failure *failure)
 {
-    QByteArray words;
-    words.reserve(qsizetype(list.recordCount()) * (ListFormat::UnicodeLayout.wordBytes + 2));
-    const bool read = list.forEachRecord([&](qint64, const char *record) { appendIndexedRow(words, format->layout(), record); },
-                                         format, failure);
-    if (!read)
+    QByteArray words(0, Qt::Uninitialized); // not null: an empty list has been read too
+    qint64 count = 0;
+    const auto put = [&](qint64 n, const char *record) {
+        if (count == 0) // the file's length when it was opened, as a guess of what the read finds
+            words.resize(qsizetype(list.recordCount()) * (format->layout().wordBytes + 2));
+        putIndexedRow(words, format->layout(), n, record);
+        count = n;
+    };
+    if (!list.forEachRecord(put, format, failure))
         return std::nullopt;
+    words.truncate(qsizetype(count) * (format->layout().wordBytes + 2));
     return words;
 }
 
