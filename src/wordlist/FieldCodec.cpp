@@ -7,24 +7,34 @@
 
 namespace FieldCodec {
 
+namespace {
+// The end of the field's text: a Unicode word field is mostly padding, skipped eight bytes at a time.
+int paddedEnd(const char *field, int begin, int end)
+{
+    constexpr quint64 Spaces = 0x2020202020202020;
+    quint64 chunk;
+    while (end - begin >= 8 && (memcpy(&chunk, field + end - 8, 8), chunk == Spaces))
+        end -= 8;
+    while (end > begin && field[end - 1] == ' ')
+        --end;
+    return end;
+}
+} // namespace
+
 QString displayText(ListFormat::Kind kind, const char *field, int width)
 {
     // A space is one byte in both encodings: trimming first decodes only the text.
     int begin = 0;
-    int end = width;
-    while (begin < end && field[begin] == ' ')
+    while (begin < width && field[begin] == ' ')
         ++begin;
-    while (end > begin && field[end - 1] == ' ')
-        --end;
+    const int end = paddedEnd(field, begin, width);
     return kind == ListFormat::Kind::Unicode ? QString::fromUtf8(field + begin, end - begin)
                                              : Windows1252::decode(field + begin, end - begin);
 }
 
 QString storedText(ListFormat::Kind kind, const char *field, int width)
 {
-    int end = width;
-    while (end > 0 && field[end - 1] == ' ')
-        --end;
+    const int end = paddedEnd(field, 0, width);
     return kind == ListFormat::Kind::Unicode ? QString::fromUtf8(field, end) : Windows1252::decode(field, end);
 }
 

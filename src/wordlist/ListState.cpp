@@ -105,18 +105,42 @@ bool writeCompacted(QFileDevice &device, const CompactedList &list, Failure *fai
     return put(list.fragment) && flush();
 }
 
-// What an index is built from: the word field and the flag of each record.
+// What an index is built from: the word field and the flag of each record. Record n goes to row n - 1
+// of words, which is made larger when it is not large enough.
+void putIndexedRow(QByteArray &words, const RecordLayout &layout, qint64 n, const char *record)
+{
+    const int kept = layout.wordBytes + 2;
+    const qsizetype at = qsizetype(n - 1) * kept;
+    if (words.size() < at + kept)
+        words.resize(qMax(at + kept, 2 * words.size()));
+    char *row = words.data() + at;
+    memcpy(row, record, size_t(layout.wordBytes));
+    memcpy(row + layout.wordBytes, record + layout.flagOffset(), 2);
+}
+
 QByteArray indexedBytes(const QByteArray &listBytes)
 {
     const RecordLayout &layout = ListFormat::ofList(listBytes).layout();
-    const int kept = layout.wordBytes + 2;
-    QByteArray words(qsizetype(layout.recordCount(listBytes.size())) * kept, Qt::Uninitialized);
-    char *out = words.data();
-    forEachRecord(listBytes, [&](qint64, const char *record) {
-        memcpy(out, record, size_t(layout.wordBytes));
-        memcpy(out + layout.wordBytes, record + layout.flagOffset(), 2);
-        out += kept;
-    });
+    const qint64 count = layout.recordCount(listBytes.size());
+    QByteArray words(qsizetype(count) * (layout.wordBytes + 2), Qt::Uninitialized);
+    forEachRecord(listBytes, [&](qint64 n, const char *record) { putIndexedRow(words, layout, n, record); });
+    return words;
+}
+
+// The same of the list in its file, with the format its first bytes give.
+std::optional<QByteArray> indexedBytes(WordListFile &list, ListFormat *format, Failure *failure)
+{
+    QByteArray words(0, Qt::Uninitialized); // not null: an empty list has been read too
+    qint64 count = 0;
+    const auto put = [&](qint64 n, const char *record) {
+        if (count == 0) // the file's length when it was opened, as a guess of what the read finds
+            words.resize(qsizetype(list.recordCount()) * (format->layout().wordBytes + 2));
+        putIndexedRow(words, format->layout(), n, record);
+        count = n;
+    };
+    if (!list.forEachRecord(put, format, failure))
+        return std::nullopt;
+    words.truncate(qsizetype(count) * (format->layout().wordBytes + 2));
     return words;
 }
 
@@ -289,10 +313,11 @@ std::optional<Failure> ListState::createFile(ListRole role, const QString &path,
 
 bool ListState::fillIndex(WordListFile &list, WordIndex &index, const QLocale &language, Failure *failure)
 {
-    const auto bytes = list.readAll(failure);
-    if (!bytes)
+    ListFormat format;
+    const auto words = indexedBytes(list, &format, failure);
+    if (!words)
         return false;
-    fillIndex(*bytes, index, language);
+    index.assign(itemsOf(*words, format.kind), language);
     return true;
 }
 
@@ -360,9 +385,10 @@ Notices ListState::loadWordList(const QByteArray *savedHeader, const QByteArray 
         m_indexedBytes = liveRows(wordsBefore, ListFormat::ofList(*savedHeader).layout());
         m_index.assign(itemsOf(m_indexedBytes, ListFormat::ofList(*savedHeader).kind), orderLanguageOfList(*savedHeader));
     } else if (list) {
-        if (const auto bytes = list->readAll(&failure)) {
-            m_indexedBytes = indexedBytes(*bytes);
-            m_index.assign(itemsOf(m_indexedBytes, ListFormat::ofList(*bytes).kind), orderLanguageOfList(*bytes));
+        ListFormat format;
+        if (auto words = indexedBytes(*list, &format, &failure)) {
+            m_indexedBytes = std::move(*words);
+            m_index.assign(itemsOf(m_indexedBytes, format.kind), orderLanguageOf(format));
         }
     }
     m_indexRevision = m_index.revision();

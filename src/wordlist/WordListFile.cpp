@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -300,6 +301,67 @@ std::optional<QByteArray> WordListFile::readAll(Failure *failure)
         return std::nullopt;
     }
     return bytes;
+}
+
+qint64 WordListFile::readFully(char *into, qint64 size)
+{
+    qint64 filled = 0;
+    while (filled < size) {
+        const qint64 got = m_device->read(into + filled, size - filled);
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    return filled;
+}
+
+bool WordListFile::forEachRecord(const std::function<void(qint64, const char *)> &visit, ListFormat *format,
+                                 Failure *failure)
+{
+    if (!m_device || !m_device->isReadable() || !m_device->seek(0)) {
+        *failure = m_device ? Failure::fromFile(*m_device) : Failure::notOpen();
+        return false;
+    }
+    const auto readFailed = [&] {
+        *failure = Failure::fromFile(*m_device);
+        return false;
+    };
+    // Small enough to stay in the cache while its words are copied out, large enough for few reads.
+    constexpr qint64 BlockRecords = 128;
+    const int headerBytes = ListFormat::UnicodeLayout.headerSize;
+    QByteArray block(qsizetype(BlockRecords * ListFormat::UnicodeLayout.recordSize() + headerBytes), Qt::Uninitialized);
+    qint64 held = readFully(block.data(), headerBytes);
+    if (held < 0)
+        return readFailed();
+    *format = ListFormat::ofList(QByteArrayView(block.constData(), held));
+    const RecordLayout &layout = format->layout();
+    const qint64 size = layout.recordSize();
+    qint64 length = held;
+    qint64 start = qMin<qint64>(held, layout.headerSize); // of the first record not yet visited
+    qint64 n = 0;
+    for (;;) {
+        if (start > 0) {
+            memmove(block.data(), block.constData() + start, size_t(held - start));
+            held -= start;
+            start = 0;
+        }
+        const qint64 got = readFully(block.data() + held, BlockRecords * size - held);
+        if (got < 0)
+            return readFailed();
+        held += got;
+        length += got;
+        for (; start + size <= held; start += size)
+            visit(++n, block.constData() + start);
+        if (held < BlockRecords * size)
+            break; // the end of the file
+    }
+    if (layout.recordCount(length) > n) {
+        const QByteArray padded = WordEntry::fromRecord(format->kind, block.constData() + start, int(held - start)).toRecord();
+        visit(n + 1, padded.constData());
+    }
+    return true;
 }
 
 bool WordListFile::writeAll(const QByteArray &bytes, Failure *failure)

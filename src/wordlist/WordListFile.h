@@ -4,6 +4,7 @@
 #include "wordlist/WordEntry.h"
 
 #include <QFileDevice>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     bool writeAll(const QByteArray &bytes, Failure *failure);
     // The whole file in one read.
     std::optional<QByteArray> readAll(Failure *failure);
+    // Each record in order, as forEachRecord visits those of the file read whole; *format, the one its
+    // first bytes give, is set before the first visit. Read a block at a time into one buffer: a
+    // Unicode list is mostly definitions, and a reader of its words need not hold them all.
+    bool forEachRecord(const std::function<void(qint64 recordNumber, const char *record)> &visit, ListFormat *format,
+                       Failure *failure);
 
     // Before every write, and before a save: false (with the reason) when the list's name no longer
     // leads to the file open here (another program replaced, moved or deleted it), or the file is
@@ -56,6 +62,8 @@ public:
 
 private:
     bool writeAt(qint64 offset, const QByteArray &bytes, Failure *failure);
+    // Up to size bytes, fewer only at the end of the file; -1 on a failure.
+    qint64 readFully(char *into, qint64 size);
 
     bool inFormat(const WordEntry &entry, WordEntry *stored, Failure *failure) const;
     // A classic list's first record may not begin as a Unicode list's header does.

@@ -195,6 +195,10 @@ private slots:
         fs->failReads = true;
         QVERIFY(!list->read(1, &failure));
         QCOMPARE(failure.number, Failure::DeviceIoError);
+        failure = {};
+        ListFormat format;
+        QVERIFY(!list->forEachRecord([](qint64, const char *) {}, &format, &failure));
+        QCOMPARE(failure.number, Failure::DeviceIoError);
         fs->failReads = false;
         fs->failWrites = true;
         failure = {};
@@ -284,6 +288,52 @@ private slots:
             QVERIFY(list.write(2, entry(QStringLiteral("b")), &failure));
         }
         QCOMPARE(readBytes(listPath()), records({"a", "b"})); // while the file is still open
+    }
+
+    // Read in blocks, each record is visited as in the file read whole: those across a block's edge,
+    // a trailing fragment that counts (made whole), none that does not.
+    void forEachRecordVisitsWhatTheWholeFileHolds_data()
+    {
+        QTest::addColumn<bool>("unicode");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("fragment"); // bytes of one more record
+        QTest::newRow("an empty file") << false << 0 << 0;
+        QTest::newRow("classic, shorter than a header, counted") << false << 0 << 70;
+        QTest::newRow("classic, shorter than a header, not counted") << false << 0 << 20;
+        QTest::newRow("classic, one record") << false << 1 << 0;
+        QTest::newRow("classic, blocks filled exactly") << false << 256 << 0;
+        QTest::newRow("classic, a fragment that counts") << false << 300 << 67;
+        QTest::newRow("a header alone") << true << 0 << 0;
+        QTest::newRow("Unicode, a block and one") << true << 129 << 0;
+        QTest::newRow("Unicode, a fragment that counts") << true << 300 << 281;
+        QTest::newRow("Unicode, a fragment that does not") << true << 300 << 280;
+    }
+    void forEachRecordVisitsWhatTheWholeFileHolds()
+    {
+        QFETCH(bool, unicode);
+        QFETCH(int, count);
+        QFETCH(int, fragment);
+        QByteArray bytes = unicode ? unicodeHeader(QStringLiteral("pl")) : QByteArray();
+        for (int n = 1; n <= count + (fragment > 0); ++n) {
+            const QString word = QStringLiteral("w%1").arg(n) + (unicode ? QStringLiteral("ł") : QString());
+            const qint16 flag = n % 3 == 0 ? WordEntry::DeletedMark : 0;
+            const QByteArray one = unicode ? unicodeRecord(word, QStringLiteral("About ") + word, flag)
+                                           : record(word, QStringLiteral("About ") + word, flag);
+            bytes += n > count ? one.left(fragment) : one;
+        }
+        auto list = open(bytes);
+        QVERIFY(list);
+        const int size = ListFormat::ofList(bytes).layout().recordSize();
+        QList<QPair<qint64, QByteArray>> whole;
+        forEachRecord(bytes, [&](qint64 n, const char *record) { whole.append({n, QByteArray(record, size)}); });
+        QList<QPair<qint64, QByteArray>> inBlocks;
+        ListFormat format;
+        Failure failure;
+        QVERIFY(list->forEachRecord([&](qint64 n, const char *record) { inBlocks.append({n, QByteArray(record, size)}); },
+                                    &format, &failure));
+        QCOMPARE(format, ListFormat::ofList(bytes));
+        QCOMPARE(inBlocks.size(), qsizetype(list->recordCount()));
+        QCOMPARE(inBlocks, whole);
     }
 
     void readAllGivesTheWholeFileAndWriteAllReplacesIt()
