@@ -302,6 +302,26 @@ std::optional<QByteArray> WordListFile::readAll(Failure *failure)
     return bytes;
 }
 
+qint64 WordListFile::readInto(qint64 offset, char *out, qint64 size, Failure *failure)
+{
+    if (!m_device || !m_device->isReadable() || !m_device->seek(offset)) {
+        *failure = m_device ? Failure::fromFile(*m_device) : Failure::notOpen();
+        return -1;
+    }
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = m_device->read(out + done, size - done);
+        if (got < 0) {
+            *failure = Failure::fromFile(*m_device);
+            return -1;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
 bool WordListFile::writeAll(const QByteArray &bytes, Failure *failure)
 {
     if (!mayWrite(failure))

@@ -43,6 +43,8 @@ public:
     bool writeAll(const QByteArray &bytes, Failure *failure);
     // The whole file in one read.
     std::optional<QByteArray> readAll(Failure *failure);
+    // Up to size bytes from offset on into out, fewer only at the file's end: how many, or -1.
+    qint64 readInto(qint64 offset, char *out, qint64 size, Failure *failure);
 
     // Before every write, and before a save: false (with the reason) when the list's name no longer
     // leads to the file open here (another program replaced, moved or deleted it), or the file is

@@ -118,14 +118,33 @@ bool forEachRecord(const QString &listPath, const std::function<void(qint64, con
         Console::error(tooManyRecords(listPath, count));
         return false;
     }
-    Failure failure;
-    auto bytes = file->readAll(&failure);
-    if (!bytes) {
-        cannotRead(listPath, failure);
-        return false;
-    }
+    // Read in blocks of records, each gone through while it is in the cache, into one buffer: a
+    // full Unicode list is some 18 MB, which a whole read would first copy into fresh memory.
     const ListFormat::Kind kind = file->format().kind;
-    ::forEachRecord(*bytes, [&visit, kind](qint64 n, const char *record) { visit(n, ListRecord{record, kind}); });
+    const RecordLayout &layout = ListFormat::layoutOf(kind);
+    const qint64 recordSize = layout.recordSize();
+    constexpr qint64 PerBlock = 512;
+    QByteArray block(qMin(count, PerBlock) * recordSize, Qt::Uninitialized);
+    Failure failure;
+    for (qint64 first = 1; first <= count; first += PerBlock) {
+        const qint64 records = qMin(PerBlock, count - first + 1);
+        const qint64 got = file->readInto(layout.offsetOf(first), block.data(), records * recordSize, &failure);
+        if (got < 0) {
+            cannotRead(listPath, failure);
+            return false;
+        }
+        for (qint64 i = 0; i < records && i * recordSize < got; ++i) {
+            const char *record = block.constData() + i * recordSize;
+            const qint64 available = qMin(recordSize, got - i * recordSize);
+            if (available == recordSize) {
+                visit(first + i, ListRecord{record, kind});
+            } else {
+                // A trailing fragment that counts, made whole as every reader sees it.
+                const QByteArray padded = WordEntry::fromRecord(kind, record, int(available)).toRecord();
+                visit(first + i, ListRecord{padded.constData(), kind});
+            }
+        }
+    }
     return true;
 }
 
