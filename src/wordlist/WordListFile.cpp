@@ -329,15 +329,15 @@ bool WordListFile::forEachRecord(const std::function<void(qint64, const char *)>
         return false;
     };
     // Small enough to stay in the cache while its words are copied out, large enough for few reads.
-    constexpr qint64 BlockRecords = 128;
     const int headerBytes = ListFormat::UnicodeLayout.headerSize;
-    QByteArray block(qsizetype(BlockRecords * ListFormat::UnicodeLayout.recordSize() + headerBytes), Qt::Uninitialized);
+    QByteArray block(qsizetype(128 * ListFormat::UnicodeLayout.recordSize() + headerBytes), Qt::Uninitialized);
     qint64 held = readFully(block.data(), headerBytes);
     if (held < 0)
         return readFailed();
     *format = ListFormat::ofList(QByteArrayView(block.constData(), held));
     const RecordLayout &layout = format->layout();
     const qint64 size = layout.recordSize();
+    const qint64 blockRecords = (block.size() - headerBytes) / size;
     qint64 length = held;
     qint64 start = qMin<qint64>(held, layout.headerSize); // of the first record not yet visited
     qint64 n = 0;
@@ -347,14 +347,14 @@ bool WordListFile::forEachRecord(const std::function<void(qint64, const char *)>
             held -= start;
             start = 0;
         }
-        const qint64 got = readFully(block.data() + held, BlockRecords * size - held);
+        const qint64 got = readFully(block.data() + held, blockRecords * size - held);
         if (got < 0)
             return readFailed();
         held += got;
         length += got;
         for (; start + size <= held; start += size)
             visit(++n, block.constData() + start);
-        if (held < BlockRecords * size)
+        if (held < blockRecords * size)
             break; // the end of the file
     }
     if (layout.recordCount(length) > n) {

@@ -300,6 +300,58 @@ private slots:
         QCOMPARE(readBytes(back), record("bell", "Ring it") + record("cat"));
     }
 
+    // A Unicode list's bytes need not be valid UTF-8: they are written as reading the list decodes them.
+    void exportUnicodeText_data()
+    {
+        const QByteArray Control = "hangman-words: record 1: a control character in it is written as a space\n";
+        const QByteArray Unfolded = "hangman-words: record 1: its line breaks, tabs or runs of spaces read back from kvtml as single spaces\n";
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("told");
+        QTest::newRow("markup and letters") << QByteArray("Caf\xc3\xa9 <b> & \"\xf0\x9f\x98\x80\"")
+                                            << QByteArray("Caf\xc3\xa9 &lt;b&gt; &amp; &quot;\xf0\x9f\x98\x80&quot;") << QByteArray();
+        QTest::newRow("a byte of no sequence") << QByteArray("ab\xff" "cd") << QByteArray("ab\xef\xbf\xbd" "cd") << QByteArray();
+        QTest::newRow("a surrogate") << QByteArray("a\xed\xa0\x80") << QByteArray("a\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd") << QByteArray();
+        QTest::newRow("a sequence cut off") << QByteArray("ab\xc3") << QByteArray("ab\xef\xbf\xbd") << QByteArray();
+        QTest::newRow("a byte order mark first") << QByteArray("\xef\xbb\xbf" "cat") << QByteArray("cat") << QByteArray();
+        QTest::newRow("a control character") << QByteArray("a\x01" "b") << QByteArray("a b") << QByteArray(Control);
+        QTest::newRow("a control character by a space") << QByteArray("a\x01 b") << QByteArray("a  b") << QByteArray(Control + Unfolded);
+        QTest::newRow("a tab") << QByteArray("a\tb") << QByteArray("a\tb") << QByteArray(Unfolded);
+    }
+    void exportUnicodeText()
+    {
+        QFETCH(QByteArray, stored);
+        const QByteArray definition = QByteArray("Pets").leftJustified(ListFormat::UnicodeLayout.definitionBytes, ' ');
+        writeBytes(listPath(), unicodeHeader(QStringLiteral("en")) + stored.leftJustified(ListFormat::UnicodeLayout.wordBytes, ' ')
+                                   + definition + QByteArray(2, '\0'));
+        const QString exported = path(QStringLiteral("out.kvtml"));
+        const ToolRun r = run({QStringLiteral("export-kvtml"), listPath(), exported});
+        QCOMPARE(r.exitCode, 0);
+        QFETCH(QByteArray, told);
+        QCOMPARE(r.err, told);
+        QFETCH(QByteArray, written);
+        const QByteArray document = readBytes(exported);
+        QVERIFY2(document.contains("<text>" + written + "</text>\n    <comment>Pets</comment>"), document);
+    }
+
+    // A collection far longer than the block it is written in comes back whole.
+    void aLongExportReadsBack()
+    {
+        QByteArray live;
+        for (int n = 0; n < 5000; ++n)
+            live += record("w" + QString::number(n), QStringLiteral("A definition & <more> of word %1 ").arg(n).leftJustified(WordEntry::DefinitionWidth, QLatin1Char('x')));
+        writeBytes(listPath(), live);
+        const QString exported = path(QStringLiteral("out.kvtml"));
+        const ToolRun out = run({QStringLiteral("export-kvtml"), listPath(), exported});
+        QCOMPARE(out.exitCode, 0);
+        QVERIFY(QFileInfo(exported).size() > 1'000'000);
+        const QString back = path(QStringLiteral("BACK.DAT"));
+        const ToolRun in = run({QStringLiteral("import-kvtml"), exported, back});
+        QCOMPARE(in.exitCode, 0);
+        QVERIFY2(in.err.isEmpty(), in.err);
+        QVERIFY(readBytes(back) == live);
+    }
+
     void exportFailures()
     {
         const ToolRun missingList = run({QStringLiteral("export-kvtml"), path(QStringLiteral("NONE.DAT")), kvtmlPath()});

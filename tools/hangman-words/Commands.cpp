@@ -108,16 +108,29 @@ std::optional<QByteArray> readWhole(const QString &path)
     return bytes;
 }
 
-std::optional<QByteArray> readWholeList(const QString &listPath)
+namespace {
+
+// The list opened to read once its length is checked: a file too long for a list is not read at all.
+std::unique_ptr<WordListFile> openListOfLength(const QString &listPath)
 {
-    const auto file = openListToRead(listPath);
+    auto file = openListToRead(listPath);
     if (!file)
-        return std::nullopt;
+        return nullptr;
     const qint64 count = file->recordCount();
     if (count > MaxRecordCount) {
         Console::error(tooManyRecords(listPath, count));
-        return std::nullopt;
+        return nullptr;
     }
+    return file;
+}
+
+} // namespace
+
+std::optional<QByteArray> readWholeList(const QString &listPath)
+{
+    const auto file = openListOfLength(listPath);
+    if (!file)
+        return std::nullopt;
     Failure failure;
     auto bytes = file->readAll(&failure);
     if (!bytes)
@@ -127,12 +140,16 @@ std::optional<QByteArray> readWholeList(const QString &listPath)
 
 bool forEachRecord(const QString &listPath, const std::function<void(qint64, const ListRecord &)> &visit)
 {
-    const auto bytes = readWholeList(listPath);
-    if (!bytes)
+    const auto file = openListOfLength(listPath);
+    if (!file)
         return false;
-    const ListFormat::Kind kind = ListFormat::ofList(*bytes).kind;
-    ::forEachRecord(*bytes, [&visit, kind](qint64 n, const char *record) { visit(n, ListRecord{record, kind}); });
-    return true;
+    ListFormat format;
+    Failure failure;
+    const bool read = file->forEachRecord([&](qint64 n, const char *record) { visit(n, ListRecord{record, format.kind}); },
+                                          &format, &failure);
+    if (!read)
+        cannotRead(listPath, failure);
+    return read;
 }
 
 int listRecords(const QString &listPath)

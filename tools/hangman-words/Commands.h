@@ -42,9 +42,10 @@ std::unique_ptr<WordListFile> openListToRead(const QString &listPath);
 // nullopt once the reason it could not be read has been told.
 std::optional<QByteArray> readWholeList(const QString &listPath);
 
-// Every record of a list, in file order, from one read of the whole file (a trailing fragment that
-// counts reads as the game reads it); false once the reason it could not be read has been told. The
-// length is checked first: a file too long for a list is not read at all.
+// Every record of a list, in file order, read in blocks (a trailing fragment that counts reads as
+// the game reads it); false once the reason it could not be read has been told, which may be after
+// some records were gone through. The length is checked first: a file too long for a list is not
+// read at all.
 bool forEachRecord(const QString &listPath, const std::function<void(qint64, const ListRecord &)> &visit);
 
 int listRecords(const QString &listPath);

@@ -121,7 +121,7 @@ public:
         const NoExternalLoading guard;
         // Entities the document defines are replaced by their text; line numbers past 65,535 kept.
         m_xml.reset(xmlReaderForMemory(m_bytes.constData(), int(m_bytes.size()), nullptr, nullptr,
-                                       XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES));
+                                       XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES | XML_PARSE_COMPACT));
         if (m_xml) {
             xmlTextReaderSetStructuredErrorHandler(m_xml.get(), noteError, this);
             readRoot();
@@ -185,6 +185,9 @@ private:
         if (m_hasError || m_atEnd)
             return false;
         const int result = xmlTextReaderRead(m_xml.get());
+        // Asked of every node, often more than once: taken once here.
+        m_type = result == 1 ? xmlTextReaderNodeType(m_xml.get()) : XML_READER_TYPE_NONE;
+        m_depth = result == 1 ? xmlTextReaderDepth(m_xml.get()) : -1;
         if (result == 1 && type() == XML_READER_TYPE_DOCUMENT_TYPE)
             refuseExternalEntities();
         if (result < 0 && !m_hasError)
@@ -193,8 +196,8 @@ private:
         return !m_hasError && !m_atEnd;
     }
 
-    int type() const { return xmlTextReaderNodeType(m_xml.get()); }
-    int depth() const { return xmlTextReaderDepth(m_xml.get()); }
+    int type() const { return m_type; }
+    int depth() const { return m_depth; }
     const xmlChar *name() const { return xmlTextReaderConstLocalName(m_xml.get()); }
 
     QString attribute(const char *name) const
@@ -203,6 +206,14 @@ private:
         const QString text = fromXml(value);
         xmlFree(value);
         return text;
+    }
+
+    bool attributeIs(const char *name, const QByteArray &wanted) const
+    {
+        xmlChar *value = xmlTextReaderGetAttribute(m_xml.get(), reinterpret_cast<const xmlChar *>(name));
+        const bool same = wanted == (value ? reinterpret_cast<const char *>(value) : "");
+        xmlFree(value);
+        return same;
     }
 
     // The depth of the element the reader is on, or -1 when it has no content to read (<element/>).
@@ -373,7 +384,7 @@ private:
         while (nextChild(own)) {
             if (isNamed(name(), "inactive"))
                 entry.inactive = elementText() == QLatin1String("true");
-            else if (isNamed(name(), "translation") && attribute("id").toUtf8() == translation)
+            else if (isNamed(name(), "translation") && attributeIs("id", translation))
                 readTranslation(&entry);
         }
         m_document.entries.push_back(std::move(entry));
@@ -488,6 +499,8 @@ private:
 
     const QByteArray &m_bytes;
     std::unique_ptr<xmlTextReader, FreeReader> m_xml;
+    int m_type = XML_READER_TYPE_NONE;
+    int m_depth = -1;
     bool m_hasError = false;
     bool m_atEnd = false;
     int m_errorCode = XML_ERR_OK;
