@@ -81,11 +81,21 @@ bool plainLetterOrderOf(const QCollator &collator)
 } // namespace
 
 WordOrder::WordOrder(const QLocale &language)
-    : m_language(language), m_collator(language.language() == QLocale::C ? QLocale(QLocale::English) : language)
+    : m_language(language), m_collatorLanguage(language.language() == QLocale::C ? QLocale(QLocale::English) : language)
 {
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     // Plain words then skip the collator: most comparisons of most lists, at a fraction of its cost.
-    m_plainLetterOrder = plainLetterOrderOf(m_collator);
+    // English keeps the root order, which has A to Z in turn and joins none of them: known without
+    // opening the collator, whose data a game started on a plain English list never needs.
+    m_plainLetterOrder = m_collatorLanguage.language() == QLocale::English || plainLetterOrderOf(collator());
+}
+
+const QCollator &WordOrder::collator() const
+{
+    if (!m_collator) {
+        m_collator.emplace(m_collatorLanguage);
+        m_collator->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return *m_collator;
 }
 
 int WordOrder::compareIgnoringCase(QStringView a, QStringView b) const
@@ -94,7 +104,7 @@ int WordOrder::compareIgnoringCase(QStringView a, QStringView b) const
         if (const std::optional<int> plain = plainLetterOrder(a, b))
             return *plain;
     }
-    const int collated = m_collator.compare(a, b);
+    const int collated = collator().compare(a, b);
     if (collated != 0)
         return collated;
     // Alike to the collator yet other letters (one held a soft hyphen, a joiner): still two words.

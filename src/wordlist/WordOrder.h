@@ -5,11 +5,13 @@
 #include <QCollator>
 #include <QLocale>
 #include <QString>
+#include <optional>
 
 // The one ordering of every sorted word list, in the list's language as its readers look a word up
 // (French "écharpe" beside "echo", Swedish "ö" after "z"). Letters that differ only in case sort
 // together; ties are broken by case, then by code point, so the order is total and a sort is stable.
-// Build one per list and keep it: the collator behind it is costly to make.
+// Build one per list and keep it: the collator behind it is costly to make, and is made only once a
+// comparison needs it. Not to be shared between threads.
 class WordOrder
 {
 public:
@@ -24,8 +26,11 @@ public:
     int compareIgnoringCase(QStringView a, QStringView b) const;
 
 private:
+    const QCollator &collator() const;
+
     QLocale m_language;
-    QCollator m_collator;
+    QLocale m_collatorLanguage;
+    mutable std::optional<QCollator> m_collator;
     bool m_plainLetterOrder = false;
 };
 

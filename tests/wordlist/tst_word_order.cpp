@@ -78,6 +78,34 @@ private slots:
         }
     }
 
+    // Words of the letters A to Z alone skip the collator; they must still come out in its order,
+    // in languages that join or move those letters and in English, which is taken to keep them in turn.
+    void plainWordsInTheCollatorsOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"C", "en", "en_US", "en_GB", "en_AU", "de", "cs", "da", "lt", "tr"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void plainWordsInTheCollatorsOrder()
+    {
+        QFETCH(QString, language);
+        const QLocale locale(language);
+        QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        QStringList words;
+        for (char first = 'a'; first <= 'z'; ++first) {
+            words << QString(QLatin1Char(first)) << QString(QLatin1Char(first - 'a' + 'A'));
+            for (char second = 'a'; second <= 'z'; ++second)
+                words << QString(QLatin1Char(first)) + QLatin1Char(second) << QString(QLatin1Char(first - 'a' + 'A')) + QLatin1Char(second);
+        }
+        const WordOrder order(locale);
+        std::stable_sort(words.begin(), words.end(), [&](const QString &a, const QString &b) { return order.compare(a, b) < 0; });
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            if (collator.compare(words[i - 1], words[i]) > 0)
+                QFAIL(qPrintable(words[i - 1] + QLatin1String(" before ") + words[i]));
+        }
+    }
+
     // Apart from words that differ only in case, no two words are equal, and the order holds together.
     void orderIsTotalAndConsistent()
     {

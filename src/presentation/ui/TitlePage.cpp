@@ -4,6 +4,7 @@
 #include "presentation/Twips.h"
 #include "platform/Clock.h"
 #include "presentation/VenetianBlind.h"
+#include "presentation/forms/ShippedPicture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +29,7 @@ TitlePage::TitlePage(Clock &clock)
     // The window's own picture, the maker banner, on black; the banners are two rows taller than the window.
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(Qt::black);
-    QPainter(&m_surface).drawImage(0, 0, QImage(Pictures::MakerBanner));
+    QPainter(&m_surface).drawImage(0, 0, shippedPicture(Pictures::MakerBanner));
 
     m_productBanner = new QLabel(this);
     m_productBanner->setObjectName(QStringLiteral("OrbTitle"));
@@ -94,7 +95,7 @@ void TitlePage::revealProductBanner()
 {
     // Decoded only now, about a second after the start, rather than in the launch's path; and not through
     // the pixmap cache, which would hold it for the whole game after the title is gone.
-    m_productBanner->setPixmap(QPixmap::fromImage(QImage(Pictures::ProductBanner)));
+    m_productBanner->setPixmap(QPixmap::fromImage(shippedPicture(Pictures::ProductBanner)));
     VenetianBlindVert(m_productBanner, TitleSequence::StripeWidth, TitleSequence::RevealMs, [this] {
         m_productBanner->show(); // from now on the banner repaints itself, over the window's own picture
         m_sequence.revealFinished();
