@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "base/SafeFiles.h"
 #include "editors/SheetPlan.h"
+#include "editors/paper/SheetText.h"
 #include "game/Alphabet.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 // Liberation Sans is installed with the program's fonts; any sans serif stands in for it.
@@ -56,12 +60,26 @@ QFont keyHeadFont() { return sheetFont(14, true); }
 class SheetLayout
 {
 public:
+    // A font of the entries, and its measures, made once: every entry is measured and drawn in it.
+    struct EntryFont
+    {
+        EntryFont(const QFont &f, QPaintDevice &device) : font(f), metrics(f, &device) {}
+        QFont font;
+        QFontMetricsF metrics;
+    };
+
     SheetLayout(QPagedPaintDevice &device, const Worksheet &sheet)
         : m_device(device),
           m_sheet(sheet),
           m_dpi(device.logicalDpiY()),
           // The painter's origin is the top left of the printable area.
-          m_page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(device.logicalDpiX()).size()))
+          m_page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(device.logicalDpiX()).size())),
+          m_table(tableFont(), device),
+          m_clue(clueFont(), device),
+          m_number(numberFont(), device),
+          m_shown(shownFont(), device),
+          m_key(keyFont(), device),
+          m_texts(device)
     {
         m_titleHeight = metrics(titleFont()).lineSpacing() * 1.4;
         m_footerHeight = metrics(footerFont()).lineSpacing() * 1.8;
@@ -69,6 +87,9 @@ public:
         m_tableHead = isPuzzle() ? 0 : rowHeight(1, tableHeadFont());
         m_wordColumn = m_page.width() * 0.32;
         m_indent = metrics(numberFont()).horizontalAdvance(QStringLiteral("0000.")) + mm(3);
+        // Digits are as wide as each other: a number is as wide as that many noughts.
+        for (int digits = 1; digits < int(m_numberWidths.size()); ++digits)
+            m_numberWidths[size_t(digits)] = m_number.metrics.horizontalAdvance(QString(digits, QLatin1Char('0')) + QLatin1Char('.'));
     }
 
     bool isPuzzle() const { return m_sheet.kind == Worksheet::Kind::Puzzle; }
@@ -81,7 +102,19 @@ public:
     double bodyHeight() const { return m_page.height() - bodyTop() - m_footerHeight; }
     double wordColumn() const { return m_wordColumn; }
     double indent() const { return m_indent; }
-    double keyRow() const { return metrics(keyFont()).lineSpacing() * 1.25; }
+    double keyRow() const { return m_key.metrics.lineSpacing() * 1.25; }
+    const EntryFont &table() const { return m_table; }
+    const EntryFont &clue() const { return m_clue; }
+    const EntryFont &number() const { return m_number; }
+    const EntryFont &shown() const { return m_shown; }
+    const EntryFont &key() const { return m_key; }
+    const SheetTexts &texts() const { return m_texts; }
+    // The width of "N." for an entry's number, or more than any room when not known.
+    double numberWidth(int number) const
+    {
+        const int digits = int(QString::number(number).size());
+        return digits < int(m_numberWidths.size()) ? m_numberWidths[size_t(digits)] : std::numeric_limits<double>::infinity();
+    }
     double keyHeading() const { return mm(KeyHeadingMm) + metrics(keyHeadFont()).lineSpacing() * 1.3; }
     // A page of the key alone has its heading as its title, and no name line.
     double keyPageTop() const { return m_titleHeight + mm(3); }
@@ -92,23 +125,24 @@ public:
         return w.definition.isEmpty() ? text(QT_TRANSLATE_NOOP("WorksheetPainter", "(no clue)")) : Worksheet::clue(w.word, w.definition);
     }
 
-    double wrappedHeight(const QString &text, const QFont &font, double width) const
+    // Laid out once here, where the pages are planned; the entry keeps the numbers of its texts.
+    double wrappedHeight(const QString &text, const EntryFont &font, double width, int *index)
     {
-        const QFontMetricsF m = metrics(font);
-        const QRectF box = m.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text.isEmpty() ? QStringLiteral(" ") : text);
-        return std::max(m.lineSpacing(), box.height());
+        return m_texts.add(text, font.font, font.metrics, width, index);
     }
     double rowHeight(int lines, const QFont &font) const { return lines * metrics(font).lineSpacing() + 2 * mm(CellPaddingMm); }
 
-    // An entry's height as placed, in whole pixels.
-    int heightOf(const WorksheetWord &w) const
+    // An entry's height as placed, in whole pixels. A vocabulary entry's texts are numbered 2i and
+    // 2i + 1, a puzzle's clue i.
+    int heightOf(const WorksheetWord &w)
     {
+        int index = 0;
         if (!isPuzzle()) {
-            const double text = std::max(wrappedHeight(w.word, tableFont(), m_wordColumn - mm(3)),
-                                         wrappedHeight(w.definition, tableFont(), m_page.width() - m_wordColumn));
+            const double word = wrappedHeight(w.word, m_table, m_wordColumn - mm(3), &index);
+            const double text = std::max(word, wrappedHeight(w.definition, m_table, m_page.width() - m_wordColumn, &index));
             return int(std::ceil(text + 2 * mm(CellPaddingMm)));
         }
-        return int(std::ceil(mm(BlanksRowMm) + mm(2) + wrappedHeight(clueOf(w), clueFont(), m_page.width() - m_indent) + mm(EntryGapMm)));
+        return int(std::ceil(mm(BlanksRowMm) + mm(2) + wrappedHeight(clueOf(w), m_clue, m_page.width() - m_indent, &index) + mm(EntryGapMm)));
     }
 
 private:
@@ -122,6 +156,13 @@ private:
     double m_tableHead = 0;
     double m_wordColumn = 0;
     double m_indent = 0;
+    EntryFont m_table;
+    EntryFont m_clue;
+    EntryFont m_number;
+    EntryFont m_shown;
+    EntryFont m_key;
+    std::array<double, 6> m_numberWidths{};
+    SheetTexts m_texts;
 };
 
 QPen lineOf(const SheetLayout &layout, double millimetres, const QColor &colour = Qt::black,
@@ -186,50 +227,63 @@ void paintBlanks(QPainter &painter, const SheetLayout &layout, const QStringList
     // A long word of a Unicode list has its blanks closer together, so that all of them fit the row.
     const double pitch = std::min(layout.mm(CellPitchMm), cells.isEmpty() ? 0.0 : row.width() / cells.size());
     const double blank = pitch * (BlankWidthMm / CellPitchMm);
-    painter.setFont(shownFont());
+    painter.setFont(layout.shown().font);
+    QVarLengthArray<QLineF, 24> blanks;
     for (int i = 0; i < cells.size(); ++i) {
         const double left = row.left() + i * pitch;
         const QString &c = cells.at(i);
-        if (c == QLatin1String("_")) {
-            painter.setPen(lineOf(layout, 0.35));
-            painter.drawLine(QPointF(left, baseline), QPointF(left + blank, baseline));
-            painter.setPen(Qt::black);
-        } else if (c != QLatin1String(" ")) {
+        if (c == QLatin1String("_"))
+            blanks.append(QLineF(QPointF(left, baseline), QPointF(left + blank, baseline)));
+        else if (c != QLatin1String(" "))
             painter.drawText(QRectF(left, row.top(), blank, baseline - row.top()), Qt::AlignHCenter | Qt::AlignBottom, c);
-        }
+    }
+    if (!blanks.isEmpty()) {
+        painter.setPen(lineOf(layout, 0.35));
+        painter.drawLines(blanks.constData(), int(blanks.size()));
+        painter.setPen(Qt::black);
     }
 }
 
+// An entry in its place. Its texts stay inside it unless one was left to be drawn as a box or the entry
+// is cut to fit a page (cut); only then does it need a clip of its own.
 void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &sheet, const Alphabet &alphabet, int index,
-                const PageFlow::Place &at)
+                const PageFlow::Place &at, bool cut)
 {
     const WorksheetWord &w = sheet.words[size_t(index)];
     const QRectF area = layout.page();
     const double top = layout.bodyTop() + at.line;
-    painter.save();
-    painter.setClipRect(QRectF(area.left(), top, area.width(), at.lines));
-    if (sheet.kind == Worksheet::Kind::Vocabulary) {
+    const SheetTexts &texts = layout.texts();
+    const bool vocabulary = sheet.kind == Worksheet::Kind::Vocabulary;
+    const bool clip = cut || (vocabulary ? texts.isBox(2 * index) || texts.isBox(2 * index + 1) : texts.isBox(index));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(QRectF(area.left(), top, area.width(), at.lines));
+    }
+    if (vocabulary) {
         const double pad = layout.mm(CellPaddingMm);
         const double height = at.lines - 2 * pad;
-        painter.setFont(tableFont());
-        painter.drawText(QRectF(area.left(), top + pad, layout.wordColumn() - layout.mm(3), height), Qt::TextWordWrap, w.word);
-        painter.drawText(QRectF(area.left() + layout.wordColumn(), top + pad, area.width() - layout.wordColumn(), height),
-                         Qt::TextWordWrap, w.definition);
+        const auto &font = layout.table();
+        painter.setFont(font.font);
+        texts.draw(painter, 2 * index, w.word, font.metrics, QRectF(area.left(), top + pad, layout.wordColumn() - layout.mm(3), height));
+        texts.draw(painter, 2 * index + 1, w.definition, font.metrics,
+                   QRectF(area.left() + layout.wordColumn(), top + pad, area.width() - layout.wordColumn(), height));
         const double rule = top + at.lines - layout.mm(0.15);
         painter.setPen(lineOf(layout, 0.25, QColor(0x80, 0x80, 0x80)));
         painter.drawLine(QPointF(area.left(), rule), QPointF(area.right(), rule));
+        painter.setPen(Qt::black);
     } else {
         const double indent = layout.indent();
         const QRectF row(area.left() + indent, top, area.width() - indent, layout.mm(BlanksRowMm));
-        painter.setFont(numberFont());
-        painter.drawText(QRectF(area.left(), top, indent, row.height() - layout.mm(1)), Qt::AlignLeft | Qt::AlignBottom,
-                         QString::number(index + 1) + QLatin1Char('.'));
+        painter.setFont(layout.number().font);
+        drawLineIn(painter, layout.number().metrics, QRectF(area.left(), top, indent, row.height() - layout.mm(1)),
+                   Qt::AlignLeft | Qt::AlignBottom, QString::number(index + 1) + QLatin1Char('.'), layout.numberWidth(index + 1));
         paintBlanks(painter, layout, Worksheet::tileCells(w.word, alphabet), row);
-        painter.setFont(clueFont());
-        painter.drawText(QRectF(row.left(), row.bottom() + layout.mm(2), row.width(), at.lines), Qt::TextWordWrap,
-                         layout.clueOf(w));
+        painter.setFont(layout.clue().font);
+        texts.draw(painter, index, layout.clueOf(w), layout.clue().metrics,
+                   QRectF(row.left(), row.bottom() + layout.mm(2), row.width(), at.lines));
     }
-    painter.restore();
+    if (clip)
+        painter.restore();
 }
 
 // Below the words: a dashed line to cut the key off along, then its heading.
@@ -252,7 +306,7 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const SheetLayout layout(device, sheet);
+    SheetLayout layout(device, sheet);
 
     // The places first (a few bytes an entry), so that every page can say how many there are.
     std::vector<int> heights;
@@ -289,8 +343,12 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
         paintNameLine(painter, layout);
         if (!layout.isPuzzle())
             paintTableHead(painter, layout);
+        // The entries keep to the body's width, as each one's own clip kept them.
+        painter.save();
+        painter.setClipRect(QRectF(layout.page().left(), layout.bodyTop(), layout.page().width(), layout.bodyHeight()));
         for (; next < places.size() && places[next].page == bodyPage; ++next)
-            paintEntry(painter, layout, sheet, alphabet, int(next), places[next]);
+            paintEntry(painter, layout, sheet, alphabet, int(next), places[next], places[next].lines < heights[next]);
+        painter.restore();
     }
 
     if (plan.hasKey()) {
@@ -299,7 +357,7 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
         double rowsTop = layout.bodyTop() + plan.keyTop() + layout.keyHeading();
         if (plan.keySharesPage())
             paintKeyHeading(painter, layout, keyTitle, layout.bodyTop() + plan.keyTop());
-        painter.setFont(keyFont());
+        painter.setFont(layout.key().font);
         int keyPage = page - 1;
         for (int i = 0; i < int(sheet.words.size()); ++i) {
             const SheetPlan::KeyCell cell = plan.keyCell(i);
@@ -310,12 +368,13 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
                     return false;
                 }
                 rowsTop = layout.keyPageTop();
-                painter.setFont(keyFont());
+                painter.setFont(layout.key().font);
             }
             const double top = rowsTop + cell.row * layout.keyRow();
-            painter.drawText(QRectF(area.left() + cell.column * columnWidth, top, columnWidth - layout.mm(2), layout.keyRow()),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             QString::number(i + 1) + QStringLiteral(". ") + sheet.words[size_t(i)].word);
+            const QString entry = QString::number(i + 1) + QStringLiteral(". ") + sheet.words[size_t(i)].word;
+            const QFontMetricsF &metrics = layout.key().metrics;
+            drawLineIn(painter, metrics, QRectF(area.left() + cell.column * columnWidth, top, columnWidth - layout.mm(2), layout.keyRow()),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, entry, widthBound(metrics, entry));
         }
     }
     return painter.end();

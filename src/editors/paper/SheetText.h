@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+class QRectF;
+
+// The wrapped texts of a sheet, laid out once while the pages are planned. What is kept is only where
+// each line begins (a few bytes a text), so that drawing a text is drawing its lines, with no second
+// layout, and a list of any length stays small. A text this cannot draw exactly as a word-wrapped box
+// would (another script or direction, a line wider than its box, a font standing in for some letters,
+// breaks or tabs of its own) is kept as a box and drawn as one.
+class SheetTexts
+{
+public:
+    explicit SheetTexts(const QPaintDevice &device) : m_device(device) {}
+
+    // The text's height as a box of that width wraps it (never less than a line); add() also keeps its
+    // lines under the returned number.
+    double add(const QString &text, const QFont &font, const QFontMetricsF &metrics, double width, int *index);
+    // The painter's font is the one it was added with; box as the word-wrapped box would be drawn.
+    void draw(QPainter &painter, int index, const QString &text, const QFontMetricsF &metrics, const QRectF &box) const;
+    bool isBox(int index) const { return m_first[size_t(index)] & BoxFlag; }
+
+private:
+    static constexpr quint32 BoxFlag = 0x80000000u;
+    const QPaintDevice &m_device;
+    std::vector<quint32> m_first; // a text's first entry in m_starts, with BoxFlag for a box
+    std::vector<quint16> m_starts; // where each of a text's lines begins
+};
+
+// More than the width of a line of text could be (kerning included), or infinity for a text with
+// letters beyond Latin-1, without laying it out.
+double widthBound(const QFontMetricsF &metrics, const QString &text);
+
+// One line of plain text where QPainter::drawText(box, flags, text) without wrapping puts it, without
+// that call's layout, when the text is known to be at most width wide; else by that call, which clips
+// it to the box.
+void drawLineIn(QPainter &painter, const QFontMetricsF &metrics, const QRectF &box, int flags, const QString &text,
+                double width);
