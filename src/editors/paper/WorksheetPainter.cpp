@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -221,33 +220,30 @@ void paintTableHead(QPainter &painter, const SheetLayout &layout)
 }
 
 // One blank a letter, the other tiles shown as the game shows them, over the line a child writes on.
-void paintBlanks(QPainter &painter, const SheetLayout &layout, const QStringList &cells, const QRectF &row)
+// The blanks join the page's lines, drawn with one pen after its texts.
+void paintBlanks(QPainter &painter, const SheetLayout &layout, const QStringList &cells, const QRectF &row,
+                 std::vector<QLineF> &lines)
 {
     const double baseline = row.bottom() - layout.mm(1);
     // A long word of a Unicode list has its blanks closer together, so that all of them fit the row.
     const double pitch = std::min(layout.mm(CellPitchMm), cells.isEmpty() ? 0.0 : row.width() / cells.size());
     const double blank = pitch * (BlankWidthMm / CellPitchMm);
     painter.setFont(layout.shown().font);
-    QVarLengthArray<QLineF, 24> blanks;
     for (int i = 0; i < cells.size(); ++i) {
         const double left = row.left() + i * pitch;
         const QString &c = cells.at(i);
         if (c == QLatin1String("_"))
-            blanks.append(QLineF(QPointF(left, baseline), QPointF(left + blank, baseline)));
+            lines.emplace_back(QPointF(left, baseline), QPointF(left + blank, baseline));
         else if (c != QLatin1String(" "))
             painter.drawText(QRectF(left, row.top(), blank, baseline - row.top()), Qt::AlignHCenter | Qt::AlignBottom, c);
     }
-    if (!blanks.isEmpty()) {
-        painter.setPen(lineOf(layout, 0.35));
-        painter.drawLines(blanks.constData(), int(blanks.size()));
-        painter.setPen(Qt::black);
-    }
 }
 
-// An entry in its place. Its texts stay inside it unless one was left to be drawn as a box or the entry
-// is cut to fit a page (cut); only then does it need a clip of its own.
+// An entry in its place; its lines (a rule or blanks) are added to the page's. Its texts stay inside it
+// unless one was left to be drawn as a box or the entry is cut to fit a page (cut); only then does it
+// need a clip of its own. The lines keep inside it without one.
 void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &sheet, const Alphabet &alphabet, int index,
-                const PageFlow::Place &at, bool cut)
+                const PageFlow::Place &at, bool cut, std::vector<QLineF> &lines)
 {
     const WorksheetWord &w = sheet.words[size_t(index)];
     const QRectF area = layout.page();
@@ -268,16 +264,14 @@ void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &s
         texts.draw(painter, 2 * index + 1, w.definition, font.metrics,
                    QRectF(area.left() + layout.wordColumn(), top + pad, area.width() - layout.wordColumn(), height));
         const double rule = top + at.lines - layout.mm(0.15);
-        painter.setPen(lineOf(layout, 0.25, QColor(0x80, 0x80, 0x80)));
-        painter.drawLine(QPointF(area.left(), rule), QPointF(area.right(), rule));
-        painter.setPen(Qt::black);
+        lines.emplace_back(QPointF(area.left(), rule), QPointF(area.right(), rule));
     } else {
         const double indent = layout.indent();
         const QRectF row(area.left() + indent, top, area.width() - indent, layout.mm(BlanksRowMm));
         painter.setFont(layout.number().font);
         drawLineIn(painter, layout.number().metrics, QRectF(area.left(), top, indent, row.height() - layout.mm(1)),
                    Qt::AlignLeft | Qt::AlignBottom, QString::number(index + 1) + QLatin1Char('.'), layout.numberWidth(index + 1));
-        paintBlanks(painter, layout, Worksheet::tileCells(w.word, alphabet), row);
+        paintBlanks(painter, layout, Worksheet::tileCells(w.word, alphabet), row, lines);
         painter.setFont(layout.clue().font);
         texts.draw(painter, index, layout.clueOf(w), layout.clue().metrics,
                    QRectF(row.left(), row.bottom() + layout.mm(2), row.width(), at.lines));
@@ -335,6 +329,7 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
     const Alphabet alphabet = Alphabet::ofLanguage(sheet.language);
     size_t next = 0;
     const auto &places = plan.entries();
+    std::vector<QLineF> lines;
     for (int bodyPage = 0; bodyPage < plan.bodyPages(); ++bodyPage) {
         if (!beginPage(sheet.title)) {
             painter.end();
@@ -346,8 +341,14 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
         // The entries keep to the body's width, as each one's own clip kept them.
         painter.save();
         painter.setClipRect(QRectF(layout.page().left(), layout.bodyTop(), layout.page().width(), layout.bodyHeight()));
+        lines.clear();
         for (; next < places.size() && places[next].page == bodyPage; ++next)
-            paintEntry(painter, layout, sheet, alphabet, int(next), places[next], places[next].lines < heights[next]);
+            paintEntry(painter, layout, sheet, alphabet, int(next), places[next], places[next].lines < heights[next], lines);
+        if (!lines.empty()) {
+            painter.setPen(layout.isPuzzle() ? lineOf(layout, 0.35) : lineOf(layout, 0.25, QColor(0x80, 0x80, 0x80)));
+            painter.drawLines(lines.data(), int(lines.size()));
+            painter.setPen(Qt::black);
+        }
         painter.restore();
     }
 
