@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -38,6 +39,12 @@ double SheetTexts::add(const QString &text, const QFont &font, const QFontMetric
         return asBox();
 
     const size_t first = m_starts.size();
+    // Most words, and many clues, are clearly shorter than their box: one line, with nothing to lay out.
+    if (widthBound(metrics, text) <= width && std::all_of(text.begin(), text.end(), [&](QChar c) { return metrics.inFont(c); })) {
+        m_first.push_back(quint32(first));
+        m_starts.push_back(0);
+        return std::max(metrics.lineSpacing(), metrics.ascent() + metrics.descent());
+    }
     const double leading = metrics.leading();
     QTextLayout layout(text, font, const_cast<QPaintDevice *>(&m_device));
     layout.setCacheEnabled(false);
