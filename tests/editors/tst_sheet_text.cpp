@@ -55,7 +55,8 @@ private slots:
         QImage expected = paper();
         QImage drawn = paper();
         const QFont font = sheetFont();
-        const QFontMetricsF metrics(font, &expected);
+        const SheetFont sheet(font, expected);
+        const QFontMetricsF &metrics = sheet.metrics;
         const QRectF rect(7.3, 11.6, width, 380);
 
         QPainter painter(&expected);
@@ -65,13 +66,13 @@ private slots:
 
         SheetTexts texts(drawn);
         int index = -1;
-        const double height = texts.add(text, font, metrics, width, &index);
+        const double height = texts.add(text, sheet, width, &index);
         QCOMPARE(texts.isBox(index), box);
         const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text.isEmpty() ? QStringLiteral(" ") : text);
         QCOMPARE(height, std::max(metrics.lineSpacing(), bounds.height()));
         painter.begin(&drawn);
         painter.setFont(font);
-        texts.draw(painter, index, text, metrics, rect);
+        texts.draw(painter, index, text, sheet, rect);
         painter.end();
         QVERIFY(drawn == expected);
     }
@@ -92,7 +93,7 @@ private slots:
         QImage expected = paper();
         QImage drawn = paper();
         const QFont font = sheetFont();
-        const QFontMetricsF metrics(font, &expected);
+        const SheetFont sheet(font, expected);
         const QRectF rect(20.4, 30.7, 420, 77.9);
         QPainter painter(&expected);
         painter.setFont(font);
@@ -100,7 +101,7 @@ private slots:
         painter.end();
         painter.begin(&drawn);
         painter.setFont(font);
-        drawLineIn(painter, metrics, rect, flags, text, widthBound(metrics, text));
+        drawLineIn(painter, sheet, rect, flags, text, sheet.widthBound(text));
         painter.end();
         QVERIFY(drawn == expected);
     }

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QRectF>
 #include <QTextLayout>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,8 +26,25 @@ bool drawsAsLines(const QString &text)
 }
 } // namespace
 
-double SheetTexts::add(const QString &text, const QFont &font, const QFontMetricsF &metrics, double width, int *index)
+SheetFont::SheetFont(const QFont &f, QPaintDevice &device) : font(f), metrics(f, &device)
 {
+    for (size_t c = 0; c < advances.size(); ++c) {
+        const QChar letter{char16_t(c)};
+        advances[c] = metrics.inFont(letter) ? metrics.horizontalAdvance(letter) : std::numeric_limits<double>::infinity();
+    }
+}
+
+double SheetFont::widthBound(const QString &text) const
+{
+    double sum = 0;
+    for (const QChar c : text)
+        sum += c.unicode() < advances.size() ? advances[c.unicode()] : std::numeric_limits<double>::infinity();
+    return sum * 1.1 + metrics.height() / 2;
+}
+
+double SheetTexts::add(const QString &text, const SheetFont &font, double width, int *index)
+{
+    const QFontMetricsF &metrics = font.metrics;
     *index = int(m_first.size());
     const auto asBox = [&] {
         m_first.push_back(quint32(m_starts.size()) | BoxFlag);
@@ -40,13 +56,13 @@ double SheetTexts::add(const QString &text, const QFont &font, const QFontMetric
 
     const size_t first = m_starts.size();
     // Most words, and many clues, are clearly shorter than their box: one line, with nothing to lay out.
-    if (widthBound(metrics, text) <= width && std::all_of(text.begin(), text.end(), [&](QChar c) { return metrics.inFont(c); })) {
+    if (font.widthBound(text) <= width) {
         m_first.push_back(quint32(first));
         m_starts.push_back(0);
         return std::max(metrics.lineSpacing(), metrics.ascent() + metrics.descent());
     }
     const double leading = metrics.leading();
-    QTextLayout layout(text, font, const_cast<QPaintDevice *>(&m_device));
+    QTextLayout layout(text, font.font, const_cast<QPaintDevice *>(&m_device));
     layout.setCacheEnabled(false);
     double height = -leading;
     bool lines = true;
@@ -73,8 +89,9 @@ double SheetTexts::add(const QString &text, const QFont &font, const QFontMetric
     return std::max(metrics.lineSpacing(), height);
 }
 
-void SheetTexts::draw(QPainter &painter, int index, const QString &text, const QFontMetricsF &metrics, const QRectF &box) const
+void SheetTexts::draw(QPainter &painter, int index, const QString &text, const SheetFont &font, const QRectF &box) const
 {
+    const QFontMetricsF &metrics = font.metrics;
     if (isBox(index)) {
         painter.drawText(box, Qt::TextWordWrap, text);
         return;
@@ -94,20 +111,9 @@ void SheetTexts::draw(QPainter &painter, int index, const QString &text, const Q
     }
 }
 
-double widthBound(const QFontMetricsF &metrics, const QString &text)
+void drawLineIn(QPainter &painter, const SheetFont &font, const QRectF &box, int flags, const QString &text, double width)
 {
-    double sum = 0;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x100)
-            return std::numeric_limits<double>::infinity();
-        sum += metrics.horizontalAdvance(c);
-    }
-    return sum * 1.1 + metrics.height() / 2;
-}
-
-void drawLineIn(QPainter &painter, const QFontMetricsF &metrics, const QRectF &box, int flags, const QString &text,
-                double width)
-{
+    const QFontMetricsF &metrics = font.metrics;
     if (width > box.width() || text.isEmpty() || (flags & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify | Qt::TextWordWrap))) {
         painter.drawText(box, flags, text);
         return;

@@ -3,11 +3,26 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
+#include <array>
 #include <vector>
 
 class QPainter;
 class QPaintDevice;
 class QRectF;
+
+// A font of a sheet with its measures on the device, made once, and the advance of each Latin-1 letter
+// it holds, so that a text's width can be bounded without laying the text out.
+struct SheetFont
+{
+    SheetFont(const QFont &font, QPaintDevice &device);
+    // More than a line of the text could be wide, kerning included; infinity for a text with a letter
+    // beyond Latin-1 or missing from the font.
+    double widthBound(const QString &text) const;
+
+    QFont font;
+    QFontMetricsF metrics;
+    std::array<double, 256> advances; // infinity for a letter the font lacks
+};
 
 // The wrapped texts of a sheet, laid out once while the pages are planned. What is kept is only where
 // each line begins (a few bytes a text), so that drawing a text is drawing its lines, with no second
@@ -21,9 +36,9 @@ public:
 
     // The text's height as a box of that width wraps it (never less than a line); add() also keeps its
     // lines under the returned number.
-    double add(const QString &text, const QFont &font, const QFontMetricsF &metrics, double width, int *index);
+    double add(const QString &text, const SheetFont &font, double width, int *index);
     // The painter's font is the one it was added with; box as the word-wrapped box would be drawn.
-    void draw(QPainter &painter, int index, const QString &text, const QFontMetricsF &metrics, const QRectF &box) const;
+    void draw(QPainter &painter, int index, const QString &text, const SheetFont &font, const QRectF &box) const;
     bool isBox(int index) const { return m_first[size_t(index)] & BoxFlag; }
 
 private:
@@ -33,12 +48,7 @@ private:
     std::vector<quint16> m_starts; // where each of a text's lines begins
 };
 
-// More than the width of a line of text could be (kerning included), or infinity for a text with
-// letters beyond Latin-1, without laying it out.
-double widthBound(const QFontMetricsF &metrics, const QString &text);
-
 // One line of plain text where QPainter::drawText(box, flags, text) without wrapping puts it, without
 // that call's layout, when the text is known to be at most width wide; else by that call, which clips
 // it to the box.
-void drawLineIn(QPainter &painter, const QFontMetricsF &metrics, const QRectF &box, int flags, const QString &text,
-                double width);
+void drawLineIn(QPainter &painter, const SheetFont &font, const QRectF &box, int flags, const QString &text, double width);

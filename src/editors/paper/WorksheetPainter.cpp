@@ -59,14 +59,6 @@ QFont keyHeadFont() { return sheetFont(14, true); }
 class SheetLayout
 {
 public:
-    // A font of the entries, and its measures, made once: every entry is measured and drawn in it.
-    struct EntryFont
-    {
-        EntryFont(const QFont &f, QPaintDevice &device) : font(f), metrics(f, &device) {}
-        QFont font;
-        QFontMetricsF metrics;
-    };
-
     SheetLayout(QPagedPaintDevice &device, const Worksheet &sheet)
         : m_device(device),
           m_sheet(sheet),
@@ -102,11 +94,11 @@ public:
     double wordColumn() const { return m_wordColumn; }
     double indent() const { return m_indent; }
     double keyRow() const { return m_key.metrics.lineSpacing() * 1.25; }
-    const EntryFont &table() const { return m_table; }
-    const EntryFont &clue() const { return m_clue; }
-    const EntryFont &number() const { return m_number; }
-    const EntryFont &shown() const { return m_shown; }
-    const EntryFont &key() const { return m_key; }
+    const SheetFont &table() const { return m_table; }
+    const SheetFont &clue() const { return m_clue; }
+    const SheetFont &number() const { return m_number; }
+    const SheetFont &shown() const { return m_shown; }
+    const SheetFont &key() const { return m_key; }
     const SheetTexts &texts() const { return m_texts; }
     // The width of "N." for an entry's number, or more than any room when not known.
     double numberWidth(int number) const
@@ -125,9 +117,9 @@ public:
     }
 
     // Laid out once here, where the pages are planned; the entry keeps the numbers of its texts.
-    double wrappedHeight(const QString &text, const EntryFont &font, double width, int *index)
+    double wrappedHeight(const QString &text, const SheetFont &font, double width, int *index)
     {
-        return m_texts.add(text, font.font, font.metrics, width, index);
+        return m_texts.add(text, font, width, index);
     }
     double rowHeight(int lines, const QFont &font) const { return lines * metrics(font).lineSpacing() + 2 * mm(CellPaddingMm); }
 
@@ -155,11 +147,11 @@ private:
     double m_tableHead = 0;
     double m_wordColumn = 0;
     double m_indent = 0;
-    EntryFont m_table;
-    EntryFont m_clue;
-    EntryFont m_number;
-    EntryFont m_shown;
-    EntryFont m_key;
+    SheetFont m_table;
+    SheetFont m_clue;
+    SheetFont m_number;
+    SheetFont m_shown;
+    SheetFont m_key;
     std::array<double, 6> m_numberWidths{};
     SheetTexts m_texts;
 };
@@ -260,8 +252,8 @@ void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &s
         const double height = at.lines - 2 * pad;
         const auto &font = layout.table();
         painter.setFont(font.font);
-        texts.draw(painter, 2 * index, w.word, font.metrics, QRectF(area.left(), top + pad, layout.wordColumn() - layout.mm(3), height));
-        texts.draw(painter, 2 * index + 1, w.definition, font.metrics,
+        texts.draw(painter, 2 * index, w.word, font, QRectF(area.left(), top + pad, layout.wordColumn() - layout.mm(3), height));
+        texts.draw(painter, 2 * index + 1, w.definition, font,
                    QRectF(area.left() + layout.wordColumn(), top + pad, area.width() - layout.wordColumn(), height));
         const double rule = top + at.lines - layout.mm(0.15);
         lines.emplace_back(QPointF(area.left(), rule), QPointF(area.right(), rule));
@@ -269,11 +261,11 @@ void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &s
         const double indent = layout.indent();
         const QRectF row(area.left() + indent, top, area.width() - indent, layout.mm(BlanksRowMm));
         painter.setFont(layout.number().font);
-        drawLineIn(painter, layout.number().metrics, QRectF(area.left(), top, indent, row.height() - layout.mm(1)),
+        drawLineIn(painter, layout.number(), QRectF(area.left(), top, indent, row.height() - layout.mm(1)),
                    Qt::AlignLeft | Qt::AlignBottom, QString::number(index + 1) + QLatin1Char('.'), layout.numberWidth(index + 1));
         paintBlanks(painter, layout, Worksheet::tileCells(w.word, alphabet), row, lines);
         painter.setFont(layout.clue().font);
-        texts.draw(painter, index, layout.clueOf(w), layout.clue().metrics,
+        texts.draw(painter, index, layout.clueOf(w), layout.clue(),
                    QRectF(row.left(), row.bottom() + layout.mm(2), row.width(), at.lines));
     }
     if (clip)
@@ -373,9 +365,8 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
             }
             const double top = rowsTop + cell.row * layout.keyRow();
             const QString entry = QString::number(i + 1) + QStringLiteral(". ") + sheet.words[size_t(i)].word;
-            const QFontMetricsF &metrics = layout.key().metrics;
-            drawLineIn(painter, metrics, QRectF(area.left() + cell.column * columnWidth, top, columnWidth - layout.mm(2), layout.keyRow()),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, entry, widthBound(metrics, entry));
+            drawLineIn(painter, layout.key(), QRectF(area.left() + cell.column * columnWidth, top, columnWidth - layout.mm(2), layout.keyRow()),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, entry, layout.key().widthBound(entry));
         }
     }
     return painter.end();
