@@ -28,17 +28,20 @@ bool drawsAsLines(const QString &text)
 
 SheetFont::SheetFont(const QFont &f, QPaintDevice &device) : font(f), metrics(f, &device)
 {
-    for (size_t c = 0; c < advances.size(); ++c) {
-        const QChar letter{char16_t(c)};
-        advances[c] = metrics.inFont(letter) ? metrics.horizontalAdvance(letter) : std::numeric_limits<double>::infinity();
-    }
+    m_advances.fill(std::numeric_limits<double>::quiet_NaN());
 }
 
 double SheetFont::widthBound(const QString &text) const
 {
     double sum = 0;
-    for (const QChar c : text)
-        sum += c.unicode() < advances.size() ? advances[c.unicode()] : std::numeric_limits<double>::infinity();
+    for (const QChar c : text) {
+        if (c.unicode() >= m_advances.size())
+            return std::numeric_limits<double>::infinity();
+        double &advance = m_advances[c.unicode()];
+        if (std::isnan(advance))
+            advance = metrics.inFont(c) ? metrics.horizontalAdvance(c) : std::numeric_limits<double>::infinity();
+        sum += advance;
+    }
     return sum * 1.1 + metrics.height() / 2;
 }
 

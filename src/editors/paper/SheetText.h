@@ -11,7 +11,7 @@ class QPaintDevice;
 class QRectF;
 
 // A font of a sheet with its measures on the device, made once, and the advance of each Latin-1 letter
-// it holds, so that a text's width can be bounded without laying the text out.
+// it holds once asked, so that a text's width can be bounded without laying the text out.
 struct SheetFont
 {
     SheetFont(const QFont &font, QPaintDevice &device);
@@ -21,7 +21,9 @@ struct SheetFont
 
     QFont font;
     QFontMetricsF metrics;
-    std::array<double, 256> advances; // infinity for a letter the font lacks
+
+private:
+    mutable std::array<double, 256> m_advances; // infinity for a letter the font lacks, NaN until asked
 };
 
 // The wrapped texts of a sheet, laid out once while the pages are planned. What is kept is only where
@@ -33,6 +35,13 @@ class SheetTexts
 {
 public:
     explicit SheetTexts(const QPaintDevice &device) : m_device(device) {}
+
+    // Room for that many texts, about a line each, made at once rather than grown.
+    void reserve(size_t texts)
+    {
+        m_first.reserve(texts);
+        m_starts.reserve(texts);
+    }
 
     // The text's height as a box of that width wraps it (never less than a line); add() also keeps its
     // lines under the returned number.

@@ -100,6 +100,7 @@ public:
     const SheetFont &shown() const { return m_shown; }
     const SheetFont &key() const { return m_key; }
     const SheetTexts &texts() const { return m_texts; }
+    void reserveTexts(size_t count) { m_texts.reserve(count); }
     // The width of "N." for an entry's number, or more than any room when not known.
     double numberWidth(int number) const
     {
@@ -297,6 +298,7 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
     // The places first (a few bytes an entry), so that every page can say how many there are.
     std::vector<int> heights;
     heights.reserve(sheet.words.size());
+    layout.reserveTexts(sheet.words.size() * (layout.isPuzzle() ? 1 : 2));
     for (const WorksheetWord &w : sheet.words)
         heights.push_back(layout.heightOf(w));
     std::optional<SheetPlan::Key> key;
