@@ -65,8 +65,8 @@ private slots:
         painter.end();
 
         SheetTexts texts(drawn);
-        int index = -1;
-        const double height = texts.add(text, sheet, width, &index);
+        const int index = 0;
+        const double height = texts.add(text, sheet, width);
         QCOMPARE(texts.isBox(index), box);
         const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text.isEmpty() ? QStringLiteral(" ") : text);
         QCOMPARE(height, std::max(metrics.lineSpacing(), bounds.height()));

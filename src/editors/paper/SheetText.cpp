@@ -45,10 +45,9 @@ double SheetFont::widthBound(const QString &text) const
     return sum * 1.1 + metrics.height() / 2;
 }
 
-double SheetTexts::add(const QString &text, const SheetFont &font, double width, int *index)
+double SheetTexts::add(const QString &text, const SheetFont &font, double width)
 {
     const QFontMetricsF &metrics = font.metrics;
-    *index = int(m_first.size());
     const auto asBox = [&] {
         m_first.push_back(quint32(m_starts.size()) | BoxFlag);
         const QRectF box = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text.isEmpty() ? QStringLiteral(" ") : text);

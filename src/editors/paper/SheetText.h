@@ -43,9 +43,9 @@ public:
         m_starts.reserve(texts);
     }
 
-    // The text's height as a box of that width wraps it (never less than a line); add() also keeps its
-    // lines under the returned number.
-    double add(const QString &text, const SheetFont &font, double width, int *index);
+    // The text's height as a box of that width wraps it (never less than a line). The texts are numbered
+    // from 0 in the order they are added.
+    double add(const QString &text, const SheetFont &font, double width);
     // The painter's font is the one it was added with; box as the word-wrapped box would be drawn.
     void draw(QPainter &painter, int index, const QString &text, const SheetFont &font, const QRectF &box) const;
     bool isBox(int index) const { return m_first[size_t(index)] & BoxFlag; }

@@ -117,10 +117,10 @@ public:
         return w.definition.isEmpty() ? text(QT_TRANSLATE_NOOP("WorksheetPainter", "(no clue)")) : Worksheet::clue(w.word, w.definition);
     }
 
-    // Laid out once here, where the pages are planned; the entry keeps the numbers of its texts.
-    double wrappedHeight(const QString &text, const SheetFont &font, double width, int *index)
+    // Laid out once here, where the pages are planned.
+    double wrappedHeight(const QString &text, const SheetFont &font, double width)
     {
-        return m_texts.add(text, font, width, index);
+        return m_texts.add(text, font, width);
     }
     double rowHeight(int lines, const QFont &font) const { return lines * metrics(font).lineSpacing() + 2 * mm(CellPaddingMm); }
 
@@ -128,13 +128,12 @@ public:
     // 2i + 1, a puzzle's clue i.
     int heightOf(const WorksheetWord &w)
     {
-        int index = 0;
         if (!isPuzzle()) {
-            const double word = wrappedHeight(w.word, m_table, m_wordColumn - mm(3), &index);
-            const double text = std::max(word, wrappedHeight(w.definition, m_table, m_page.width() - m_wordColumn, &index));
+            const double word = wrappedHeight(w.word, m_table, m_wordColumn - mm(3));
+            const double text = std::max(word, wrappedHeight(w.definition, m_table, m_page.width() - m_wordColumn));
             return int(std::ceil(text + 2 * mm(CellPaddingMm)));
         }
-        return int(std::ceil(mm(BlanksRowMm) + mm(2) + wrappedHeight(clueOf(w), m_clue, m_page.width() - m_indent, &index) + mm(EntryGapMm)));
+        return int(std::ceil(mm(BlanksRowMm) + mm(2) + wrappedHeight(clueOf(w), m_clue, m_page.width() - m_indent) + mm(EntryGapMm)));
     }
 
 private:
