@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "base/SafeFiles.h"
 #include "editors/SheetPlan.h"
+#include "editors/paper/SheetText.h"
 #include "game/Alphabet.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 // Liberation Sans is installed with the program's fonts; any sans serif stands in for it.
@@ -62,7 +65,13 @@ public:
           m_alphabet(Alphabet::ofLanguage(sheet.language)),
           m_dpi(device.logicalDpiY()),
           // The painter's origin is the top left of the printable area.
-          m_page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(device.logicalDpiX()).size()))
+          m_page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(device.logicalDpiX()).size())),
+          m_table(tableFont(), device),
+          m_clue(clueFont(), device),
+          m_number(numberFont(), device),
+          m_shown(shownFont(), device),
+          m_key(keyFont(), device),
+          m_texts(device)
     {
         m_titleHeight = metrics(titleFont()).lineSpacing() * 1.4;
         m_footerHeight = metrics(footerFont()).lineSpacing() * 1.8;
@@ -70,6 +79,9 @@ public:
         m_tableHead = isPuzzle() ? 0 : rowHeight(1, tableHeadFont());
         m_wordColumn = m_page.width() * 0.32;
         m_indent = metrics(numberFont()).horizontalAdvance(QStringLiteral("0000.")) + mm(3);
+        // Digits are as wide as each other: a number is as wide as that many noughts.
+        for (int digits = 1; digits < int(m_numberWidths.size()); ++digits)
+            m_numberWidths[size_t(digits)] = m_number.metrics.horizontalAdvance(QString(digits, QLatin1Char('0')) + QLatin1Char('.'));
     }
 
     bool isPuzzle() const { return m_sheet.kind == Worksheet::Kind::Puzzle; }
@@ -83,7 +95,20 @@ public:
     double bodyHeight() const { return m_page.height() - bodyTop() - m_footerHeight; }
     double wordColumn() const { return m_wordColumn; }
     double indent() const { return m_indent; }
-    double keyRow() const { return metrics(keyFont()).lineSpacing() * 1.25; }
+    double keyRow() const { return m_key.metrics.lineSpacing() * 1.25; }
+    const SheetFont &table() const { return m_table; }
+    const SheetFont &clue() const { return m_clue; }
+    const SheetFont &number() const { return m_number; }
+    const SheetFont &shown() const { return m_shown; }
+    const SheetFont &key() const { return m_key; }
+    const SheetTexts &texts() const { return m_texts; }
+    void reserveTexts(size_t count) { m_texts.reserve(count); }
+    // The width of "N." for an entry's number, or more than any room when not known.
+    double numberWidth(int number) const
+    {
+        const int digits = int(QString::number(number).size());
+        return digits < int(m_numberWidths.size()) ? m_numberWidths[size_t(digits)] : std::numeric_limits<double>::infinity();
+    }
     double keyHeading() const { return mm(KeyHeadingMm) + metrics(keyHeadFont()).lineSpacing() * 1.3; }
     // A page of the key alone has its heading as its title, and no name line.
     double keyPageTop() const { return m_titleHeight + mm(3); }
@@ -94,23 +119,23 @@ public:
         return w.definition.isEmpty() ? text(QT_TRANSLATE_NOOP("WorksheetPainter", "(no clue)")) : Worksheet::clue(w.word, w.definition, m_alphabet);
     }
 
-    double wrappedHeight(const QString &text, const QFont &font, double width) const
+    // Laid out once here, where the pages are planned.
+    double wrappedHeight(const QString &text, const SheetFont &font, double width)
     {
-        const QFontMetricsF m = metrics(font);
-        const QRectF box = m.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text.isEmpty() ? QStringLiteral(" ") : text);
-        return std::max(m.lineSpacing(), box.height());
+        return m_texts.add(text, font, width);
     }
     double rowHeight(int lines, const QFont &font) const { return lines * metrics(font).lineSpacing() + 2 * mm(CellPaddingMm); }
 
-    // An entry's height as placed, in whole pixels.
-    int heightOf(const WorksheetWord &w) const
+    // An entry's height as placed, in whole pixels. A vocabulary entry's texts are numbered 2i and
+    // 2i + 1, a puzzle's clue i.
+    int heightOf(const WorksheetWord &w)
     {
         if (!isPuzzle()) {
-            const double text = std::max(wrappedHeight(w.word, tableFont(), m_wordColumn - mm(3)),
-                                         wrappedHeight(w.definition, tableFont(), m_page.width() - m_wordColumn));
+            const double word = wrappedHeight(w.word, m_table, m_wordColumn - mm(3));
+            const double text = std::max(word, wrappedHeight(w.definition, m_table, m_page.width() - m_wordColumn));
             return int(std::ceil(text + 2 * mm(CellPaddingMm)));
         }
-        return int(std::ceil(mm(BlanksRowMm) + mm(2) + wrappedHeight(clueOf(w), clueFont(), m_page.width() - m_indent) + mm(EntryGapMm)));
+        return int(std::ceil(mm(BlanksRowMm) + mm(2) + wrappedHeight(clueOf(w), m_clue, m_page.width() - m_indent) + mm(EntryGapMm)));
     }
 
 private:
@@ -125,6 +150,13 @@ private:
     double m_tableHead = 0;
     double m_wordColumn = 0;
     double m_indent = 0;
+    SheetFont m_table;
+    SheetFont m_clue;
+    SheetFont m_number;
+    SheetFont m_shown;
+    SheetFont m_key;
+    std::array<double, 6> m_numberWidths{};
+    SheetTexts m_texts;
 };
 
 QPen lineOf(const SheetLayout &layout, double millimetres, const QColor &colour = Qt::black,
@@ -183,55 +215,64 @@ void paintTableHead(QPainter &painter, const SheetLayout &layout)
 }
 
 // One blank a letter, the other tiles shown as the game shows them, over the line a child writes on.
-void paintBlanks(QPainter &painter, const SheetLayout &layout, const QStringList &cells, const QRectF &row)
+// The blanks join the page's lines, drawn with one pen after its texts.
+void paintBlanks(QPainter &painter, const SheetLayout &layout, const QStringList &cells, const QRectF &row,
+                 std::vector<QLineF> &lines)
 {
     const double baseline = row.bottom() - layout.mm(1);
     // A long word of a Unicode list has its blanks closer together, so that all of them fit the row.
     const double pitch = std::min(layout.mm(CellPitchMm), cells.isEmpty() ? 0.0 : row.width() / cells.size());
     const double blank = pitch * (BlankWidthMm / CellPitchMm);
-    painter.setFont(shownFont());
+    painter.setFont(layout.shown().font);
     for (int i = 0; i < cells.size(); ++i) {
         const double left = row.left() + i * pitch;
         const QString &c = cells.at(i);
-        if (c == QLatin1String("_")) {
-            painter.setPen(lineOf(layout, 0.35));
-            painter.drawLine(QPointF(left, baseline), QPointF(left + blank, baseline));
-            painter.setPen(Qt::black);
-        } else if (c != QLatin1String(" ")) {
+        if (c == QLatin1String("_"))
+            lines.emplace_back(QPointF(left, baseline), QPointF(left + blank, baseline));
+        else if (c != QLatin1String(" "))
             painter.drawText(QRectF(left, row.top(), blank, baseline - row.top()), Qt::AlignHCenter | Qt::AlignBottom, c);
-        }
     }
 }
 
-void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &sheet, int index, const PageFlow::Place &at)
+// An entry in its place; its lines (a rule or blanks) are added to the page's. Its texts stay inside it
+// unless one was left to be drawn as a box or the entry is cut to fit a page (cut); only then does it
+// need a clip of its own. The lines keep inside it without one.
+void paintEntry(QPainter &painter, const SheetLayout &layout, const Worksheet &sheet, int index, const PageFlow::Place &at,
+                bool cut, std::vector<QLineF> &lines)
 {
     const WorksheetWord &w = sheet.words[size_t(index)];
     const QRectF area = layout.page();
     const double top = layout.bodyTop() + at.line;
-    painter.save();
-    painter.setClipRect(QRectF(area.left(), top, area.width(), at.lines));
-    if (sheet.kind == Worksheet::Kind::Vocabulary) {
+    const SheetTexts &texts = layout.texts();
+    const bool vocabulary = sheet.kind == Worksheet::Kind::Vocabulary;
+    const bool clip = cut || (vocabulary ? texts.isBox(2 * index) || texts.isBox(2 * index + 1) : texts.isBox(index));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(QRectF(area.left(), top, area.width(), at.lines));
+    }
+    if (vocabulary) {
         const double pad = layout.mm(CellPaddingMm);
         const double height = at.lines - 2 * pad;
-        painter.setFont(tableFont());
-        painter.drawText(QRectF(area.left(), top + pad, layout.wordColumn() - layout.mm(3), height), Qt::TextWordWrap, w.word);
-        painter.drawText(QRectF(area.left() + layout.wordColumn(), top + pad, area.width() - layout.wordColumn(), height),
-                         Qt::TextWordWrap, w.definition);
+        const auto &font = layout.table();
+        painter.setFont(font.font);
+        texts.draw(painter, 2 * index, w.word, font, QRectF(area.left(), top + pad, layout.wordColumn() - layout.mm(3), height));
+        texts.draw(painter, 2 * index + 1, w.definition, font,
+                   QRectF(area.left() + layout.wordColumn(), top + pad, area.width() - layout.wordColumn(), height));
         const double rule = top + at.lines - layout.mm(0.15);
-        painter.setPen(lineOf(layout, 0.25, QColor(0x80, 0x80, 0x80)));
-        painter.drawLine(QPointF(area.left(), rule), QPointF(area.right(), rule));
+        lines.emplace_back(QPointF(area.left(), rule), QPointF(area.right(), rule));
     } else {
         const double indent = layout.indent();
         const QRectF row(area.left() + indent, top, area.width() - indent, layout.mm(BlanksRowMm));
-        painter.setFont(numberFont());
-        painter.drawText(QRectF(area.left(), top, indent, row.height() - layout.mm(1)), Qt::AlignLeft | Qt::AlignBottom,
-                         QString::number(index + 1) + QLatin1Char('.'));
-        paintBlanks(painter, layout, Worksheet::tileCells(w.word, layout.alphabet()), row);
-        painter.setFont(clueFont());
-        painter.drawText(QRectF(row.left(), row.bottom() + layout.mm(2), row.width(), at.lines), Qt::TextWordWrap,
-                         layout.clueOf(w));
+        painter.setFont(layout.number().font);
+        drawLineIn(painter, layout.number(), QRectF(area.left(), top, indent, row.height() - layout.mm(1)),
+                   Qt::AlignLeft | Qt::AlignBottom, QString::number(index + 1) + QLatin1Char('.'), layout.numberWidth(index + 1));
+        paintBlanks(painter, layout, Worksheet::tileCells(w.word, layout.alphabet()), row, lines);
+        painter.setFont(layout.clue().font);
+        texts.draw(painter, index, layout.clueOf(w), layout.clue(),
+                   QRectF(row.left(), row.bottom() + layout.mm(2), row.width(), at.lines));
     }
-    painter.restore();
+    if (clip)
+        painter.restore();
 }
 
 // Below the words: a dashed line to cut the key off along, then its heading.
@@ -254,11 +295,12 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const SheetLayout layout(device, sheet);
+    SheetLayout layout(device, sheet);
 
     // The places first (a few bytes an entry), so that every page can say how many there are.
     std::vector<int> heights;
     heights.reserve(sheet.words.size());
+    layout.reserveTexts(sheet.words.size() * (layout.isPuzzle() ? 1 : 2));
     for (const WorksheetWord &w : sheet.words)
         heights.push_back(layout.heightOf(w));
     std::optional<SheetPlan::Key> key;
@@ -282,6 +324,7 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
 
     size_t next = 0;
     const auto &places = plan.entries();
+    std::vector<QLineF> lines;
     for (int bodyPage = 0; bodyPage < plan.bodyPages(); ++bodyPage) {
         if (!beginPage(sheet.title)) {
             painter.end();
@@ -290,8 +333,18 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
         paintNameLine(painter, layout);
         if (!layout.isPuzzle())
             paintTableHead(painter, layout);
+        // The entries keep to the body's width, as each one's own clip kept them.
+        painter.save();
+        painter.setClipRect(QRectF(layout.page().left(), layout.bodyTop(), layout.page().width(), layout.bodyHeight()));
+        lines.clear();
         for (; next < places.size() && places[next].page == bodyPage; ++next)
-            paintEntry(painter, layout, sheet, int(next), places[next]);
+            paintEntry(painter, layout, sheet, int(next), places[next], places[next].lines < heights[next], lines);
+        if (!lines.empty()) {
+            painter.setPen(layout.isPuzzle() ? lineOf(layout, 0.35) : lineOf(layout, 0.25, QColor(0x80, 0x80, 0x80)));
+            painter.drawLines(lines.data(), int(lines.size()));
+            painter.setPen(Qt::black);
+        }
+        painter.restore();
     }
 
     if (plan.hasKey()) {
@@ -300,7 +353,7 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
         double rowsTop = layout.bodyTop() + plan.keyTop() + layout.keyHeading();
         if (plan.keySharesPage())
             paintKeyHeading(painter, layout, keyTitle, layout.bodyTop() + plan.keyTop());
-        painter.setFont(keyFont());
+        painter.setFont(layout.key().font);
         int keyPage = page - 1;
         for (int i = 0; i < int(sheet.words.size()); ++i) {
             const SheetPlan::KeyCell cell = plan.keyCell(i);
@@ -311,12 +364,12 @@ bool paintWorksheet(QPagedPaintDevice &device, const Worksheet &sheet, const Wor
                     return false;
                 }
                 rowsTop = layout.keyPageTop();
-                painter.setFont(keyFont());
+                painter.setFont(layout.key().font);
             }
             const double top = rowsTop + cell.row * layout.keyRow();
-            painter.drawText(QRectF(area.left() + cell.column * columnWidth, top, columnWidth - layout.mm(2), layout.keyRow()),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             QString::number(i + 1) + QStringLiteral(". ") + sheet.words[size_t(i)].word);
+            const QString entry = QString::number(i + 1) + QStringLiteral(". ") + sheet.words[size_t(i)].word;
+            drawLineIn(painter, layout.key(), QRectF(area.left() + cell.column * columnWidth, top, columnWidth - layout.mm(2), layout.keyRow()),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, entry, layout.key().widthBound(entry));
         }
     }
     return painter.end();
