@@ -109,10 +109,6 @@
         <translation>%1 вече съществува. Отваря се съществуващият файл.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 или %2. Избрано: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Създаване на нов списък с думи</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Език на списъка</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 или %2. Избрано, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>няма</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Списък източник: %1. Целеви списък: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Изтрий</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Списък източник, %1. Целеви списък, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Можеш да използваш подсказка.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Няма игра: списъкът трябва да има поне две думи.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -387,32 +383,12 @@
         <translation>интервал</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Вярно: %1. Досега: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Грешно: %1. Досега: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>Буквата %1 вече е използвана.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>няма</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Досега: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Грешно: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Използвани букви: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Нова игра: %n буква</numerusform>
-            <numerusform>Нова игра: %n букви</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> в %n дума</numerusform>
             <numerusform> в %n думи</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Няма игра. Списъкът трябва да има поне две думи.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Нова игра, %n буква</numerusform>
+            <numerusform>Нова игра, %n букви</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Вярно, %1. Досега, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Грешно, %1. Досега, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Досега, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Грешно, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Използвани букви, %1.</translation>
     </message>
 </context>
 <context>
@@ -635,14 +635,6 @@
         <source>Letter %1</source>
         <translation>Буква %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: включено</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: изключено</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -668,6 +660,26 @@
             <numerusform>%n от %1 грешни опита</numerusform>
             <numerusform>%n от %1 грешни опита</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, включено</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, изключено</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>На ход, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Оставащо време, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Думата: %1</translation>
+        <source>The word, %1</source>
+        <translation>Думата, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Думата: %1. Определение: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Думата, %1. Определение, %2</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1000,6 @@
         <translation>Победи: %1    Загуби: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Откакто е отворен списъкът: победи: %1, загуби: %2, поредни победи: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Всички игри с този списък: победи: %1, загуби: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>По-ранните резултати на този списък не можаха да се прочетат; пазят се в %1.</translation>
     </message>
@@ -1014,6 +1018,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Резултатите не можаха да се изчистят: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Списък с думи, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Откакто е отворен списъкът, победи %1, загуби %2, поредни победи %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Всички игри с този списък, победи %1, загуби %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>Остава %n минута</numerusform>
             <numerusform>Остават %n минути</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минути</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунди</numerusform>
         </translation>
     </message>
 </context>

@@ -109,10 +109,6 @@
         <translation>%1 ja existeix. S&apos;obre el fitxer existent.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 o %2. Triat: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Crea una llista de paraules nova</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>La llengua de la llista</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 o %2. Triat, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>cap</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Llista d&apos;origen: %1. Llista de destí: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Suprimeix</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Llista d&apos;origen, %1. Llista de destí, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Pots fer servir «Mostra pista».</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>No hi ha partida: la llista necessita almenys dues paraules.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -387,32 +383,12 @@
         <translation>espai</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Encert: %1. La paraula fins ara: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Error: %1. La paraula fins ara: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>La %1 ja s&apos;ha fet servir.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>cap</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>La paraula fins ara: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Error: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Lletres fetes servir: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Partida nova: %n lletra</numerusform>
-            <numerusform>Partida nova: %n lletres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> en %n paraula</numerusform>
             <numerusform> en %n paraules</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>No hi ha partida. La llista necessita almenys dues paraules.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Partida nova, %n lletra</numerusform>
+            <numerusform>Partida nova, %n lletres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Encert, %1. La paraula fins ara, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Error, %1. La paraula fins ara, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>La paraula fins ara, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Error, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Lletres fetes servir, %1.</translation>
     </message>
 </context>
 <context>
@@ -635,14 +635,6 @@
         <source>Letter %1</source>
         <translation>Lletra %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: activat</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: desactivat</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -668,6 +660,26 @@
             <numerusform>%n de %1 intents errats</numerusform>
             <numerusform>%n de %1 intents errats</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, activat</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, desactivat</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Torn, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Temps restant, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>La paraula: %1</translation>
+        <source>The word, %1</source>
+        <translation>La paraula, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>La paraula: %1. Definició: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>La paraula, %1. Definició, %2</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1000,6 @@
         <translation>Guanyades: %1    Perdudes: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Des que s&apos;ha obert aquesta llista: guanyades: %1, perdudes: %2, guanyades seguides: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Totes les partides amb aquesta llista: guanyades: %1, perdudes: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>No s&apos;ha pogut llegir el marcador anterior d&apos;aquesta llista; es conserva a %1.</translation>
     </message>
@@ -1014,6 +1018,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>No s&apos;ha pogut esborrar el marcador: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Llista de paraules, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Des que s&apos;ha obert aquesta llista, guanyades %1, perdudes %2, guanyades seguides %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Totes les partides amb aquesta llista, guanyades %1, perdudes %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>Queda %n minut</numerusform>
             <numerusform>Queden %n minuts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minuts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segon</numerusform>
+            <numerusform>%n segons</numerusform>
         </translation>
     </message>
 </context>

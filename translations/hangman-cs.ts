@@ -109,10 +109,6 @@
         <translation>%1 už existuje. Otevírám existující soubor.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, nebo %2. Vybráno: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Vytvořit nový seznam slov</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Jazyk seznamu</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1, nebo %2. Vybráno, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>žádný</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Zdrojový seznam: %1. Cílový seznam: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Zdrojový seznam, %1. Cílový seznam, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Můžeš použít nápovědu.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Žádná hra: seznam musí mít aspoň dvě slova.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -388,32 +384,12 @@
         <translation>mezera</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Správně: %1. Zatím: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Špatně: %1. Zatím: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>Písmeno %1 už bylo použito.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>žádná</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Zatím: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Špatně: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Použitá písmena: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -428,20 +404,44 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nová hra: %n písmeno</numerusform>
-            <numerusform>Nová hra: %n písmena</numerusform>
-            <numerusform>Nová hra: %n písmen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> v %n slově</numerusform>
             <numerusform> ve %n slovech</numerusform>
             <numerusform> v %n slovech</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Žádná hra. Seznam musí mít aspoň dvě slova.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nová hra, %n písmeno</numerusform>
+            <numerusform>Nová hra, %n písmena</numerusform>
+            <numerusform>Nová hra, %n písmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Správně, %1. Zatím, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Špatně, %1. Zatím, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Zatím, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Špatně, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Použitá písmena, %1.</translation>
     </message>
 </context>
 <context>
@@ -639,14 +639,6 @@
         <source>Letter %1</source>
         <translation>Písmeno %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: zapnuto</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: vypnuto</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -674,6 +666,26 @@
             <numerusform>%n z %1 chybných pokusů</numerusform>
             <numerusform>%n z %1 chybných pokusů</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, zapnuto</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, vypnuto</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Na tahu, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Zbývající čas, %1</translation>
     </message>
 </context>
 <context>
@@ -909,12 +921,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Slovo: %1</translation>
+        <source>The word, %1</source>
+        <translation>Slovo, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Slovo: %1. Definice: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Slovo, %1. Definice, %2</translation>
     </message>
 </context>
 <context>
@@ -994,14 +1006,6 @@
         <translation>Výhry: %1    Prohry: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Od otevření tohoto seznamu: výhry: %1, prohry: %2, výhry v řadě: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Všechny hry s tímto seznamem: výhry: %1, prohry: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Dřívější skóre tohoto seznamu nešlo přečíst; je uloženo v %1.</translation>
     </message>
@@ -1020,6 +1024,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Skóre se nepodařilo vymazat: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Seznam slov, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Od otevření tohoto seznamu, výhry %1, prohry %2, výhry v řadě %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Všechny hry s tímto seznamem, výhry %1, prohry %2.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1177,22 @@
             <numerusform>Zbývá %n minuta</numerusform>
             <numerusform>Zbývají %n minuty</numerusform>
             <numerusform>Zbývá %n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
 </context>

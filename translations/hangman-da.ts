@@ -109,10 +109,6 @@
         <translation>%1 findes allerede. Den eksisterende fil åbnes.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 eller %2. Valgt: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Opret en ny ordliste</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Listens sprog</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 eller %2. Valgt, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>ingen</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Kildeliste: %1. Målliste: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Kildeliste, %1. Målliste, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Du kan bruge »Vis tip«.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Intet spil: listen skal have mindst to ord.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -387,32 +383,12 @@
         <translation>mellemrum</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Rigtigt: %1. Ordet indtil nu: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Forkert: %1. Ordet indtil nu: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 er allerede brugt.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>ingen</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Ordet indtil nu: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Forkert: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Brugte bogstaver: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nyt spil: %n bogstav</numerusform>
-            <numerusform>Nyt spil: %n bogstaver</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> i %n ord</numerusform>
             <numerusform> i %n ord</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Intet spil. Listen skal have mindst to ord.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nyt spil, %n bogstav</numerusform>
+            <numerusform>Nyt spil, %n bogstaver</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Rigtigt, %1. Ordet indtil nu, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Forkert, %1. Ordet indtil nu, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Ordet indtil nu, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Forkert, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Brugte bogstaver, %1.</translation>
     </message>
 </context>
 <context>
@@ -635,14 +635,6 @@
         <source>Letter %1</source>
         <translation>Bogstavet %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: til</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: fra</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -668,6 +660,26 @@
             <numerusform>%n af %1 forkerte gæt</numerusform>
             <numerusform>%n af %1 forkerte gæt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, til</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, fra</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Tur, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Tid tilbage, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Ordet: %1</translation>
+        <source>The word, %1</source>
+        <translation>Ordet, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Ordet: %1. Forklaring: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Ordet, %1. Forklaring, %2</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1000,6 @@
         <translation>Vundet: %1    Tabt: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Siden listen blev åbnet: vundet: %1, tabt: %2, sejre i træk: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Alle spil med denne liste: vundet: %1, tabt: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Tidligere stilling for listen kunne ikke læses; den ligger i %1.</translation>
     </message>
@@ -1014,6 +1018,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Stillingen kunne ikke nulstilles: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Ordliste, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Siden listen blev åbnet, vundet %1, tabt %2, sejre i træk %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Alle spil med denne liste, vundet %1, tabt %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>%n minut tilbage</numerusform>
             <numerusform>%n minutter tilbage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minutter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
         </translation>
     </message>
 </context>

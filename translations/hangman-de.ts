@@ -129,16 +129,16 @@
         <translation>%1 gibt es schon. Die vorhandene Datei wird geöffnet.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 oder %2. Gewählt: %3.</translation>
-    </message>
-    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Eine Liste in einer Sprache (jedes Alphabet, Wörter bis 20 Buchstaben)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
         <translation>Die Sprache der Liste</translation>
+    </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 oder %2. Gewählt, %3.</translation>
     </message>
 </context>
 <context>
@@ -204,8 +204,8 @@
         <translation>keine</translation>
     </message>
     <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Quellliste: %1. Zielliste: %2.</translation>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Quellliste, %1. Zielliste, %2.</translation>
     </message>
 </context>
 <context>
@@ -376,16 +376,8 @@
         <translation>Lücke</translation>
     </message>
     <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Falsch: %1. Bisher: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 ist schon benutzt.</translation>
-    </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Kein Spiel: Die Liste braucht mindestens zwei Wörter.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -395,24 +387,8 @@
         </translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Richtig: %1. Bisher: %2. </translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>keine</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Bisher: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Falsch: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Benutzte Buchstaben: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Neues Spiel: %n Buchstabe</numerusform>
-            <numerusform>Neues Spiel: %n Buchstaben</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> in %n Wort</numerusform>
             <numerusform> in %n Wörtern</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Kein Spiel. Die Liste braucht mindestens zwei Wörter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Neues Spiel, %n Buchstabe</numerusform>
+            <numerusform>Neues Spiel, %n Buchstaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Richtig, %1. Bisher, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Falsch, %1. Bisher, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Bisher, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Falsch, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Benutzte Buchstaben, %1.</translation>
     </message>
 </context>
 <context>
@@ -654,20 +654,32 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: ein</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: aus</translation>
-    </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
         <translation>
             <numerusform>%n von %1 Fehlversuchen</numerusform>
             <numerusform>%n von %1 Fehlversuchen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, ein</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, aus</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Am Zug, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Restzeit, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Das Wort: %1</translation>
+        <source>The word, %1</source>
+        <translation>Das Wort, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Das Wort: %1. Definition: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Das Wort, %1. Definition, %2</translation>
     </message>
 </context>
 <context>
@@ -1008,12 +1020,16 @@
         <translation>Der frühere Spielstand dieser Liste ließ sich nicht lesen; er liegt in %1.</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Seit diese Liste geöffnet wurde: gewonnen: %1, verloren: %2, Siege in Folge: %3.</translation>
+        <source>Word list, %1.</source>
+        <translation>Wortliste, %1.</translation>
     </message>
     <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Alle Spiele mit dieser Liste: gewonnen: %1, verloren: %2.</translation>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Seit diese Liste geöffnet wurde, gewonnen %1, verloren %2, Siege in Folge %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Alle Spiele mit dieser Liste, gewonnen %1, verloren %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>Noch %n Minute</numerusform>
             <numerusform>Noch %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
 </context>

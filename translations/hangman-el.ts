@@ -109,10 +109,6 @@
         <translation>Το %1 υπάρχει ήδη. Ανοίγει το υπάρχον αρχείο.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 ή %2. Επιλογή: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Δημιουργία νέας λίστας λέξεων</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Η γλώσσα της λίστας</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 ή %2. Επιλογή, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>καμία</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Λίστα προέλευσης: %1. Λίστα προορισμού: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Λίστα προέλευσης, %1. Λίστα προορισμού, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Μπορείς να χρησιμοποιήσεις την υπόδειξη.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Δεν υπάρχει παιχνίδι: η λίστα χρειάζεται τουλάχιστον δύο λέξεις.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -387,32 +383,12 @@
         <translation>κενό διάστημα</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Σωστό: %1. Ως τώρα: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Λάθος: %1. Ως τώρα: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>Το γράμμα %1 έχει ήδη χρησιμοποιηθεί.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>κανένα</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Ως τώρα: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Λάθος: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Γράμματα που χρησιμοποιήθηκαν: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Νέο παιχνίδι: %n γράμμα</numerusform>
-            <numerusform>Νέο παιχνίδι: %n γράμματα</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> σε %n λέξη</numerusform>
             <numerusform> σε %n λέξεις</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Δεν υπάρχει παιχνίδι. Η λίστα χρειάζεται τουλάχιστον δύο λέξεις.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Νέο παιχνίδι, %n γράμμα</numerusform>
+            <numerusform>Νέο παιχνίδι, %n γράμματα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Σωστό, %1. Ως τώρα, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Λάθος, %1. Ως τώρα, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Ως τώρα, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Λάθος, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Γράμματα που χρησιμοποιήθηκαν, %1.</translation>
     </message>
 </context>
 <context>
@@ -635,14 +635,6 @@
         <source>Letter %1</source>
         <translation>Γράμμα %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: ενεργό</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: ανενεργό</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -668,6 +660,26 @@
             <numerusform>%n από %1 λάθος προσπάθειες</numerusform>
             <numerusform>%n από %1 λάθος προσπάθειες</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, ενεργό</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, ανενεργό</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Σειρά έχει %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Χρόνος που απομένει, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Η λέξη: %1</translation>
+        <source>The word, %1</source>
+        <translation>Η λέξη, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Η λέξη: %1. Ορισμός: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Η λέξη, %1. Ορισμός, %2</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1000,6 @@
         <translation>Νίκες: %1    Ήττες: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Από τότε που άνοιξε η λίστα: νίκες: %1, ήττες: %2, συνεχόμενες νίκες: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Όλα τα παιχνίδια με αυτή τη λίστα: νίκες: %1, ήττες: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Τα παλαιότερα σκορ αυτής της λίστας δεν μπόρεσαν να διαβαστούν· φυλάσσονται στο %1.</translation>
     </message>
@@ -1014,6 +1018,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Τα σκορ δεν μπόρεσαν να καθαριστούν: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Λίστα λέξεων, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Από τότε που άνοιξε η λίστα, νίκες %1, ήττες %2, συνεχόμενες νίκες %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Όλα τα παιχνίδια με αυτή τη λίστα, νίκες %1, ήττες %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>Απομένει %n λεπτό</numerusform>
             <numerusform>Απομένουν %n λεπτά</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n λεπτό</numerusform>
+            <numerusform>%n λεπτά</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n δευτερόλεπτο</numerusform>
+            <numerusform>%n δευτερόλεπτα</numerusform>
         </translation>
     </message>
 </context>

@@ -129,16 +129,16 @@
         <translation>%1 ya existe. Se abre el archivo existente.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, o %2. Elegido: %3.</translation>
-    </message>
-    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Una lista en un idioma (cualquier alfabeto, palabras de hasta 20 letras)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
         <translation>El idioma de la lista</translation>
+    </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1, o %2. Elegido, %3.</translation>
     </message>
 </context>
 <context>
@@ -204,8 +204,8 @@
         <translation>ninguna</translation>
     </message>
     <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Lista de origen: %1. Lista de destino: %2.</translation>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Lista de origen, %1. Lista de destino, %2.</translation>
     </message>
 </context>
 <context>
@@ -376,16 +376,8 @@
         <translation>espacio</translation>
     </message>
     <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Mal: %1. Palabra hasta ahora: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 ya está usada.</translation>
-    </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>No hay partida: la lista necesita al menos dos palabras.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -395,24 +387,8 @@
         </translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Bien: %1. Palabra hasta ahora: %2. </translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ninguna</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Palabra hasta ahora: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Mal: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Letras usadas: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Partida nueva: %n letra</numerusform>
-            <numerusform>Partida nueva: %n letras</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> en %n palabra</numerusform>
             <numerusform> en %n palabras</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>No hay partida. La lista necesita al menos dos palabras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Partida nueva, %n letra</numerusform>
+            <numerusform>Partida nueva, %n letras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Bien, %1. Palabra hasta ahora, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Mal, %1. Palabra hasta ahora, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Palabra hasta ahora, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Mal, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Letras usadas, %1.</translation>
     </message>
 </context>
 <context>
@@ -654,20 +654,32 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: sí</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: no</translation>
-    </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
         <translation>
             <numerusform>%n de %1 fallos</numerusform>
             <numerusform>%n de %1 fallos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, sí</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, no</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Turno de %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Tiempo restante, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>La palabra: %1</translation>
+        <source>The word, %1</source>
+        <translation>La palabra, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>La palabra: %1. Definición: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>La palabra, %1. Definición, %2</translation>
     </message>
 </context>
 <context>
@@ -1008,12 +1020,16 @@
         <translation>Las puntuaciones anteriores de esta lista no se pudieron leer; se guardan en %1.</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Desde que se abrió esta lista: victorias: %1, derrotas: %2, victorias seguidas: %3.</translation>
+        <source>Word list, %1.</source>
+        <translation>Lista de palabras, %1.</translation>
     </message>
     <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Todas las partidas con esta lista: victorias: %1, derrotas: %2.</translation>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Desde que se abrió esta lista, victorias %1, derrotas %2, victorias seguidas %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Todas las partidas con esta lista, victorias %1, derrotas %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>Queda %n minuto</numerusform>
             <numerusform>Quedan %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
 </context>

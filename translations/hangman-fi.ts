@@ -109,10 +109,6 @@
         <translation>%1 on jo olemassa. Olemassa oleva tiedosto avataan.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 tai %2. Valittu: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Luo uusi sanalista</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Listan kieli</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 tai %2. Valittu, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>ei mitään</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Lähdelista: %1. Kohdelista: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Lähdelista, %1. Kohdelista, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Voit painaa ”Näytä vihje”.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Ei peliä: listassa pitää olla vähintään kaksi sanaa.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -387,32 +383,12 @@
         <translation>väli</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Oikein: %1. Sana tähän asti: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Väärin: %1. Sana tähän asti: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 on jo käytetty.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>ei mitään</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Sana tähän asti: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Väärin: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Käytetyt kirjaimet: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Uusi peli: %n kirjain</numerusform>
-            <numerusform>Uusi peli: %n kirjainta</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> %n sanassa</numerusform>
             <numerusform> %n sanassa</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Ei peliä. Listassa pitää olla vähintään kaksi sanaa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Uusi peli, %n kirjain</numerusform>
+            <numerusform>Uusi peli, %n kirjainta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Oikein, %1. Sana tähän asti, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Väärin, %1. Sana tähän asti, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Sana tähän asti, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Väärin, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Käytetyt kirjaimet, %1.</translation>
     </message>
 </context>
 <context>
@@ -635,14 +635,6 @@
         <source>Letter %1</source>
         <translation>Kirjain %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: päällä</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: pois</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -668,6 +660,26 @@
             <numerusform>%n/%1 väärää arvausta</numerusform>
             <numerusform>%n/%1 väärää arvausta</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, päällä</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, pois</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Vuorossa, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Aikaa jäljellä, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Sana: %1</translation>
+        <source>The word, %1</source>
+        <translation>Sana, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Sana: %1. Selitys: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Sana, %1. Selitys, %2</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1000,6 @@
         <translation>Voitot: %1    Häviöt: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Siitä asti, kun lista avattiin: voitot: %1, häviöt: %2, voittoja putkeen: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Kaikki pelit tällä listalla: voitot: %1, häviöt: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Listan aiempaa tilannetta ei voitu lukea; se on tallessa tiedostossa %1.</translation>
     </message>
@@ -1014,6 +1018,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Tilannetta ei voitu nollata: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Sanalista, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Siitä asti, kun lista avattiin, voitot %1, häviöt %2, voittoja putkeen %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Kaikki pelit tällä listalla, voitot %1, häviöt %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>%n minuutti jäljellä</numerusform>
             <numerusform>%n minuuttia jäljellä</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuutti</numerusform>
+            <numerusform>%n minuuttia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunti</numerusform>
+            <numerusform>%n sekuntia</numerusform>
         </translation>
     </message>
 </context>

@@ -129,16 +129,16 @@
         <translation>%1 existe déjà. Ouverture du fichier existant.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, ou %2. Choisi&#xa0;: %3.</translation>
-    </message>
-    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Une liste dans une langue (tout alphabet, mots de 20 lettres au plus)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
         <translation>La langue de la liste</translation>
+    </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1, ou %2. Choisi, %3.</translation>
     </message>
 </context>
 <context>
@@ -204,8 +204,8 @@
         <translation>aucune</translation>
     </message>
     <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Liste source&#xa0;: %1. Liste de destination&#xa0;: %2.</translation>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Liste source, %1. Liste de destination, %2.</translation>
     </message>
 </context>
 <context>
@@ -376,16 +376,8 @@
         <translation>espace</translation>
     </message>
     <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Faux&#xa0;: %1. Mot jusqu&apos;ici&#xa0;: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 est déjà utilisée.</translation>
-    </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Pas de partie&#xa0;: la liste doit avoir au moins deux mots.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -395,24 +387,8 @@
         </translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Juste&#xa0;: %1. Mot jusqu’ici&#xa0;: %2. </translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>aucune</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Mot jusqu’ici&#xa0;: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Faux&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Lettres jouées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nouvelle partie&#xa0;: %n lettre</numerusform>
-            <numerusform>Nouvelle partie&#xa0;: %n lettres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> en %n mot</numerusform>
             <numerusform> en %n mots</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Pas de partie. La liste doit avoir au moins deux mots.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nouvelle partie, %n lettre</numerusform>
+            <numerusform>Nouvelle partie, %n lettres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Juste, %1. Mot jusqu’ici, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Faux, %1. Mot jusqu&apos;ici, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Mot jusqu’ici, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Faux, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Lettres jouées, %1.</translation>
     </message>
 </context>
 <context>
@@ -654,20 +654,32 @@
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1&#xa0;: oui</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1&#xa0;: non</translation>
-    </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
         <translation>
             <numerusform>%n erreur sur %1</numerusform>
             <numerusform>%n erreurs sur %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, oui</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, non</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Au tour de %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Temps restant, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Le mot&#xa0;: %1</translation>
+        <source>The word, %1</source>
+        <translation>Le mot, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Le mot&#xa0;: %1. Définition&#xa0;: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Le mot, %1. Définition, %2</translation>
     </message>
 </context>
 <context>
@@ -1008,12 +1020,16 @@
         <translation>Les scores précédents de cette liste n’ont pu être lus&#xa0;; ils sont conservés dans %1.</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Depuis l’ouverture de cette liste&#xa0;: victoires&#xa0;: %1, défaites&#xa0;: %2, victoires d’affilée&#xa0;: %3.</translation>
+        <source>Word list, %1.</source>
+        <translation>Liste de mots, %1.</translation>
     </message>
     <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Toutes les parties avec cette liste&#xa0;: victoires&#xa0;: %1, défaites&#xa0;: %2.</translation>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Depuis l’ouverture de cette liste, victoires %1, défaites %2, victoires d’affilée %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Toutes les parties avec cette liste, victoires %1, défaites %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>Encore %n minute</numerusform>
             <numerusform>Encore %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
 </context>

@@ -109,10 +109,6 @@
         <translation>%1 već postoji. Otvara se postojeća datoteka.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 ili %2. Odabrano: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Stvori novi popis riječi</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Jezik popisa</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 ili %2. Odabrano, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>nema</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Izvorni popis: %1. Odredišni popis: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Izvorni popis, %1. Odredišni popis, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Možeš upotrijebiti savjet.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Nema igre: popis mora imati barem dvije riječi.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -388,32 +384,12 @@
         <translation>razmak</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Točno: %1. Dosad: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Netočno: %1. Dosad: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>Slovo %1 je već upotrijebljeno.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>nema</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Dosad: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Netočno: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Upotrijebljena slova: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -428,20 +404,44 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nova igra: %n slovo</numerusform>
-            <numerusform>Nova igra: %n slova</numerusform>
-            <numerusform>Nova igra: %n slova</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> u %n riječi</numerusform>
             <numerusform> u %n riječi</numerusform>
             <numerusform> u %n riječi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Nema igre. Popis mora imati barem dvije riječi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nova igra, %n slovo</numerusform>
+            <numerusform>Nova igra, %n slova</numerusform>
+            <numerusform>Nova igra, %n slova</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Točno, %1. Dosad, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Netočno, %1. Dosad, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Dosad, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Netočno, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Upotrijebljena slova, %1.</translation>
     </message>
 </context>
 <context>
@@ -639,14 +639,6 @@
         <source>Letter %1</source>
         <translation>Slovo %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: uključeno</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: isključeno</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -674,6 +666,26 @@
             <numerusform>%n od %1 pogrešnih pokušaja</numerusform>
             <numerusform>%n od %1 pogrešnih pokušaja</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, uključeno</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, isključeno</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Na redu, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Preostalo vrijeme, %1</translation>
     </message>
 </context>
 <context>
@@ -909,12 +921,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Riječ: %1</translation>
+        <source>The word, %1</source>
+        <translation>Riječ, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Riječ: %1. Definicija: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Riječ, %1. Definicija, %2</translation>
     </message>
 </context>
 <context>
@@ -994,14 +1006,6 @@
         <translation>Pobjede: %1    Porazi: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Otkako je popis otvoren: pobjede: %1, porazi: %2, pobjede zaredom: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Sve igre s ovim popisom: pobjede: %1, porazi: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Raniji rezultati ovog popisa nisu se mogli pročitati; čuvaju se u %1.</translation>
     </message>
@@ -1020,6 +1024,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Rezultati se nisu mogli očistiti: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Popis riječi, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Otkako je popis otvoren, pobjede %1, porazi %2, pobjede zaredom %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Sve igre s ovim popisom, pobjede %1, porazi %2.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1177,22 @@
             <numerusform>Još %n minuta</numerusform>
             <numerusform>Još %n minute</numerusform>
             <numerusform>Još %n minuta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minuta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekunde</numerusform>
+            <numerusform>%n sekundi</numerusform>
         </translation>
     </message>
 </context>

@@ -109,10 +109,6 @@
         <translation>%1 már létezik. A meglévő fájl nyílik meg.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, vagy %2. Választva: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Új szólista létrehozása</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>A lista nyelve</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1, vagy %2. Választva, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>nincs</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Forráslista: %1. Céllista: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Forráslista, %1. Céllista, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>A Súgás gomb használható.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Nincs játék: a listában legalább két szónak kell lennie.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -386,32 +382,12 @@
         <translation>szóköz</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Jó: %1. Eddig: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Rossz: %1. Eddig: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>A(z) %1 betűt már használtad.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>nincs</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Eddig: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Rossz: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Használt betűk: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -424,16 +400,40 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Új játék: %n betű</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> %n szóban</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Nincs játék. A listában legalább két szónak kell lennie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Új játék, %n betű</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Jó, %1. Eddig, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Rossz, %1. Eddig, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Eddig, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Rossz, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Használt betűk, %1.</translation>
     </message>
 </context>
 <context>
@@ -631,14 +631,6 @@
         <source>Letter %1</source>
         <translation>%1 betű</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: be</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: ki</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -662,6 +654,26 @@
         <translation>
             <numerusform>%n rossz tipp a megengedett %1 közül</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, be</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, ki</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Soron következik, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Hátralévő idő, %1</translation>
     </message>
 </context>
 <context>
@@ -897,12 +909,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>A szó: %1</translation>
+        <source>The word, %1</source>
+        <translation>A szó, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>A szó: %1. Meghatározás: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>A szó, %1. Meghatározás, %2</translation>
     </message>
 </context>
 <context>
@@ -982,14 +994,6 @@
         <translation>Győzelem: %1    Vereség: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>A lista megnyitása óta: győzelem: %1, vereség: %2, győzelmi sorozat: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Minden játék ezzel a listával: győzelem: %1, vereség: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>A lista korábbi eredményei nem olvashatók; itt vannak megőrizve: %1.</translation>
     </message>
@@ -1008,6 +1012,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Az eredményeket nem sikerült törölni: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Szólista, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>A lista megnyitása óta, győzelem %1, vereség %2, győzelmi sorozat %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Minden játék ezzel a listával, győzelem %1, vereség %2.</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1161,18 @@
         <source>%n minutes left</source>
         <translation>
             <numerusform>Még %n perc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n perc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n másodperc</numerusform>
         </translation>
     </message>
 </context>

@@ -129,16 +129,16 @@
         <translation>%1 esiste già. Apertura del file esistente.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, oppure %2. Scelto: %3.</translation>
-    </message>
-    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Una lista in una lingua (qualsiasi alfabeto, parole fino a 20 lettere)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
         <translation>La lingua della lista</translation>
+    </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1, oppure %2. Scelto, %3.</translation>
     </message>
 </context>
 <context>
@@ -204,8 +204,8 @@
         <translation>nessuna</translation>
     </message>
     <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Lista di origine: %1. Lista di destinazione: %2.</translation>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Lista di origine, %1. Lista di destinazione, %2.</translation>
     </message>
 </context>
 <context>
@@ -376,16 +376,8 @@
         <translation>spazio</translation>
     </message>
     <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Sbagliato: %1. Parola finora: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 è già usata.</translation>
-    </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Nessuna partita: la lista deve avere almeno due parole.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -395,24 +387,8 @@
         </translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Giusto: %1. Parola finora: %2. </translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>nessuna</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Parola finora: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Sbagliate: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Lettere usate: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nuova partita: %n lettera</numerusform>
-            <numerusform>Nuova partita: %n lettere</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> in %n parola</numerusform>
             <numerusform> in %n parole</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Nessuna partita. La lista deve avere almeno due parole.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nuova partita, %n lettera</numerusform>
+            <numerusform>Nuova partita, %n lettere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Giusto, %1. Parola finora, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Sbagliato, %1. Parola finora, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Parola finora, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Sbagliate, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Lettere usate, %1.</translation>
     </message>
 </context>
 <context>
@@ -654,20 +654,32 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: sì</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: no</translation>
-    </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
         <translation>
             <numerusform>%n errore su %1</numerusform>
             <numerusform>%n errori su %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, sì</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, no</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Turno di %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Tempo rimasto, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>La parola: %1</translation>
+        <source>The word, %1</source>
+        <translation>La parola, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>La parola: %1. Definizione: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>La parola, %1. Definizione, %2</translation>
     </message>
 </context>
 <context>
@@ -1008,12 +1020,16 @@
         <translation>I punteggi precedenti di questa lista non si sono potuti leggere; sono conservati in %1.</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Da quando è stata aperta questa lista: vittorie: %1, sconfitte: %2, vittorie di fila: %3.</translation>
+        <source>Word list, %1.</source>
+        <translation>Lista di parole, %1.</translation>
     </message>
     <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Tutte le partite con questa lista: vittorie: %1, sconfitte: %2.</translation>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Da quando è stata aperta questa lista, vittorie %1, sconfitte %2, vittorie di fila %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Tutte le partite con questa lista, vittorie %1, sconfitte %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>Manca %n minuto</numerusform>
             <numerusform>Mancano %n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
         </translation>
     </message>
 </context>

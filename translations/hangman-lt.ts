@@ -109,10 +109,6 @@
         <translation>%1 jau yra. Atveriamas esamas failas.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 arba %2. Pasirinkta: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Naujo žodžių sąrašo kūrimas</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Sąrašo kalba</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 arba %2. Pasirinkta, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>nėra</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Šaltinio sąrašas: %1. Paskirties sąrašas: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Šalinti</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Šaltinio sąrašas, %1. Paskirties sąrašas, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Galima spausti „Užuomina“.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Žaidimo nėra: sąraše turi būti bent du žodžiai.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -388,32 +384,12 @@
         <translation>tarpas</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Teisingai: %1. Žodis dabar: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Neteisingai: %1. Žodis dabar: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 jau buvo.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>nėra</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Žodis dabar: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Neteisingai: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Panaudotos raidės: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -428,20 +404,44 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Naujas žaidimas: %n raidė</numerusform>
-            <numerusform>Naujas žaidimas: %n raidės</numerusform>
-            <numerusform>Naujas žaidimas: %n raidžių</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform>, %n žodis</numerusform>
             <numerusform>, %n žodžiai</numerusform>
             <numerusform>, %n žodžių</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Žaidimo nėra. Sąraše turi būti bent du žodžiai.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Naujas žaidimas, %n raidė</numerusform>
+            <numerusform>Naujas žaidimas, %n raidės</numerusform>
+            <numerusform>Naujas žaidimas, %n raidžių</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Teisingai, %1. Žodis dabar, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Neteisingai, %1. Žodis dabar, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Žodis dabar, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Neteisingai, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Panaudotos raidės, %1.</translation>
     </message>
 </context>
 <context>
@@ -639,14 +639,6 @@
         <source>Letter %1</source>
         <translation>Raidė %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: įjungta</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: išjungta</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -674,6 +666,26 @@
             <numerusform>Klaidingų spėjimų: %n iš %1</numerusform>
             <numerusform>Klaidingų spėjimų: %n iš %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, įjungta</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, išjungta</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Eilė, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Liko laiko, %1</translation>
     </message>
 </context>
 <context>
@@ -909,12 +921,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Žodis: %1</translation>
+        <source>The word, %1</source>
+        <translation>Žodis, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Žodis: %1. Apibrėžimas: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Žodis, %1. Apibrėžimas, %2</translation>
     </message>
 </context>
 <context>
@@ -994,14 +1006,6 @@
         <translation>Laimėta: %1    Pralaimėta: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Nuo šio sąrašo atvėrimo: laimėta: %1, pralaimėta: %2, laimėta iš eilės: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Visi žaidimai su šiuo sąrašu: laimėta: %1, pralaimėta: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Ankstesnių šio sąrašo rezultatų nepavyko perskaityti; jie laikomi %1.</translation>
     </message>
@@ -1020,6 +1024,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Rezultatų nepavyko išvalyti: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Žodžių sąrašas, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Nuo šio sąrašo atvėrimo, laimėta %1, pralaimėta %2, laimėta iš eilės %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Visi žaidimai su šiuo sąrašu, laimėta %1, pralaimėta %2.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1177,22 @@
             <numerusform>Liko %n minutė</numerusform>
             <numerusform>Liko %n minutės</numerusform>
             <numerusform>Liko %n minučių</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minutė</numerusform>
+            <numerusform>%n minutės</numerusform>
+            <numerusform>%n minučių</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekundė</numerusform>
+            <numerusform>%n sekundės</numerusform>
+            <numerusform>%n sekundžių</numerusform>
         </translation>
     </message>
 </context>

@@ -109,10 +109,6 @@
         <translation>%1 jau ir. Tiek atvērts esošais fails.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 vai %2. Izvēlēts: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Jauna vārdu saraksta izveide</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Saraksta valoda</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 vai %2. Izvēlēts, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>nav</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Avota saraksts: %1. Mērķa saraksts: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Dzēst</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Avota saraksts, %1. Mērķa saraksts, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Var izmantot “Padoms”.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Spēles nav: sarakstā jābūt vismaz diviem vārdiem.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -388,32 +384,12 @@
         <translation>atstarpe</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Pareizi: %1. Vārds pagaidām: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Nepareizi: %1. Vārds pagaidām: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 jau bija.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>nav</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Vārds pagaidām: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Nepareizi: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Izmantotie burti: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -428,20 +404,44 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Jauna spēle: %n burts</numerusform>
-            <numerusform>Jauna spēle: %n burti</numerusform>
-            <numerusform>Jauna spēle: %n burtu</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform>, %n vārds</numerusform>
             <numerusform>, %n vārdi</numerusform>
             <numerusform>, %n vārdu</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Spēles nav. Sarakstā jābūt vismaz diviem vārdiem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Jauna spēle, %n burts</numerusform>
+            <numerusform>Jauna spēle, %n burti</numerusform>
+            <numerusform>Jauna spēle, %n burtu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Pareizi, %1. Vārds pagaidām, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Nepareizi, %1. Vārds pagaidām, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Vārds pagaidām, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Nepareizi, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Izmantotie burti, %1.</translation>
     </message>
 </context>
 <context>
@@ -639,14 +639,6 @@
         <source>Letter %1</source>
         <translation>Burts %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: ieslēgts</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: izslēgts</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -674,6 +666,26 @@
             <numerusform>Nepareizi minējumi: %n no %1</numerusform>
             <numerusform>Nepareizi minējumi: %n no %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, ieslēgts</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, izslēgts</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Gājiens, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Atlikušais laiks, %1</translation>
     </message>
 </context>
 <context>
@@ -909,12 +921,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Vārds: %1</translation>
+        <source>The word, %1</source>
+        <translation>Vārds, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Vārds: %1. Skaidrojums: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Vārds, %1. Skaidrojums, %2</translation>
     </message>
 </context>
 <context>
@@ -994,14 +1006,6 @@
         <translation>Uzvaras: %1    Zaudējumi: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Kopš saraksta atvēršanas: uzvaras: %1, zaudējumi: %2, uzvaras pēc kārtas: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Visas spēles ar šo sarakstu: uzvaras: %1, zaudējumi: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Šī saraksta agrākos rezultātus nevarēja nolasīt; tie ir saglabāti %1.</translation>
     </message>
@@ -1020,6 +1024,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Rezultātus nevarēja notīrīt: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Vārdu saraksts, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Kopš saraksta atvēršanas, uzvaras %1, zaudējumi %2, uzvaras pēc kārtas %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Visas spēles ar šo sarakstu, uzvaras %1, zaudējumi %2.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1177,22 @@
             <numerusform>Atlikusi %n minūte</numerusform>
             <numerusform>Atlikušas %n minūtes</numerusform>
             <numerusform>Atlikušas %n minūtes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minūte</numerusform>
+            <numerusform>%n minūtes</numerusform>
+            <numerusform>%n minūtes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunde</numerusform>
+            <numerusform>%n sekundes</numerusform>
+            <numerusform>%n sekundes</numerusform>
         </translation>
     </message>
 </context>

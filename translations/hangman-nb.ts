@@ -109,10 +109,6 @@
         <translation>%1 finnes allerede. Den eksisterende filen åpnes.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 eller %2. Valgt: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Opprett en ny ordliste</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Listens språk</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 eller %2. Valgt, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>ingen</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Kildeliste: %1. Målliste: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Kildeliste, %1. Målliste, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Du kan bruke «Vis tips».</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Ikke noe spill: listen må ha minst to ord.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -387,32 +383,12 @@
         <translation>mellomrom</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Riktig: %1. Ordet så langt: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Feil: %1. Ordet så langt: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 er allerede brukt.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>ingen</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Ordet så langt: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Feil: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Brukte bokstaver: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nytt spill: %n bokstav</numerusform>
-            <numerusform>Nytt spill: %n bokstaver</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> i %n ord</numerusform>
             <numerusform> i %n ord</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Ikke noe spill. Listen må ha minst to ord.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nytt spill, %n bokstav</numerusform>
+            <numerusform>Nytt spill, %n bokstaver</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Riktig, %1. Ordet så langt, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Feil, %1. Ordet så langt, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Ordet så langt, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Feil, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Brukte bokstaver, %1.</translation>
     </message>
 </context>
 <context>
@@ -635,14 +635,6 @@
         <source>Letter %1</source>
         <translation>Bokstaven %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: på</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: av</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -668,6 +660,26 @@
             <numerusform>%n av %1 gale gjetninger</numerusform>
             <numerusform>%n av %1 gale gjetninger</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, på</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, av</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Tur, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Tid igjen, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Ordet: %1</translation>
+        <source>The word, %1</source>
+        <translation>Ordet, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Ordet: %1. Forklaring: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Ordet, %1. Forklaring, %2</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1000,6 @@
         <translation>Vunnet: %1    Tapt: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Siden listen ble åpnet: vunnet: %1, tapt: %2, seire på rad: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Alle spill med denne listen: vunnet: %1, tapt: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Tidligere stilling for listen kunne ikke leses; den ligger i %1.</translation>
     </message>
@@ -1014,6 +1018,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Stillingen kunne ikke nullstilles: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Ordliste, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Siden listen ble åpnet, vunnet %1, tapt %2, seire på rad %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Alle spill med denne listen, vunnet %1, tapt %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>%n minutt igjen</numerusform>
             <numerusform>%n minutter igjen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minutt</numerusform>
+            <numerusform>%n minutter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
         </translation>
     </message>
 </context>

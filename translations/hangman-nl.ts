@@ -129,16 +129,16 @@
         <translation>%1 bestaat al. Het bestaande bestand wordt geopend.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, of %2. Gekozen: %3.</translation>
-    </message>
-    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Een lijst in een taal (elk alfabet, woorden tot 20 letters)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
         <translation>De taal van de lijst</translation>
+    </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1, of %2. Gekozen, %3.</translation>
     </message>
 </context>
 <context>
@@ -204,8 +204,8 @@
         <translation>geen</translation>
     </message>
     <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Bronlijst: %1. Doellijst: %2.</translation>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Bronlijst, %1. Doellijst, %2.</translation>
     </message>
 </context>
 <context>
@@ -376,16 +376,8 @@
         <translation>spatie</translation>
     </message>
     <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Fout: %1. Woord tot nu toe: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 is al gebruikt.</translation>
-    </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Geen spel: de lijst heeft minstens twee woorden nodig.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -395,24 +387,8 @@
         </translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Goed: %1. Woord tot nu toe: %2. </translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>geen</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Woord tot nu toe: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Fout: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Gebruikte letters: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nieuw spel: %n letter</numerusform>
-            <numerusform>Nieuw spel: %n letters</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> in %n woord</numerusform>
             <numerusform> in %n woorden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Geen spel. De lijst heeft minstens twee woorden nodig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nieuw spel, %n letter</numerusform>
+            <numerusform>Nieuw spel, %n letters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Goed, %1. Woord tot nu toe, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Fout, %1. Woord tot nu toe, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Woord tot nu toe, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Fout, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Gebruikte letters, %1.</translation>
     </message>
 </context>
 <context>
@@ -654,20 +654,32 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: aan</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: uit</translation>
-    </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
         <translation>
             <numerusform>%n van %1 foute pogingen</numerusform>
             <numerusform>%n van %1 foute pogingen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, aan</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, uit</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Aan de beurt, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Resterende tijd, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Het woord: %1</translation>
+        <source>The word, %1</source>
+        <translation>Het woord, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Het woord: %1. Betekenis: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Het woord, %1. Betekenis, %2</translation>
     </message>
 </context>
 <context>
@@ -1008,12 +1020,16 @@
         <translation>Eerdere scores van deze lijst konden niet worden gelezen; ze staan in %1.</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Sinds deze lijst geopend is: gewonnen: %1, verloren: %2, op rij gewonnen: %3.</translation>
+        <source>Word list, %1.</source>
+        <translation>Woordenlijst, %1.</translation>
     </message>
     <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Alle spellen met deze lijst: gewonnen: %1, verloren: %2.</translation>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Sinds deze lijst geopend is, gewonnen %1, verloren %2, op rij gewonnen %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Alle spellen met deze lijst, gewonnen %1, verloren %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>Nog %n minuut</numerusform>
             <numerusform>Nog %n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
         </translation>
     </message>
 </context>

@@ -109,10 +109,6 @@
         <translation>%1 już istnieje. Otwieram istniejący plik.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 lub %2. Wybrano: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Nowa lista słów</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Język listy</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 lub %2. Wybrano, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>brak</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Lista źródłowa: %1. Lista docelowa: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Lista źródłowa, %1. Lista docelowa, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Możesz użyć przycisku Podpowiedź.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Brak gry: lista musi mieć co najmniej dwa słowa.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -388,32 +384,12 @@
         <translation>odstęp</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Dobrze: %1. Odgadnięte: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Źle: %1. Odgadnięte: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>Litera %1 była już użyta.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>brak</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Odgadnięte: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Źle: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Użyte litery: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -428,20 +404,44 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nowa gra: %n litera</numerusform>
-            <numerusform>Nowa gra: %n litery</numerusform>
-            <numerusform>Nowa gra: %n liter</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> w %n słowie</numerusform>
             <numerusform> w %n słowach</numerusform>
             <numerusform> w %n słowach</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Brak gry. Lista musi mieć co najmniej dwa słowa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nowa gra, %n litera</numerusform>
+            <numerusform>Nowa gra, %n litery</numerusform>
+            <numerusform>Nowa gra, %n liter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Dobrze, %1. Odgadnięte, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Źle, %1. Odgadnięte, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Odgadnięte, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Źle, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Użyte litery, %1.</translation>
     </message>
 </context>
 <context>
@@ -639,14 +639,6 @@
         <source>Letter %1</source>
         <translation>Litera %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: włączone</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: wyłączone</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -674,6 +666,26 @@
             <numerusform>%n z %1 błędnych prób</numerusform>
             <numerusform>%n z %1 błędnych prób</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, włączone</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, wyłączone</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Kolej, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Pozostały czas, %1</translation>
     </message>
 </context>
 <context>
@@ -909,12 +921,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Słowo: %1</translation>
+        <source>The word, %1</source>
+        <translation>Słowo, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Słowo: %1. Definicja: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Słowo, %1. Definicja, %2</translation>
     </message>
 </context>
 <context>
@@ -994,14 +1006,6 @@
         <translation>Wygrane: %1    Przegrane: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Od otwarcia tej listy: wygrane: %1, przegrane: %2, wygrane z rzędu: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Wszystkie gry z tą listą: wygrane: %1, przegrane: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Nie udało się odczytać wcześniejszych wyników tej listy; są przechowywane w %1.</translation>
     </message>
@@ -1020,6 +1024,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Nie udało się wyczyścić wyników: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Lista słów, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Od otwarcia tej listy, wygrane %1, przegrane %2, wygrane z rzędu %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Wszystkie gry z tą listą, wygrane %1, przegrane %2.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1177,22 @@
             <numerusform>Została %n minuta</numerusform>
             <numerusform>Zostały %n minuty</numerusform>
             <numerusform>Zostało %n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
 </context>

@@ -129,16 +129,16 @@
         <translation>%1 já existe. Abrindo o arquivo existente.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, ou %2. Escolhido: %3.</translation>
-    </message>
-    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>Uma lista em um idioma (qualquer alfabeto, palavras de até 20 letras)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
         <translation>O idioma da lista</translation>
+    </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1, ou %2. Escolhido, %3.</translation>
     </message>
 </context>
 <context>
@@ -204,8 +204,8 @@
         <translation>nenhuma</translation>
     </message>
     <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Lista de origem: %1. Lista de destino: %2.</translation>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Lista de origem, %1. Lista de destino, %2.</translation>
     </message>
 </context>
 <context>
@@ -376,16 +376,8 @@
         <translation>espaço</translation>
     </message>
     <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Errado: %1. Palavra até agora: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 já foi usada.</translation>
-    </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Sem jogo: a lista precisa de pelo menos duas palavras.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -395,24 +387,8 @@
         </translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Certo: %1. Palavra até agora: %2. </translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>nenhuma</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Palavra até agora: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Erradas: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Letras usadas: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Novo jogo: %n letra</numerusform>
-            <numerusform>Novo jogo: %n letras</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> em %n palavra</numerusform>
             <numerusform> em %n palavras</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Sem jogo. A lista precisa de pelo menos duas palavras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Novo jogo, %n letra</numerusform>
+            <numerusform>Novo jogo, %n letras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Certo, %1. Palavra até agora, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Errado, %1. Palavra até agora, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Palavra até agora, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Erradas, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Letras usadas, %1.</translation>
     </message>
 </context>
 <context>
@@ -654,20 +654,32 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: sim</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: não</translation>
-    </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
         <translation>
             <numerusform>%n de %1 erros</numerusform>
             <numerusform>%n de %1 erros</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, sim</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, não</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Vez de %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Tempo restante, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>A palavra: %1</translation>
+        <source>The word, %1</source>
+        <translation>A palavra, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>A palavra: %1. Definição: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>A palavra, %1. Definição, %2</translation>
     </message>
 </context>
 <context>
@@ -1008,12 +1020,16 @@
         <translation>O placar anterior desta lista não pôde ser lido; ele está guardado em %1.</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Desde que esta lista foi aberta: vitórias: %1, derrotas: %2, vitórias seguidas: %3.</translation>
+        <source>Word list, %1.</source>
+        <translation>Lista de palavras, %1.</translation>
     </message>
     <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Todos os jogos com esta lista: vitórias: %1, derrotas: %2.</translation>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Desde que esta lista foi aberta, vitórias %1, derrotas %2, vitórias seguidas %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Todos os jogos com esta lista, vitórias %1, derrotas %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>Falta %n minuto</numerusform>
             <numerusform>Faltam %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
 </context>

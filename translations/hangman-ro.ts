@@ -109,10 +109,6 @@
         <translation>%1 există deja. Se deschide fișierul existent.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 sau %2. Ales: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Creează o listă nouă de cuvinte</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Limba listei</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 sau %2. Ales, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>niciuna</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Lista sursă: %1. Lista de destinație: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Lista sursă, %1. Lista de destinație, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Poți folosi butonul Indiciu.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Niciun joc: lista trebuie să aibă cel puțin două cuvinte.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -388,32 +384,12 @@
         <translation>spațiu</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Corect: %1. Până acum: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Greșit: %1. Până acum: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 a fost deja folosită.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>niciuna</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Până acum: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Greșit: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Litere folosite: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -428,20 +404,44 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Joc nou: %n literă</numerusform>
-            <numerusform>Joc nou: %n litere</numerusform>
-            <numerusform>Joc nou: %n de litere</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> în %n cuvânt</numerusform>
             <numerusform> în %n cuvinte</numerusform>
             <numerusform> în %n de cuvinte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Niciun joc. Lista trebuie să aibă cel puțin două cuvinte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Joc nou, %n literă</numerusform>
+            <numerusform>Joc nou, %n litere</numerusform>
+            <numerusform>Joc nou, %n de litere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Corect, %1. Până acum, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Greșit, %1. Până acum, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Până acum, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Greșit, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Litere folosite, %1.</translation>
     </message>
 </context>
 <context>
@@ -639,14 +639,6 @@
         <source>Letter %1</source>
         <translation>Litera %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: activat</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: dezactivat</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -674,6 +666,26 @@
             <numerusform>%n din %1 încercări greșite</numerusform>
             <numerusform>%n din %1 încercări greșite</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, activat</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, dezactivat</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>La rând, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Timp rămas, %1</translation>
     </message>
 </context>
 <context>
@@ -909,12 +921,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Cuvântul: %1</translation>
+        <source>The word, %1</source>
+        <translation>Cuvântul, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Cuvântul: %1. Definiție: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Cuvântul, %1. Definiție, %2</translation>
     </message>
 </context>
 <context>
@@ -994,14 +1006,6 @@
         <translation>Victorii: %1    Înfrângeri: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>De când a fost deschisă lista: victorii: %1, înfrângeri: %2, victorii la rând: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Toate jocurile cu această listă: victorii: %1, înfrângeri: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Scorurile anterioare ale acestei liste nu au putut fi citite; sunt păstrate în %1.</translation>
     </message>
@@ -1020,6 +1024,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Scorurile nu au putut fi șterse: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Lista de cuvinte, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>De când a fost deschisă lista, victorii %1, înfrângeri %2, victorii la rând %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Toate jocurile cu această listă, victorii %1, înfrângeri %2.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1177,22 @@
             <numerusform>A mai rămas %n minut</numerusform>
             <numerusform>Au mai rămas %n minute</numerusform>
             <numerusform>Au mai rămas %n de minute</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n de minute</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secundă</numerusform>
+            <numerusform>%n secunde</numerusform>
+            <numerusform>%n de secunde</numerusform>
         </translation>
     </message>
 </context>

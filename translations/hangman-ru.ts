@@ -109,10 +109,6 @@
         <translation>%1 уже существует. Открывается существующий файл.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 или %2. Выбрано: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Создание нового списка слов</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Язык списка</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 или %2. Выбрано, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>нет</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Исходный список: %1. Целевой список: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Исходный список, %1. Целевой список, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Можно нажать «Подсказка».</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Игры нет: в списке должно быть не меньше двух слов.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -388,32 +384,12 @@
         <translation>пробел</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Верно: %1. Слово сейчас: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Неверно: %1. Слово сейчас: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 уже называли.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>нет</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Слово сейчас: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Неверно: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Использованные буквы: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -428,20 +404,44 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Новая игра: %n буква</numerusform>
-            <numerusform>Новая игра: %n буквы</numerusform>
-            <numerusform>Новая игра: %n букв</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> в %n слове</numerusform>
             <numerusform> в %n словах</numerusform>
             <numerusform> в %n словах</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Игры нет. В списке должно быть не меньше двух слов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Новая игра, %n буква</numerusform>
+            <numerusform>Новая игра, %n буквы</numerusform>
+            <numerusform>Новая игра, %n букв</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Верно, %1. Слово сейчас, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Неверно, %1. Слово сейчас, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Слово сейчас, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Неверно, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Использованные буквы, %1.</translation>
     </message>
 </context>
 <context>
@@ -639,14 +639,6 @@
         <source>Letter %1</source>
         <translation>Буква %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: вкл.</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: выкл.</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -674,6 +666,26 @@
             <numerusform>Ошибок: %n из %1</numerusform>
             <numerusform>Ошибок: %n из %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, вкл.</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, выкл.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Ходит %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Осталось времени, %1</translation>
     </message>
 </context>
 <context>
@@ -909,12 +921,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Слово: %1</translation>
+        <source>The word, %1</source>
+        <translation>Слово, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Слово: %1. Определение: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Слово, %1. Определение, %2</translation>
     </message>
 </context>
 <context>
@@ -994,14 +1006,6 @@
         <translation>Победы: %1    Поражения: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>С открытия этого списка: побед: %1, поражений: %2, побед подряд: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Все игры с этим списком: побед: %1, поражений: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Прежний счёт этого списка не удалось прочитать; он сохранён в %1.</translation>
     </message>
@@ -1020,6 +1024,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Не удалось сбросить счёт: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Список слов, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>С открытия этого списка, побед %1, поражений %2, побед подряд %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Все игры с этим списком, побед %1, поражений %2.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1177,22 @@
             <numerusform>Осталась %n минута</numerusform>
             <numerusform>Осталось %n минуты</numerusform>
             <numerusform>Осталось %n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
         </translation>
     </message>
 </context>

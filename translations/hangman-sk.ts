@@ -109,10 +109,6 @@
         <translation>%1 už existuje. Otvára sa existujúci súbor.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, alebo %2. Vybrané: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Vytvoriť nový zoznam slov</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Jazyk zoznamu</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1, alebo %2. Vybrané, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>žiadny</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Zdrojový zoznam: %1. Cieľový zoznam: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Vymazať</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Zdrojový zoznam, %1. Cieľový zoznam, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Môžeš použiť nápovedu.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Žiadna hra: zoznam musí mať aspoň dve slová.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -388,32 +384,12 @@
         <translation>medzera</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Správne: %1. Zatiaľ: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Nesprávne: %1. Zatiaľ: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>Písmeno %1 už bolo použité.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>žiadne</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Zatiaľ: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Nesprávne: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Použité písmená: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -428,20 +404,44 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nová hra: %n písmeno</numerusform>
-            <numerusform>Nová hra: %n písmená</numerusform>
-            <numerusform>Nová hra: %n písmen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> v %n slove</numerusform>
             <numerusform> v %n slovách</numerusform>
             <numerusform> v %n slovách</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Žiadna hra. Zoznam musí mať aspoň dve slová.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nová hra, %n písmeno</numerusform>
+            <numerusform>Nová hra, %n písmená</numerusform>
+            <numerusform>Nová hra, %n písmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Správne, %1. Zatiaľ, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Nesprávne, %1. Zatiaľ, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Zatiaľ, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Nesprávne, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Použité písmená, %1.</translation>
     </message>
 </context>
 <context>
@@ -639,14 +639,6 @@
         <source>Letter %1</source>
         <translation>Písmeno %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: zapnuté</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: vypnuté</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -674,6 +666,26 @@
             <numerusform>%n z %1 nesprávnych pokusov</numerusform>
             <numerusform>%n z %1 nesprávnych pokusov</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, zapnuté</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, vypnuté</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Na ťahu, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Zostávajúci čas, %1</translation>
     </message>
 </context>
 <context>
@@ -909,12 +921,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Slovo: %1</translation>
+        <source>The word, %1</source>
+        <translation>Slovo, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Slovo: %1. Definícia: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Slovo, %1. Definícia, %2</translation>
     </message>
 </context>
 <context>
@@ -994,14 +1006,6 @@
         <translation>Výhry: %1    Prehry: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Od otvorenia tohto zoznamu: výhry: %1, prehry: %2, výhry za sebou: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Všetky hry s týmto zoznamom: výhry: %1, prehry: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Skoršie skóre tohto zoznamu sa nedalo prečítať; je uložené v %1.</translation>
     </message>
@@ -1020,6 +1024,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Skóre sa nepodarilo vymazať: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Zoznam slov, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Od otvorenia tohto zoznamu, výhry %1, prehry %2, výhry za sebou %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Všetky hry s týmto zoznamom, výhry %1, prehry %2.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1177,22 @@
             <numerusform>Zostáva %n minúta</numerusform>
             <numerusform>Zostávajú %n minúty</numerusform>
             <numerusform>Zostáva %n minút</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minúta</numerusform>
+            <numerusform>%n minúty</numerusform>
+            <numerusform>%n minút</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekúnd</numerusform>
         </translation>
     </message>
 </context>

@@ -109,10 +109,6 @@
         <translation>%1 že obstaja. Odpira se obstoječa datoteka.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 ali %2. Izbrano: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Ustvari nov seznam besed</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Jezik seznama</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 ali %2. Izbrano, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>brez</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Izvorni seznam: %1. Ciljni seznam: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Izvorni seznam, %1. Ciljni seznam, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Uporabiš lahko namig.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Ni igre: seznam mora imeti vsaj dve besedi.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -389,32 +385,12 @@
         <translation>presledek</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Pravilno: %1. Do zdaj: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Napačno: %1. Do zdaj: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>Črka %1 je že uporabljena.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>nobena</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Do zdaj: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Napačno: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Uporabljene črke: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -430,15 +406,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nova igra: %n črka</numerusform>
-            <numerusform>Nova igra: %n črki</numerusform>
-            <numerusform>Nova igra: %n črke</numerusform>
-            <numerusform>Nova igra: %n črk</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> v %n besedi</numerusform>
@@ -446,6 +413,39 @@
             <numerusform> v %n besedah</numerusform>
             <numerusform> v %n besedah</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Ni igre. Seznam mora imeti vsaj dve besedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nova igra, %n črka</numerusform>
+            <numerusform>Nova igra, %n črki</numerusform>
+            <numerusform>Nova igra, %n črke</numerusform>
+            <numerusform>Nova igra, %n črk</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Pravilno, %1. Do zdaj, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Napačno, %1. Do zdaj, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Do zdaj, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Napačno, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Uporabljene črke, %1.</translation>
     </message>
 </context>
 <context>
@@ -643,14 +643,6 @@
         <source>Letter %1</source>
         <translation>Črka %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: vklopljeno</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: izklopljeno</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -680,6 +672,26 @@
             <numerusform>%n od %1 napačnih poskusov</numerusform>
             <numerusform>%n od %1 napačnih poskusov</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, vklopljeno</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, izklopljeno</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Na vrsti, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Preostali čas, %1</translation>
     </message>
 </context>
 <context>
@@ -915,12 +927,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Beseda: %1</translation>
+        <source>The word, %1</source>
+        <translation>Beseda, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Beseda: %1. Razlaga: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Beseda, %1. Razlaga, %2</translation>
     </message>
 </context>
 <context>
@@ -1000,14 +1012,6 @@
         <translation>Zmage: %1    Porazi: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Odkar je seznam odprt: zmage: %1, porazi: %2, zmage zapored: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Vse igre s tem seznamom: zmage: %1, porazi: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Prejšnjih rezultatov tega seznama ni bilo mogoče prebrati; shranjeni so v %1.</translation>
     </message>
@@ -1026,6 +1030,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Rezultatov ni bilo mogoče počistiti: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Seznam besed, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Odkar je seznam odprt, zmage %1, porazi %2, zmage zapored %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Vse igre s tem seznamom, zmage %1, porazi %2.</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1185,24 @@
             <numerusform>Še %n minuti</numerusform>
             <numerusform>Še %n minute</numerusform>
             <numerusform>Še %n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuti</numerusform>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundi</numerusform>
+            <numerusform>%n sekunde</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
 </context>

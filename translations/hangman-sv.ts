@@ -129,16 +129,16 @@
         <translation>%1 finns redan. Den befintliga filen öppnas.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1, eller %2. Valt: %3.</translation>
-    </message>
-    <message>
         <source>A list in a language (any alphabet, words up to 20 letters)</source>
         <translation>En lista på ett språk (alla alfabet, ord på upp till 20 bokstäver)</translation>
     </message>
     <message>
         <source>The list&apos;s language</source>
         <translation>Listans språk</translation>
+    </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1, eller %2. Valt, %3.</translation>
     </message>
 </context>
 <context>
@@ -204,8 +204,8 @@
         <translation>ingen</translation>
     </message>
     <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Källista: %1. Mållista: %2.</translation>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Källista, %1. Mållista, %2.</translation>
     </message>
 </context>
 <context>
@@ -376,16 +376,8 @@
         <translation>mellanrum</translation>
     </message>
     <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Fel: %1. Ordet hittills: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 är redan använd.</translation>
-    </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Inget spel: listan behöver minst två ord.</translation>
     </message>
     <message numerus="yes">
         <source>%n blanks</source>
@@ -395,24 +387,8 @@
         </translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Rätt: %1. Ordet hittills: %2. </translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>inga</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Ordet hittills: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Fel: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Använda bokstäver: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -426,18 +402,42 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Nytt spel: %n bokstav</numerusform>
-            <numerusform>Nytt spel: %n bokstäver</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> i %n ord</numerusform>
             <numerusform> i %n ord</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Inget spel. Listan behöver minst två ord.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Nytt spel, %n bokstav</numerusform>
+            <numerusform>Nytt spel, %n bokstäver</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Rätt, %1. Ordet hittills, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Fel, %1. Ordet hittills, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Ordet hittills, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Fel, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Använda bokstäver, %1.</translation>
     </message>
 </context>
 <context>
@@ -654,20 +654,32 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: på</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: av</translation>
-    </message>
     <message numerus="yes">
         <source>%n of %1 wrong guesses</source>
         <translation>
             <numerusform>%n av %1 felgissningar</numerusform>
             <numerusform>%n av %1 felgissningar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, på</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, av</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>På tur, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Tid kvar, %1</translation>
     </message>
 </context>
 <context>
@@ -903,12 +915,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Ordet: %1</translation>
+        <source>The word, %1</source>
+        <translation>Ordet, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Ordet: %1. Förklaring: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Ordet, %1. Förklaring, %2</translation>
     </message>
 </context>
 <context>
@@ -1008,12 +1020,16 @@
         <translation>Tidigare resultat för den här listan kunde inte läsas; de finns kvar i %1.</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Sedan listan öppnades: vinster: %1, förluster: %2, vinster i rad: %3.</translation>
+        <source>Word list, %1.</source>
+        <translation>Ordlista, %1.</translation>
     </message>
     <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Alla spel med listan: vinster: %1, förluster: %2.</translation>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Sedan listan öppnades, vinster %1, förluster %2, vinster i rad %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Alla spel med listan, vinster %1, förluster %2.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1169,20 @@
         <translation>
             <numerusform>%n minut kvar</numerusform>
             <numerusform>%n minuter kvar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minuter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
         </translation>
     </message>
 </context>

@@ -109,10 +109,6 @@
         <translation>%1 zaten var. Var olan dosya açılıyor.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 ya da %2. Seçilen: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Yeni Kelime Listesi Oluştur</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Listenin dili</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 ya da %2. Seçilen, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>yok</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Kaynak liste: %1. Hedef liste: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Kaynak liste, %1. Hedef liste, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>İpucu Göster kullanılabilir.</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Oyun yok: listede en az iki kelime olmalı.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -386,32 +382,12 @@
         <translation>boşluk</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Doğru: %1. Kelime şimdilik: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Yanlış: %1. Kelime şimdilik: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 zaten kullanıldı.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>yok</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Kelime şimdilik: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Yanlış: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Kullanılan harfler: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -424,16 +400,40 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Yeni oyun: %n harf</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform>, %n kelime</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Oyun yok. Listede en az iki kelime olmalı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Yeni oyun, %n harf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Doğru, %1. Kelime şimdilik, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Yanlış, %1. Kelime şimdilik, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Kelime şimdilik, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Yanlış, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Kullanılan harfler, %1.</translation>
     </message>
 </context>
 <context>
@@ -631,14 +631,6 @@
         <source>Letter %1</source>
         <translation>%1 harfi</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: açık</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: kapalı</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -662,6 +654,26 @@
         <translation>
             <numerusform>%n / %1 yanlış tahmin</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, açık</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, kapalı</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Sıra, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Kalan süre, %1</translation>
     </message>
 </context>
 <context>
@@ -897,12 +909,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Kelime: %1</translation>
+        <source>The word, %1</source>
+        <translation>Kelime, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Kelime: %1. Tanım: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Kelime, %1. Tanım, %2</translation>
     </message>
 </context>
 <context>
@@ -982,14 +994,6 @@
         <translation>Kazanma: %1    Kaybetme: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Bu liste açıldığından beri: kazanma: %1, kaybetme: %2, üst üste kazanma: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Bu listeyle oynanan tüm oyunlar: kazanma: %1, kaybetme: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Bu listenin önceki puanları okunamadı; %1 içinde saklanıyor.</translation>
     </message>
@@ -1008,6 +1012,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Puanlar sıfırlanamadı: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Kelime listesi, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Bu liste açıldığından beri, kazanma %1, kaybetme %2, üst üste kazanma %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Bu listeyle oynanan tüm oyunlar, kazanma %1, kaybetme %2.</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1161,18 @@
         <source>%n minutes left</source>
         <translation>
             <numerusform>%n dakika kaldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n saniye</numerusform>
         </translation>
     </message>
 </context>

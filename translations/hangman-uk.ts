@@ -109,10 +109,6 @@
         <translation>%1 вже існує. Відкривається наявний файл.</translation>
     </message>
     <message>
-        <source>%1, or %2. Chosen: %3.</source>
-        <translation>%1 або %2. Вибрано: %3.</translation>
-    </message>
-    <message>
         <source>Create a New Word List</source>
         <translation>Створення нового списку слів</translation>
     </message>
@@ -140,16 +136,16 @@
         <source>The list&apos;s language</source>
         <translation>Мова списку</translation>
     </message>
+    <message>
+        <source>%1, or %2. Chosen, %3.</source>
+        <translation>%1 або %2. Вибрано, %3.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>none</source>
         <translation>немає</translation>
-    </message>
-    <message>
-        <source>Source word list: %1. Destination word list: %2.</source>
-        <translation>Список-джерело: %1. Цільовий список: %2.</translation>
     </message>
     <message>
         <source>Word Transfer</source>
@@ -206,6 +202,10 @@
     <message>
         <source>Delete</source>
         <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>Source word list, %1. Destination word list, %2.</source>
+        <translation>Список-джерело, %1. Цільовий список, %2.</translation>
     </message>
 </context>
 <context>
@@ -371,10 +371,6 @@
         <source>Show Hint is available.</source>
         <translation>Можна натиснути «Підказка».</translation>
     </message>
-    <message>
-        <source>No game: the list needs at least two words.</source>
-        <translation>Гри немає: у списку має бути щонайменше два слова.</translation>
-    </message>
     <message numerus="yes">
         <source>%n blanks</source>
         <translation>
@@ -388,32 +384,12 @@
         <translation>пробіл</translation>
     </message>
     <message>
-        <source>Right: %1. Word so far: %2. </source>
-        <translation>Правильно: %1. Слово зараз: %2. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1. Word so far: %2. </source>
-        <translation>Неправильно: %1. Слово зараз: %2. </translation>
-    </message>
-    <message>
         <source>%1 is already used.</source>
         <translation>%1 уже називали.</translation>
     </message>
     <message>
         <source>none</source>
         <translation>немає</translation>
-    </message>
-    <message>
-        <source>Word so far: %1. </source>
-        <translation>Слово зараз: %1. </translation>
-    </message>
-    <message>
-        <source>Wrong: %1.</source>
-        <translation>Неправильно: %1.</translation>
-    </message>
-    <message>
-        <source>Letters used: %1.</source>
-        <translation>Використані літери: %1.</translation>
     </message>
     <message>
         <source>No game.</source>
@@ -428,20 +404,44 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>New game: %n letters</source>
-        <translation>
-            <numerusform>Нова гра: %n літера</numerusform>
-            <numerusform>Нова гра: %n літери</numerusform>
-            <numerusform>Нова гра: %n літер</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source> in %n words</source>
         <translation>
             <numerusform> у %n слові</numerusform>
             <numerusform> у %n словах</numerusform>
             <numerusform> у %n словах</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No game. The list needs at least two words.</source>
+        <translation>Гри немає. У списку має бути щонайменше два слова.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n letters</source>
+        <translation>
+            <numerusform>Нова гра, %n літера</numerusform>
+            <numerusform>Нова гра, %n літери</numerusform>
+            <numerusform>Нова гра, %n літер</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right, %1. Word so far, %2. </source>
+        <translation>Правильно, %1. Слово зараз, %2. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1. Word so far, %2. </source>
+        <translation>Неправильно, %1. Слово зараз, %2. </translation>
+    </message>
+    <message>
+        <source>Word so far, %1. </source>
+        <translation>Слово зараз, %1. </translation>
+    </message>
+    <message>
+        <source>Wrong, %1.</source>
+        <translation>Неправильно, %1.</translation>
+    </message>
+    <message>
+        <source>Letters used, %1.</source>
+        <translation>Використані літери, %1.</translation>
     </message>
 </context>
 <context>
@@ -639,14 +639,6 @@
         <source>Letter %1</source>
         <translation>Літера %1</translation>
     </message>
-    <message>
-        <source>%1: on</source>
-        <translation>%1: увімк.</translation>
-    </message>
-    <message>
-        <source>%1: off</source>
-        <translation>%1: вимк.</translation>
-    </message>
     <message numerus="yes">
         <source>%n guesses left</source>
         <translation>
@@ -674,6 +666,26 @@
             <numerusform>Помилок: %n з %1</numerusform>
             <numerusform>Помилок: %n з %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, увімк.</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, вимк.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Turn, %1</source>
+        <translation>Хід, %1</translation>
+    </message>
+    <message>
+        <source>Time left, %1</source>
+        <translation>Лишилося часу, %1</translation>
     </message>
 </context>
 <context>
@@ -909,12 +921,12 @@
 <context>
     <name>ResultWindow</name>
     <message>
-        <source>The word: %1</source>
-        <translation>Слово: %1</translation>
+        <source>The word, %1</source>
+        <translation>Слово, %1</translation>
     </message>
     <message>
-        <source>The word: %1. Definition: %2</source>
-        <translation>Слово: %1. Визначення: %2</translation>
+        <source>The word, %1. Definition, %2</source>
+        <translation>Слово, %1. Визначення, %2</translation>
     </message>
 </context>
 <context>
@@ -994,14 +1006,6 @@
         <translation>Перемоги: %1    Поразки: %2</translation>
     </message>
     <message>
-        <source>Since this list was opened: wins: %1, losses: %2, wins in a row: %3.</source>
-        <translation>Відколи відкрито цей список: перемог: %1, поразок: %2, перемог поспіль: %3.</translation>
-    </message>
-    <message>
-        <source>All games with this list: wins: %1, losses: %2.</source>
-        <translation>Усі ігри з цим списком: перемог: %1, поразок: %2.</translation>
-    </message>
-    <message>
         <source>Earlier scores of this list could not be read; they are kept in %1.</source>
         <translation>Попередній рахунок цього списку не вдалося прочитати; його збережено в %1.</translation>
     </message>
@@ -1020,6 +1024,18 @@
     <message>
         <source>The scores could not be cleared: %1</source>
         <translation>Не вдалося скинути рахунок: %1</translation>
+    </message>
+    <message>
+        <source>Word list, %1.</source>
+        <translation>Список слів, %1.</translation>
+    </message>
+    <message>
+        <source>Since this list was opened, wins %1, losses %2, wins in a row %3.</source>
+        <translation>Відколи відкрито цей список, перемог %1, поразок %2, перемог поспіль %3.</translation>
+    </message>
+    <message>
+        <source>All games with this list, wins %1, losses %2.</source>
+        <translation>Усі ігри з цим списком, перемог %1, поразок %2.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1177,22 @@
             <numerusform>Лишилася %n хвилина</numerusform>
             <numerusform>Лишилося %n хвилини</numerusform>
             <numerusform>Лишилося %n хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n хвилина</numerusform>
+            <numerusform>%n хвилини</numerusform>
+            <numerusform>%n хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунди</numerusform>
+            <numerusform>%n секунд</numerusform>
         </translation>
     </message>
 </context>

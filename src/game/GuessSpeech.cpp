@@ -19,7 +19,7 @@ QString count(int wrongGuesses)
 } // namespace
 
 const QString GuessSpeech::HintAvailable = QT_TRANSLATE_NOOP("GuessSpeech", "Show Hint is available.");
-const QString GuessSpeech::NoGame = QT_TRANSLATE_NOOP("GuessSpeech", "No game: the list needs at least two words.");
+const QString GuessSpeech::NoGame = QT_TRANSLATE_NOOP("GuessSpeech", "No game. The list needs at least two words.");
 
 QString GuessSpeech::wordSoFar(const QStringList &board)
 {
@@ -48,7 +48,7 @@ QString GuessSpeech::newGame(const QStringList &board)
     int words = 0;
     for (qsizetype i = 0; i < board.size(); ++i)
         words += board.at(i) != Gap && (i == 0 || board.at(i - 1) == Gap) ? 1 : 0;
-    QString text = QCoreApplication::translate("GuessSpeech", "New game: %n letters", nullptr, letters);
+    QString text = QCoreApplication::translate("GuessSpeech", "New game, %n letters", nullptr, letters);
     if (words > 1)
         text += QCoreApplication::translate("GuessSpeech", " in %n words", nullptr, words);
     return text + QStringLiteral(". ") + wordSoFar(board) + QLatin1Char('.');
@@ -56,14 +56,14 @@ QString GuessSpeech::newGame(const QStringList &board)
 
 QString GuessSpeech::rightGuess(const QString &letter, const QStringList &board, int wrongGuesses)
 {
-    return QCoreApplication::translate("GuessSpeech", "Right: %1. Word so far: %2. ").arg(letter, wordSoFar(board))
+    return QCoreApplication::translate("GuessSpeech", "Right, %1. Word so far, %2. ").arg(letter, wordSoFar(board))
            + count(wrongGuesses);
 }
 
 QString GuessSpeech::wrongGuess(const QString &letter, const QStringList &board, int wrongGuesses)
 {
     // The letter first: it is what changed; the word follows so the player need not ask for it.
-    return QCoreApplication::translate("GuessSpeech", "Wrong: %1. Word so far: %2. ").arg(letter, wordSoFar(board))
+    return QCoreApplication::translate("GuessSpeech", "Wrong, %1. Word so far, %2. ").arg(letter, wordSoFar(board))
            + count(wrongGuesses);
 }
 
@@ -75,9 +75,9 @@ QString GuessSpeech::alreadyUsed(const QString &letter)
 QString GuessSpeech::status(const QStringList &board, const QStringList &guessed, const QStringList &wrongLetters, int wrongGuesses)
 {
     const QString none = QCoreApplication::translate("GuessSpeech", "none");
-    QString text = QCoreApplication::translate("GuessSpeech", "Word so far: %1. ").arg(wordSoFar(board)) + count(wrongGuesses);
+    QString text = QCoreApplication::translate("GuessSpeech", "Word so far, %1. ").arg(wordSoFar(board)) + count(wrongGuesses);
     if (!wrongLetters.isEmpty())
-        text += QLatin1Char(' ') + QCoreApplication::translate("GuessSpeech", "Wrong: %1.").arg(wrongLetters.join(QStringLiteral(", ")));
+        text += QLatin1Char(' ') + QCoreApplication::translate("GuessSpeech", "Wrong, %1.").arg(wrongLetters.join(QStringLiteral(", ")));
     return text + QLatin1Char(' ')
-           + QCoreApplication::translate("GuessSpeech", "Letters used: %1.").arg(guessed.isEmpty() ? none : guessed.join(QStringLiteral(", ")));
+           + QCoreApplication::translate("GuessSpeech", "Letters used, %1.").arg(guessed.isEmpty() ? none : guessed.join(QStringLiteral(", ")));
 }

@@ -5,7 +5,8 @@
 
 // What a screen reader says during play: the same things a sighted player sees on the board.
 // A board is the word's cells in upper case ("C", "A", "T"): a cell still hidden is empty, and a gap
-// between words is a space.
+// between words is a space. No sentence has a colon: at their usual punctuation level, screen readers
+// say it as a word ("Wrong colon").
 namespace GuessSpeech {
 
 // The word so far, cell by cell: "C, blank, T"; a gap between words is "gap"; a run of blanks is

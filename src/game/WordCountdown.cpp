@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 WordCountdown::WordCountdown(Clock &clock, std::function<void(int)> shown, std::function<void()> ranOut)
     : m_clock(clock),
@@ -96,6 +97,18 @@ QString WordCountdown::clockText(int secondsLeft)
 {
     const int s = qMax(secondsLeft, 0);
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString WordCountdown::spokenClock(int secondsLeft)
+{
+    const int minutes = qMax(secondsLeft, 0) / 60;
+    const int seconds = qMax(secondsLeft, 0) % 60;
+    QStringList parts;
+    if (minutes > 0)
+        parts << QCoreApplication::translate("WordCountdown", "%n minutes", nullptr, minutes);
+    if (seconds > 0 || minutes == 0)
+        parts << QCoreApplication::translate("WordCountdown", "%n seconds", nullptr, seconds);
+    return parts.join(QLatin1Char(' '));
 }
 
 int WordCountdown::limitFrom(int seconds)

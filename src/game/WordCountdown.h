@@ -34,6 +34,8 @@ public:
     static QString spokenAt(int secondsLeft);
     // "1:05": minutes and seconds, as the board shows them.
     static QString clockText(int secondsLeft);
+    // "1 minute 5 seconds": the clock as it is heard, where a screen reader would say "colon".
+    static QString spokenClock(int secondsLeft);
     // A stored limit as the game takes it: off (0), or within the bounds.
     static int limitFrom(int seconds);
 

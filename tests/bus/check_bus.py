@@ -136,7 +136,7 @@ def play(letters):
     begin = len(heard)
     results = lambda: [e for e in heard[begin:] if e["window_role"] == "dialog" and e["window"] in ("Congratulations", "Sorry")]
     for letter in letters:
-        press(letter, r"^(Right|Wrong): ", 10)
+        press(letter, r"^(Right|Wrong), ", 10)
         if pump(4 if letter == letters[-1] else 0.5, results):
             return results()[-1]["window"]
     return results()[-1]["window"] if pump(4, results) else None
@@ -162,7 +162,7 @@ try:
 
     # Return on the option presses OK: the sample list loads, which also fills the hidden editor:
     # only the new game is heard.
-    events = press("Return", r"^New game: \d+ letters?")
+    events = press("Return", r"^New game, \d+ letters?")
     new_game = [e for e in events if e["name"].startswith("New game")]
     check(bool(new_game), "a new game is said: %s" % [e["name"] for e in events])
     check(all(e["window_shown"] for e in events),
@@ -172,7 +172,7 @@ try:
         raise SystemExit(1)
     check(new_game[0]["window"] == "Wendle Hangman" and new_game[0]["window_role"] == "frame",
           "the sentence is in the main window: %s %s" % (new_game[0]["window_role"], new_game[0]["window"]))
-    letters = int(re.match(r"New game: (\d+)", new_game[0]["name"]).group(1))
+    letters = int(re.match(r"New game, (\d+)", new_game[0]["name"]).group(1))
 
     # The tree a reader walks: the menus named without their access keys, 26 letters as buttons.
     app = next(a for a in pyatspi.Registry.getDesktop(0) if a and (a.name or "").lower() == "hangman")
@@ -198,13 +198,13 @@ try:
     result = None
     first = True
     for letter in "etaoinshrdlucmfwypvbgkjqxz":
-        events = press(letter, r"^(Right|Wrong): |^(Congratulations|Sorry)|CONGRATULATIONS|SORRY", 10)
-        said = [e for e in events if re.match(r"^(Right|Wrong): ", e["name"] or "")]
+        events = press(letter, r"^(Right|Wrong), |^(Congratulations|Sorry)|CONGRATULATIONS|SORRY", 10)
+        said = [e for e in events if re.match(r"^(Right|Wrong), ", e["name"] or "")]
         dialogs = [e for e in events if e["window_role"] == "dialog" and e["window"] != "Welcome to Wendle Hangman"]
         if said:
             text = said[-1]["name"]
             wrong += text.startswith("Wrong")
-            expected = ("Wrong: %s. Word so far: " % letter.upper()) if text.startswith("Wrong") else "Right: "
+            expected = ("Wrong, %s. Word so far, " % letter.upper()) if text.startswith("Wrong") else "Right, "
             check(text.startswith(expected) and "%d of 10 wrong guesses." % wrong in text
                   and said[-1]["role"] == "filler" and said[-1]["window"] == "Wendle Hangman"
                   and not buttons[letter.upper()].getState().contains(pyatspi.STATE_SENSITIVE),
@@ -233,26 +233,26 @@ try:
         # It takes the focus before the deciding guess is heard, so it reads that answer first.
         dialog = next((w for w in app if w and w.getRole() == pyatspi.ROLE_DIALOG and w.name == result["window"]), None)
         description = dialog.description if dialog else ""
-        check(bool(re.match(r"^(Right|Wrong): .* of 10 wrong guesses\. The word: ", description or "")),
+        check(bool(re.match(r"^(Right|Wrong), .* of 10 wrong guesses\. The word, ", description or "")),
               "the result window reads the last answer first: %r" % description)
     print("letters: %d, wrong guesses: %d" % (letters, wrong), flush=True)
     if result is None:
         raise SystemExit(1)
 
     # Return closes the result window; the next game is said in the main window.
-    events = press("Return", r"^New game: ", 15)
-    check(any(e["name"].startswith("New game: ") and e["window"] == "Wendle Hangman" for e in events),
+    events = press("Return", r"^New game, ", 15)
+    check(any(e["name"].startswith("New game, ") and e["window"] == "Wendle Hangman" for e in events),
           "Return closes the result window and the next game is said: %s" % [e["name"] for e in events])
 
     # The status key says where the game stands, without a guess.
-    events = press("F2", r"^Word so far: ", 5)
-    status = [e["name"] for e in events if e["name"].startswith("Word so far: ")]
-    check(bool(status) and "0 of 10 wrong guesses" in status[-1] and "Letters used: none" in status[-1],
+    events = press("F2", r"^Word so far, ", 5)
+    status = [e["name"] for e in events if e["name"].startswith("Word so far, ")]
+    check(bool(status) and "0 of 10 wrong guesses" in status[-1] and "Letters used, none" in status[-1],
           "F2 says the game's state: %s" % status)
     # Pressed again, the same sentence comes from another place: a reader that takes objects of one
     # name, role and place for one would say nothing the second time.
-    events = press("F2", r"^Word so far: ", 5)
-    again = [e for e in events if e["name"].startswith("Word so far: ")]
+    events = press("F2", r"^Word so far, ", 5)
+    again = [e for e in events if e["name"].startswith("Word so far, ")]
     check(bool(again) and bool(status) and again[-1]["name"] == status[-1]
           and again[-1]["place"] != [e for e in heard if e["name"] == status[-1]][0]["place"],
           "F2 again says the same from another place: %s" % [(e["name"], e["place"]) for e in again])
@@ -260,20 +260,20 @@ try:
     # Game > Select Word List: after the file dialog the new game is said and the board has the focus.
     press("alt+g", r"^Create New Word List$")
     press("s", r"^Open$|Look in|File name", 5)
-    events = choose_file(known, r"^New game: 3 letters")
-    said = [e for e in events if e["name"].startswith("New game: 3 letters")]
+    events = choose_file(known, r"^New game, 3 letters")
+    said = [e for e in events if e["name"].startswith("New game, 3 letters")]
     check(bool(said) and said[-1]["window"] == "Wendle Hangman",
           "the chosen list's first game is said in the main window: %s" % [e["name"] for e in events])
 
     # One game won, one lost, on words known to the test: each result window is read, Return closes it.
     won = play("ab")
     check(won == "Congratulations", "the game of aaa or bbb is won: %s" % won)
-    events = press("Return", r"^New game: ", 15)
-    check(any(e["name"].startswith("New game: 3 letters") for e in events), "after the win the next game is said")
+    events = press("Return", r"^New game, ", 15)
+    check(any(e["name"].startswith("New game, 3 letters") for e in events), "after the win the next game is said")
     lost = play("cdefghijkl")
     check(lost == "Sorry", "ten wrong guesses lose: %s" % lost)
-    events = press("Return", r"^New game: ", 15)
-    check(any(e["name"].startswith("New game: 3 letters") for e in events), "after the loss the next game is said")
+    events = press("Return", r"^New game, ", 15)
+    check(any(e["name"].startswith("New game, 3 letters") for e in events), "after the loss the next game is said")
 
     # The Scores window's counts are Tab stops, each read with what it counts.
     events = press("alt+g", r"^Create New Word List$")
@@ -283,9 +283,9 @@ try:
             break
         press("Tab", r"^(Since this list|All games)", 2)
     session = [h["name"] for h in heard[-20:] if h["name"].startswith("Since this list was opened")]
-    check(bool(session) and session[-1] == "Since this list was opened: wins: 1, losses: 1, wins in a row: 0.",
+    check(bool(session) and session[-1] == "Since this list was opened, wins 1, losses 1, wins in a row 0.",
           "the session's counts are read: %s" % session)
-    check(bool(heard_since(len(heard) - 20, r"^All games with this list: wins: 1, losses: 1\.$")),
+    check(bool(heard_since(len(heard) - 20, r"^All games with this list, wins 1, losses 1\.$")),
           "the list's totals are read")
     press("Escape", r"^(Right|Wrong|New game|Word so far)", 3)
 
@@ -315,13 +315,13 @@ try:
     # A list without two words: no game, and the voice says so instead of the last game's sentence.
     press("alt+g", r"^Create New Word List$")
     press("s", r"File name", 5)
-    events = choose_file(empty, r"^No game: ", 15)
-    pump(3, lambda: heard_since(len(heard) - 10, r"^No game: "))
-    press("Return", r"^No game: ", 10)  # the message that the list is too short, if it is shown
-    check(bool(heard_since(len(heard) - 15, r"^No game: the list needs at least two words")),
+    events = choose_file(empty, r"^No game\. ", 15)
+    pump(3, lambda: heard_since(len(heard) - 10, r"^No game\. "))
+    press("Return", r"^No game\. ", 10)  # the message that the list is too short, if it is shown
+    check(bool(heard_since(len(heard) - 15, r"^No game. The list needs at least two words")),
           "an empty list's sentence is said: %s" % [h["name"] for h in heard[-8:]])
     events = press("F2", r"^No game", 5)
-    check(any(e["name"].startswith("No game: ") for e in events), "F2 says there is no game: %s" % [e["name"] for e in events])
+    check(any(e["name"].startswith("No game. ") for e in events), "F2 says there is no game: %s" % [e["name"] for e in events])
 finally:
     game.terminate()
     try:

@@ -132,7 +132,7 @@ private slots:
         const auto description = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
         QCOMPARE(description(t.source()->lineEdit()), f.path("LIST.DAT"));
         QCOMPARE(description(t.destination()), f.path("DEST.DAT"));
-        QCOMPARE(description(t.window), QStringLiteral("Source word list: %1. Destination word list: %2.")
+        QCOMPARE(description(t.window), QStringLiteral("Source word list, %1. Destination word list, %2.")
                                             .arg(f.path("LIST.DAT"), f.path("DEST.DAT")));
     }
 

@@ -169,9 +169,9 @@ void AccentedLettersTest::ecoleIsWonByGuessingE()
     f.startGameWith(1);
     QCOMPARE(f.game.positionsShown(), qint16(0));
     // The speech gives away no more than the tiles do.
-    QCOMPARE(f.view.spoken.back(), QStringLiteral("New game: 5 letters. 5 blanks."));
+    QCOMPARE(f.view.spoken.back(), QStringLiteral("New game, 5 letters. 5 blanks."));
     f.guess("E");
-    QCOMPARE(f.view.spoken.back(), QStringLiteral("Right: E. Word so far: É, 3 blanks, E. 0 of 10 wrong guesses."));
+    QCOMPARE(f.view.spoken.back(), QStringLiteral("Right, E. Word so far, É, 3 blanks, E. 0 of 10 wrong guesses."));
     f.guess("COL");
     QCOMPARE(f.game.wrongGuesses(), qint16(0));
     QCOMPARE(f.view.board(), QStringLiteral("ÉCOLE......"));

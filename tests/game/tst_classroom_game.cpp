@@ -195,9 +195,9 @@ private slots:
     {
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("said");
-        QTest::newRow("whole minutes") << 180 << "New game: 3 letters. 3 blanks. 3 minutes left.";
-        QTest::newRow("half a minute") << 30 << "New game: 3 letters. 3 blanks.";
-        QTest::newRow("off") << 0 << "New game: 3 letters. 3 blanks.";
+        QTest::newRow("whole minutes") << 180 << "New game, 3 letters. 3 blanks. 3 minutes left.";
+        QTest::newRow("half a minute") << 30 << "New game, 3 letters. 3 blanks.";
+        QTest::newRow("off") << 0 << "New game, 3 letters. 3 blanks.";
     }
     void theTimeGivenIsSaidWithTheNewWord()
     {

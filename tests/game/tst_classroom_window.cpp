@@ -2,6 +2,7 @@
 #include "editors/ui/DatabaseEditorWindow.h"
 #include "editors/ui/WorksheetWindow.h"
 #include "game/ScoreBook.h"
+#include "presentation/widgets/ScreenReaderVoice.h"
 #include "presentation/widgets/SimpleComboBox.h"
 #include "presentation/widgets/SortedListBox.h"
 #include "game/ui/ScoresWindow.h"
@@ -123,10 +124,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&scores));
         QCOMPARE(scores.findChild<QLabel *>("session")->text(), QStringLiteral("Wins: 0    Losses: 1    Wins in a row: 0"));
         // Every count is heard: with the window, and at a Tab stop of its own that names it.
-        const QString session = QStringLiteral("Since this list was opened: wins: 0, losses: 1, wins in a row: 0.");
-        const QString kept = QStringLiteral("All games with this list: wins: 0, losses: 1.");
+        const QString session = QStringLiteral("Since this list was opened, wins 0, losses 1, wins in a row 0.");
+        const QString kept = QStringLiteral("All games with this list, wins 0, losses 1.");
         QCOMPARE(QAccessible::queryAccessibleInterface(&scores)->text(QAccessible::Description),
-                 QStringLiteral("Word list: LIST.DAT ") + session + QLatin1Char(' ') + kept);
+                 QStringLiteral("Word list, LIST.DAT. ") + session + QLatin1Char(' ') + kept);
         scores.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&scores));
         QStringList stops;
@@ -361,6 +362,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return f.game().inProgress() && f.game().currentWord() == "kiwi"; }, 5000));
         QCOMPARE(f.label("TurnLabel")->text(), QStringLiteral("Turn: Team 2"));
         QCOMPARE(f.label("MatchLabel")->text(), QStringLiteral("Owls: 1    Team 2: 0"));
+        // Heard without the board's colons, which a screen reader would read out as words.
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
+        QVERIFY2(f.window().voice().lastSaid().endsWith(QStringLiteral(" Turn, Team 2. Owls, 1. Team 2, 0.")),
+                 qPrintable(f.window().voice().lastSaid()));
         f.action("ScoresMenu")->trigger();
         QCOMPARE(f.program->scoresWindow().findChild<QLabel *>("match")->text(), QStringLiteral("Owls: 1    Team 2: 0"));
         f.program->scoresWindow().close();
@@ -400,6 +405,8 @@ private slots:
         QCOMPARE(f.scripted.sounds(), (QStringList{"right", "wrong"}));
         f.scripted.advance(1000);
         QCOMPARE(f.label("CountdownLabel")->text(), QStringLiteral("Time left: 0:29"));
+        QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
+        QVERIFY2(f.window().voice().lastSaid().endsWith(QStringLiteral(" Time left, 29 seconds.")), qPrintable(f.window().voice().lastSaid()));
         f.action("ScoresMenu")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&f.program->scoresWindow()));
         f.scripted.advance(60000);

@@ -34,30 +34,34 @@ private slots:
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<QString>("expected");
         QTest::newRow("right") << GuessSpeech::rightGuess("T", cells("CAT", "CTQ"), 2)
-                               << "Right: T. Word so far: C, blank, T. 2 of 10 wrong guesses.";
+                               << "Right, T. Word so far, C, blank, T. 2 of 10 wrong guesses.";
         QTest::newRow("right, word complete") << GuessSpeech::rightGuess("A", cells("CAT", "ACT"), 0)
-                                              << "Right: A. Word so far: C, A, T. 0 of 10 wrong guesses.";
+                                              << "Right, A. Word so far, C, A, T. 0 of 10 wrong guesses.";
         // A run of blanks is counted; a single one is not.
         QTest::newRow("runs of blanks") << GuessSpeech::wordSoFar(cells("ELEPHANTS", "EPS"))
                                         << "E, blank, E, P, 4 blanks, S";
         QTest::newRow("runs across a gap") << GuessSpeech::wordSoFar(cells("ICE CREAM", "E"))
                                            << "2 blanks, E, gap, 2 blanks, E, 2 blanks";
         QTest::newRow("status, a new game") << GuessSpeech::status(cells("CAT"), {}, {}, 0)
-                                            << "Word so far: 3 blanks. 0 of 10 wrong guesses. Letters used: none.";
+                                            << "Word so far, 3 blanks. 0 of 10 wrong guesses. Letters used, none.";
         QTest::newRow("status") << GuessSpeech::status(cells("CAT", "TQCZ"), letters("TQCZ"), letters("ZQ"), 2)
-                                << "Word so far: C, blank, T. 2 of 10 wrong guesses. Wrong: Q, Z. Letters used: C, Q, T, Z.";
+                                << "Word so far, C, blank, T. 2 of 10 wrong guesses. Wrong, Q, Z. Letters used, C, Q, T, Z.";
         QTest::newRow("wrong") << GuessSpeech::wrongGuess("Q", cells("CAT", "QA"), 3)
-                               << "Wrong: Q. Word so far: blank, A, blank. 3 of 10 wrong guesses.";
+                               << "Wrong, Q. Word so far, blank, A, blank. 3 of 10 wrong guesses.";
         QTest::newRow("wrong, the last") << GuessSpeech::wrongGuess("Z", cells("CAT"), 10)
-                                         << "Wrong: Z. Word so far: 3 blanks. 10 of 10 wrong guesses.";
-        QTest::newRow("new game") << GuessSpeech::newGame(cells("CAT")) << "New game: 3 letters. 3 blanks.";
-        QTest::newRow("new game, one letter") << GuessSpeech::newGame(cells("I")) << "New game: 1 letter. blank.";
+                                         << "Wrong, Z. Word so far, 3 blanks. 10 of 10 wrong guesses.";
+        QTest::newRow("new game") << GuessSpeech::newGame(cells("CAT")) << "New game, 3 letters. 3 blanks.";
+        QTest::newRow("new game, one letter") << GuessSpeech::newGame(cells("I")) << "New game, 1 letter. blank.";
         QTest::newRow("new game, two words")
-            << GuessSpeech::newGame(cells("ICE CUBE")) << "New game: 7 letters in 2 words. 3 blanks, gap, 4 blanks.";
+            << GuessSpeech::newGame(cells("ICE CUBE")) << "New game, 7 letters in 2 words. 3 blanks, gap, 4 blanks.";
         // Cells that are not letters are shown from the start, so they are said from the start.
         QTest::newRow("new game, shown cells") << GuessSpeech::newGame(cells("X-RAY'S"))
-                                               << "New game: 5 letters. blank, -, 3 blanks, ', blank.";
+                                               << "New game, 5 letters. blank, -, 3 blanks, ', blank.";
         QTest::newRow("already used") << GuessSpeech::alreadyUsed("E") << "E is already used.";
+        // The clock as heard: "1:05" would be read with its colon.
+        QTest::newRow("clock, minutes and seconds") << WordCountdown::spokenClock(65) << "1 minute 5 seconds";
+        QTest::newRow("clock, whole minutes") << WordCountdown::spokenClock(120) << "2 minutes";
+        QTest::newRow("clock, run out") << WordCountdown::spokenClock(0) << "0 seconds";
     }
     void sentences()
     {
@@ -77,10 +81,11 @@ private slots:
         QTest::newRow("fr, one wrong") << "fr" << "wrong" << "1 erreur sur 10.";
         QTest::newRow("fr, two wrong") << "fr" << "right" << "2 erreurs sur 10.";
         QTest::newRow("de, one wrong") << "de" << "wrong" << "1 von 10 Fehlversuchen.";
-        QTest::newRow("it, one letter") << "it" << "one letter" << "Nuova partita: 1 lettera. vuoto.";
+        QTest::newRow("it, one letter") << "it" << "one letter" << "Nuova partita, 1 lettera. vuoto.";
         QTest::newRow("es, one second") << "es" << "one second" << "Queda 1 segundo";
         QTest::newRow("pt_BR, two minutes") << "pt_BR" << "two minutes" << "Faltam 2 minutos";
         QTest::newRow("en, one minute") << "" << "one minute" << "1 minute left";
+        QTest::newRow("ru, a clock") << "ru" << "clock" << "2 минуты 1 секунда";
     }
     void countsInEachLanguage()
     {
@@ -98,6 +103,7 @@ private slots:
                              : spoken == "one letter" ? GuessSpeech::newGame(cells("I"))
                              : spoken == "one second" ? WordCountdown::spokenAt(1)
                              : spoken == "two minutes" ? WordCountdown::spokenAt(120)
+                             : spoken == "clock"       ? WordCountdown::spokenClock(121)
                                                        : WordCountdown::spokenAt(60);
         QCoreApplication::removeTranslator(&catalogue);
         QVERIFY2(said.contains(expected), qPrintable(said));
@@ -112,17 +118,17 @@ private slots:
         f.startGameWith(1);
         f.guess("CQCZT");
         QCOMPARE(f.view.spoken, QStringList({
-                                    "New game: 3 letters. 3 blanks.",
-                                    "Right: C. Word so far: C, 2 blanks. 0 of 10 wrong guesses.",
-                                    "Wrong: Q. Word so far: C, 2 blanks. 1 of 10 wrong guesses. Show Hint is "
+                                    "New game, 3 letters. 3 blanks.",
+                                    "Right, C. Word so far, C, 2 blanks. 0 of 10 wrong guesses.",
+                                    "Wrong, Q. Word so far, C, 2 blanks. 1 of 10 wrong guesses. Show Hint is "
                                     "available.",
                                     "C is already used.",
                                     // said once: the button is already there
-                                    "Wrong: Z. Word so far: C, 2 blanks. 2 of 10 wrong guesses.",
-                                    "Right: T. Word so far: C, blank, T. 2 of 10 wrong guesses.",
+                                    "Wrong, Z. Word so far, C, 2 blanks. 2 of 10 wrong guesses.",
+                                    "Right, T. Word so far, C, blank, T. 2 of 10 wrong guesses.",
                                 }));
         f.guess("A");
-        QCOMPARE(f.view.spoken.last(), QStringLiteral("Right: A. Word so far: C, A, T. 2 of 10 wrong guesses."));
+        QCOMPARE(f.view.spoken.last(), QStringLiteral("Right, A. Word so far, C, A, T. 2 of 10 wrong guesses."));
         QCOMPARE(f.view.results.size(), size_t(1));
         f.guess("A"); // no game on: nothing to answer
         QCOMPARE(f.view.spoken.size(), 7);
@@ -135,7 +141,7 @@ private slots:
         f.startGameWith(1);
         f.guess("BDEFGHIJKL");
         QCOMPARE(f.view.spoken.last(),
-                 QStringLiteral("Wrong: L. Word so far: 3 blanks. 10 of 10 wrong guesses."));
+                 QStringLiteral("Wrong, L. Word so far, 3 blanks. 10 of 10 wrong guesses."));
         QCOMPARE(f.view.results.size(), size_t(1));
         QVERIFY(!f.view.results.front().won);
     }

@@ -32,8 +32,8 @@ private slots:
             shownDefinition = w->findChild<QLabel *>(QStringLiteral("DefinitionLabel"))->text();
             QCOMPARE(f.tiles(), QStringLiteral("BANANA"));
             // The window takes the focus before the deciding guess is heard: it reads the answer first.
-            QCOMPARE(w->accessibleDescription(), QStringLiteral("Right: N. Word so far: B, A, N, A, N, A. 0 of 10 wrong guesses. "
-                                                                "The word: banana. Definition: A long yellow fruit."));
+            QCOMPARE(w->accessibleDescription(), QStringLiteral("Right, N. Word so far, B, A, N, A, N, A. 0 of 10 wrong guesses. "
+                                                                "The word, banana. Definition, A long yellow fruit."));
         });
         const qint64 before = f.scripted.now();
         f.guess('N');
@@ -59,8 +59,8 @@ private slots:
         f.answerModal(QStringLiteral("Sorry"), QStringLiteral("OKButton"), [&](QWidget *w) {
             shownWord = w->findChild<QLabel *>(QStringLiteral("WordLabel"))->text();
             QCOMPARE(f.visibleGallowsParts(), 10);
-            QVERIFY2(w->accessibleDescription().startsWith(QStringLiteral("Wrong: G. Word so far: 4 blanks. "
-                                                                          "10 of 10 wrong guesses. The word: kiwi")),
+            QVERIFY2(w->accessibleDescription().startsWith(QStringLiteral("Wrong, G. Word so far, 4 blanks. "
+                                                                          "10 of 10 wrong guesses. The word, kiwi")),
                      qPrintable(w->accessibleDescription()));
         });
         f.guess('G');
@@ -133,7 +133,7 @@ private slots:
         QWidget *panel = f.window().form().widget(QStringLiteral("SSPanel4"));
         QWidget *before = QApplication::focusWidget();
         QVERIFY(panel->isAncestorOf(before));
-        for (const auto &[letter, sentence] : {std::pair{'N', "Right: N. Word so far: 2 blanks, N, blank, N, blank. 0 of 10 wrong guesses."},
+        for (const auto &[letter, sentence] : {std::pair{'N', "Right, N. Word so far, 2 blanks, N, blank, N, blank. 0 of 10 wrong guesses."},
                                                std::pair{'N', "N is already used."}}) {
             QTest::keyClick(f.window().windowHandle(), Qt::Key(letter));
             QWidget *holder = QApplication::focusWidget();

@@ -94,16 +94,16 @@ private slots:
         f.guess('T');
         f.guess('X');
         QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
-        QCOMPARE(current(), QStringLiteral("Word so far: 2 blanks, T. 1 of 10 wrong guesses. Wrong: X. Letters used: T, X."));
+        QCOMPARE(current(), QStringLiteral("Word so far, 2 blanks, T. 1 of 10 wrong guesses. Wrong, X. Letters used, T, X."));
         // What the board shows the class besides is said too, while it is shown.
         f.action("GuessesLeftMenu")->trigger();
         QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
-        QCOMPARE(current(), QStringLiteral("Word so far: 2 blanks, T. 1 of 10 wrong guesses. Wrong: X. Letters used: T, X. 9 guesses left."));
+        QCOMPARE(current(), QStringLiteral("Word so far, 2 blanks, T. 1 of 10 wrong guesses. Wrong, X. Letters used, T, X. 9 guesses left."));
         f.action("GuessesLeftMenu")->trigger();
         f.action("HintsEnabledMenu")->trigger();
-        QCOMPARE(current(), QStringLiteral("Enable Hints: off"));
+        QCOMPARE(current(), QStringLiteral("Enable Hints, off"));
         f.action("HintsEnabledMenu")->trigger();
-        QCOMPARE(current(), QStringLiteral("Enable Hints: on"));
+        QCOMPARE(current(), QStringLiteral("Enable Hints, on"));
         QCOMPARE(f.game().positionsShown(), qint16(1)); // the game goes on
 
         // A list of one word: no game, said in place of the last game's sentence, and by the status key.
@@ -111,13 +111,13 @@ private slots:
         f.scripted.answerOpenFile(f.path(QStringLiteral("ONE.DAT")));
         f.action("SelectDatabaseMenu")->trigger();
         WindowFixture::settle();
-        QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
+        QCOMPARE(current(), QStringLiteral("No game. The list needs at least two words."));
         QTest::keyClick(f.window().windowHandle(), Qt::Key_F2);
-        QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
+        QCOMPARE(current(), QStringLiteral("No game. The list needs at least two words."));
         // A letter then is answered, not met with silence.
         f.window().voice().replaceLast(QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
-        QCOMPARE(current(), QStringLiteral("No game: the list needs at least two words."));
+        QCOMPARE(current(), QStringLiteral("No game. The list needs at least two words."));
         QVERIFY(f.scripted.messageTexts().last().startsWith(QStringLiteral("Your word list has less than 2 words.")));
     }
 
@@ -126,11 +126,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("menu");
         QTest::addColumn<QString>("said");
-        QTest::newRow("sounds") << QByteArray("SoundsMenu") << "Sounds: on";
-        QTest::newRow("colours") << QByteArray("ColourLettersMenu") << "Colour Right and Wrong Letters: on";
-        QTest::newRow("keyboard") << QByteArray("EnableKeyboardMenu") << "Enable Keyboard: off";
-        QTest::newRow("time limit") << QByteArray("TimeLimit30Menu") << "Time Limit: 30 Seconds";
-        QTest::newRow("time limit off") << QByteArray("TimeLimitOffMenu") << "Time Limit: Off";
+        QTest::newRow("sounds") << QByteArray("SoundsMenu") << "Sounds, on";
+        QTest::newRow("colours") << QByteArray("ColourLettersMenu") << "Colour Right and Wrong Letters, on";
+        QTest::newRow("keyboard") << QByteArray("EnableKeyboardMenu") << "Enable Keyboard, off";
+        QTest::newRow("time limit") << QByteArray("TimeLimit30Menu") << "Time Limit, 30 Seconds";
+        QTest::newRow("time limit off") << QByteArray("TimeLimitOffMenu") << "Time Limit, Off";
     }
     void aSettingSaysItsNewState()
     {
@@ -152,7 +152,7 @@ private slots:
         f.action("GuessesLeftMenu")->trigger();
         QVERIFY(f.window().voice().lastSaid().endsWith(QStringLiteral("10 guesses left.")));
         f.action("GuessesLeftMenu")->trigger();
-        QCOMPARE(f.window().voice().lastSaid(), QStringLiteral("Show Guesses Left: off"));
+        QCOMPARE(f.window().voice().lastSaid(), QStringLiteral("Show Guesses Left, off"));
     }
 
     // Closed by its close box, Esc or Enter, it unloads; looking at it leaves the game as it was.

@@ -316,13 +316,13 @@ private slots:
         QCOMPARE(count->text(), QStringLiteral("9 guesses left"));
         QVERIFY(f.window().voice().lastSaid().endsWith(QStringLiteral("9 guesses left.")));
         f.guess('A');
-        QCOMPARE(f.window().voice().lastSaid(), QStringLiteral("Right: A. Word so far: blank, A, blank, A, blank, A. 1 of 10 wrong guesses."));
+        QCOMPARE(f.window().voice().lastSaid(), QStringLiteral("Right, A. Word so far, blank, A, blank, A, blank, A. 1 of 10 wrong guesses."));
         for (QChar c : QStringLiteral("CDEFGHI"))
             f.guess(c);
         QCOMPARE(count->text(), QStringLiteral("2 guesses left"));
         f.guess('J');
         QCOMPARE(count->text(), QStringLiteral("1 guess left"));
-        QVERIFY(f.window().voice().lastSaid().startsWith(QStringLiteral("Wrong: J.")));
+        QVERIFY(f.window().voice().lastSaid().startsWith(QStringLiteral("Wrong, J.")));
         QVERIFY(f.window().voice().lastSaid().contains(QStringLiteral("9 of 10 wrong guesses.")));
         QVERIFY(f.window().voice().lastSaid().endsWith(QStringLiteral(" 1 guess left.")));
         f.action("GuessesLeftMenu")->trigger();

@@ -119,8 +119,8 @@ private slots:
         QTest::addColumn<QString>("definition");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("won") << true << "A fruit." << "Congratulations" << "The word: Apple. Definition: A fruit.";
-        QTest::newRow("lost, no definition") << false << "" << "Sorry" << "The word: Apple";
+        QTest::newRow("won") << true << "A fruit." << "Congratulations" << "The word, Apple. Definition, A fruit.";
+        QTest::newRow("lost, no definition") << false << "" << "Sorry" << "The word, Apple";
     }
     void aResultWindowTellsTheWord()
     {

@@ -46,7 +46,7 @@ void CreateNewListWindow::describeOptions()
 {
     const auto spoken = [](const QAbstractButton *option) { return option->text().remove(QLatin1Char('&')); };
     const QAbstractButton *chosen = m_ui.enterWordsOption->isChecked() ? m_ui.enterWordsOption : m_ui.transferWordsOption;
-    setAccessibleDescription(QCoreApplication::translate("CreateNewList", "%1, or %2. Chosen: %3.")
+    setAccessibleDescription(QCoreApplication::translate("CreateNewList", "%1, or %2. Chosen, %3.")
                                  .arg(spoken(m_ui.enterWordsOption), spoken(m_ui.transferWordsOption), spoken(chosen)));
 }
 

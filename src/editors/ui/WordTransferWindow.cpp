@@ -97,7 +97,7 @@ void WordTransferWindow::showPathsToListeners()
     setSpokenDescription(m_ui.sourceList, source);
     setSpokenDescription(m_ui.destinationList, destination);
     const QString none = QCoreApplication::translate("CustomWordListEditor", "none");
-    setAccessibleDescription(QCoreApplication::translate("CustomWordListEditor", "Source word list: %1. Destination word list: %2.")
+    setAccessibleDescription(QCoreApplication::translate("CustomWordListEditor", "Source word list, %1. Destination word list, %2.")
                                  .arg(source.isEmpty() ? none : source, destination.isEmpty() ? none : destination));
 }
 

@@ -217,15 +217,15 @@ QString spokenCaption(const QAction *action)
 void HangmanWindow::saySetting(const QAction *setting)
 {
     const QString caption = spokenCaption(setting);
-    m_voice->say(setting->isChecked() ? QCoreApplication::translate("HangmanWindow", "%1: on").arg(caption)
-                                      : QCoreApplication::translate("HangmanWindow", "%1: off").arg(caption));
+    m_voice->say(setting->isChecked() ? QCoreApplication::translate("HangmanWindow", "%1, on").arg(caption)
+                                      : QCoreApplication::translate("HangmanWindow", "%1, off").arg(caption));
 }
 
 void HangmanWindow::sayChoice(const QAction *menu, const std::vector<std::pair<QAction *, int>> &choices)
 {
     for (const auto &choice : choices) {
         if (choice.first->isChecked()) {
-            m_voice->say(QCoreApplication::translate("HangmanWindow", "%1: %2")
+            m_voice->say(QCoreApplication::translate("HangmanWindow", "%1, %2")
                              .arg(spokenCaption(menu), spokenCaption(choice.first)));
             return;
         }
@@ -401,8 +401,9 @@ QString HangmanWindow::statusSentence() const
 {
     QString sentence = m_game.statusSentence();
     for (const QLabel *label : {m_ui.guessesLeft, m_ui.turn, m_ui.match, m_ui.countdown}) {
-        if (!label->isHidden() && !label->text().isEmpty())
-            sentence += QLatin1Char(' ') + label->text() + QLatin1Char('.');
+        const QString spoken = label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        if (!label->isHidden() && !spoken.isEmpty())
+            sentence += QLatin1Char(' ') + spoken + QLatin1Char('.');
     }
     return sentence;
 }
@@ -586,6 +587,7 @@ void HangmanWindow::setCountdown(int secondsLeft)
 {
     m_ui.countdown->setVisible(secondsLeft >= 0);
     m_ui.countdown->setText(QCoreApplication::translate("HangmanWindow", "Time left: %1").arg(WordCountdown::clockText(secondsLeft)));
+    m_ui.countdown->setAccessibleName(QCoreApplication::translate("HangmanWindow", "Time left, %1").arg(WordCountdown::spokenClock(secondsLeft)));
     if (m_ui.countdown->isVisible())
         m_ui.countdown->raise();
 }
@@ -597,11 +599,18 @@ void HangmanWindow::showMatch(const Match &match)
     m_ui.match->setVisible(teams);
     m_ui.newMatchMenu->setEnabled(teams);
     if (teams) {
-        m_ui.turn->setText(QCoreApplication::translate("HangmanWindow", "Turn: %1").arg(match.teams().at(match.turn())));
+        const QString team = match.teams().at(match.turn());
+        m_ui.turn->setText(QCoreApplication::translate("HangmanWindow", "Turn: %1").arg(team));
+        // Heard without colons: a screen reader reads a colon out as a word.
+        m_ui.turn->setAccessibleName(QCoreApplication::translate("HangmanWindow", "Turn, %1").arg(team));
         QStringList scores;
-        for (int i = 0; i < match.teams().size(); ++i)
+        QStringList spokenScores;
+        for (int i = 0; i < match.teams().size(); ++i) {
             scores << QCoreApplication::translate("HangmanWindow", "%1: %2").arg(match.teams().at(i)).arg(match.score(i));
+            spokenScores << QCoreApplication::translate("HangmanWindow", "%1, %2").arg(match.teams().at(i)).arg(match.score(i));
+        }
         m_ui.match->setText(scores.join(QStringLiteral("    ")));
+        m_ui.match->setAccessibleName(spokenScores.join(QStringLiteral(". ")));
         m_ui.turn->raise();
         m_ui.match->raise();
     }

@@ -38,7 +38,7 @@ void ResultWindow::setLastGuess(const QString &sentence)
 void ResultWindow::describe()
 {
     const QString result = m_definition.isEmpty()
-        ? QCoreApplication::translate("ResultWindow", "The word: %1").arg(m_word)
-        : QCoreApplication::translate("ResultWindow", "The word: %1. Definition: %2").arg(m_word, m_definition);
+        ? QCoreApplication::translate("ResultWindow", "The word, %1").arg(m_word)
+        : QCoreApplication::translate("ResultWindow", "The word, %1. Definition, %2").arg(m_word, m_definition);
     setAccessibleDescription(m_lastGuess.isEmpty() ? result : m_lastGuess + QLatin1Char(' ') + result);
 }

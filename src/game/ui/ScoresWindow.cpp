@@ -112,9 +112,9 @@ void ScoresWindow::refresh()
     m_ui.kept->setText(QCoreApplication::translate("ScoresWindow", "Wins: %1    Losses: %2").arg(k.wins).arg(k.losses));
     // Heard with the window and at each Tab, with the heading that says which count it is.
     const QStringList spoken = {
-        m_ui.list->text(),
-        QCoreApplication::translate("ScoresWindow", "Since this list was opened: wins: %1, losses: %2, wins in a row: %3.").arg(s.wins).arg(s.losses).arg(s.run),
-        QCoreApplication::translate("ScoresWindow", "All games with this list: wins: %1, losses: %2.").arg(k.wins).arg(k.losses)};
+        list.isEmpty() ? m_ui.list->text() : QCoreApplication::translate("ScoresWindow", "Word list, %1.").arg(QFileInfo(list).fileName()),
+        QCoreApplication::translate("ScoresWindow", "Since this list was opened, wins %1, losses %2, wins in a row %3.").arg(s.wins).arg(s.losses).arg(s.run),
+        QCoreApplication::translate("ScoresWindow", "All games with this list, wins %1, losses %2.").arg(k.wins).arg(k.losses)};
     makeLineReadByTab(m_ui.list, spoken[0]);
     makeLineReadByTab(m_ui.session, spoken[1]);
     makeLineReadByTab(m_ui.kept, spoken[2]);
