@@ -241,32 +241,53 @@ qint64 WordListFile::append(const WordEntry &entry, Failure *failure)
     return appendAll({entry}, failure) ? recordNumber : 0;
 }
 
-bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *failure)
+bool WordListFile::prepareAppend(qint64 count, qint64 *offset, QByteArray *fragment, Failure *failure)
 {
     if (!mayWrite(failure))
         return false;
     const qint64 first = appendPosition();
-    if (first - 1 + qint64(entries.size()) > MaxRecordCount) {
+    if (first - 1 + count > MaxRecordCount) {
         *failure = tooManyRecords(path());
         return false;
     }
     const RecordLayout &layout = m_format.layout();
-    QByteArray records;
-    records.reserve(qsizetype(entries.size() + 1) * layout.recordSize());
-    const qint64 lengthBefore = length();
-    qint64 offset = layout.offsetOf(first);
-    if (offset > lengthBefore) {
+    *offset = layout.offsetOf(first);
+    if (*offset > length()) {
         // A fragment long enough to count as a record is made whole, as a load reads it, so that the
         // new records follow it with no gap.
-        const qint64 fragment = offset - layout.recordSize();
-        QByteArray bytes(int(lengthBefore - fragment), Qt::Uninitialized);
-        if (!m_device->seek(fragment) || m_device->read(bytes.data(), bytes.size()) != bytes.size()) {
+        const qint64 start = *offset - layout.recordSize();
+        QByteArray bytes(int(length() - start), Qt::Uninitialized);
+        if (!m_device->seek(start) || m_device->read(bytes.data(), bytes.size()) != bytes.size()) {
             *failure = Failure::fromFile(*m_device);
             return false;
         }
-        records += WordEntry::fromRecord(m_format.kind, bytes.constData(), int(bytes.size())).toRecord();
-        offset = fragment;
+        *fragment = WordEntry::fromRecord(m_format.kind, bytes.constData(), int(bytes.size())).toRecord();
+        *offset = start;
     }
+    return true;
+}
+
+bool WordListFile::writeAppended(qint64 offset, const QByteArray &records, qint64 lengthBefore, Failure *failure)
+{
+    if (offset == 0 && !takesFirstRecord(records, failure))
+        return false;
+    if (writeAt(offset, records, failure))
+        return true;
+    Failure undo;
+    if (!truncate(lengthBefore, &undo))
+        failure->description += QCoreApplication::translate("WordListFile", "; the records already written could not be taken back: %1")
+                                   .arg(undo.description);
+    return false;
+}
+
+bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *failure)
+{
+    const qint64 lengthBefore = length();
+    qint64 offset = 0;
+    QByteArray records;
+    if (!prepareAppend(qint64(entries.size()), &offset, &records, failure))
+        return false;
+    records.reserve(records.size() + qsizetype(entries.size()) * m_format.layout().recordSize());
     for (const WordEntry &entry : entries) {
         if (entry.kind == m_format.kind) {
             entry.appendRecordTo(records);
@@ -277,15 +298,17 @@ bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *fai
             return false;
         stored.appendRecordTo(records);
     }
-    if (offset == 0 && !takesFirstRecord(records, failure))
+    return writeAppended(offset, records, lengthBefore, failure);
+}
+
+bool WordListFile::appendRecords(const QByteArray &records, Failure *failure)
+{
+    const qint64 lengthBefore = length();
+    qint64 offset = 0;
+    QByteArray fragment;
+    if (!prepareAppend(records.size() / m_format.layout().recordSize(), &offset, &fragment, failure))
         return false;
-    if (writeAt(offset, records, failure))
-        return true;
-    Failure undo;
-    if (!truncate(lengthBefore, &undo))
-        failure->description += QCoreApplication::translate("WordListFile", "; the records already written could not be taken back: %1")
-                                   .arg(undo.description);
-    return false;
+    return writeAppended(offset, fragment.isEmpty() ? records : fragment + records, lengthBefore, failure);
 }
 
 std::optional<QByteArray> WordListFile::readAll(Failure *failure)

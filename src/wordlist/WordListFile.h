@@ -37,6 +37,8 @@ public:
     // Appends every entry, or none: after a failed write the part of them that reached the file is
     // cut off again. One write for them all, so that adding many words takes little longer than one.
     bool appendAll(const std::vector<WordEntry> &entries, Failure *failure);
+    // The same of whole records already in this list's layout, as they stand.
+    bool appendRecords(const QByteArray &records, Failure *failure);
     // Cuts the file back to a length it had, to take back records a failed run of writes began.
     bool truncate(qint64 length, Failure *failure);
     // Replaces the whole content, for a backup.
@@ -56,6 +58,10 @@ public:
 
 private:
     bool writeAt(qint64 offset, const QByteArray &bytes, Failure *failure);
+    // Where the records appended from the count's position begin; a fragment there is made whole in
+    // *fragment, to be written before them.
+    bool prepareAppend(qint64 count, qint64 *offset, QByteArray *fragment, Failure *failure);
+    bool writeAppended(qint64 offset, const QByteArray &records, qint64 lengthBefore, Failure *failure);
 
     bool inFormat(const WordEntry &entry, WordEntry *stored, Failure *failure) const;
     // A classic list's first record may not begin as a Unicode list's header does.

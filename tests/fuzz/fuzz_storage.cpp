@@ -52,10 +52,10 @@ void checkRecords(const QByteArray &bytes)
         if (!line.written)
             continue;
         const ImportText text = ImportText::parse(line.line.toUtf8() + '\n');
-        require(text.errorLine == 0 && text.entries.size() == 1, "import reads an exported line");
+        require(text.errorLine == 0 && text.count == 1, "import reads an exported line");
+        const WordEntry imported = WordEntry::fromRecord(text.records.constData(), int(text.records.size()));
         if (line.warning.isEmpty())
-            require(text.entries.front().wordText() == entry.wordText()
-                        && text.entries.front().definitionText() == entry.definitionText(),
+            require(imported.wordText() == entry.wordText() && imported.definitionText() == entry.definitionText(),
                     "an exported line without a warning round-trips");
     }
 }
@@ -63,9 +63,8 @@ void checkRecords(const QByteArray &bytes)
 void checkImport(const QByteArray &bytes)
 {
     const ImportText text = ImportText::parse(bytes);
-    require(text.errorLine == 0 || text.entries.empty(), "a refused text adds nothing");
-    for (const WordEntry &entry : text.entries)
-        require(entry.toRecord().size() == WordEntry::RecordSize, "an imported entry is one record");
+    require(text.errorLine == 0 || text.records.isEmpty(), "a refused text adds nothing");
+    require(text.records.size() == qMin(text.count, MaxRecordCount) * WordEntry::RecordSize, "an imported line is one record");
 }
 
 // The bytes as a list on disk: loaded as the game loads it, searched, then compacted.

@@ -7,11 +7,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const ImportText text = ImportText::parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    require(text.errorLine == 0 || text.entries.empty(), "a refused text adds nothing");
+    require(text.errorLine == 0 || (text.records.isEmpty() && text.count == 0), "a refused text adds nothing");
     require((text.errorLine == 0) == text.error.isEmpty(), "a refusal says why");
+    require(text.records.size() == qMin(text.count, MaxRecordCount) * WordEntry::RecordSize, "each line taken is one record");
     QByteArray exported;
-    for (const WordEntry &entry : text.entries) {
-        require(entry.toRecord().size() == WordEntry::RecordSize, "an imported entry is one record");
+    for (qsizetype at = 0; at < text.records.size(); at += WordEntry::RecordSize) {
+        const WordEntry entry = WordEntry::fromRecord(text.records.constData() + at, WordEntry::RecordSize);
+        require(entry.isLive(), "an imported word is live");
         const ExportLine line = ExportLine::of(entry);
         if (line.written && line.warning.isEmpty())
             exported += line.line.toUtf8() + '\n';

@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 
-std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries,
-                                         const ListFormat &newFormat)
+namespace {
+// append(list, failure) writes the adding records to the claimed list.
+template <typename Append>
+std::optional<qint64> appendClaimed(const QString &listPath, qint64 adding, const ListFormat &newFormat, Append append)
 {
     FileSystem fileSystem;
     ListState lists(fileSystem);
@@ -35,7 +37,6 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
         return std::nullopt;
     }
     const qint64 before = list->recordCount();
-    const qint64 adding = qint64(entries.size());
     if (before + adding > MaxRecordCount) {
         if (started)
             list->truncate(0, &failure);
@@ -47,7 +48,7 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
     }
 
     const qint64 first = list->appendPosition();
-    if (!list->appendAll(entries, &failure)) {
+    if (!append(*list, &failure)) {
         Failure ignored;
         if (started)
             list->truncate(0, &ignored); // a new list that took no word is left empty, as it was
@@ -58,6 +59,31 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
         return std::nullopt;
     }
     return first;
+}
+} // namespace
+
+std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries,
+                                         const ListFormat &newFormat)
+{
+    return appendClaimed(listPath, qint64(entries.size()), newFormat,
+                         [&](WordListFile &list, Failure *failure) { return list.appendAll(entries, failure); });
+}
+
+std::optional<qint64> appendAllOrNothing(const QString &listPath, const QByteArray &records, const ListFormat &newFormat)
+{
+    const RecordLayout &layout = newFormat.layout();
+    const qint64 adding = records.size() / layout.recordSize();
+    return appendClaimed(listPath, adding, newFormat, [&](WordListFile &list, Failure *failure) {
+        if (list.format().kind == newFormat.kind)
+            return list.appendRecords(records, failure);
+        // The list became one of the other kind after its kind was read: each record is stored as
+        // its kind, or refused.
+        std::vector<WordEntry> entries;
+        entries.reserve(size_t(adding));
+        for (qint64 n = 0; n < adding; ++n)
+            entries.push_back(WordEntry::fromRecord(newFormat.kind, records.constData() + n * layout.recordSize(), layout.recordSize()));
+        return list.appendAll(entries, failure);
+    });
 }
 
 bool claimOrTell(ListState &lists, const QString &refusal)

@@ -11,6 +11,8 @@
 // Gives the number of the first new record, or nullopt once the reason nothing was added has been told.
 std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries,
                                          const ListFormat &newFormat = ListFormat::classic());
+// The same of whole records in newFormat's layout.
+std::optional<qint64> appendAllOrNothing(const QString &listPath, const QByteArray &records, const ListFormat &newFormat);
 
 class ListState;
 

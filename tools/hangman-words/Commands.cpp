@@ -175,14 +175,14 @@ int importText(const QString &textPath, const QString &listPath, const std::opti
                            .arg(textPath, QString::number(text.errorLine), text.error));
         return Failed;
     }
-    const qint64 adding = qint64(text.entries.size());
+    const qint64 adding = text.count;
     if (adding > MaxRecordCount) {
         Console::error(QCoreApplication::translate("hangman-words", "%1 has %2 lines; a word list holds at most %3 records; nothing was imported")
                            .arg(textPath, QString::number(adding), QString::number(MaxRecordCount)));
         return Failed;
     }
 
-    const std::optional<qint64> first = appendAllOrNothing(listPath, text.entries, *format);
+    const std::optional<qint64> first = appendAllOrNothing(listPath, text.records, *format);
     if (!first)
         return Failed;
     // One word is one record; for more, each language's plural forms (%n) of the count.

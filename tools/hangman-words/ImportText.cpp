@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 QString describeCharacter(QStringView text, int at)
@@ -48,18 +49,79 @@ QString problemOf(QStringDecoder &decoder, QString &line, QByteArrayView bytes, 
 template <typename Visit>
 void forEachLine(QByteArrayView text, Visit visit)
 {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) != '\n' && text.at(i) != '\r')
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    while (at < end) {
+        const char *lineEnd = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+        if (!lineEnd)
+            lineEnd = end;
+        // A lone CR ends a line of its own; one just before the LF only ends it.
+        while (const char *cr = static_cast<const char *>(std::memchr(at, '\r', size_t(lineEnd - at)))) {
+            if (!visit(QByteArrayView(at, cr - at)))
+                return;
+            at = cr + 1;
+            if (at == lineEnd) {
+                if (lineEnd < end)
+                    ++at;
+                break;
+            }
+        }
+        if (at > lineEnd || (at == lineEnd && lineEnd == end))
             continue;
-        if (!visit(text.sliced(start, i - start)))
+        if (!visit(QByteArrayView(at, lineEnd - at)))
             return;
-        if (text.at(i) == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
+        at = lineEnd < end ? lineEnd + 1 : end;
     }
-    if (start < text.size())
-        visit(text.sliced(start));
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    const char *at = bytes.data();
+    const char *const end = at + bytes.size();
+    quint64 high = 0;
+    for (; end - at >= 8; at += 8) {
+        quint64 chunk;
+        std::memcpy(&chunk, at, 8);
+        high |= chunk;
+    }
+    for (; at < end; ++at)
+        high |= quint64(static_cast<unsigned char>(*at));
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
+void putField(char *out, QByteArrayView text, int width)
+{
+    std::memcpy(out, text.data(), size_t(text.size()));
+    std::memset(out + text.size(), ' ', size_t(width - text.size()));
+}
+
+// The record of an ASCII line whose word and definition fit as they stand: their bytes are their
+// characters in both encodings, so they are copied as they are. False for any other line.
+bool putPlainRecord(char *out, QByteArrayView line, const RecordLayout &layout, int wordLimit, int definitionLimit)
+{
+    const qsizetype tab = line.indexOf('\t');
+    if (tab < 0 || tab > wordLimit || line.size() - tab - 1 > definitionLimit || !isAscii(line))
+        return false;
+    const QByteArrayView word = line.first(tab);
+    if (std::all_of(word.begin(), word.end(), [](char c) { return c == ' '; }))
+        return false;
+    putField(out, word, layout.wordBytes);
+    putField(out + layout.definitionOffset(), line.sliced(tab + 1), layout.definitionBytes);
+    out[layout.flagOffset()] = 0;
+    out[layout.flagOffset() + 1] = 0;
+    return true;
+}
+
+qsizetype countOf(QByteArrayView text, char c)
+{
+    qsizetype count = 0;
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    while ((at = static_cast<const char *>(std::memchr(at, c, size_t(end - at))))) {
+        ++count;
+        ++at;
+    }
+    return count;
 }
 } // namespace
 
@@ -103,23 +165,47 @@ ImportText ImportText::parse(const QByteArray &utf8, const ListFormat &format)
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.sliced(3);
 
+    const RecordLayout &layout = format.layout();
+    const int size = layout.recordSize();
+    const int wordLimit = format.isUnicode() ? qMin(ListFormat::UnicodeWordLimit, layout.wordBytes) : WordEntry::WordWidth;
+    const int definitionLimit = format.isUnicode() ? qMin(ListFormat::UnicodeDefinitionLimit, layout.definitionBytes)
+                                                   : WordEntry::DefinitionWidth;
     ImportText result;
-    result.entries.reserve(size_t(std::count(text.begin(), text.end(), '\n') + 1));
+    // Every line ends in an LF or a CR but the last; no more records are kept than a list holds.
+    const qint64 kept = qMin<qint64>(countOf(text, '\n') + countOf(text, '\r') + 1, MaxRecordCount);
+    result.records.resize(kept * size);
+    char *out = result.records.data();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     QString decoded;
+    QByteArray record;
+    QByteArray uncounted(size, Qt::Uninitialized); // where lines past the most a list holds are checked
     int lineNumber = 0;
     forEachLine(text, [&](QByteArrayView line) {
         ++lineNumber;
-        WordEntry entry;
-        const QString problem = problemOf(decoder, decoded, line, &entry, format);
-        if (!problem.isEmpty()) {
-            result.errorLine = lineNumber;
-            result.error = problem;
-            result.entries.clear();
-            return false;
+        const bool keep = result.count < kept;
+        char *target = keep ? out : uncounted.data();
+        if (!putPlainRecord(target, line, layout, wordLimit, definitionLimit)) {
+            WordEntry entry = WordEntry::blank(format.kind);
+            const QString problem = problemOf(decoder, decoded, line, &entry, format);
+            if (!problem.isEmpty()) {
+                result.errorLine = lineNumber;
+                result.error = problem;
+                return false;
+            }
+            record.resize(0);
+            entry.appendRecordTo(record);
+            std::memcpy(target, record.constData(), size_t(size));
         }
-        result.entries.push_back(entry);
+        ++result.count;
+        if (keep)
+            out += size;
         return true;
     });
+    if (result.errorLine > 0) {
+        result.records.clear();
+        result.count = 0;
+    } else {
+        result.records.truncate(out - result.records.constData());
+    }
     return result;
 }
