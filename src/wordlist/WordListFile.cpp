@@ -301,14 +301,26 @@ bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *fai
     return writeAppended(offset, records, lengthBefore, failure);
 }
 
-bool WordListFile::appendRecords(const QByteArray &records, Failure *failure)
+bool WordListFile::appendRecords(qint64 count, const PutRecords &put, Failure *failure)
 {
     const qint64 lengthBefore = length();
     qint64 offset = 0;
-    QByteArray fragment;
-    if (!prepareAppend(records.size() / m_format.layout().recordSize(), &offset, &fragment, failure))
+    QByteArray block;
+    if (!prepareAppend(count, &offset, &block, failure))
         return false;
-    return writeAppended(offset, fragment.isEmpty() ? records : fragment + records, lengthBefore, failure);
+    // Parts small enough to stay in the cache between being made and being copied to the file.
+    const qint64 partRecords = qMax<qint64>(1, (256 << 10) / m_format.layout().recordSize());
+    qint64 left = count;
+    do {
+        const qint64 part = qMin(left, partRecords);
+        put(block, part);
+        left -= part;
+        if (!writeAppended(offset, block, lengthBefore, failure))
+            return false;
+        offset += block.size();
+        block.resize(0);
+    } while (left > 0);
+    return true;
 }
 
 std::optional<QByteArray> WordListFile::readAll(Failure *failure)

@@ -4,6 +4,7 @@
 #include "wordlist/WordEntry.h"
 
 #include <QFileDevice>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,8 +38,10 @@ public:
     // Appends every entry, or none: after a failed write the part of them that reached the file is
     // cut off again. One write for them all, so that adding many words takes little longer than one.
     bool appendAll(const std::vector<WordEntry> &entries, Failure *failure);
-    // The same of whole records already in this list's layout, as they stand.
-    bool appendRecords(const QByteArray &records, Failure *failure);
+    // The same of count records in this list's layout, as they stand, that put(block, most) adds to
+    // the end of block, most of them at a time: each part is written as soon as it is made.
+    using PutRecords = std::function<void(QByteArray &block, qint64 most)>;
+    bool appendRecords(qint64 count, const PutRecords &put, Failure *failure);
     // Cuts the file back to a length it had, to take back records a failed run of writes began.
     bool truncate(qint64 length, Failure *failure);
     // Replaces the whole content, for a backup.

@@ -122,6 +122,14 @@ private slots:
         QTest::newRow("as typed") << QByteArray("  lead\t  spaced\tand tabbed  \n")
                                   << record("  lead", "  spaced\tand tabbed  ");
         QTest::newRow("empty text") << QByteArray() << QByteArray();
+        QByteArray many;
+        QByteArray manyStored;
+        for (int i = 0; i < 5000; ++i) {
+            const QString word = QString::number(i) + (i % 7 ? QString() : QStringLiteral("\u00e9"));
+            many += (word + QStringLiteral("\tnumber ") + QString::number(i) + QLatin1Char('\n')).toUtf8();
+            manyStored += record(word, QStringLiteral("number ") + QString::number(i));
+        }
+        QTest::newRow("more lines than one write takes") << many << manyStored;
     }
     void importCreatesTheList()
     {

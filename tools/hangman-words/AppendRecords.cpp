@@ -69,19 +69,21 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
                          [&](WordListFile &list, Failure *failure) { return list.appendAll(entries, failure); });
 }
 
-std::optional<qint64> appendAllOrNothing(const QString &listPath, const QByteArray &records, const ListFormat &newFormat)
+std::optional<qint64> appendAllOrNothing(const QString &listPath, qint64 count, const WordListFile::PutRecords &put,
+                                         const ListFormat &newFormat)
 {
-    const RecordLayout &layout = newFormat.layout();
-    const qint64 adding = records.size() / layout.recordSize();
-    return appendClaimed(listPath, adding, newFormat, [&](WordListFile &list, Failure *failure) {
+    return appendClaimed(listPath, count, newFormat, [&](WordListFile &list, Failure *failure) {
         if (list.format().kind == newFormat.kind)
-            return list.appendRecords(records, failure);
+            return list.appendRecords(count, put, failure);
         // The list became one of the other kind after its kind was read: each record is stored as
         // its kind, or refused.
+        QByteArray records;
+        put(records, count);
+        const int size = newFormat.layout().recordSize();
         std::vector<WordEntry> entries;
-        entries.reserve(size_t(adding));
-        for (qint64 n = 0; n < adding; ++n)
-            entries.push_back(WordEntry::fromRecord(newFormat.kind, records.constData() + n * layout.recordSize(), layout.recordSize()));
+        entries.reserve(size_t(count));
+        for (qint64 n = 0; n < count; ++n)
+            entries.push_back(WordEntry::fromRecord(newFormat.kind, records.constData() + n * size, size));
         return list.appendAll(entries, failure);
     });
 }

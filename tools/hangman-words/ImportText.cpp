@@ -45,35 +45,6 @@ QString problemOf(QStringDecoder &decoder, QString &line, QByteArrayView bytes, 
     return fitProblem(QStringView(line).left(tab), QStringView(line).mid(tab + 1), entry, format);
 }
 
-// Lines end in LF, CRLF or a lone CR (old Mac texts); the last line may have no end.
-template <typename Visit>
-void forEachLine(QByteArrayView text, Visit visit)
-{
-    const char *at = text.data();
-    const char *const end = at + text.size();
-    while (at < end) {
-        const char *lineEnd = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
-        if (!lineEnd)
-            lineEnd = end;
-        // A lone CR ends a line of its own; one just before the LF only ends it.
-        while (const char *cr = static_cast<const char *>(std::memchr(at, '\r', size_t(lineEnd - at)))) {
-            if (!visit(QByteArrayView(at, cr - at)))
-                return;
-            at = cr + 1;
-            if (at == lineEnd) {
-                if (lineEnd < end)
-                    ++at;
-                break;
-            }
-        }
-        if (at > lineEnd || (at == lineEnd && lineEnd == end))
-            continue;
-        if (!visit(QByteArrayView(at, lineEnd - at)))
-            return;
-        at = lineEnd < end ? lineEnd + 1 : end;
-    }
-}
-
 bool isAscii(QByteArrayView bytes)
 {
     const char *at = bytes.data();
@@ -94,36 +65,46 @@ void putField(char *out, QByteArrayView text, int width)
     std::memcpy(out, text.data(), size_t(text.size()));
     std::memset(out + text.size(), ' ', size_t(width - text.size()));
 }
+} // namespace
 
-// The record of an ASCII line whose word and definition fit as they stand: their bytes are their
-// characters in both encodings, so they are copied as they are. False for any other line.
-bool putPlainRecord(char *out, QByteArrayView line, const RecordLayout &layout, int wordLimit, int definitionLimit)
+bool ImportText::Lines::next(QByteArrayView *line)
 {
-    const qsizetype tab = line.indexOf('\t');
-    if (tab < 0 || tab > wordLimit || line.size() - tab - 1 > definitionLimit || !isAscii(line))
+    if (at >= end)
         return false;
-    const QByteArrayView word = line.first(tab);
-    if (std::all_of(word.begin(), word.end(), [](char c) { return c == ' '; }))
-        return false;
-    putField(out, word, layout.wordBytes);
-    putField(out + layout.definitionOffset(), line.sliced(tab + 1), layout.definitionBytes);
-    out[layout.flagOffset()] = 0;
-    out[layout.flagOffset() + 1] = 0;
+    // The next LF and CR are each looked for once, not once a line.
+    if (nextLf < at)
+        nextLf = find(at, '\n');
+    if (nextCr < at)
+        nextCr = find(at, '\r');
+    const char *stop = std::min(nextLf, nextCr);
+    *line = QByteArrayView(at, stop - at);
+    at = stop;
+    if (at < end) {
+        if (*at == '\r' && at + 1 < end && at[1] == '\n')
+            ++at;
+        ++at;
+    }
     return true;
 }
 
-qsizetype countOf(QByteArrayView text, char c)
+const char *ImportText::Lines::find(const char *from, char c) const
 {
-    qsizetype count = 0;
-    const char *at = text.data();
-    const char *const end = at + text.size();
-    while ((at = static_cast<const char *>(std::memchr(at, c, size_t(end - at))))) {
-        ++count;
-        ++at;
-    }
-    return count;
+    const void *found = std::memchr(from, c, size_t(end - from));
+    return found ? static_cast<const char *>(found) : end;
 }
-} // namespace
+
+// The tab of an ASCII line whose word and definition fit as they stand, or -1: their bytes are their
+// characters in both encodings, so they are copied as they are.
+qsizetype ImportText::plainTab(QByteArrayView line) const
+{
+    const qsizetype tab = line.indexOf('\t');
+    if (tab < 0 || tab > m_wordLimit || line.size() - tab - 1 > m_definitionLimit || !isAscii(line))
+        return -1;
+    const QByteArrayView word = line.first(tab);
+    if (std::all_of(word.begin(), word.end(), [](char c) { return c == ' '; }))
+        return -1;
+    return tab;
+}
 
 QString fitProblem(QStringView word, QStringView definition, WordEntry *entry, const ListFormat &format)
 {
@@ -161,51 +142,64 @@ QString fitProblem(QStringView word, QStringView definition, WordEntry *entry, c
 
 ImportText ImportText::parse(const QByteArray &utf8, const ListFormat &format)
 {
-    QByteArrayView text(utf8);
+    ImportText result;
+    result.m_text = utf8;
+    QByteArrayView text(result.m_text);
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.sliced(3);
-
+    result.m_lines = Lines(text);
+    result.m_kind = format.kind;
     const RecordLayout &layout = format.layout();
-    const int size = layout.recordSize();
-    const int wordLimit = format.isUnicode() ? qMin(ListFormat::UnicodeWordLimit, layout.wordBytes) : WordEntry::WordWidth;
-    const int definitionLimit = format.isUnicode() ? qMin(ListFormat::UnicodeDefinitionLimit, layout.definitionBytes)
-                                                   : WordEntry::DefinitionWidth;
-    ImportText result;
-    // Every line ends in an LF or a CR but the last; no more records are kept than a list holds.
-    const qint64 kept = qMin<qint64>(countOf(text, '\n') + countOf(text, '\r') + 1, MaxRecordCount);
-    result.records.resize(kept * size);
-    char *out = result.records.data();
+    if (format.isUnicode()) {
+        result.m_wordLimit = qMin(ListFormat::UnicodeWordLimit, layout.wordBytes);
+        result.m_definitionLimit = qMin(ListFormat::UnicodeDefinitionLimit, layout.definitionBytes);
+    }
+
+    // Every line is checked here; only the records of lines that are not plain are made now.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     QString decoded;
-    QByteArray record;
-    QByteArray uncounted(size, Qt::Uninitialized); // where lines past the most a list holds are checked
+    Lines lines = result.m_lines;
+    QByteArrayView line;
     int lineNumber = 0;
-    forEachLine(text, [&](QByteArrayView line) {
+    while (lines.next(&line)) {
         ++lineNumber;
-        const bool keep = result.count < kept;
-        char *target = keep ? out : uncounted.data();
-        if (!putPlainRecord(target, line, layout, wordLimit, definitionLimit)) {
+        if (result.plainTab(line) < 0) {
             WordEntry entry = WordEntry::blank(format.kind);
             const QString problem = problemOf(decoder, decoded, line, &entry, format);
             if (!problem.isEmpty()) {
                 result.errorLine = lineNumber;
                 result.error = problem;
-                return false;
+                result.count = 0;
+                result.m_made.clear();
+                return result;
             }
-            record.resize(0);
-            entry.appendRecordTo(record);
-            std::memcpy(target, record.constData(), size_t(size));
+            if (result.count < MaxRecordCount) // beyond, only counted
+                entry.appendRecordTo(result.m_made);
         }
         ++result.count;
-        if (keep)
-            out += size;
-        return true;
-    });
-    if (result.errorLine > 0) {
-        result.records.clear();
-        result.count = 0;
-    } else {
-        result.records.truncate(out - result.records.constData());
     }
     return result;
+}
+
+void ImportText::putRecords(QByteArray &block, qint64 most)
+{
+    const RecordLayout &layout = ListFormat::layoutOf(m_kind);
+    const int size = layout.recordSize();
+    qsizetype at = block.size();
+    block.resize(at + most * size);
+    char *out = block.data() + at;
+    QByteArrayView line;
+    for (qint64 n = 0; n < most && m_lines.next(&line); ++n, out += size) {
+        const qsizetype tab = plainTab(line);
+        if (tab < 0) {
+            std::memcpy(out, m_made.constData() + m_madeAt, size_t(size));
+            m_madeAt += size;
+            continue;
+        }
+        putField(out, line.first(tab), layout.wordBytes);
+        putField(out + layout.definitionOffset(), line.sliced(tab + 1), layout.definitionBytes);
+        out[layout.flagOffset()] = 0;
+        out[layout.flagOffset() + 1] = 0;
+    }
+    block.truncate(out - block.constData());
 }
