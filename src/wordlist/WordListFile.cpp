@@ -7,6 +7,7 @@
 #include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 Failure badRecordNumber(qint64 recordNumber)
@@ -342,6 +343,24 @@ bool WordListFile::writeAll(const QByteArray &bytes, Failure *failure)
     if (!mayWrite(failure))
         return false;
     return writeAt(0, bytes, failure);
+}
+
+bool WordListFile::sync(Failure *failure)
+{
+    if (!m_device) {
+        *failure = Failure::notOpen();
+        return false;
+    }
+    if (!m_device->flush()) {
+        *failure = Failure::fromFile(*m_device);
+        return false;
+    }
+    // A file system that cannot sync (EINVAL, EROFS) holds what it was given.
+    if (m_device->handle() >= 0 && ::fsync(m_device->handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        *failure = Failure::fromOpenError(errno, path());
+        return false;
+    }
+    return true;
 }
 
 bool WordListFile::truncate(qint64 length, Failure *failure)

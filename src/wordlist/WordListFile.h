@@ -42,6 +42,8 @@ public:
     // the end of block, most of them at a time: each part is written as soon as it is made.
     using PutRecords = std::function<void(QByteArray &block, qint64 most)>;
     bool appendRecords(qint64 count, const PutRecords &put, Failure *failure);
+    // On the disk before it returns; false (with the reason) when the disk did not take it.
+    bool sync(Failure *failure);
     // Cuts the file back to a length it had, to take back records a failed run of writes began.
     bool truncate(qint64 length, Failure *failure);
     // Replaces the whole content, for a backup.

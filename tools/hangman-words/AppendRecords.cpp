@@ -8,7 +8,8 @@
 namespace {
 // append(list, failure) writes the adding records to the claimed list.
 template <typename Append>
-std::optional<qint64> appendClaimed(const QString &listPath, qint64 adding, const ListFormat &newFormat, Append append)
+std::optional<qint64> appendClaimed(const QString &listPath, qint64 adding, const ListFormat &newFormat, bool syncNew,
+                                    Append append)
 {
     FileSystem fileSystem;
     ListState lists(fileSystem);
@@ -30,7 +31,8 @@ std::optional<qint64> appendClaimed(const QString &listPath, qint64 adding, cons
     }
     WordListFile *list = lists.currentList();
     Failure failure;
-    const bool started = list->length() == 0 && newFormat.isUnicode();
+    const bool fresh = list->length() == 0;
+    const bool started = fresh && newFormat.isUnicode();
     if (started && !list->startAs(newFormat, &failure)) {
         Console::error(QCoreApplication::translate("hangman-words", "writing to %1 failed: %2; nothing was imported")
                            .arg(listPath, failure.description));
@@ -58,6 +60,15 @@ std::optional<qint64> appendClaimed(const QString &listPath, qint64 adding, cons
                            .arg(listPath, failure.description));
         return std::nullopt;
     }
+    // A list this command made is on the disk before it is reported, as one the editor makes is.
+    if (syncNew && fresh && !list->sync(&failure)) {
+        Failure ignored;
+        const bool takenBack = list->truncate(0, &ignored);
+        Console::error((takenBack ? QCoreApplication::translate("hangman-words", "writing to %1 failed: %2; nothing was imported")
+                                  : QCoreApplication::translate("hangman-words", "writing to %1 failed: %2"))
+                           .arg(listPath, failure.description));
+        return std::nullopt;
+    }
     return first;
 }
 } // namespace
@@ -65,14 +76,14 @@ std::optional<qint64> appendClaimed(const QString &listPath, qint64 adding, cons
 std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries,
                                          const ListFormat &newFormat)
 {
-    return appendClaimed(listPath, qint64(entries.size()), newFormat,
+    return appendClaimed(listPath, qint64(entries.size()), newFormat, false,
                          [&](WordListFile &list, Failure *failure) { return list.appendAll(entries, failure); });
 }
 
 std::optional<qint64> appendAllOrNothing(const QString &listPath, qint64 count, const WordListFile::PutRecords &put,
                                          const ListFormat &newFormat)
 {
-    return appendClaimed(listPath, count, newFormat, [&](WordListFile &list, Failure *failure) {
+    return appendClaimed(listPath, count, newFormat, true, [&](WordListFile &list, Failure *failure) {
         if (list.format().kind == newFormat.kind)
             return list.appendRecords(count, put, failure);
         // The list became one of the other kind after its kind was read: each record is stored as
