@@ -89,6 +89,8 @@ bool ImportText::Lines::next(QByteArrayView *line)
 
 const char *ImportText::Lines::find(const char *from, char c) const
 {
+    if (from == end)
+        return end; // an empty text may have no bytes at all
     const void *found = std::memchr(from, c, size_t(end - from));
     return found ? static_cast<const char *>(found) : end;
 }
