@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 Failure badRecordNumber(qint64 recordNumber)
@@ -242,32 +243,53 @@ qint64 WordListFile::append(const WordEntry &entry, Failure *failure)
     return appendAll({entry}, failure) ? recordNumber : 0;
 }
 
-bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *failure)
+bool WordListFile::prepareAppend(qint64 count, qint64 *offset, QByteArray *fragment, Failure *failure)
 {
     if (!mayWrite(failure))
         return false;
     const qint64 first = appendPosition();
-    if (first - 1 + qint64(entries.size()) > MaxRecordCount) {
+    if (first - 1 + count > MaxRecordCount) {
         *failure = tooManyRecords(path());
         return false;
     }
     const RecordLayout &layout = m_format.layout();
-    QByteArray records;
-    records.reserve(qsizetype(entries.size() + 1) * layout.recordSize());
-    const qint64 lengthBefore = length();
-    qint64 offset = layout.offsetOf(first);
-    if (offset > lengthBefore) {
+    *offset = layout.offsetOf(first);
+    if (*offset > length()) {
         // A fragment long enough to count as a record is made whole, as a load reads it, so that the
         // new records follow it with no gap.
-        const qint64 fragment = offset - layout.recordSize();
-        QByteArray bytes(int(lengthBefore - fragment), Qt::Uninitialized);
-        if (!m_device->seek(fragment) || m_device->read(bytes.data(), bytes.size()) != bytes.size()) {
+        const qint64 start = *offset - layout.recordSize();
+        QByteArray bytes(int(length() - start), Qt::Uninitialized);
+        if (!m_device->seek(start) || m_device->read(bytes.data(), bytes.size()) != bytes.size()) {
             *failure = Failure::fromFile(*m_device);
             return false;
         }
-        records += WordEntry::fromRecord(m_format.kind, bytes.constData(), int(bytes.size())).toRecord();
-        offset = fragment;
+        *fragment = WordEntry::fromRecord(m_format.kind, bytes.constData(), int(bytes.size())).toRecord();
+        *offset = start;
     }
+    return true;
+}
+
+bool WordListFile::writeAppended(qint64 offset, const QByteArray &records, qint64 lengthBefore, Failure *failure)
+{
+    if (offset == 0 && !takesFirstRecord(records, failure))
+        return false;
+    if (writeAt(offset, records, failure))
+        return true;
+    Failure undo;
+    if (!truncate(lengthBefore, &undo))
+        failure->description += QCoreApplication::translate("WordListFile", "; the records already written could not be taken back: %1")
+                                   .arg(undo.description);
+    return false;
+}
+
+bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *failure)
+{
+    const qint64 lengthBefore = length();
+    qint64 offset = 0;
+    QByteArray records;
+    if (!prepareAppend(qint64(entries.size()), &offset, &records, failure))
+        return false;
+    records.reserve(records.size() + qsizetype(entries.size()) * m_format.layout().recordSize());
     for (const WordEntry &entry : entries) {
         if (entry.kind == m_format.kind) {
             entry.appendRecordTo(records);
@@ -278,15 +300,29 @@ bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *fai
             return false;
         stored.appendRecordTo(records);
     }
-    if (offset == 0 && !takesFirstRecord(records, failure))
+    return writeAppended(offset, records, lengthBefore, failure);
+}
+
+bool WordListFile::appendRecords(qint64 count, const PutRecords &put, Failure *failure)
+{
+    const qint64 lengthBefore = length();
+    qint64 offset = 0;
+    QByteArray block;
+    if (!prepareAppend(count, &offset, &block, failure))
         return false;
-    if (writeAt(offset, records, failure))
-        return true;
-    Failure undo;
-    if (!truncate(lengthBefore, &undo))
-        failure->description += QCoreApplication::translate("WordListFile", "; the records already written could not be taken back: %1")
-                                   .arg(undo.description);
-    return false;
+    // Parts small enough to stay in the cache between being made and being copied to the file.
+    const qint64 partRecords = qMax<qint64>(1, (256 << 10) / m_format.layout().recordSize());
+    qint64 left = count;
+    do {
+        const qint64 part = qMin(left, partRecords);
+        put(block, part);
+        left -= part;
+        if (!writeAppended(offset, block, lengthBefore, failure))
+            return false;
+        offset += block.size();
+        block.resize(0);
+    } while (left > 0);
+    return true;
 }
 
 std::optional<QByteArray> WordListFile::readAll(Failure *failure)
@@ -369,6 +405,24 @@ bool WordListFile::writeAll(const QByteArray &bytes, Failure *failure)
     if (!mayWrite(failure))
         return false;
     return writeAt(0, bytes, failure);
+}
+
+bool WordListFile::sync(Failure *failure)
+{
+    if (!m_device) {
+        *failure = Failure::notOpen();
+        return false;
+    }
+    if (!m_device->flush()) {
+        *failure = Failure::fromFile(*m_device);
+        return false;
+    }
+    // A file system that cannot sync (EINVAL, EROFS) holds what it was given.
+    if (m_device->handle() >= 0 && ::fsync(m_device->handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        *failure = Failure::fromOpenError(errno, path());
+        return false;
+    }
+    return true;
 }
 
 bool WordListFile::truncate(qint64 length, Failure *failure)

@@ -38,6 +38,12 @@ public:
     // Appends every entry, or none: after a failed write the part of them that reached the file is
     // cut off again. One write for them all, so that adding many words takes little longer than one.
     bool appendAll(const std::vector<WordEntry> &entries, Failure *failure);
+    // The same of count records in this list's layout, as they stand, that put(block, most) adds to
+    // the end of block, most of them at a time: each part is written as soon as it is made.
+    using PutRecords = std::function<void(QByteArray &block, qint64 most)>;
+    bool appendRecords(qint64 count, const PutRecords &put, Failure *failure);
+    // On the disk before it returns; false (with the reason) when the disk did not take it.
+    bool sync(Failure *failure);
     // Cuts the file back to a length it had, to take back records a failed run of writes began.
     bool truncate(qint64 length, Failure *failure);
     // Replaces the whole content, for a backup.
@@ -64,6 +70,10 @@ private:
     bool writeAt(qint64 offset, const QByteArray &bytes, Failure *failure);
     // Up to size bytes, fewer only at the end of the file; -1 on a failure.
     qint64 readFully(char *into, qint64 size);
+    // Where the records appended from the count's position begin; a fragment there is made whole in
+    // *fragment, to be written before them.
+    bool prepareAppend(qint64 count, qint64 *offset, QByteArray *fragment, Failure *failure);
+    bool writeAppended(qint64 offset, const QByteArray &records, qint64 lengthBefore, Failure *failure);
 
     bool inFormat(const WordEntry &entry, WordEntry *stored, Failure *failure) const;
     // A classic list's first record may not begin as a Unicode list's header does.

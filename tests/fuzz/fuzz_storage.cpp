@@ -51,21 +51,24 @@ void checkRecords(const QByteArray &bytes)
         const ExportLine line = ExportLine::of(entry);
         if (!line.written)
             continue;
-        const ImportText text = ImportText::parse(line.line.toUtf8() + '\n');
-        require(text.errorLine == 0 && text.entries.size() == 1, "import reads an exported line");
+        ImportText text = ImportText::parse(line.line.toUtf8() + '\n');
+        require(text.errorLine == 0 && text.count == 1, "import reads an exported line");
+        QByteArray record;
+        text.putRecords(record, 1);
+        const WordEntry imported = WordEntry::fromRecord(record.constData(), int(record.size()));
         if (line.warning.isEmpty())
-            require(text.entries.front().wordText() == entry.wordText()
-                        && text.entries.front().definitionText() == entry.definitionText(),
+            require(imported.wordText() == entry.wordText() && imported.definitionText() == entry.definitionText(),
                     "an exported line without a warning round-trips");
     }
 }
 
 void checkImport(const QByteArray &bytes)
 {
-    const ImportText text = ImportText::parse(bytes);
-    require(text.errorLine == 0 || text.entries.empty(), "a refused text adds nothing");
-    for (const WordEntry &entry : text.entries)
-        require(entry.toRecord().size() == WordEntry::RecordSize, "an imported entry is one record");
+    ImportText text = ImportText::parse(bytes);
+    require(text.errorLine == 0 || text.count == 0, "a refused text adds nothing");
+    QByteArray records;
+    text.putRecords(records, qMin(text.count, MaxRecordCount));
+    require(records.size() == qMin(text.count, MaxRecordCount) * WordEntry::RecordSize, "an imported line is one record");
 }
 
 // The bytes as a list on disk: loaded as the game loads it, searched, then compacted.

@@ -6,12 +6,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const ImportText text = ImportText::parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    require(text.errorLine == 0 || text.entries.empty(), "a refused text adds nothing");
+    ImportText text = ImportText::parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    require(text.errorLine == 0 || text.count == 0, "a refused text adds nothing");
     require((text.errorLine == 0) == text.error.isEmpty(), "a refusal says why");
+    // Made in parts of growing size, as they are written.
+    QByteArray records;
+    const qint64 kept = qMin(text.count, MaxRecordCount);
+    for (qint64 made = 0, part = 1; made < kept; made += part, part *= 3)
+        text.putRecords(records, qMin(part, kept - made));
+    require(records.size() == kept * WordEntry::RecordSize, "each line taken is one record");
     QByteArray exported;
-    for (const WordEntry &entry : text.entries) {
-        require(entry.toRecord().size() == WordEntry::RecordSize, "an imported entry is one record");
+    for (qsizetype at = 0; at < records.size(); at += WordEntry::RecordSize) {
+        const WordEntry entry = WordEntry::fromRecord(records.constData() + at, WordEntry::RecordSize);
+        require(entry.isLive(), "an imported word is live");
         const ExportLine line = ExportLine::of(entry);
         if (line.written && line.warning.isEmpty())
             exported += line.line.toUtf8() + '\n';

@@ -112,6 +112,8 @@ private slots:
                                    << record("cat", "A small pet") + record("ice cream", "Cold");
         QTest::newRow("crlf, no last line end") << QByteArray("cat\tA pet\r\ndog\tAnother\r\nowl\tBird")
                                                 << record("cat", "A pet") + record("dog", "Another") + record("owl", "Bird");
+        QTest::newRow("lone cr, mixed ends") << QByteArray("cat\tA pet\rdog\tAnother\r\nowl\tBird\r")
+                                             << record("cat", "A pet") + record("dog", "Another") + record("owl", "Bird");
         QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "cat\tA pet\n") << record("cat", "A pet");
         QTest::newRow("full widths") << (word11 + QLatin1Char('\t') + definition120 + QLatin1Char('\n')).toUtf8()
                                      << record(word11, definition120);
@@ -120,6 +122,14 @@ private slots:
         QTest::newRow("as typed") << QByteArray("  lead\t  spaced\tand tabbed  \n")
                                   << record("  lead", "  spaced\tand tabbed  ");
         QTest::newRow("empty text") << QByteArray() << QByteArray();
+        QByteArray many;
+        QByteArray manyStored;
+        for (int i = 0; i < 5000; ++i) {
+            const QString word = QString::number(i) + (i % 7 ? QString() : QStringLiteral("\u00e9"));
+            many += (word + QStringLiteral("\tnumber ") + QString::number(i) + QLatin1Char('\n')).toUtf8();
+            manyStored += record(word, QStringLiteral("number ") + QString::number(i));
+        }
+        QTest::newRow("more lines than one write takes") << many << manyStored;
     }
     void importCreatesTheList()
     {

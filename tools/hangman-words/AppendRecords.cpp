@@ -5,8 +5,11 @@
 
 #include <QCoreApplication>
 
-std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries,
-                                         const ListFormat &newFormat)
+namespace {
+// append(list, failure) writes the adding records to the claimed list.
+template <typename Append>
+std::optional<qint64> appendClaimed(const QString &listPath, qint64 adding, const ListFormat &newFormat, bool syncNew,
+                                    Append append)
 {
     FileSystem fileSystem;
     ListState lists(fileSystem);
@@ -28,14 +31,14 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
     }
     WordListFile *list = lists.currentList();
     Failure failure;
-    const bool started = list->length() == 0 && newFormat.isUnicode();
+    const bool fresh = list->length() == 0;
+    const bool started = fresh && newFormat.isUnicode();
     if (started && !list->startAs(newFormat, &failure)) {
         Console::error(QCoreApplication::translate("hangman-words", "writing to %1 failed: %2; nothing was imported")
                            .arg(listPath, failure.description));
         return std::nullopt;
     }
     const qint64 before = list->recordCount();
-    const qint64 adding = qint64(entries.size());
     if (before + adding > MaxRecordCount) {
         if (started)
             list->truncate(0, &failure);
@@ -47,7 +50,7 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
     }
 
     const qint64 first = list->appendPosition();
-    if (!list->appendAll(entries, &failure)) {
+    if (!append(*list, &failure)) {
         Failure ignored;
         if (started)
             list->truncate(0, &ignored); // a new list that took no word is left empty, as it was
@@ -57,7 +60,43 @@ std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vec
                            .arg(listPath, failure.description));
         return std::nullopt;
     }
+    // A list this command made is on the disk before it is reported, as one the editor makes is.
+    if (syncNew && fresh && !list->sync(&failure)) {
+        Failure ignored;
+        const bool takenBack = list->truncate(0, &ignored);
+        Console::error((takenBack ? QCoreApplication::translate("hangman-words", "writing to %1 failed: %2; nothing was imported")
+                                  : QCoreApplication::translate("hangman-words", "writing to %1 failed: %2"))
+                           .arg(listPath, failure.description));
+        return std::nullopt;
+    }
     return first;
+}
+} // namespace
+
+std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries,
+                                         const ListFormat &newFormat)
+{
+    return appendClaimed(listPath, qint64(entries.size()), newFormat, false,
+                         [&](WordListFile &list, Failure *failure) { return list.appendAll(entries, failure); });
+}
+
+std::optional<qint64> appendAllOrNothing(const QString &listPath, qint64 count, const WordListFile::PutRecords &put,
+                                         const ListFormat &newFormat)
+{
+    return appendClaimed(listPath, count, newFormat, true, [&](WordListFile &list, Failure *failure) {
+        if (list.format().kind == newFormat.kind)
+            return list.appendRecords(count, put, failure);
+        // The list became one of the other kind after its kind was read: each record is stored as
+        // its kind, or refused.
+        QByteArray records;
+        put(records, count);
+        const int size = newFormat.layout().recordSize();
+        std::vector<WordEntry> entries;
+        entries.reserve(size_t(count));
+        for (qint64 n = 0; n < count; ++n)
+            entries.push_back(WordEntry::fromRecord(newFormat.kind, records.constData() + n * size, size));
+        return list.appendAll(entries, failure);
+    });
 }
 
 bool claimOrTell(ListState &lists, const QString &refusal)

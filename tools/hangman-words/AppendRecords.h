@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wordlist/WordEntry.h"
+#include "wordlist/WordListFile.h"
 
 #include <QString>
 #include <optional>
@@ -11,6 +11,10 @@
 // Gives the number of the first new record, or nullopt once the reason nothing was added has been told.
 std::optional<qint64> appendAllOrNothing(const QString &listPath, const std::vector<WordEntry> &entries,
                                          const ListFormat &newFormat = ListFormat::classic());
+// The same of count records in newFormat's layout that put makes, a part at a time; a list this
+// makes is synced to the disk before the records count as added.
+std::optional<qint64> appendAllOrNothing(const QString &listPath, qint64 count, const WordListFile::PutRecords &put,
+                                         const ListFormat &newFormat);
 
 class ListState;
 

@@ -192,20 +192,21 @@ int importText(const QString &textPath, const QString &listPath, const std::opti
     if (!textBytes)
         return Failed;
     // Every line is checked before the list is touched: a refused import writes nothing.
-    const ImportText text = ImportText::parse(*textBytes, *format);
+    ImportText text = ImportText::parse(*textBytes, *format);
     if (text.errorLine > 0) {
         Console::error(QCoreApplication::translate("hangman-words", "%1 line %2: %3; nothing was imported")
                            .arg(textPath, QString::number(text.errorLine), text.error));
         return Failed;
     }
-    const qint64 adding = qint64(text.entries.size());
+    const qint64 adding = text.count;
     if (adding > MaxRecordCount) {
         Console::error(QCoreApplication::translate("hangman-words", "%1 has %2 lines; a word list holds at most %3 records; nothing was imported")
                            .arg(textPath, QString::number(adding), QString::number(MaxRecordCount)));
         return Failed;
     }
 
-    const std::optional<qint64> first = appendAllOrNothing(listPath, text.entries, *format);
+    const std::optional<qint64> first = appendAllOrNothing(
+        listPath, adding, [&](QByteArray &block, qint64 most) { text.putRecords(block, most); }, *format);
     if (!first)
         return Failed;
     // One word is one record; for more, each language's plural forms (%n) of the count.

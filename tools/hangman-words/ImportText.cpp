@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 QString describeCharacter(QStringView text, int at)
@@ -44,24 +45,68 @@ QString problemOf(QStringDecoder &decoder, QString &line, QByteArrayView bytes, 
     return fitProblem(QStringView(line).left(tab), QStringView(line).mid(tab + 1), entry, format);
 }
 
-// Lines end in LF, CRLF or a lone CR (old Mac texts); the last line may have no end.
-template <typename Visit>
-void forEachLine(QByteArrayView text, Visit visit)
+bool isAscii(QByteArrayView bytes)
 {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) != '\n' && text.at(i) != '\r')
-            continue;
-        if (!visit(text.sliced(start, i - start)))
-            return;
-        if (text.at(i) == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
+    const char *at = bytes.data();
+    const char *const end = at + bytes.size();
+    quint64 high = 0;
+    for (; end - at >= 8; at += 8) {
+        quint64 chunk;
+        std::memcpy(&chunk, at, 8);
+        high |= chunk;
     }
-    if (start < text.size())
-        visit(text.sliced(start));
+    for (; at < end; ++at)
+        high |= quint64(static_cast<unsigned char>(*at));
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
+void putField(char *out, QByteArrayView text, int width)
+{
+    std::memcpy(out, text.data(), size_t(text.size()));
+    std::memset(out + text.size(), ' ', size_t(width - text.size()));
 }
 } // namespace
+
+bool ImportText::Lines::next(QByteArrayView *line)
+{
+    if (at >= end)
+        return false;
+    // The next LF and CR are each looked for once, not once a line.
+    if (nextLf < at)
+        nextLf = find(at, '\n');
+    if (nextCr < at)
+        nextCr = find(at, '\r');
+    const char *stop = std::min(nextLf, nextCr);
+    *line = QByteArrayView(at, stop - at);
+    at = stop;
+    if (at < end) {
+        if (*at == '\r' && at + 1 < end && at[1] == '\n')
+            ++at;
+        ++at;
+    }
+    return true;
+}
+
+const char *ImportText::Lines::find(const char *from, char c) const
+{
+    if (from == end)
+        return end; // an empty text may have no bytes at all
+    const void *found = std::memchr(from, c, size_t(end - from));
+    return found ? static_cast<const char *>(found) : end;
+}
+
+// The tab of an ASCII line whose word and definition fit as they stand, or -1: their bytes are their
+// characters in both encodings, so they are copied as they are.
+qsizetype ImportText::plainTab(QByteArrayView line) const
+{
+    const qsizetype tab = line.indexOf('\t');
+    if (tab < 0 || tab > m_wordLimit || line.size() - tab - 1 > m_definitionLimit || !isAscii(line))
+        return -1;
+    const QByteArrayView word = line.first(tab);
+    if (std::all_of(word.begin(), word.end(), [](char c) { return c == ' '; }))
+        return -1;
+    return tab;
+}
 
 QString fitProblem(QStringView word, QStringView definition, WordEntry *entry, const ListFormat &format)
 {
@@ -99,27 +144,64 @@ QString fitProblem(QStringView word, QStringView definition, WordEntry *entry, c
 
 ImportText ImportText::parse(const QByteArray &utf8, const ListFormat &format)
 {
-    QByteArrayView text(utf8);
+    ImportText result;
+    result.m_text = utf8;
+    QByteArrayView text(result.m_text);
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.sliced(3);
+    result.m_lines = Lines(text);
+    result.m_kind = format.kind;
+    const RecordLayout &layout = format.layout();
+    if (format.isUnicode()) {
+        result.m_wordLimit = qMin(ListFormat::UnicodeWordLimit, layout.wordBytes);
+        result.m_definitionLimit = qMin(ListFormat::UnicodeDefinitionLimit, layout.definitionBytes);
+    }
 
-    ImportText result;
-    result.entries.reserve(size_t(std::count(text.begin(), text.end(), '\n') + 1));
+    // Every line is checked here; only the records of lines that are not plain are made now.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     QString decoded;
+    Lines lines = result.m_lines;
+    QByteArrayView line;
     int lineNumber = 0;
-    forEachLine(text, [&](QByteArrayView line) {
+    while (lines.next(&line)) {
         ++lineNumber;
-        WordEntry entry;
-        const QString problem = problemOf(decoder, decoded, line, &entry, format);
-        if (!problem.isEmpty()) {
-            result.errorLine = lineNumber;
-            result.error = problem;
-            result.entries.clear();
-            return false;
+        if (result.plainTab(line) < 0) {
+            WordEntry entry = WordEntry::blank(format.kind);
+            const QString problem = problemOf(decoder, decoded, line, &entry, format);
+            if (!problem.isEmpty()) {
+                result.errorLine = lineNumber;
+                result.error = problem;
+                result.count = 0;
+                result.m_made.clear();
+                return result;
+            }
+            if (result.count < MaxRecordCount) // beyond, only counted
+                entry.appendRecordTo(result.m_made);
         }
-        result.entries.push_back(entry);
-        return true;
-    });
+        ++result.count;
+    }
     return result;
+}
+
+void ImportText::putRecords(QByteArray &block, qint64 most)
+{
+    const RecordLayout &layout = ListFormat::layoutOf(m_kind);
+    const int size = layout.recordSize();
+    qsizetype at = block.size();
+    block.resize(at + most * size);
+    char *out = block.data() + at;
+    QByteArrayView line;
+    for (qint64 n = 0; n < most && m_lines.next(&line); ++n, out += size) {
+        const qsizetype tab = plainTab(line);
+        if (tab < 0) {
+            std::memcpy(out, m_made.constData() + m_madeAt, size_t(size));
+            m_madeAt += size;
+            continue;
+        }
+        putField(out, line.first(tab), layout.wordBytes);
+        putField(out + layout.definitionOffset(), line.sliced(tab + 1), layout.definitionBytes);
+        out[layout.flagOffset()] = 0;
+        out[layout.flagOffset() + 1] = 0;
+    }
+    block.truncate(out - block.constData());
 }
