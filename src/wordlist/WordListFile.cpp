@@ -251,9 +251,19 @@ bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *fai
         *failure = tooManyRecords(path());
         return false;
     }
+    // Nothing reaches the file unless every entry can be stored in this list's kind.
+    for (const WordEntry &entry : entries) {
+        if (entry.kind != m_format.kind && !entry.convertedTo(m_format.kind)) {
+            *failure = unfitFailure(m_format, entry.wordText(), entry.definitionText());
+            return false;
+        }
+    }
     const RecordLayout &layout = m_format.layout();
-    QByteArray records;
-    records.reserve(qsizetype(entries.size() + 1) * layout.recordSize());
+    // Records go out a block at a time from one buffer that stays in the cache: a whole list's worth of
+    // fresh memory filled and copied once costs more than the writes.
+    const qsizetype blockBytes = qMax<qsizetype>(1, (256 * 1024) / layout.recordSize()) * layout.recordSize();
+    QByteArray block;
+    block.reserve(blockBytes + layout.recordSize());
     const qint64 lengthBefore = length();
     qint64 offset = layout.offsetOf(first);
     if (offset > lengthBefore) {
@@ -265,23 +275,37 @@ bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *fai
             *failure = Failure::fromFile(*m_device);
             return false;
         }
-        records += WordEntry::fromRecord(m_format.kind, bytes.constData(), int(bytes.size())).toRecord();
+        block += WordEntry::fromRecord(m_format.kind, bytes.constData(), int(bytes.size())).toRecord();
         offset = fragment;
     }
+    bool refused = false;
+    const auto flush = [&] {
+        if (offset == 0 && !takesFirstRecord(block, failure)) {
+            refused = true;
+            return false;
+        }
+        if (!writeAt(offset, block, failure))
+            return false;
+        offset += block.size();
+        block.resize(0);
+        return true;
+    };
+    bool written = true;
     for (const WordEntry &entry : entries) {
         if (entry.kind == m_format.kind) {
-            entry.appendRecordTo(records);
-            continue;
+            entry.appendRecordTo(block);
+        } else {
+            WordEntry stored;
+            inFormat(entry, &stored, failure);
+            stored.appendRecordTo(block);
         }
-        WordEntry stored;
-        if (!inFormat(entry, &stored, failure))
-            return false;
-        stored.appendRecordTo(records);
+        if (block.size() >= blockBytes && !(written = flush()))
+            break;
     }
-    if (offset == 0 && !takesFirstRecord(records, failure))
-        return false;
-    if (writeAt(offset, records, failure))
+    if (written && flush())
         return true;
+    if (refused)
+        return false;
     Failure undo;
     if (!truncate(lengthBefore, &undo))
         failure->description += QCoreApplication::translate("WordListFile", "; the records already written could not be taken back: %1")
