@@ -125,8 +125,8 @@ def command_steps(path):
         ("list", [into("out", path, "list", "full.dat")], None),
         ("export-kvtml", [lambda: run(path, "export-kvtml", "full.dat", "out.kvtml")], None),
         ("compact", [lambda: run(path, "compact", "list.dat")], copy_full),
-        ("import (text)", [lambda: run(path, "import", *new_kind, "words.txt", "new.dat")], fresh("new.dat")),
-        ("import-kvtml", [lambda: run(path, "import-kvtml", "words.kvtml", "new.dat")], fresh("new.dat")),
+        ("import (text)", [lambda: run(path, "import", "words.txt", "new.dat", *new_kind)], fresh("new.dat")),
+        ("import-kvtml", [lambda: run(path, "import-kvtml", "words.kvtml", "new.dat", *kvtml_kind)], fresh("new.dat")),
     ]
 
 floors = {

@@ -284,23 +284,24 @@ bool WordListFile::writeAppended(qint64 offset, const QByteArray &records, qint6
 
 bool WordListFile::appendAll(const std::vector<WordEntry> &entries, Failure *failure)
 {
-    const qint64 lengthBefore = length();
-    qint64 offset = 0;
-    QByteArray records;
-    if (!prepareAppend(qint64(entries.size()), &offset, &records, failure))
-        return false;
-    records.reserve(records.size() + qsizetype(entries.size()) * m_format.layout().recordSize());
+    // Nothing reaches the file unless every entry can be stored in this list's kind.
     for (const WordEntry &entry : entries) {
-        if (entry.kind == m_format.kind) {
-            entry.appendRecordTo(records);
-            continue;
-        }
-        WordEntry stored;
-        if (!inFormat(entry, &stored, failure))
+        if (entry.kind != m_format.kind && !entry.convertedTo(m_format.kind)) {
+            *failure = unfitFailure(m_format, entry.wordText(), entry.definitionText());
             return false;
-        stored.appendRecordTo(records);
+        }
     }
-    return writeAppended(offset, records, lengthBefore, failure);
+    // Made a part at a time: a whole list's worth of fresh memory filled and copied once costs more
+    // than the writes.
+    auto next = entries.begin();
+    return appendRecords(qint64(entries.size()), [&](QByteArray &block, qint64 most) {
+        for (qint64 i = 0; i < most; ++i, ++next) {
+            if (next->kind == m_format.kind)
+                next->appendRecordTo(block);
+            else
+                next->convertedTo(m_format.kind)->appendRecordTo(block);
+        }
+    }, failure);
 }
 
 bool WordListFile::appendRecords(qint64 count, const PutRecords &put, Failure *failure)

@@ -36,7 +36,7 @@ public:
     // of the record that reached the file is cut off again, so it cannot pass for a word).
     qint64 append(const WordEntry &entry, Failure *failure);
     // Appends every entry, or none: after a failed write the part of them that reached the file is
-    // cut off again. One write for them all, so that adding many words takes little longer than one.
+    // cut off again. Written in large blocks, so that adding many words takes little longer than one.
     bool appendAll(const std::vector<WordEntry> &entries, Failure *failure);
     // The same of count records in this list's layout, as they stand, that put(block, most) adds to
     // the end of block, most of them at a time: each part is written as soon as it is made.

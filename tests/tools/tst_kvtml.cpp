@@ -89,6 +89,9 @@ private slots:
                                     << QByteArray("\"\xCE\xB3\" (U+03B3) cannot be stored in a word list (Windows-1252) (a list made with --language L or --unicode holds any alphabet and words of up to 20 letters)");
         QTest::newRow("emoji in the comment") << entry("7", "smile", "\xF0\x9F\x98\x80") << QByteArray()
                                               << QByteArray("\"\xF0\x9F\x98\x80\" (U+1F600) cannot be stored in a word list (Windows-1252) (a list made with --language L or --unicode holds any alphabet and words of up to 20 letters)");
+        // Read in pieces, the comment keeps each mark that is not the first thing in it.
+        QTest::newRow("byte order marks inside a comment") << entry("7", "dog", "A<![CDATA[\xEF\xBB\xBF]]>\xEF\xBB\xBFpet") << QByteArray()
+                                                  << QByteArray("\"\xEF\xBB\xBF\" (U+FEFF) cannot be stored in a word list (Windows-1252) (a list made with --language L or --unicode holds any alphabet and words of up to 20 letters)");
         QTest::newRow("other translation only")
             << QByteArray("  <entry id=\"7\"><translation id=\"1\"><text>chien</text></translation></entry>\n")
             << QByteArray() << QByteArray("it has no translation with id \"0\"");

@@ -111,6 +111,7 @@ private slots:
         QCOMPARE(readBytes(listPath()), records({"one", "two", "three"}));
         QVERIFY(list->appendAll(std::vector<WordEntry>(32764, entry(QStringLiteral("w"))), &failure));
         QCOMPARE(list->recordCount(), MaxRecordCount);
+        QCOMPARE(readBytes(listPath()), records({"one", "two", "three"}) + records({"w"}).repeated(32764));
     }
 
     void anAppendPastTheLastRecordNumberIsTooManyRecords()
@@ -166,21 +167,27 @@ private slots:
     void aFullDiskAppendsAllOrNothing_data()
     {
         QTest::addColumn<qint64>("freeBytes");
-        QTest::newRow("first record") << qint64(20);
-        QTest::newRow("inside the third") << qint64(2 * 133 + 70);
-        QTest::newRow("at the end of the second") << qint64(2 * 133);
+        QTest::addColumn<int>("count");
+        QTest::newRow("first record") << qint64(20) << 4;
+        QTest::newRow("inside the third") << qint64(2 * 133 + 70) << 4;
+        QTest::newRow("at the end of the second") << qint64(2 * 133) << 4;
+        QTest::newRow("after some blocks reached the disk") << qint64(1 << 20) << 10000;
     }
     void aFullDiskAppendsAllOrNothing()
     {
         QFETCH(qint64, freeBytes);
+        QFETCH(int, count);
         fs->fault = FaultyFileSystem::Fault::FullDisk;
         fs->freeBytes = freeBytes;
         const QByteArray before = records({"one"}) + QByteArray(10, 'x'); // a fragment the first append covers
         auto list = open(before);
         QVERIFY(list);
 
+        std::vector<WordEntry> entries;
+        for (int n = 0; n < count; ++n)
+            entries.push_back(entry(QString::number(n)));
         Failure failure;
-        QVERIFY(!list->appendAll({entry("a"), entry("b"), entry("c"), entry("d")}, &failure));
+        QVERIFY(!list->appendAll(entries, &failure));
         QCOMPARE(failure.number, Failure::DiskFull);
         QCOMPARE(list->recordCount(), qint64(1));
         list.reset();

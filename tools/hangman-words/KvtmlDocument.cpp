@@ -240,19 +240,29 @@ private:
         const int own = enter();
         if (own < 0)
             return QString();
-        QByteArray text;
+        // Each node's text is whole characters of checked UTF-8, so its pieces decode one by one; only
+        // the element's first may lose a leading byte order mark, as the whole text decoded at once would.
+        QString text;
+        bool first = true;
         while (next()) {
             switch (type()) {
             case XML_READER_TYPE_END_ELEMENT:
                 if (depth() == own)
-                    return foldWhiteSpace(QString::fromUtf8(text));
+                    return foldWhiteSpace(text);
                 break;
             case XML_READER_TYPE_TEXT:
             case XML_READER_TYPE_CDATA:
             case XML_READER_TYPE_WHITESPACE:
             case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-                if (depth() == own + 1)
-                    text += reinterpret_cast<const char *>(xmlTextReaderConstValue(m_xml.get()));
+                if (depth() == own + 1) {
+                    const char *piece = reinterpret_cast<const char *>(xmlTextReaderConstValue(m_xml.get()));
+                    while (!first && std::strncmp(piece, "\xEF\xBB\xBF", 3) == 0) {
+                        text += QChar(0xFEFF);
+                        piece += 3;
+                    }
+                    text += QString::fromUtf8(piece);
+                    first = false;
+                }
                 break;
             case XML_READER_TYPE_ENTITY_REFERENCE:
                 raiseError(Position{xmlGetLineNo(xmlTextReaderCurrentNode(m_xml.get())), 0}, undefinedEntity(fromXml(name())));

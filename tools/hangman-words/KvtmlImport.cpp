@@ -45,7 +45,7 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
     const auto bytes = Commands::readWhole(kvtmlPath);
     if (!bytes)
         return Commands::Failed;
-    const KvtmlDocument document = readKvtmlDocument(*bytes, translation, locale);
+    KvtmlDocument document = readKvtmlDocument(*bytes, translation, locale);
     if (!document.error.isEmpty()) {
         Console::error(QCoreApplication::translate("hangman-words", "%1: %2; nothing was imported").arg(kvtmlPath, document.error));
         return Commands::Failed;
@@ -66,7 +66,7 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
     fitting.reserve(document.entries.size());
     qint64 inactive = 0;
     qint64 unfit = 0;
-    for (const KvtmlEntry &entry : document.entries) {
+    for (KvtmlEntry &entry : document.entries) {
         if (entry.inactive) {
             ++inactive;
             continue;
@@ -75,6 +75,9 @@ int importFile(const QString &kvtmlPath, const QString &listPath, const QString 
         const QString problem = entry.translated
                                     ? fitProblem(entry.text, entry.comment, &record, target)
                                     : QCoreApplication::translate("hangman-words", "it has no translation with id \"%1\"").arg(document.translation);
+        // The text is in the record now: its memory is taken by the records that follow, not fresh pages.
+        entry.text = QString();
+        entry.comment = QString();
         if (problem.isEmpty()) {
             fitting.push_back(record);
         } else {
