@@ -266,6 +266,42 @@ private slots:
         QCOMPARE(selected.count(), 2);
     }
 
+    // A change the list draws lays its rows out again; one of the model's own roles does not.
+    void listBoxLaysOutForShownChanges_data()
+    {
+        QTest::addColumn<QList<int>>("roles");
+        QTest::addColumn<bool>("laidOut");
+        QTest::newRow("text") << QList<int>{Qt::DisplayRole} << true;
+        QTest::newRow("any role") << QList<int>{} << true;
+        QTest::newRow("text and the model's own") << QList<int>{Qt::UserRole + 1, Qt::DisplayRole} << true;
+        QTest::newRow("the model's own") << QList<int>{Qt::UserRole + 1} << false;
+    }
+
+    void listBoxLaysOutForShownChanges()
+    {
+        QFETCH(QList<int>, roles);
+        QFETCH(bool, laidOut);
+        struct CountingListBox : SortedListBox
+        {
+            int layouts = 0;
+            void doItemsLayout() override
+            {
+                ++layouts;
+                SortedListBox::doItemsLayout();
+            }
+        };
+        QStringListModel model({"apple", "Banana", "cherry"});
+        CountingListBox list;
+        list.setModel(&model);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.visualRect(model.index(2, 0)); // whatever layout is due, done
+        const int before = list.layouts;
+        emit model.dataChanged(model.index(0, 0), model.index(2, 0), roles);
+        list.visualRect(model.index(2, 0));
+        QCOMPARE(list.layouts > before, laidOut);
+    }
+
     // The first showing counts as the first activation where it is asked for, whether or not the
     // window then gets the focus, and the activation that may follow does not count a second time;
     // coming back from another window of the program counts again.

@@ -19,6 +19,15 @@ void SortedListBox::setModel(QAbstractItemModel *model)
                                         &SortedListBox::onSelectionChanged);
 }
 
+// A list view lays out every row again when a range of them changes, whatever changed: what a model
+// keeps beside its rows in roles of its own (a record's number) is not drawn, so it leaves the rows as
+// they are.
+void SortedListBox::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    if (roles.isEmpty() || std::any_of(roles.begin(), roles.end(), [](int role) { return role < Qt::UserRole; }))
+        QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void SortedListBox::allowSeveral()
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
